@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+// The file types offered by the open and save dialogs.
+struct DateiTyp
+{
+    QString name;
+    QStringList muster; // file name patterns behind the type on this desktop
+    QString typCode;
+    QString erzeugerCode;
+
+    // "Lexikon (*.lex *.LEX)", as a file dialog filter entry
+    [[nodiscard]] QString filter() const;
+};
+
+namespace FileTypes {
+
+extern const DateiTyp Text;
+extern const DateiTyp Alle;
+extern const DateiTyp Lexikon;
+extern const DateiTyp Any;
+
+// The names of all four types, "text;alle;Lexikon;special/any".
+[[nodiscard]] QString AllNames();
+// The dialog filter listing all four types, in that order.
+[[nodiscard]] QString All();
+
+inline const QString StandardDatei = QStringLiteral("Lexikon.LEX");
+
+} // namespace FileTypes

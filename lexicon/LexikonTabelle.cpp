@@ -1,0 +1,291 @@
+#include "lexicon/LexikonTabelle.h"
+
+#include "lexicon/Sortierschluessel.h"
+
+#include <QMimeData>
+
+#include <algorithm>
+#include <cstring>
+
+namespace {
+
+// Row counts never come near 2^31; the view API counts in int.
+int alsInt(qint64 n) { return int(n); }
+
+// Ranges of many pieces are removed with a model reset rather than one signal pair each.
+constexpr size_t EinzelneBereicheHoechstens = 8;
+
+} // namespace
+
+LexikonTabelle::LexikonTabelle(QObject *parent) : QAbstractTableModel(parent) {}
+
+int LexikonTabelle::rowCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : alsInt(qint64(m_zeilen.size()));
+}
+
+int LexikonTabelle::columnCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : Spalten;
+}
+
+QVariant LexikonTabelle::data(const QModelIndex &index, int role) const
+{
+    if (!checkIndex(index, CheckIndexOption::IndexIsValid))
+        return {};
+    if (role == Qt::DisplayRole || role == Qt::EditRole)
+        return cell(index.row(), index.column()).toString();
+    return {};
+}
+
+bool LexikonTabelle::setData(const QModelIndex &index, const QVariant &value, int role)
+{
+    if (role != Qt::EditRole || !checkIndex(index, CheckIndexOption::IndexIsValid))
+        return false;
+    setCell(index.row(), index.column(), value.toString());
+    return true;
+}
+
+QVariant LexikonTabelle::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    if (orientation == Qt::Horizontal && role == Qt::DisplayRole && section >= 0 && section < Spalten)
+        return m_ueberschriften[size_t(section)];
+    return QAbstractTableModel::headerData(section, orientation, role);
+}
+
+Qt::ItemFlags LexikonTabelle::flags(const QModelIndex &index) const
+{
+    if (!index.isValid())
+        return Qt::ItemIsDropEnabled;
+    return Qt::ItemIsSelectable | Qt::ItemIsEnabled | Qt::ItemIsEditable | Qt::ItemIsDragEnabled
+           | Qt::ItemIsDropEnabled | Qt::ItemNeverHasChildren;
+}
+
+bool LexikonTabelle::removeRows(int row, int count, const QModelIndex &parent)
+{
+    if (parent.isValid() || row < 0 || count < 1 || qint64(row) + count > qint64(m_zeilen.size()))
+        return false;
+    beginRemoveRows({}, row, row + count - 1);
+    m_zeilen.erase(m_zeilen.begin() + row, m_zeilen.begin() + row + count);
+    endRemoveRows();
+    return true;
+}
+
+void LexikonTabelle::sort(int column, Qt::SortOrder order)
+{
+    sortByColumn(column, order);
+}
+
+Qt::DropActions LexikonTabelle::supportedDropActions() const
+{
+    return Qt::MoveAction;
+}
+
+QStringList LexikonTabelle::mimeTypes() const
+{
+    return {ZeilenMimeTyp};
+}
+
+QMimeData *LexikonTabelle::mimeData(const QModelIndexList &indexes) const
+{
+    // Rows are only moved within the list, and the list knows which rows it drags;
+    // copying the cells of a large selection into the drag would be wasted work.
+    if (indexes.isEmpty())
+        return nullptr;
+    auto *mime = new QMimeData;
+    mime->setData(ZeilenMimeTyp, {});
+    return mime;
+}
+
+void LexikonTabelle::setCell(qint64 row, int column, QStringView text)
+{
+    Eintrag &e = m_zeilen[size_t(row)];
+    if (e.cell(column) == text)
+        return;
+    e.setCell(column, text);
+    const QModelIndex i = index(alsInt(row), column);
+    emit dataChanged(i, i, {Qt::DisplayRole, Qt::EditRole});
+}
+
+void LexikonTabelle::appendRow(QStringView begriff)
+{
+    const int row = rowCount();
+    beginInsertRows({}, row, row);
+    m_zeilen.emplace_back(begriff, QStringView(), QStringView(), QStringView());
+    endInsertRows();
+}
+
+void LexikonTabelle::removeAllRows()
+{
+    beginResetModel();
+    m_zeilen = {};
+    endResetModel();
+}
+
+void LexikonTabelle::setHeadings(QStringView tabGetrennt)
+{
+    const auto teile = tabGetrennt.split(u'\t');
+    for (int c = 0; c < Spalten; ++c)
+        m_ueberschriften[size_t(c)] = c < teile.size() ? teile[c].toString() : QString();
+    emit headerDataChanged(Qt::Horizontal, 0, Spalten - 1);
+}
+
+void LexikonTabelle::ersetzeAlle(Zeilen zeilen)
+{
+    beginResetModel();
+    m_zeilen = std::move(zeilen);
+    endResetModel();
+}
+
+void LexikonTabelle::haengeAn(Zeilen zeilen)
+{
+    if (zeilen.empty())
+        return;
+    const int erste = rowCount();
+    beginInsertRows({}, erste, alsInt(qint64(erste) + qint64(zeilen.size()) - 1));
+    m_zeilen.insert(m_zeilen.end(), std::make_move_iterator(zeilen.begin()),
+                    std::make_move_iterator(zeilen.end()));
+    endInsertRows();
+}
+
+void LexikonTabelle::entferneBereiche(const Bereiche &bereiche)
+{
+    if (bereiche.empty())
+        return;
+    if (bereiche.size() <= EinzelneBereicheHoechstens) {
+        // From the bottom up, so the ranges still to come keep their indices.
+        for (auto it = bereiche.rbegin(); it != bereiche.rend(); ++it)
+            removeRows(alsInt(it->first), alsInt(it->second - it->first + 1));
+        return;
+    }
+    beginResetModel();
+    Zeilen rest;
+    rest.reserve(m_zeilen.size());
+    size_t b = 0;
+    for (size_t i = 0; i < m_zeilen.size(); ++i) {
+        while (b < bereiche.size() && qint64(i) > bereiche[b].second)
+            ++b;
+        if (b < bereiche.size() && qint64(i) >= bereiche[b].first)
+            continue;
+        rest.push_back(std::move(m_zeilen[i]));
+    }
+    m_zeilen = std::move(rest);
+    endResetModel();
+}
+
+void LexikonTabelle::entferneWiederholungen(const std::function<bool(const Eintrag &, const Eintrag &)> &gleich)
+{
+    // Each row is compared with its original predecessor, as a bottom-up removal would do,
+    // so the decisions are all made before anything moves.
+    std::vector<bool> weg(m_zeilen.size(), false);
+    bool irgendeine = false;
+    for (size_t i = 1; i < m_zeilen.size(); ++i) {
+        if (gleich(m_zeilen[i - 1], m_zeilen[i]))
+            weg[i] = irgendeine = true;
+    }
+    if (!irgendeine)
+        return;
+    beginResetModel();
+    size_t ziel = 0;
+    for (size_t i = 0; i < m_zeilen.size(); ++i) {
+        if (!weg[i]) {
+            if (ziel != i)
+                m_zeilen[ziel] = std::move(m_zeilen[i]);
+            ++ziel;
+        }
+    }
+    m_zeilen.resize(ziel);
+    endResetModel();
+}
+
+void LexikonTabelle::sortByColumn(int column, Qt::SortOrder order)
+{
+    if (m_zeilen.size() < 2 || column < 0 || column >= Spalten)
+        return;
+
+    // Decorate: each row's key is computed once, into one buffer. The first eight key
+    // bytes, big-endian, decide most comparisons without touching the buffer.
+    struct Schluessel
+    {
+        quint64 anfang;
+        quint32 offset;
+        quint32 laenge;
+        quint32 zeile;
+    };
+    QByteArray puffer;
+    std::vector<Schluessel> schluessel(m_zeilen.size());
+    for (size_t i = 0; i < m_zeilen.size(); ++i) {
+        const qsizetype start = puffer.size();
+        Sortierschluessel::anhaengen(m_zeilen[i].cell(column), puffer);
+        const qsizetype laenge = puffer.size() - start;
+        quint64 anfang = 0;
+        for (qsizetype k = 0; k < 8; ++k)
+            anfang = (anfang << 8) | (k < laenge ? uchar(puffer[start + k]) : 0u);
+        schluessel[i] = {anfang, quint32(start), quint32(laenge), quint32(i)};
+    }
+    const char *daten = puffer.constData();
+    auto kleiner = [daten](const Schluessel &a, const Schluessel &b) {
+        if (a.anfang != b.anfang)
+            return a.anfang < b.anfang;
+        const int r = std::memcmp(daten + a.offset, daten + b.offset, std::min(a.laenge, b.laenge));
+        return r != 0 ? r < 0 : a.laenge < b.laenge;
+    };
+    if (order == Qt::AscendingOrder)
+        std::stable_sort(schluessel.begin(), schluessel.end(), kleiner);
+    else
+        std::stable_sort(schluessel.begin(), schluessel.end(),
+                         [&kleiner](const Schluessel &a, const Schluessel &b) { return kleiner(b, a); });
+
+    std::vector<quint32> reihenfolge(schluessel.size());
+    for (size_t i = 0; i < schluessel.size(); ++i)
+        reihenfolge[i] = schluessel[i].zeile;
+    schluessel = {};
+    puffer = {};
+    ordneNeu(reihenfolge);
+}
+
+void LexikonTabelle::verschiebeZeilen(const Bereiche &bereiche, qint64 ziel)
+{
+    std::vector<bool> bewegt(m_zeilen.size(), false);
+    std::vector<quint32> gezogen;
+    for (const auto &[erste, letzte] : bereiche) {
+        for (qint64 r = erste; r <= letzte; ++r) {
+            bewegt[size_t(r)] = true;
+            gezogen.push_back(quint32(r));
+        }
+    }
+    if (gezogen.empty())
+        return;
+    std::vector<quint32> reihenfolge;
+    reihenfolge.reserve(m_zeilen.size());
+    for (qint64 r = 0; r <= qint64(m_zeilen.size()); ++r) {
+        if (r == ziel)
+            reihenfolge.insert(reihenfolge.end(), gezogen.begin(), gezogen.end());
+        if (r < qint64(m_zeilen.size()) && !bewegt[size_t(r)])
+            reihenfolge.push_back(quint32(r));
+    }
+    ordneNeu(reihenfolge);
+}
+
+// Undecorate: row i of the new order is the former row reihenfolge[i]. Selections and
+// other persistent indexes follow their rows.
+void LexikonTabelle::ordneNeu(const std::vector<quint32> &reihenfolge)
+{
+    emit layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
+    Zeilen neu;
+    neu.reserve(m_zeilen.size());
+    std::vector<quint32> neueStelle(m_zeilen.size());
+    for (size_t i = 0; i < reihenfolge.size(); ++i) {
+        neu.push_back(std::move(m_zeilen[reihenfolge[i]]));
+        neueStelle[reihenfolge[i]] = quint32(i);
+    }
+    m_zeilen = std::move(neu);
+
+    const QModelIndexList alt = persistentIndexList();
+    QModelIndexList jetzt;
+    jetzt.reserve(alt.size());
+    for (const QModelIndex &i : alt)
+        jetzt.append(index(alsInt(neueStelle[size_t(i.row())]), i.column()));
+    changePersistentIndexList(alt, jetzt);
+    emit layoutChanged({}, QAbstractItemModel::VerticalSortHint);
+}

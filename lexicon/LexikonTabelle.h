@@ -1,0 +1,74 @@
+#pragma once
+
+#include "lexicon/Eintrag.h"
+
+#include <QAbstractTableModel>
+
+#include <array>
+#include <functional>
+#include <utility>
+#include <vector>
+
+// The lexicon table: ordered rows of four cells (Begriff, deutsch, Art, englisch) and the
+// four column headings. The list view shows it row for row.
+//
+// The named table operations are those the rest of the program uses; the bulk operations
+// (load, merge, sort, removing many rows) change the table and tell the views once.
+class LexikonTabelle final : public QAbstractTableModel
+{
+    Q_OBJECT
+
+public:
+    using Zeilen = std::vector<Eintrag>;
+    // Disjoint row ranges [first, last], ascending.
+    using Bereiche = std::vector<std::pair<qint64, qint64>>;
+
+    static constexpr int Spalten = Eintrag::Spalten;
+    static inline const QString ZeilenMimeTyp = QStringLiteral("application/x-dorvak-zeilen");
+
+    explicit LexikonTabelle(QObject *parent = nullptr);
+
+    // QAbstractItemModel
+    [[nodiscard]] int rowCount(const QModelIndex &parent = {}) const override;
+    [[nodiscard]] int columnCount(const QModelIndex &parent = {}) const override;
+    [[nodiscard]] QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
+    bool setData(const QModelIndex &index, const QVariant &value, int role = Qt::EditRole) override;
+    [[nodiscard]] QVariant headerData(int section, Qt::Orientation orientation,
+                                      int role = Qt::DisplayRole) const override;
+    [[nodiscard]] Qt::ItemFlags flags(const QModelIndex &index) const override;
+    bool removeRows(int row, int count, const QModelIndex &parent = {}) override;
+    void sort(int column, Qt::SortOrder order = Qt::AscendingOrder) override;
+    [[nodiscard]] Qt::DropActions supportedDropActions() const override;
+    [[nodiscard]] QStringList mimeTypes() const override;
+    [[nodiscard]] QMimeData *mimeData(const QModelIndexList &indexes) const override;
+
+    // The table operations
+    [[nodiscard]] qint64 lastRow() const { return qint64(m_zeilen.size()) - 1; }
+    [[nodiscard]] QStringView cell(qint64 row, int column) const { return m_zeilen[size_t(row)].cell(column); }
+    void setCell(qint64 row, int column, QStringView text);
+    void appendRow(QStringView begriff);
+    void removeAllRows();
+    void sortByColumn(int column, Qt::SortOrder order = Qt::AscendingOrder);
+    void setHeadings(QStringView tabGetrennt);
+    [[nodiscard]] QString heading(int column) const { return m_ueberschriften[size_t(column)]; }
+
+    // Bulk operations
+    [[nodiscard]] const Zeilen &zeilen() const { return m_zeilen; }
+    [[nodiscard]] const Eintrag &eintrag(qint64 row) const { return m_zeilen[size_t(row)]; }
+    void ersetzeAlle(Zeilen zeilen);
+    void haengeAn(Zeilen zeilen);
+    // Removes every row in the ranges, in one pass.
+    void entferneBereiche(const Bereiche &bereiche);
+    // Removes every row that gleich() finds equal to the row before it, in one pass.
+    // Of each run of such rows the first stays.
+    void entferneWiederholungen(const std::function<bool(const Eintrag &, const Eintrag &)> &gleich);
+    // Moves the rows of the ranges, in their order, so that they stand before row ziel
+    // (ziel = rowCount moves them to the end).
+    void verschiebeZeilen(const Bereiche &bereiche, qint64 ziel);
+
+private:
+    void ordneNeu(const std::vector<quint32> &reihenfolge);
+
+    Zeilen m_zeilen;
+    std::array<QString, Spalten> m_ueberschriften;
+};

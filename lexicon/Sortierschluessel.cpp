@@ -1,0 +1,132 @@
+#include "lexicon/Sortierschluessel.h"
+
+#include <QChar>
+#include <QString>
+
+#include <array>
+
+namespace Sortierschluessel {
+namespace {
+
+// The fold of one UTF-16 unit: one or two ASCII characters.
+struct Faltung
+{
+    char erstes = Unbekannt;
+    char zweites = 0;
+};
+
+constexpr char16_t TabellenEnde = 0x250; // Latin-1 and Latin Extended-A/B
+
+Faltung berechne(char16_t c)
+{
+    if (c < 0x80) {
+        const char a = char(c);
+        return {a >= 'a' && a <= 'z' ? char(a - 'a' + 'A') : a, 0};
+    }
+    switch (c) {
+    case u'ß': return {'S', 'S'};
+    case u'Æ': case u'æ': return {'A', 'E'};
+    case u'Œ': case u'œ': return {'O', 'E'};
+    case u'Ø': case u'ø': return {'O', 0};
+    case u'Đ': case u'đ': return {'D', 0};
+    case u'Ł': case u'ł': return {'L', 0};
+    case u'Þ': case u'þ': return {'T', 'H'};
+    case u'ı': return {'I', 0};
+    default: break;
+    }
+    const QString zerlegt = QChar(c).decomposition();
+    if (!zerlegt.isEmpty() && zerlegt.front().unicode() < 0x80)
+        return berechne(zerlegt.front().unicode());
+    return {};
+}
+
+const std::array<Faltung, TabellenEnde> &tabelle()
+{
+    static const std::array<Faltung, TabellenEnde> t = [] {
+        std::array<Faltung, TabellenEnde> r{};
+        for (char16_t c = 0; c < TabellenEnde; ++c)
+            r[c] = berechne(c);
+        return r;
+    }();
+    return t;
+}
+
+inline Faltung falte(char16_t c)
+{
+    if (c < TabellenEnde)
+        return tabelle()[c];
+    if (c == 0x1E9E) // capital sharp s
+        return {'S', 'S'};
+    return {};
+}
+
+// Walks the key of a text one byte at a time.
+class Leser
+{
+public:
+    explicit Leser(QStringView text) : m_text(text) {}
+
+    // The next key byte, or -1 at the end.
+    int naechstes()
+    {
+        if (m_rest) {
+            const int r = uchar(m_rest);
+            m_rest = 0;
+            return r;
+        }
+        if (m_pos >= m_text.size())
+            return -1;
+        const char16_t u = m_text[m_pos++].unicode();
+        if (u < 0x80) // fast path: plain ASCII
+            return u >= 'a' && u <= 'z' ? u - ('a' - 'A') : u;
+        const Faltung f = falte(u);
+        m_rest = f.zweites;
+        return uchar(f.erstes);
+    }
+
+private:
+    QStringView m_text;
+    qsizetype m_pos = 0;
+    char m_rest = 0;
+};
+
+} // namespace
+
+void anhaengen(QStringView text, QByteArray &out)
+{
+    for (const QChar ch : text) {
+        const char16_t u = ch.unicode();
+        if (u < 0x80) {
+            out.append(u >= 'a' && u <= 'z' ? char(u - ('a' - 'A')) : char(u));
+            continue;
+        }
+        const Faltung f = falte(u);
+        out.append(f.erstes);
+        if (f.zweites)
+            out.append(f.zweites);
+    }
+}
+
+QByteArray von(QStringView text)
+{
+    QByteArray out;
+    out.reserve(text.size());
+    anhaengen(text, out);
+    return out;
+}
+
+int vergleiche(QStringView a, QStringView b)
+{
+    Leser la(a);
+    Leser lb(b);
+    for (;;) {
+        const int x = la.naechstes();
+        const int y = lb.naechstes();
+        if (x != y)
+            return x < y ? -1 : 1;
+        if (x < 0)
+            return 0;
+    }
+}
+
+} // namespace Sortierschluessel

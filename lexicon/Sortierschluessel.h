@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QByteArray>
+#include <QStringView>
+
+// The list's compare rule: a cell is turned into an upper-cased 7-bit ASCII key and
+// keys are compared byte by byte. Letters with diacritics fold to their base letter
+// (ä -> A, é -> E), ß to SS; any other character outside ASCII becomes DEL (0x7F), so
+// it sorts after every printable ASCII character.
+namespace Sortierschluessel {
+
+inline constexpr char Unbekannt = '\x7f';
+
+// Appends the key of text to out.
+void anhaengen(QStringView text, QByteArray &out);
+
+[[nodiscard]] QByteArray von(QStringView text);
+
+// Compares the keys of a and b without building them: <0, 0 or >0.
+[[nodiscard]] int vergleiche(QStringView a, QStringView b);
+
+} // namespace Sortierschluessel

@@ -1,0 +1,58 @@
+#include "mainwindow/Dialoge.h"
+
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QPushButton>
+
+namespace {
+
+void meldung(QWidget *parent, const QString &text, const QString &knopf)
+{
+    QMessageBox box(parent);
+    box.setIcon(QMessageBox::Warning);
+    box.setText(text);
+    box.addButton(knopf, QMessageBox::AcceptRole);
+    box.exec();
+}
+
+} // namespace
+
+void QtDialoge::hinweis(QWidget *parent, const QString &text)
+{
+    meldung(parent, text, QStringLiteral("OK"));
+}
+
+void QtDialoge::fehlerbericht(QWidget *parent, const QString &meldungText)
+{
+    meldung(parent, meldungText, QStringLiteral("Weiter"));
+}
+
+Dialoge::Antwort QtDialoge::speicherfrage(QWidget *parent)
+{
+    QMessageBox box(parent);
+    box.setIcon(QMessageBox::Question);
+    box.setText(QStringLiteral("Das Lexikon wurde verändert. Wollen Sie es sichern?"));
+    box.setInformativeText(QStringLiteral("Lexikon sichern"));
+    QPushButton *sichern = box.addButton(QStringLiteral("Sichern"), QMessageBox::AcceptRole);
+    QPushButton *abbrechen = box.addButton(QStringLiteral("Abbrechen"), QMessageBox::RejectRole);
+    QPushButton *nicht = box.addButton(QStringLiteral("Nicht sichern"), QMessageBox::DestructiveRole);
+    box.setDefaultButton(sichern);
+    box.setEscapeButton(abbrechen);
+    box.exec();
+    if (box.clickedButton() == sichern)
+        return Antwort::Sichern;
+    if (box.clickedButton() == nicht)
+        return Antwort::NichtSichern;
+    return Antwort::Abbrechen;
+}
+
+QString QtDialoge::dateiOeffnen(QWidget *parent, const QString &titel, const QString &ordner,
+                                const QString &filter)
+{
+    return QFileDialog::getOpenFileName(parent, titel, ordner, filter);
+}
+
+QString QtDialoge::dateiSichern(QWidget *parent, const QString &vorschlag, const QString &filter)
+{
+    return QFileDialog::getSaveFileName(parent, QString(), vorschlag, filter);
+}

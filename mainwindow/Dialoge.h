@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QString>
+
+class QWidget;
+
+// Every modal dialog of the lexicon window goes through this interface: the notices,
+// the error reports, the save question and the file dialogs. The program installs
+// QtDialoge; tests install a scripted one.
+class Dialoge
+{
+public:
+    enum class Antwort { Sichern, Abbrechen, NichtSichern };
+
+    virtual ~Dialoge() = default;
+
+    virtual void hinweis(QWidget *parent, const QString &text) = 0;
+    // The whole message of an error report, acknowledged with "Weiter".
+    virtual void fehlerbericht(QWidget *parent, const QString &meldung) = 0;
+    // "Das Lexikon wurde verändert. Wollen Sie es sichern?"
+    virtual Antwort speicherfrage(QWidget *parent) = 0;
+    // The chosen file's path, or an empty text when the user cancelled.
+    virtual QString dateiOeffnen(QWidget *parent, const QString &titel, const QString &ordner,
+                                 const QString &filter) = 0;
+    virtual QString dateiSichern(QWidget *parent, const QString &vorschlag, const QString &filter) = 0;
+};
+
+// The real dialogs: QMessageBox and QFileDialog.
+class QtDialoge final : public Dialoge
+{
+public:
+    void hinweis(QWidget *parent, const QString &text) override;
+    void fehlerbericht(QWidget *parent, const QString &meldung) override;
+    Antwort speicherfrage(QWidget *parent) override;
+    QString dateiOeffnen(QWidget *parent, const QString &titel, const QString &ordner,
+                         const QString &filter) override;
+    QString dateiSichern(QWidget *parent, const QString &vorschlag, const QString &filter) override;
+};
