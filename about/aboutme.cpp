@@ -1,0 +1,245 @@
+#include "about/aboutme.h"
+
+#include "mainwindow/Plattform.h"
+#include "resources/Bilder.h"
+
+#include <QApplication>
+#include <QCoreApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QScreen>
+#include <QUrl>
+
+#include <cmath>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QColor schwarz(0, 0, 0);
+const QColor verweisBlau(0, 0, 255);
+const QColor verweisRot(255, 0, 0);
+
+const QString mailAdresse = QStringLiteral(DORVAK_MAIL_ADDRESS);
+const QString webAdresse = QStringLiteral(DORVAK_WEB_ADDRESS);
+
+// The one instance shown by aboutme::zeigen(). A QPointer, so that deleting the window
+// elsewhere cannot leave it dangling.
+QPointer<aboutme> &einzigeInstanz()
+{
+    static QPointer<aboutme> instanz;
+    return instanz;
+}
+
+// Runs at the start of QApplication's destructor, while the widgets can still be torn
+// down cleanly; the window itself has no parent that would delete it.
+void einzigeInstanzLoeschen()
+{
+    delete einzigeInstanz().data();
+}
+
+// The system font at a size in pixels, never bold. The window's measures assume one
+// point per pixel, so the sizes are pixel sizes to keep the texts inside their boxes
+// on any screen resolution.
+QFont systemschrift(int pixel)
+{
+    QFont font = QApplication::font();
+    font.setPixelSize(pixel);
+    font.setBold(false);
+    return font;
+}
+
+void setzeTextfarbe(QLabel *label, const QColor &farbe)
+{
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, farbe);
+    label->setPalette(palette);
+}
+
+QLabel *textfeld(QWidget *parent, const QString &name, const QRect &ort, int pixel, const QString &text)
+{
+    auto *label = new QLabel(text, parent);
+    label->setObjectName(name);
+    label->setGeometry(ort);
+    label->setFont(systemschrift(pixel));
+    label->setTextFormat(Qt::PlainText);
+    setzeTextfarbe(label, schwarz);
+    return label;
+}
+
+QLabel *bildflaeche(QWidget *parent, const QString &name, const QRect &ort, const QPixmap &bild)
+{
+    auto *label = new QLabel(parent);
+    label->setObjectName(name);
+    label->setGeometry(ort);
+    label->setPixmap(bild);
+    return label;
+}
+
+// A label that works as a link: red while the mouse button is held on it, blue
+// again on release, and then its address is opened. The pointer keeps its shape.
+class Verweis final : public QLabel
+{
+public:
+    Verweis(const QString &text, QUrl ziel, QWidget *parent)
+        : QLabel(text, parent)
+        , m_ziel(std::move(ziel))
+    {
+        setTextFormat(Qt::PlainText);
+        setzeTextfarbe(this, verweisBlau);
+    }
+
+protected:
+    void mousePressEvent(QMouseEvent *event) override
+    {
+        setzeTextfarbe(this, verweisRot);
+        // Accepting the press makes this label the mouse grabber, so the release
+        // comes here as well.
+        event->accept();
+    }
+
+    void mouseReleaseEvent(QMouseEvent *event) override
+    {
+        setzeTextfarbe(this, verweisBlau);
+        event->accept();
+        Plattform::adresseOeffnen(m_ziel);
+    }
+
+private:
+    QUrl m_ziel;
+};
+
+Verweis *verweis(QWidget *parent, const QString &name, const QRect &ort, int pixel, const QString &text,
+                 const QUrl &ziel)
+{
+    auto *label = new Verweis(text, ziel, parent);
+    label->setObjectName(name);
+    label->setGeometry(ort);
+    QFont font = systemschrift(pixel);
+    font.setUnderline(true);
+    label->setFont(font);
+    return label;
+}
+
+// The program text. The three empty lines after the first sentence leave room for
+// the web link, which lies over them.
+QString programmtext()
+{
+    return u"Dorvak ist ein Ableger des Genealogieprogramms Stammgeflecht."
+           u"\n\n\n\n"
+           u"Dorvak darf für die Familienforschung frei benutzt und unverändert "
+           u"an andere weitergegeben werden. Ein Verkauf ist nicht erlaubt."
+           u"\n\n"
+           u"Die Benutzung geschieht auf eigene Gefahr. Für Fehler des Programms "
+           u"oder des Lexikons und ihre Folgen wird keine Haftung übernommen."_s;
+}
+
+} // namespace
+
+aboutme::aboutme(QWidget *lexikonFenster)
+    : QDialog(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
+    , m_lexikonFenster(lexikonFenster)
+{
+    setWindowTitle(u"Über Dorvak"_s);
+    setWindowModality(Qt::ApplicationModal);
+    setFixedSize(Breite, Hoehe);
+
+    bildflaeche(this, u"Canvas2"_s, QRect(78, 20, 224, 50), dorvakBild());
+
+    QLabel *text = textfeld(this, u"StaticText1"_s, QRect(20, 82, 360, 224), 13, programmtext());
+    text->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    text->setWordWrap(true);
+
+    // Made after StaticText1 so that it lies on top of it and gets the mouse.
+    Verweis *web = verweis(this, u"StaticText5"_s, QRect(20, 126, 360, 20), 13, webAdresse, QUrl(webAdresse));
+    web->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+
+    bildflaeche(this, u"Canvas1"_s, QRect(20, 306, 128, 128), sg128Bild());
+    textfeld(this, u"Versionsdatum"_s, QRect(174, 306, 200, 16), 14, u"Version vom 02.05.2019"_s);
+    textfeld(this, u"StaticText4"_s, QRect(161, 353, 50, 15), 12, u"eMail:"_s);
+    verweis(this, u"StaticText3"_s, QRect(161, 368, 205, 20), 14, mailAdresse,
+            QUrl(u"mailto:"_s % mailAdresse % u"?subject=Dorvak"_s));
+
+    auto *ok = new QPushButton(u"OK"_s, this);
+    ok->setObjectName(u"AboutOK"_s);
+    ok->setGeometry(314, 410, 60, 20);
+    ok->setFont(systemschrift(12));
+    ok->setDefault(true);
+    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
+
+    // Opening: 20 pixels are too low for a push button with its frame; the button
+    // grows 8 pixels and moves 3 up, so that it stays clear of the window's edge.
+    ok->setGeometry(ok->x(), ok->y() - 3, ok->width(), ok->height() + 8);
+
+    // Centred on the main screen. setGeometry places the window's content, like the
+    // measures above, and keeps QDialog from centring it over some other window.
+    if (const QScreen *bildschirm = QGuiApplication::primaryScreen()) {
+        const QRect flaeche = bildschirm->geometry();
+        setGeometry(QRect(flaeche.topLeft() + mittigePosition(flaeche.size()), size()));
+    }
+}
+
+aboutme::~aboutme() = default;
+
+aboutme *aboutme::zeigen(QWidget *lexikonFenster)
+{
+    QPointer<aboutme> &instanz = einzigeInstanz();
+    if (!instanz) {
+        static const bool aufraeumen = [] {
+            qAddPostRoutine(einzigeInstanzLoeschen);
+            return true;
+        }();
+        Q_UNUSED(aufraeumen);
+        instanz = new aboutme(lexikonFenster);
+    } else if (lexikonFenster) {
+        instanz->setLexikonFenster(lexikonFenster);
+    }
+    instanz->show();
+    instanz->raise();
+    instanz->activateWindow();
+    return instanz;
+}
+
+aboutme *aboutme::instanz()
+{
+    return einzigeInstanz();
+}
+
+QPoint aboutme::mittigePosition(const QSize &bildschirm)
+{
+    const double oben = std::trunc(bildschirm.height() / 2.0 - Hoehe / 2.0);
+    const double links = std::trunc(bildschirm.width() / 2.0 - Breite / 2.0);
+    return QPoint(static_cast<int>(links), static_cast<int>(oben));
+}
+
+void aboutme::setLexikonFenster(QWidget *lexikonFenster)
+{
+    m_lexikonFenster = lexikonFenster;
+}
+
+void aboutme::done(int ergebnis)
+{
+    QDialog::done(ergebnis);
+    lexikonZeigen();
+}
+
+void aboutme::keyPressEvent(QKeyEvent *event)
+{
+    // The window has no cancel: only "OK" (or Return, its default button) closes it.
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+void aboutme::lexikonZeigen()
+{
+    if (!m_lexikonFenster)
+        return;
+    m_lexikonFenster->show();
+    m_lexikonFenster->raise();
+    m_lexikonFenster->activateWindow();
+}

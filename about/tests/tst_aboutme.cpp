@@ -1,0 +1,411 @@
+#include "about/aboutme.h"
+#include "mainwindow/Plattform.h"
+#include "resources/Bilder.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QScopeGuard>
+#include <QScreen>
+#include <QTest>
+
+#include <vector>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QString mailAdresse = QStringLiteral(DORVAK_MAIL_ADDRESS);
+const QString webAdresse = QStringLiteral(DORVAK_WEB_ADDRESS);
+
+QColor textfarbe(const QLabel *label)
+{
+    return label->palette().color(QPalette::WindowText);
+}
+
+int anzahlAboutFenster()
+{
+    int n = 0;
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (qobject_cast<aboutme *>(w))
+            ++n;
+    return n;
+}
+
+} // namespace
+
+class tst_aboutme : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void cleanup();
+
+    void shouldHaveWindowDefaults();
+    void labelsAsBuilt_data();
+    void labelsAsBuilt();
+    void labelTexts_data();
+    void labelTexts();
+    void programText_leavesThreeEmptyLinesUnderTheWebLink();
+    void okButton_isDefaultAndGrownOnOpening();
+    void pictures_shownFromTheSharedPictures_data();
+    void pictures_shownFromTheSharedPictures();
+
+    void mittigePosition_data();
+    void mittigePosition();
+    void opening_centresOnTheMainScreen();
+
+    void zeigen_isModalAndDoesNotWait();
+    void zeigenTwice_bringsTheSameWindowToTheFront();
+    void zeigenAfterClosing_reopensTheSameWindow();
+    void closing_showsTheLexiconWindow_data();
+    void closing_showsTheLexiconWindow();
+    void escape_doesNotClose();
+
+    void link_turnsRedThenBlueAndOpensOnce_data();
+    void link_turnsRedThenBlueAndOpensOnce();
+};
+
+void tst_aboutme::cleanup()
+{
+    delete aboutme::instanz();
+    Plattform::setzeAdresseOeffnen({});
+}
+
+void tst_aboutme::shouldHaveWindowDefaults()
+{
+    aboutme dlg;
+    QCOMPARE(dlg.windowTitle(), u"Über Dorvak"_s);
+    QCOMPARE(dlg.size(), QSize(400, 450));
+    QCOMPARE(dlg.minimumSize(), QSize(400, 450));
+    QCOMPARE(dlg.maximumSize(), QSize(400, 450));
+    QCOMPARE(dlg.windowModality(), Qt::ApplicationModal);
+
+    const Qt::WindowFlags flags = dlg.windowFlags();
+    QCOMPARE(dlg.windowType(), Qt::Dialog);
+    QVERIFY(flags.testFlag(Qt::CustomizeWindowHint));
+    QVERIFY(flags.testFlag(Qt::WindowTitleHint));
+    QVERIFY(!flags.testFlag(Qt::WindowCloseButtonHint));
+    QVERIFY(!flags.testFlag(Qt::WindowMinimizeButtonHint));
+    QVERIFY(!flags.testFlag(Qt::WindowMaximizeButtonHint));
+    QVERIFY(!flags.testFlag(Qt::WindowFullscreenButtonHint));
+    QVERIFY(!flags.testFlag(Qt::WindowContextHelpButtonHint));
+    QVERIFY(!flags.testFlag(Qt::WindowSystemMenuHint));
+}
+
+void tst_aboutme::labelsAsBuilt_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QRect>("ort");
+    QTest::addColumn<int>("pixel");
+    QTest::addColumn<QColor>("farbe");
+    QTest::addColumn<bool>("unterstrichen");
+    QTest::addColumn<bool>("zentriert");
+
+    const QColor schwarz(0, 0, 0);
+    const QColor blau(0, 0, 255);
+    QTest::newRow("program text") << u"StaticText1"_s << QRect(20, 82, 360, 224) << 13 << schwarz << false << true;
+    QTest::newRow("web link") << u"StaticText5"_s << QRect(20, 126, 360, 20) << 13 << blau << true << true;
+    QTest::newRow("version date") << u"Versionsdatum"_s << QRect(174, 306, 200, 16) << 14 << schwarz << false
+                                  << false;
+    QTest::newRow("mail caption") << u"StaticText4"_s << QRect(161, 353, 50, 15) << 12 << schwarz << false << false;
+    QTest::newRow("mail link") << u"StaticText3"_s << QRect(161, 368, 205, 20) << 14 << blau << true << false;
+}
+
+void tst_aboutme::labelsAsBuilt()
+{
+    QFETCH(QString, name);
+    QFETCH(QRect, ort);
+    QFETCH(int, pixel);
+    QFETCH(QColor, farbe);
+    QFETCH(bool, unterstrichen);
+    QFETCH(bool, zentriert);
+
+    aboutme dlg;
+    dlg.show();
+    const auto *label = dlg.findChild<QLabel *>(name);
+    QVERIFY(label);
+    QVERIFY(label->isVisible());
+    QCOMPARE(label->geometry(), ort);
+    QCOMPARE(label->font().pixelSize(), pixel);
+    QVERIFY(!label->font().bold());
+    QCOMPARE(label->font().underline(), unterstrichen);
+    QCOMPARE(textfarbe(label), farbe);
+    QCOMPARE(label->alignment() & Qt::AlignHorizontal_Mask, zentriert ? Qt::AlignHCenter : Qt::AlignLeft);
+    // Neither the links nor the texts change the pointer.
+    QVERIFY(!label->testAttribute(Qt::WA_SetCursor));
+    QCOMPARE(label->cursor().shape(), Qt::ArrowCursor);
+}
+
+void tst_aboutme::labelTexts_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("text");
+
+    QTest::newRow("version date") << u"Versionsdatum"_s << u"Version vom 02.05.2019"_s;
+    QTest::newRow("mail caption") << u"StaticText4"_s << u"eMail:"_s;
+    QTest::newRow("mail link") << u"StaticText3"_s << mailAdresse;
+    QTest::newRow("web link") << u"StaticText5"_s << webAdresse;
+}
+
+void tst_aboutme::labelTexts()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, text);
+
+    aboutme dlg;
+    const auto *label = dlg.findChild<QLabel *>(name);
+    QVERIFY(label);
+    QCOMPARE(label->text(), text);
+    QCOMPARE(label->textFormat(), Qt::PlainText);
+}
+
+void tst_aboutme::programText_leavesThreeEmptyLinesUnderTheWebLink()
+{
+    aboutme dlg;
+    dlg.show();
+    const auto *text = dlg.findChild<QLabel *>(u"StaticText1"_s);
+    const auto *web = dlg.findChild<QLabel *>(u"StaticText5"_s);
+    QVERIFY(text);
+    QVERIFY(web);
+    QVERIFY(text->wordWrap());
+    QCOMPARE(text->alignment() & Qt::AlignVertical_Mask, Qt::AlignTop);
+
+    // First the origin, then exactly three empty lines, then the terms in two paragraphs.
+    const QStringList zeilen = text->text().split(u'\n');
+    QCOMPARE(zeilen.size(), 7);
+    QVERIFY(zeilen.at(0).contains(u"Ableger"_s));
+    QVERIFY(zeilen.at(0).contains(u"Stammgeflecht"_s));
+    QCOMPARE(zeilen.mid(1, 3), QStringList({QString(), QString(), QString()}));
+    QVERIFY(!zeilen.at(4).isEmpty());
+    QVERIFY(zeilen.at(5).isEmpty());
+    QVERIFY(!zeilen.at(6).isEmpty());
+
+    // The web link lies over the program text, so it is the one that gets the mouse.
+    QVERIFY(text->geometry().contains(web->geometry()));
+    QCOMPARE(dlg.childAt(web->geometry().center()), web);
+}
+
+void tst_aboutme::okButton_isDefaultAndGrownOnOpening()
+{
+    aboutme dlg;
+    const auto *ok = dlg.findChild<QPushButton *>(u"AboutOK"_s);
+    QVERIFY(ok);
+    QCOMPARE(ok->text(), u"OK"_s);
+    // Default as built, not only because it is the focused auto-default button once shown.
+    QVERIFY(ok->isDefault());
+    dlg.show();
+    QVERIFY(ok->isDefault());
+    QCOMPARE(ok->geometry(), QRect(314, 407, 60, 28));
+    QCOMPARE(ok->font().pixelSize(), 12);
+    QVERIFY(!ok->font().bold());
+}
+
+void tst_aboutme::pictures_shownFromTheSharedPictures_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QRect>("ort");
+    QTest::addColumn<QPixmap>("bild");
+
+    QTest::newRow("logo") << u"Canvas2"_s << QRect(78, 20, 224, 50) << dorvakBild();
+    QTest::newRow("emblem") << u"Canvas1"_s << QRect(20, 306, 128, 128) << sg128Bild();
+}
+
+void tst_aboutme::pictures_shownFromTheSharedPictures()
+{
+    QFETCH(QString, name);
+    QFETCH(QRect, ort);
+    QFETCH(QPixmap, bild);
+
+    QVERIFY(!bild.isNull());
+    QCOMPARE(bild.size(), ort.size());
+
+    aboutme dlg;
+    const auto *canvas = dlg.findChild<QLabel *>(name);
+    QVERIFY(canvas);
+    QCOMPARE(canvas->geometry(), ort);
+    // Shows the program's shared picture.
+    QCOMPARE(canvas->pixmap().cacheKey(), bild.cacheKey());
+}
+
+void tst_aboutme::mittigePosition_data()
+{
+    QTest::addColumn<QSize>("bildschirm");
+    QTest::addColumn<QPoint>("erwartet");
+
+    QTest::newRow("full HD") << QSize(1920, 1080) << QPoint(760, 315);
+    QTest::newRow("odd sizes drop the half pixel") << QSize(1921, 1081) << QPoint(760, 315);
+    QTest::newRow("laptop") << QSize(1366, 768) << QPoint(483, 159);
+    QTest::newRow("window size") << QSize(400, 450) << QPoint(0, 0);
+    // Below zero trunc goes towards zero: -0.5 becomes 0, -49.5 becomes -49.
+    QTest::newRow("one pixel smaller") << QSize(399, 449) << QPoint(0, 0);
+    QTest::newRow("smaller than the window") << QSize(301, 401) << QPoint(-49, -24);
+}
+
+void tst_aboutme::mittigePosition()
+{
+    QFETCH(QSize, bildschirm);
+    QFETCH(QPoint, erwartet);
+    QCOMPARE(aboutme::mittigePosition(bildschirm), erwartet);
+}
+
+void tst_aboutme::opening_centresOnTheMainScreen()
+{
+    const QScreen *bildschirm = QGuiApplication::primaryScreen();
+    QVERIFY(bildschirm);
+    const QRect flaeche = bildschirm->geometry();
+    const QPoint erwartet = flaeche.topLeft() + aboutme::mittigePosition(flaeche.size());
+
+    aboutme *dlg = aboutme::zeigen(nullptr);
+    QVERIFY(QTest::qWaitForWindowExposed(dlg));
+    QCOMPARE(dlg->geometry(), QRect(erwartet, QSize(400, 450)));
+}
+
+void tst_aboutme::zeigen_isModalAndDoesNotWait()
+{
+    QWidget lexikon;
+    // Returning here at all shows that zeigen() does not run a local event loop.
+    aboutme *dlg = aboutme::zeigen(&lexikon);
+    QVERIFY(dlg);
+    QVERIFY(dlg->isVisible());
+    QVERIFY(!lexikon.isVisible());
+    QCOMPARE(QApplication::activeModalWidget(), dlg);
+    QCOMPARE(dlg->lexikonFenster(), &lexikon);
+}
+
+void tst_aboutme::zeigenTwice_bringsTheSameWindowToTheFront()
+{
+    QWidget lexikon;
+    aboutme *erstes = aboutme::zeigen(&lexikon);
+    QVERIFY(QTest::qWaitForWindowActive(erstes));
+
+    // Another window takes the focus, as the lexicon window does after start.
+    QWidget anderes;
+    anderes.show();
+    anderes.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&anderes));
+
+    aboutme *zweites = aboutme::zeigen(&lexikon);
+    QCOMPARE(zweites, erstes);
+    QCOMPARE(aboutme::instanz(), erstes);
+    QCOMPARE(anzahlAboutFenster(), 1);
+    QVERIFY(zweites->isVisible());
+    QVERIFY(QTest::qWaitForWindowActive(zweites));
+    QCOMPARE(QApplication::activeWindow(), zweites);
+}
+
+void tst_aboutme::zeigenAfterClosing_reopensTheSameWindow()
+{
+    QWidget lexikon;
+    aboutme *erstes = aboutme::zeigen(&lexikon);
+    erstes->accept();
+    QVERIFY(!erstes->isVisible());
+    QVERIFY(lexikon.isVisible());
+
+    aboutme *zweites = aboutme::zeigen(&lexikon);
+    QCOMPARE(zweites, erstes);
+    QCOMPARE(anzahlAboutFenster(), 1);
+    QVERIFY(zweites->isVisible());
+    QCOMPARE(QApplication::activeModalWidget(), zweites);
+}
+
+void tst_aboutme::closing_showsTheLexiconWindow_data()
+{
+    QTest::addColumn<int>("weg");
+    QTest::newRow("OK clicked") << 0;
+    QTest::newRow("Return") << 1;
+    QTest::newRow("Enter") << 2;
+    QTest::newRow("close request") << 3;
+}
+
+void tst_aboutme::closing_showsTheLexiconWindow()
+{
+    QFETCH(int, weg);
+
+    QWidget lexikon;
+    QVERIFY(!lexikon.isVisible());
+    aboutme *dlg = aboutme::zeigen(&lexikon);
+    QVERIFY(QTest::qWaitForWindowActive(dlg));
+    QVERIFY(!lexikon.isVisible());
+
+    switch (weg) {
+    case 0:
+        QTest::mouseClick(dlg->findChild<QPushButton *>(u"AboutOK"_s), Qt::LeftButton);
+        break;
+    case 1:
+        // Sent to the focus widget like a real key press; the default button takes it.
+        QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : dlg, Qt::Key_Return);
+        break;
+    case 2:
+        QTest::keyClick(dlg, Qt::Key_Enter, Qt::KeypadModifier);
+        break;
+    case 3:
+        QVERIFY(dlg->close());
+        break;
+    }
+
+    QVERIFY(!dlg->isVisible());
+    QVERIFY(lexikon.isVisible());
+    QCOMPARE(QApplication::activeModalWidget(), nullptr);
+}
+
+void tst_aboutme::escape_doesNotClose()
+{
+    QWidget lexikon;
+    aboutme *dlg = aboutme::zeigen(&lexikon);
+    QVERIFY(QTest::qWaitForWindowActive(dlg));
+
+    QTest::keyClick(dlg, Qt::Key_Escape);
+
+    QVERIFY(dlg->isVisible());
+    QVERIFY(!lexikon.isVisible());
+}
+
+void tst_aboutme::link_turnsRedThenBlueAndOpensOnce_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("adresse");
+
+    QTest::newRow("mail") << u"StaticText3"_s << (u"mailto:"_s + mailAdresse + u"?subject=Dorvak"_s);
+    QTest::newRow("web") << u"StaticText5"_s << webAdresse;
+}
+
+void tst_aboutme::link_turnsRedThenBlueAndOpensOnce()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, adresse);
+
+    aboutme dlg;
+    dlg.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dlg));
+    auto *label = dlg.findChild<QLabel *>(name);
+    QVERIFY(label);
+
+    struct Aufruf
+    {
+        QUrl adresse;
+        QColor farbe;
+    };
+    std::vector<Aufruf> aufrufe;
+    Plattform::setzeAdresseOeffnen(
+        [&aufrufe, label](const QUrl &url) { aufrufe.push_back({url, textfarbe(label)}); });
+    const auto zuruecksetzen = qScopeGuard([] { Plattform::setzeAdresseOeffnen({}); });
+
+    const QPoint mitte = label->rect().center();
+    QTest::mousePress(label, Qt::LeftButton, {}, mitte);
+    QCOMPARE(textfarbe(label), QColor(255, 0, 0));
+    QVERIFY(aufrufe.empty());
+
+    QTest::mouseRelease(label, Qt::LeftButton, {}, mitte);
+    QCOMPARE(textfarbe(label), QColor(0, 0, 255));
+    QCOMPARE(aufrufe.size(), std::size_t{1});
+    QCOMPARE(aufrufe.front().adresse.toString(), adresse);
+    QCOMPARE(aufrufe.front().adresse, QUrl(adresse));
+    QVERIFY(aufrufe.front().adresse.isValid());
+    // Blue again before the desktop handler is asked to open the address.
+    QCOMPARE(aufrufe.front().farbe, QColor(0, 0, 255));
+    QVERIFY(dlg.isVisible());
+}
+
+QTEST_MAIN(tst_aboutme)
+#include "tst_aboutme.moc"
