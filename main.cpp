@@ -1,7 +1,17 @@
+#include "about/aboutme.h"
+#include "mainwindow/Lexikon.h"
+
 #include <QApplication>
 
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
-    return 0;
+    QApplication::setApplicationName(QStringLiteral("Dorvak"));
+
+    // The lexicon window is the main window; the about window is shown once at start and
+    // makes the lexicon window visible when it closes.
+    Lexikon lexikon(QCoreApplication::applicationDirPath());
+    lexikon.show();
+    aboutme::zeigen(&lexikon);
+    return QApplication::exec();
 }

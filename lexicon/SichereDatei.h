@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QByteArrayView>
+#include <QSaveFile>
+#include <QString>
+
+// Writes a file so that the former file survives every failure: the content goes to a
+// temporary file in the same folder, which replaces the target only after everything
+// is written and on the disk. A replaced file keeps its permissions.
+class SichereDatei
+{
+public:
+    explicit SichereDatei(const QString &pfad);
+    virtual ~SichereDatei();
+    SichereDatei(const SichereDatei &) = delete;
+    SichereDatei &operator=(const SichereDatei &) = delete;
+
+    // Creates the temporary file; false when no writable file results.
+    [[nodiscard]] bool oeffnen();
+    // Writes all of the bytes; false on a write error.
+    [[nodiscard]] bool schreiben(QByteArrayView bytes);
+    // Flushes, syncs and puts the file in place of the target; false when any step fails,
+    // and then the target is untouched and the temporary file gone.
+    [[nodiscard]] bool abschliessen();
+    // Drops the temporary file; the target stays as it was.
+    void abbrechen();
+
+    [[nodiscard]] QString fehler() const { return m_datei.errorString(); }
+
+protected:
+    // One write call on the temporary file: bytes written, or -1. Tests replace it to
+    // make the device fail.
+    virtual qint64 schreibeBlock(QSaveFile &datei, QByteArrayView bytes);
+
+private:
+    QSaveFile m_datei;
+};

@@ -1,0 +1,174 @@
+#include "lexicon/LexikonFormat.h"
+
+#include <QTest>
+
+using namespace LexikonFormat;
+
+namespace {
+
+// Rows as "c0|c1|c2|c3" for compact expectations.
+QStringList alsText(const LexikonTabelle::Zeilen &zeilen)
+{
+    QStringList r;
+    for (const Eintrag &e : zeilen)
+        r << e.cell(0) + u'|' + e.cell(1) + u'|' + e.cell(2) + u'|' + e.cell(3);
+    return r;
+}
+
+} // namespace
+
+class LexikonFormatTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void laden_data()
+    {
+        QTest::addColumn<QByteArray>("datei");
+        QTest::addColumn<bool>("kopfOk");
+        QTest::addColumn<QStringList>("zeilen");
+
+        const QByteArray kopf = "Stammgeflecht - Lexikondatei\n";
+        QTest::newRow("only header") << QByteArray("Stammgeflecht - Lexikondatei") << true << QStringList();
+        QTest::newRow("header and newline") << kopf << true << QStringList();
+        QTest::newRow("header in capitals") << QByteArray("STAMMGEFLECHT - LEXIKONDATEI\nA#b#c#d\n") << true
+                                            << QStringList{"A|b|c|d"};
+        QTest::newRow("empty file") << QByteArray() << false << QStringList();
+        QTest::newRow("wrong header") << QByteArray("Lexikon\nA#b#c#d\n") << false << QStringList();
+        QTest::newRow("binary garbage") << QByteArray("\x00\xff\xfe\x01\x02#\x03", 7) << false << QStringList();
+        QTest::newRow("term only") << kopf + "Abt\n" << true << QStringList{"Abt|||"};
+        QTest::newRow("text after fourth # ignored")
+            << kopf + "Abt#Vorsteher#Titel#abbot#extra\n" << true << QStringList{"Abt|Vorsteher|Titel|abbot"};
+        QTest::newRow("empty lines skipped") << kopf + "\nA\n\n\nB\n" << true << QStringList{"A|||", "B|||"};
+        QTest::newRow("blank line is an entry") << kopf + " \n" << true << QStringList{" |||"};
+        QTest::newRow("whitespace kept") << kopf + " a # b #c#d \n" << true << QStringList{" a | b |c|d "};
+        QTest::newRow("br in deutsch, any case")
+            << kopf + "Ahne#Vorfahr<br>auch<BR>x<Br>y#V#\n" << true << QStringList{"Ahne|Vorfahr\nauch\nx\ny|V|"};
+        QTest::newRow("br literal in other fields")
+            << kopf + "a<br>b#x#c<br>#d<br>\n" << true << QStringList{"a<br>b|x|c<br>|d<br>"};
+        QTest::newRow("end marker stops reading")
+            << kopf + "A\n<Ende Zeilentabelle>\nB\n" << true << QStringList{"A|||"};
+        QTest::newRow("end marker in other case") << kopf + "A\n<ende ZEILENtabelle>\nB\n" << true
+                                                  << QStringList{"A|||"};
+        QTest::newRow("CR LF") << QByteArray("Stammgeflecht - Lexikondatei\r\nA#b\r\n\r\nC#d#e#f\r\n") << true
+                               << QStringList{"A|b||", "C|d|e|f"};
+        QTest::newRow("CR only") << QByteArray("Stammgeflecht - Lexikondatei\rA#b\rC\r") << true
+                                 << QStringList{"A|b||", "C|||"};
+        QTest::newRow("no final line end") << kopf + "A#b" << true << QStringList{"A|b||"};
+        QTest::newRow("UTF-8 BOM") << QByteArray("\xEF\xBB\xBFStammgeflecht - Lexikondatei\nÄhre#ß\n") << true
+                                   << QStringList{QStringLiteral("Ähre|ß||")};
+        QTest::newRow("NUL bytes kept") << kopf + QByteArray("a\0b#c\n", 6) << true
+                                        << QStringList{QString(QStringLiteral("a")) + QChar(0) + u"b|c||"};
+        QTest::newRow("one huge line") << kopf + QByteArray(2'000'000, 'x') + "#y\n" << true
+                                       << QStringList{QString(2'000'000, u'x') + u"|y||"};
+    }
+
+    void laden()
+    {
+        QFETCH(QByteArray, datei);
+        QFETCH(bool, kopfOk);
+        QFETCH(QStringList, zeilen);
+        const Ergebnis e = lesen(datei, Modus::Laden);
+        QCOMPARE(e.kopfzeileOk, kopfOk);
+        QCOMPARE(alsText(e.zeilen), zeilen);
+    }
+
+    void titelzeile_data()
+    {
+        QTest::addColumn<QByteArray>("zeile");
+        QTest::addColumn<QString>("ueberschriften");
+        QTest::newRow("four headings") << QByteArray("<Title>#Term#Bedeutung#Typ#English")
+                                       << QStringLiteral("Term\tBedeutung\tTyp\tEnglish");
+        QTest::newRow("fewer fields") << QByteArray("<Title>#Term") << QStringLiteral("Term\t\t\t");
+        QTest::newRow("any case, extra ignored") << QByteArray("<TITLE>#a#b#c#d#e")
+                                                 << QStringLiteral("a\tb\tc\td");
+    }
+
+    void titelzeile()
+    {
+        QFETCH(QByteArray, zeile);
+        QFETCH(QString, ueberschriften);
+        const QByteArray datei = "Stammgeflecht - Lexikondatei\nA\n" + zeile + "\nB\n";
+        const Ergebnis e = lesen(datei, Modus::Laden);
+        QVERIFY(e.ueberschriften.has_value());
+        QCOMPARE(*e.ueberschriften, ueberschriften);
+        QCOMPARE(alsText(e.zeilen), (QStringList{"A|||", "B|||"}));
+    }
+
+    void hinzu_data()
+    {
+        QTest::addColumn<QByteArray>("datei");
+        QTest::addColumn<QStringList>("zeilen");
+        const QByteArray kopf = "Stammgeflecht - Lexikondatei\n";
+        QTest::newRow("second line skipped") << kopf + "X#skipped\nA#b\n" << QStringList{"A|b||"};
+        QTest::newRow("ends after header") << kopf << QStringList{"|||"};
+        QTest::newRow("ends after second line") << kopf + "\n" << QStringList{"|||"};
+        QTest::newRow("empty and title lines are entries")
+            << kopf + "\nA\n\n<Title>#x\n" << QStringList{"A|||", "|||", "<Title>|x||"};
+        QTest::newRow("end marker") << kopf + "\nA\n<ENDE ZEILENTABELLE>\nB\n" << QStringList{"A|||"};
+    }
+
+    void hinzu()
+    {
+        QFETCH(QByteArray, datei);
+        QFETCH(QStringList, zeilen);
+        const Ergebnis e = lesen(datei, Modus::Hinzu);
+        QVERIFY(e.kopfzeileOk);
+        QCOMPARE(alsText(e.zeilen), zeilen);
+    }
+
+    void keinUtf8_wirdAlsWindows1252Gelesen()
+    {
+        const Ergebnis e = lesen("Stammgeflecht - Lexikondatei\nGro\xDF" "e#M\xFChle \x80\n", Modus::Laden);
+        QVERIFY(e.kopfzeileOk);
+        QCOMPARE(e.kodierung, Kodierung::Windows1252);
+        QCOMPARE(alsText(e.zeilen), QStringList{QStringLiteral("Große|Mühle €||")});
+        QCOMPARE(lesen("Stammgeflecht - Lexikondatei\nä\n", Modus::Laden).kodierung, Kodierung::Utf8);
+    }
+
+    void schreiben_data()
+    {
+        QTest::addColumn<QStringList>("zellen");
+        QTest::addColumn<QString>("zeile");
+        QTest::newRow("plain") << QStringList{"Abdecker", "Schinder, Wasenmeister", "Beruf", "knacker"}
+                               << QStringLiteral("Abdecker#Schinder, Wasenmeister#Beruf#knacker");
+        QTest::newRow("trimmed") << QStringList{"  a ", "\tb \n", " c", "d  "} << QStringLiteral("a#b#c#d");
+        QTest::newRow("line ends to br") << QStringList{"x", "a\r\nb\nc\rd", "", ""}
+                                         << QStringLiteral("x#a<br>b<br>c<br>d##");
+        QTest::newRow("empty entry") << QStringList{"", " ", "\t", ""} << QStringLiteral("###");
+    }
+
+    void schreiben()
+    {
+        QFETCH(QStringList, zellen);
+        QFETCH(QString, zeile);
+        const Eintrag e(zellen[0], zellen[1], zellen[2], zellen[3]);
+        QCOMPARE(LexikonFormat::zeile(e), zeile);
+        QByteArray out;
+        zeileAnhaengen(e, out);
+        QCOMPARE(out, zeile == u"###" ? QByteArray() : zeile.toUtf8() + '\n');
+    }
+
+    void geschriebenUndGelesen_ergibtDieselbenZeilen()
+    {
+        const LexikonTabelle::Zeilen zeilen{
+            Eintrag(u"Ahne", u"Vorfahr\nauch: Großmutter", u"Verwandtschaft", u""),
+            Eintrag(u" Taufe ", u"  ", u"", u"baptism"),
+            Eintrag(u"", u"", u"", u""),
+            Eintrag(u"x<br>y", u"a <br> b", u"é", u"ß"),
+        };
+        QByteArray datei = dateiAnfang();
+        for (const Eintrag &e : zeilen)
+            zeileAnhaengen(e, datei);
+        const Ergebnis wieder = lesen(datei, Modus::Laden);
+        QVERIFY(wieder.kopfzeileOk);
+        // Trimmed, the empty row dropped, a literal <br> in deutsch read back as a line break.
+        QCOMPARE(alsText(wieder.zeilen),
+                 (QStringList{QStringLiteral("Ahne|Vorfahr\nauch: Großmutter|Verwandtschaft|"),
+                              QStringLiteral("Taufe|||baptism"), QStringLiteral("x<br>y|a \n b|é|ß")}));
+        QVERIFY(datei.startsWith("Stammgeflecht - Lexikondatei\n\n"));
+    }
+};
+
+QTEST_GUILESS_MAIN(LexikonFormatTest)
+#include "tst_lexikonformat.moc"

@@ -1,0 +1,215 @@
+#include "lexicon/LexikonTabelle.h"
+#include "lexicon/Sortierschluessel.h"
+
+#include <QAbstractItemModelTester>
+#include <QSignalSpy>
+#include <QTest>
+
+namespace {
+
+void fuelle(LexikonTabelle &t, const QStringList &begriffe)
+{
+    LexikonTabelle::Zeilen z;
+    for (const QString &b : begriffe)
+        z.emplace_back(b, QString(u"d:" + b), QStringView(), QStringView());
+    t.ersetzeAlle(std::move(z));
+}
+
+QStringList begriffe(const LexikonTabelle &t)
+{
+    QStringList r;
+    for (qint64 i = 0; i < t.rowCount(); ++i)
+        r << t.cell(i, 0).toString();
+    return r;
+}
+
+} // namespace
+
+class LexikonTabelleTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void leereTabelle()
+    {
+        LexikonTabelle t;
+        QAbstractItemModelTester tester(&t, QAbstractItemModelTester::FailureReportingMode::QtTest);
+        QCOMPARE(t.rowCount(), 0);
+        QCOMPARE(t.lastRow(), -1);
+        QSignalSpy layout(&t, &QAbstractItemModel::layoutChanged);
+        t.sortByColumn(0);
+        QCOMPARE(layout.count(), 0);
+    }
+
+    void operationen()
+    {
+        LexikonTabelle t;
+        QAbstractItemModelTester tester(&t, QAbstractItemModelTester::FailureReportingMode::QtTest);
+        t.appendRow(u"Abt");
+        QCOMPARE(t.lastRow(), 0);
+        QCOMPARE(t.cell(0, 0), u"Abt");
+        for (int c = 1; c < 4; ++c)
+            QVERIFY(t.cell(0, c).isEmpty());
+
+        t.appendRow(u"Ahne");
+        t.appendRow(u"Amme");
+        t.setCell(1, 1, u"Vorfahr\nzweite Zeile");
+        t.setCell(1, 3, u"ancestor # with hash");
+        QCOMPARE(t.cell(1, 0), u"Ahne");
+        QCOMPARE(t.cell(1, 1), u"Vorfahr\nzweite Zeile");
+        QCOMPARE(t.cell(1, 2), u"");
+        QCOMPARE(t.cell(1, 3), u"ancestor # with hash");
+        QCOMPARE(t.data(t.index(1, 3)).toString(), QStringLiteral("ancestor # with hash"));
+
+        QVERIFY(t.removeRow(0));
+        QCOMPARE(begriffe(t), (QStringList{"Ahne", "Amme"}));
+
+        t.setHeadings(u"Term\tBedeutung");
+        QCOMPARE(t.headerData(0, Qt::Horizontal).toString(), QStringLiteral("Term"));
+        QCOMPARE(t.headerData(1, Qt::Horizontal).toString(), QStringLiteral("Bedeutung"));
+        QCOMPARE(t.headerData(2, Qt::Horizontal).toString(), QString());
+
+        t.removeAllRows();
+        QCOMPARE(t.rowCount(), 0);
+        QCOMPARE(t.heading(0), QStringLiteral("Term"));
+    }
+
+    void setDataSchreibtDieZelle()
+    {
+        LexikonTabelle t;
+        QAbstractItemModelTester tester(&t, QAbstractItemModelTester::FailureReportingMode::QtTest);
+        fuelle(t, {"a", "b"});
+        QSignalSpy geaendert(&t, &QAbstractItemModel::dataChanged);
+        QVERIFY(t.setData(t.index(1, 2), QStringLiteral("Beruf")));
+        QCOMPARE(t.cell(1, 2), u"Beruf");
+        QCOMPARE(geaendert.count(), 1);
+        QVERIFY(t.setData(t.index(1, 2), QStringLiteral("Beruf")));
+        QCOMPARE(geaendert.count(), 1); // no signal for the same text
+    }
+
+    void sortierschluessel_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QByteArray>("schluessel");
+        QTest::newRow("lower case") << QStringLiteral("apfel") << QByteArray("APFEL");
+        QTest::newRow("umlauts") << QStringLiteral("Ähre öde Über") << QByteArray("AHRE ODE UBER");
+        QTest::newRow("sharp s") << QStringLiteral("Straße") << QByteArray("STRASSE");
+        QTest::newRow("accents") << QStringLiteral("école Ça") << QByteArray("ECOLE CA");
+        QTest::newRow("ligatures") << QStringLiteral("Æsop œuvre") << QByteArray("AESOP OEUVRE");
+        QTest::newRow("no base letter") << QStringLiteral("a€b") << QByteArray("A\x7f" "B");
+    }
+
+    void sortierschluessel()
+    {
+        QFETCH(QString, text);
+        QFETCH(QByteArray, schluessel);
+        QCOMPARE(Sortierschluessel::von(text), schluessel);
+    }
+
+    void sortiertNachDerVergleichsregel()
+    {
+        LexikonTabelle t;
+        QAbstractItemModelTester tester(&t, QAbstractItemModelTester::FailureReportingMode::QtTest);
+        fuelle(t, {"9", "Zunft", "apfel", "10", "Äbtissin", " Leerzeichen", "Abt", "APFEL", "Apfel", "Ahne"});
+        t.sortByColumn(0);
+        const QStringList r = begriffe(t);
+        QCOMPARE(r.first(), QStringLiteral(" Leerzeichen"));
+        QVERIFY(r.indexOf(u"10") < r.indexOf(u"9"));
+        QVERIFY(r.indexOf(u"9") < r.indexOf(u"Abt"));
+        // Ä folds to A: Äbtissin sorts between Abt and Ahne.
+        QVERIFY(r.indexOf(u"Abt") < r.indexOf(u"Äbtissin"));
+        QVERIFY(r.indexOf(u"Äbtissin") < r.indexOf(u"Ahne"));
+        // apfel, Apfel and APFEL are equal keys and stand together, in their former order.
+        const qsizetype a = r.indexOf(u"apfel");
+        QCOMPARE(r.mid(a, 3), (QStringList{"apfel", "APFEL", "Apfel"}));
+        QCOMPARE(r.last(), QStringLiteral("Zunft"));
+        // The other cells go with their rows.
+        for (qint64 i = 0; i < t.rowCount(); ++i)
+            QCOMPARE(t.cell(i, 1).toString(), QString(u"d:" + t.cell(i, 0)));
+
+        t.sortByColumn(0, Qt::DescendingOrder);
+        QCOMPARE(begriffe(t).first(), QStringLiteral("Zunft"));
+    }
+
+    void sortierenNachAndererSpalte()
+    {
+        LexikonTabelle t;
+        t.ersetzeAlle({Eintrag(u"a", u"", u"z", u""), Eintrag(u"b", u"", u"m", u""), Eintrag(u"c", u"", u"A", u"")});
+        t.sortByColumn(2);
+        QCOMPARE(begriffe(t), (QStringList{"c", "b", "a"}));
+    }
+
+    void sortierenHaeltPersistenteIndizes()
+    {
+        LexikonTabelle t;
+        fuelle(t, {"c", "a", "b"});
+        const QPersistentModelIndex c(t.index(0, 1));
+        t.sortByColumn(0);
+        QCOMPARE(c.row(), 2);
+        QCOMPARE(c.data().toString(), QStringLiteral("d:c"));
+    }
+
+    void entferneBereiche_data()
+    {
+        QTest::addColumn<QList<int>>("bereiche"); // pairs first,last
+        QTest::addColumn<QStringList>("rest");
+        QTest::newRow("none") << QList<int>{} << QStringList{"0", "1", "2", "3", "4", "5", "6", "7", "8", "9"};
+        QTest::newRow("one row") << QList<int>{0, 0} << QStringList{"1", "2", "3", "4", "5", "6", "7", "8", "9"};
+        QTest::newRow("rows 2, 5 and 7") << QList<int>{2, 2, 5, 5, 7, 7}
+                                         << QStringList{"0", "1", "3", "4", "6", "8", "9"};
+        QTest::newRow("many pieces (one pass)") << QList<int>{0, 0, 2, 2, 4, 4, 6, 6, 8, 8, 9, 9, 1, 1, 3, 3, 5, 5}
+                                                << QStringList{"7"};
+        QTest::newRow("all") << QList<int>{0, 9} << QStringList{};
+    }
+
+    void entferneBereiche()
+    {
+        QFETCH(QList<int>, bereiche);
+        QFETCH(QStringList, rest);
+        LexikonTabelle t;
+        QAbstractItemModelTester tester(&t, QAbstractItemModelTester::FailureReportingMode::QtTest);
+        fuelle(t, {"0", "1", "2", "3", "4", "5", "6", "7", "8", "9"});
+        LexikonTabelle::Bereiche b;
+        for (int i = 0; i + 1 < bereiche.size(); i += 2)
+            b.emplace_back(bereiche[i], bereiche[i + 1]);
+        std::sort(b.begin(), b.end());
+        t.entferneBereiche(b);
+        QCOMPARE(begriffe(t), rest);
+    }
+
+    void entferneWiederholungen_vergleichtMitDemUrspruenglichenVorgaenger()
+    {
+        LexikonTabelle t;
+        QAbstractItemModelTester tester(&t, QAbstractItemModelTester::FailureReportingMode::QtTest);
+        fuelle(t, {"a", "a", "a", "b", "c", "c", "a"});
+        t.entferneWiederholungen([](const Eintrag &x, const Eintrag &y) { return x.cell(0) == y.cell(0); });
+        QCOMPARE(begriffe(t), (QStringList{"a", "b", "c", "a"}));
+    }
+
+    void verschiebeZeilen()
+    {
+        LexikonTabelle t;
+        QAbstractItemModelTester tester(&t, QAbstractItemModelTester::FailureReportingMode::QtTest);
+        fuelle(t, {"0", "1", "2", "3", "4", "5"});
+        const QPersistentModelIndex vier(t.index(4, 0));
+        t.verschiebeZeilen({{1, 1}, {4, 4}}, 3);
+        QCOMPARE(begriffe(t), (QStringList{"0", "2", "1", "4", "3", "5"}));
+        QCOMPARE(vier.row(), 3);
+        t.verschiebeZeilen({{0, 1}}, t.rowCount());
+        QCOMPARE(begriffe(t), (QStringList{"1", "4", "3", "5", "0", "2"}));
+    }
+
+    void haengeAn()
+    {
+        LexikonTabelle t;
+        QAbstractItemModelTester tester(&t, QAbstractItemModelTester::FailureReportingMode::QtTest);
+        fuelle(t, {"a"});
+        LexikonTabelle::Zeilen neu;
+        neu.emplace_back(u"b", u"", u"", u"");
+        t.haengeAn(std::move(neu));
+        QCOMPARE(begriffe(t), (QStringList{"a", "b"}));
+    }
+};
+
+QTEST_GUILESS_MAIN(LexikonTabelleTest)
+#include "tst_lexikontabelle.moc"

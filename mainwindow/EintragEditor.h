@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QTextEdit>
+
+#include <functional>
+
+// EditField2, the entry editor: the German meaning of the selected entry, first line bold.
+// A "#" cannot be stored in a lexicon file, so the editor refuses it when it is typed,
+// pasted or dropped, and says so through the refusal callback.
+class EintragEditor final : public QTextEdit
+{
+    Q_OBJECT
+
+public:
+    explicit EintragEditor(QWidget *parent = nullptr);
+
+    // The text as the user sees it, with LF between lines; unlike toPlainText() it keeps
+    // non-breaking spaces, so showing a meaning never changes it.
+    [[nodiscard]] QString text() const;
+
+    void setzeAblehnung(std::function<void(const QString &)> f) { m_ablehnung = std::move(f); }
+
+signals:
+    void fokusVerloren();
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
+    bool canInsertFromMimeData(const QMimeData *source) const override;
+    void insertFromMimeData(const QMimeData *source) override;
+
+private:
+    std::function<void(const QString &)> m_ablehnung;
+};

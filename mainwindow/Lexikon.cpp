@@ -1,0 +1,364 @@
+#include "mainwindow/Lexikon.h"
+
+#include "lexicon/FileTypes.h"
+#include "lexicon/LexikonTabelle.h"
+#include "mainwindow/Anker.h"
+#include "mainwindow/EintragEditor.h"
+#include "mainwindow/Fehlermeldung.h"
+#include "mainwindow/LexikonListe.h"
+#include "mainwindow/Plattform.h"
+#include "mainwindow/Trenner.h"
+#include "mainwindow/Zellentext.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QDir>
+#include <QFileInfo>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMimeData>
+#include <QPushButton>
+#include <QStringBuilder>
+#include <QTextEdit>
+#include <QTimer>
+
+namespace {
+
+// Hides every window but the frontmost while a message is shown, when more than two
+// windows are open, and shows them again afterwards.
+class AndereFensterVerbergen
+{
+public:
+    AndereFensterVerbergen()
+    {
+        QList<QWidget *> offen;
+        for (QWidget *w : QApplication::topLevelWidgets()) {
+            if (w->isVisible() && w->isWindow() && !(w->windowType() == Qt::Popup || w->windowType() == Qt::ToolTip))
+                offen << w;
+        }
+        if (offen.size() <= 2)
+            return;
+        QWidget *vorne = QApplication::activeWindow();
+        for (QWidget *w : offen) {
+            if (w != vorne) {
+                w->hide();
+                m_verborgen << w;
+            }
+        }
+    }
+    ~AndereFensterVerbergen()
+    {
+        for (const auto &w : m_verborgen) {
+            if (w)
+                w->show();
+        }
+    }
+    AndereFensterVerbergen(const AndereFensterVerbergen &) = delete;
+    AndereFensterVerbergen &operator=(const AndereFensterVerbergen &) = delete;
+
+private:
+    QList<QPointer<QWidget>> m_verborgen;
+};
+
+// The key as the clipboard functions know it: the letter, or 28 and 29 for the arrows.
+QString tastentext(const QKeyEvent *event)
+{
+    const int k = event->key();
+    if (k >= Qt::Key_A && k <= Qt::Key_Z) {
+        const QChar buchstabe(u'a' + (k - Qt::Key_A));
+        return event->modifiers().testFlag(Qt::ShiftModifier) ? buchstabe.toUpper() : buchstabe;
+    }
+    if (k == Qt::Key_Left)
+        return QString(QChar(28));
+    if (k == Qt::Key_Right)
+        return QString(QChar(29));
+    return event->text();
+}
+
+} // namespace
+
+Lexikon::Lexikon(const QString &programmOrdner, std::unique_ptr<Dialoge> dialoge, QWidget *parent)
+    : QMainWindow(parent), m_dialoge(dialoge ? std::move(dialoge) : std::make_unique<QtDialoge>()),
+      m_tabelle(new LexikonTabelle(this))
+{
+    Layout();
+
+    connect(m_ListBox1->selectionModel(), &QItemSelectionModel::selectionChanged, this, &Lexikon::ListBox1_Change);
+    connect(m_ListBox1, &LexikonListe::zelleGeklickt, this, [this](int row, int column) {
+        m_CellRow = row;
+        m_CellColumn = column;
+    });
+    connect(m_ListBox1, &QAbstractItemView::doubleClicked, this, &Lexikon::ListBox1_DoubleClick);
+    connect(m_ListBox1->horizontalHeader(), &QHeaderView::sectionClicked, this, &Lexikon::ListBox1_HeaderPressed);
+    connect(m_ListBox1->delegate(), &ListenDelegate::zelleGeaendert, this, &Lexikon::ListBox1_CellTextChange);
+    connect(m_ListBox1->delegate(), &ListenDelegate::editorErstellt, this, &Lexikon::zellenEditorErstellt);
+
+    m_EditField2->setEnabled(false); // until a row is shown
+    m_EditField2->setzeAblehnung([this](const QString &grund) { hinweis(grund); });
+    connect(m_EditField2, &QTextEdit::textChanged, this, &Lexikon::EditField2_TextChange);
+    connect(m_EditField2, &EintragEditor::fokusVerloren, this, &Lexikon::EditField2_LostFocus);
+
+    connect(m_EditField1, &QLineEdit::textChanged, this, &Lexikon::EditField1_TextChange);
+    for (QWidget *w : {static_cast<QWidget *>(m_EditField1), static_cast<QWidget *>(m_EditField2),
+                       static_cast<QWidget *>(m_TextField1)})
+        w->installEventFilter(this);
+
+    connect(m_neu, &QPushButton::clicked, this, &Lexikon::neu_Action);
+    connect(m_loeschen, &QPushButton::clicked, this, &Lexikon::loeschen_Action);
+    connect(m_sichern, &QPushButton::clicked, this, &Lexikon::sichern_Action);
+    connect(m_PushButton1, &QPushButton::clicked, this, &Lexikon::PushButton1_Action);
+    connect(m_SuchenButton, &QPushButton::clicked, this, &Lexikon::SuchenButton_Action);
+
+    connect(m_Canvas1, &Trenner::gedrueckt, this, [this](int y) { m_alty = y; });
+    connect(m_Canvas1, &Trenner::gezogen, this, [this](int y) {
+        if (y != m_alty)
+            hoeheanpassen(y - m_alty);
+    });
+
+    m_Timer1 = new QTimer(this);
+    m_Timer1->setObjectName(QStringLiteral("Timer1"));
+    m_Timer1->setInterval(100);
+    connect(m_Timer1, &QTimer::timeout, this, &Lexikon::Timer1_Action);
+    m_Timer1->start();
+
+    Event_Open(programmOrdner);
+    m_EditField1->setFocus();
+}
+
+Lexikon::~Lexikon() = default;
+
+void Lexikon::Event_Open(const QString &programmOrdner)
+{
+    try {
+        setWindowTitle(QStringLiteral("Dorvak"));
+        m_Label3->clear();
+        m_LexikonDatei = programmOrdner.isEmpty() ? QString() : QDir(programmOrdner).filePath(FileTypes::StandardDatei);
+        if (!m_LexikonDatei.isEmpty() && QFileInfo::exists(m_LexikonDatei))
+            LexikonLaden();
+        m_Suchstart = -1;
+    } catch (...) {
+        Fehlerbehandlung(QStringLiteral("Lexikon/Open"));
+    }
+}
+
+void Lexikon::hinweis(const QString &text)
+{
+    const AndereFensterVerbergen verbergen;
+    m_dialoge->hinweis(this, text);
+}
+
+void Lexikon::Fehlerbehandlung(const QString &routineName, std::exception_ptr failure)
+{
+    const AndereFensterVerbergen verbergen;
+    m_dialoge->fehlerbericht(this, fehlermeldung(routineName, failure));
+}
+
+void Lexikon::closeEvent(QCloseEvent *event)
+{
+    if (Event_CancelClose())
+        event->accept();
+    else
+        event->ignore();
+}
+
+bool Lexikon::Event_CancelClose()
+{
+    if (!m_LexChanged)
+        return true;
+    try {
+        // The application's windows come to the front before the question.
+        for (QWidget *w : QApplication::topLevelWidgets()) {
+            if (w->isVisible())
+                w->raise();
+        }
+        raise();
+        activateWindow();
+        switch (m_dialoge->speicherfrage(this)) {
+        case Dialoge::Antwort::Sichern:
+            // Closing is allowed only when the lexicon is safely in its file.
+            return LexikonSichern();
+        case Dialoge::Antwort::NichtSichern:
+            return true;
+        case Dialoge::Antwort::Abbrechen:
+            return false;
+        }
+    } catch (...) {
+        Fehlerbehandlung(QStringLiteral("Lexikon/CancelClose"));
+    }
+    // The changes are not in a file: the window stays open.
+    return false;
+}
+
+void Lexikon::keyPressEvent(QKeyEvent *event)
+{
+    switch (event->key()) {
+    case Qt::Key_Escape:
+        close();
+        break;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        // Keys that no control took: the default button answers Return.
+        m_SuchenButton->click();
+        break;
+    default:
+        break;
+    }
+    QMainWindow::keyPressEvent(event);
+}
+
+bool Lexikon::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::KeyPress && Plattform::controlGedrueckt()) {
+        const auto *taste = static_cast<QKeyEvent *>(event);
+        bool erledigt = false;
+        if (watched == m_EditField2)
+            erledigt = Clipboardfunktionen(tastentext(taste), m_EditField2, nullptr);
+        else if (watched == m_EditField1 || watched == m_TextField1)
+            erledigt = Clipboardfunktionen(tastentext(taste), nullptr, static_cast<QLineEdit *>(watched));
+        else if (auto *zelle = qobject_cast<QLineEdit *>(watched); zelle && zelle->property("spalte").isValid())
+            erledigt = steuertasteImZelleneditor(zelle, zelle->property("spalte").toInt(), tastentext(taste));
+        // A key the routine acted on is not handed on as well: the control would act a second time.
+        if (erledigt)
+            return true;
+    } else if (event->type() == QEvent::KeyPress) {
+        auto *zelle = qobject_cast<QLineEdit *>(watched);
+        if (zelle && zelle->property("spalte").isValid()) {
+            const QString problem = Zellentext::problem(static_cast<QKeyEvent *>(event)->text(),
+                                                        zelle->property("spalte").toInt());
+            if (!problem.isEmpty()) {
+                hinweis(problem);
+                return true;
+            }
+        }
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void Lexikon::zeigeZeilenzahl()
+{
+    m_Label2->setText(QString::number(m_tabelle->rowCount()));
+    m_Label2->setVisible(true);
+    m_Label2->repaint();
+}
+
+void Lexikon::Timer1_Action()
+{
+    try {
+        const bool alt = Plattform::altGedrueckt();
+        if (alt && m_PushButton1->text() != QLatin1StringView("Lexikon hinzu")) {
+            m_PushButton1->setText(QStringLiteral("Lexikon hinzu"));
+            m_PushButton1->repaint();
+            m_sichern->setText(QStringLiteral("Sichern als"));
+            m_sichern->repaint();
+        } else if (!alt && m_PushButton1->text() != QLatin1StringView("Lexikon laden")) {
+            m_PushButton1->setText(QStringLiteral("Lexikon laden"));
+            m_PushButton1->repaint();
+            m_sichern->setText(QStringLiteral("Lexikon sichern"));
+            m_sichern->repaint();
+        }
+        zeigeZeilenzahl();
+    } catch (...) {
+        Fehlerbehandlung(QStringLiteral("Lexikon/Timer1/Action"), std::current_exception());
+    }
+}
+
+bool Lexikon::Clipboardfunktionen(const QString &key, EintragEditor *textArea, QLineEdit *textField)
+{
+    try {
+        QClipboard *ablage = QGuiApplication::clipboard();
+        if (!textArea && !textField)
+            return false;
+        const QChar k = key.isEmpty() ? QChar() : key.front().toLower();
+        if (textArea) {
+            QTextCursor c = textArea->textCursor();
+            switch (k.unicode()) {
+            case 28:
+                c.movePosition(QTextCursor::Start);
+                break;
+            case 29:
+                c.movePosition(QTextCursor::End);
+                break;
+            case u'a':
+                c.select(QTextCursor::Document);
+                break;
+            case u'x':
+                ablage->setText(textArea->text().mid(c.selectionStart(), c.selectionEnd() - c.selectionStart()));
+                c.removeSelectedText();
+                break;
+            case u'c':
+                ablage->setText(textArea->text().mid(c.selectionStart(), c.selectionEnd() - c.selectionStart()));
+                return true;
+            case u'v': {
+                if (!ablage->mimeData() || !ablage->mimeData()->hasText()) {
+                    hinweis(QStringLiteral("Kein Text zum Einfügen verfügbar."));
+                    return true;
+                }
+                const QString neu = ablage->text();
+                if (const QString problem = Zellentext::problem(neu, 1); !problem.isEmpty()) {
+                    hinweis(problem);
+                    return true;
+                }
+                const int p = c.selectionStart();
+                c.insertText(neu);
+                c.setPosition(p);
+                c.setPosition(p + int(neu.size()), QTextCursor::KeepAnchor);
+                break;
+            }
+            default:
+                return false;
+            }
+            textArea->setTextCursor(c);
+            return true;
+        }
+
+        QLineEdit *t = textField;
+        const QString text = t->text();
+        const int p = t->hasSelectedText() ? t->selectionStart() : t->cursorPosition();
+        const QString auswahl = t->selectedText();
+        switch (k.unicode()) {
+        case 28:
+            t->setCursorPosition(0);
+            return true;
+        case 29:
+            t->setCursorPosition(int(text.size()));
+            return true;
+        case u'a':
+            t->selectAll();
+            return true;
+        case u'x':
+            ablage->setText(auswahl);
+            t->setText(text.left(p) + text.right(text.size() - p - auswahl.size()));
+            t->setCursorPosition(p);
+            return true;
+        case u'c':
+            ablage->setText(auswahl);
+            return true;
+        case u'v': {
+            if (!ablage->mimeData() || !ablage->mimeData()->hasText()) {
+                hinweis(QStringLiteral("Kein Text zum Einfügen verfügbar."));
+                return true;
+            }
+            const QString neu = ablage->text();
+            t->setText(text.left(p) + neu + text.right(text.size() - p - auswahl.size()));
+            t->setSelection(p, int(neu.size()));
+            return true;
+        }
+        default:
+            return false;
+        }
+    } catch (...) {
+        const QString schluessel = !key.isEmpty() && key.front().unicode() < 30
+                                       ? QString::number(key.front().unicode())
+                                       : key;
+        Fehlerbehandlung(QStringLiteral("Clipboardfunktionen\nFeld=")
+                             % (textArea ? textArea->text() : QStringLiteral("nil"))
+                             % QStringLiteral("\nFeld1=") % (textField ? textField->text() : QStringLiteral("nil"))
+                             % QStringLiteral("\nKey=") % schluessel,
+                         std::current_exception());
+        return true;
+    }
+}

@@ -1,0 +1,180 @@
+#pragma once
+
+#include "mainwindow/Dialoge.h"
+#include "mainwindow/Melder.h"
+
+#include <QMainWindow>
+#include <QPersistentModelIndex>
+
+#include <memory>
+
+class Anker;
+class EintragEditor;
+class Kalender;
+class LexikonListe;
+class LexikonTabelle;
+class QComboBox;
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QTextEdit;
+class QTimer;
+class Trenner;
+
+// The lexicon window: the list of entries with its search field, the entry editor, the
+// file buttons and the church-year calendar strip. It owns the lexicon table and the
+// document state (the current file, the change flag).
+class Lexikon final : public QMainWindow, public Melder
+{
+    Q_OBJECT
+
+public:
+    // programmOrdner: the folder that holds the program and its default lexicon file
+    // (empty when it cannot be determined). The window runs its open step at once.
+    explicit Lexikon(const QString &programmOrdner, std::unique_ptr<Dialoge> dialoge = nullptr,
+                     QWidget *parent = nullptr);
+    ~Lexikon() override;
+
+    // Notices and error reports
+    void hinweis(const QString &text) override;
+    void Fehlerbehandlung(const QString &routineName, std::exception_ptr failure = nullptr) override;
+
+    // Document and view state
+    [[nodiscard]] LexikonTabelle &tabelle() const { return *m_tabelle; }
+    [[nodiscard]] LexikonListe *liste() const { return m_ListBox1; }
+    [[nodiscard]] QString lexikonDatei() const { return m_LexikonDatei; }
+    void setLexikonDatei(const QString &datei) { m_LexikonDatei = datei; }
+    [[nodiscard]] bool lexChanged() const { return m_LexChanged; }
+    void setLexChanged(bool geaendert) { m_LexChanged = geaendert; }
+    [[nodiscard]] qint64 cellRow() const { return m_CellRow; }
+    [[nodiscard]] qint64 cellColumn() const { return m_CellColumn; }
+    [[nodiscard]] qint64 sortierspalte() const { return m_Sortierspalte; }
+    [[nodiscard]] qint64 suchstart() const { return m_Suchstart; }
+    void setSuchstart(qint64 zeile) { m_Suchstart = zeile; }
+    [[nodiscard]] qint64 alty() const { return m_alty; }
+
+    // Loading, saving, merging
+    // zurueck: the file that becomes current again when the chosen one is rejected or
+    // cannot be read.
+    void LexikonLaden(const QString &zurueck = {});
+    // Writes the table into LexikonDatei; true when the file was written.
+    bool LexikonSichern();
+    void LexikonHinzu();
+
+    // Menu commands
+    void _fileLexikonOeffnen_Action();
+    void _fileLexikonhinzu_Action();
+    void _fileLexikonsichern_Action();
+    void _fileLexikonsichernals_Action();
+    void _editneueZeile_Action();
+    void _editzeileLoeschen_Action();
+
+    // Buttons
+    void neu_Action();
+    void loeschen_Action();
+    void sichern_Action();
+    void PushButton1_Action();
+    void SuchenButton_Action();
+    void Timer1_Action();
+
+    // The list
+    void ListBox1_Change();
+    void ListBox1_HeaderPressed(int column);
+    void ListBox1_DoubleClick();
+    void ListBox1_CellTextChange(int row, int column);
+    // Sorts by a column in the direction the list holds for it.
+    void sortiere(int column);
+
+    // The entry editor
+    void EditField2_TextChange();
+    void EditField2_LostFocus();
+    void ErsteZeileHervorheben();
+    // The row whose meaning the editor shows, -1 for none.
+    [[nodiscard]] qint64 editorZeile() const;
+
+    // The search
+    void EditField1_TextChange();
+    void Find(const QString &text, qint64 column);
+
+    // Duplicates (context menu)
+    void ContextualMenuAction(const QString &eintrag);
+    void NaechsterDoppelterBegriff();
+    void DoppelteBegriffeEntfernen();
+    void DoppelteEintraegeEntfernen();
+
+    // Control keys in the text controls: select all, cut, copy, paste, caret to start or end.
+    // Returns whether the key was one of them.
+    bool Clipboardfunktionen(const QString &key, EintragEditor *textArea, QLineEdit *textField);
+
+    // The divider
+    void hoeheanpassen(qint64 dy);
+
+    [[nodiscard]] Anker &anker() const { return *m_anker; }
+    [[nodiscard]] Kalender &kalender() const { return *m_kalender; }
+
+    // Texts of the context menu
+    static inline const QString NaechsterDoppelterText = QStringLiteral("Nächster doppelter Begriff");
+    static inline const QString DoppelteBegriffeText = QStringLiteral("Entferne Doppelte Begriffe");
+    static inline const QString DoppelteEintraegeText = QStringLiteral("Entferne doppelte Einträge");
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void contextMenuEvent(QContextMenuEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void Layout();
+    void menueAnlegen();
+    void Event_Open(const QString &programmOrdner);
+    bool Event_CancelClose();
+    void zeigeZeilenzahl();
+    void leseDatei(bool hinzu, const QString &zurueck);
+    bool schreibeDatei();
+    QString waehleDatei();
+    void editorFuellen(qint64 row);
+    bool steuertasteImZelleneditor(QLineEdit *editor, int column, const QString &key);
+    bool zelltextErlaubt(const QString &text, int column);
+    void zellenEditorErstellt(QLineEdit *editor, const QModelIndex &index);
+
+    std::unique_ptr<Dialoge> m_dialoge;
+    LexikonTabelle *m_tabelle;
+    Anker *m_anker = nullptr;
+    Kalender *m_kalender = nullptr;
+
+    // Document state
+    QString m_LexikonDatei; // empty: none
+    bool m_LexChanged = false;
+
+    // View state
+    qint64 m_CellRow = 0;
+    qint64 m_CellColumn = 0;
+    qint64 m_Sortierspalte = 0;
+    qint64 m_Suchstart = -1;
+    qint64 m_alty = 0;
+    QPersistentModelIndex m_editorZeile; // the row whose meaning the editor shows
+
+    // Controls
+    QPushButton *m_neu = nullptr;
+    QPushButton *m_loeschen = nullptr;
+    QPushButton *m_sichern = nullptr;
+    QLineEdit *m_EditField1 = nullptr;
+    QPushButton *m_PushButton1 = nullptr;
+    Trenner *m_Canvas1 = nullptr;
+    LexikonListe *m_ListBox1 = nullptr;
+    QLabel *m_Label2 = nullptr;
+    EintragEditor *m_EditField2 = nullptr;
+    QLabel *m_Label3 = nullptr;
+    QPushButton *m_SuchenButton = nullptr;
+    QLabel *m_Canvas2 = nullptr;
+    QLabel *m_StaticText3 = nullptr;
+    QFrame *m_Separator3 = nullptr;
+    QLabel *m_StaticText4 = nullptr;
+    QComboBox *m_PopupMenu1 = nullptr;
+    QLineEdit *m_TextField1 = nullptr;
+    QTimer *m_Timer1 = nullptr;
+    bool m_hervorheben = false; // the first line is being formatted
+    int m_sortierteSpalte = -1; // the column the list is sorted by, with its direction
+    Qt::SortOrder m_sortRichtung = Qt::AscendingOrder;
+};

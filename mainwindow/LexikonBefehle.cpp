@@ -1,0 +1,386 @@
+// The list, the entry editor, the searches and the row and duplicate commands.
+
+#include "mainwindow/Lexikon.h"
+
+#include "lexicon/LexikonTabelle.h"
+#include "mainwindow/EintragEditor.h"
+#include "mainwindow/LexikonListe.h"
+#include "mainwindow/Plattform.h"
+#include "mainwindow/Zellentext.h"
+#include "search/Doppelte.h"
+#include "search/Soundex.h"
+#include "search/Suche.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMimeData>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QStringBuilder>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QValidator>
+
+namespace {
+
+// Keeps text out of a cell editor that the lexicon file could not hold: whatever way it
+// comes in (typing and Ctrl+V are refused with a notice before they get here).
+class ZellenPruefer final : public QValidator
+{
+public:
+    ZellenPruefer(int column, QObject *parent) : QValidator(parent), m_column(column) {}
+    State validate(QString &input, int &) const override
+    {
+        return Zellentext::problem(input, m_column).isEmpty() ? Acceptable : Invalid;
+    }
+
+private:
+    int m_column;
+};
+
+bool gleichOhneFall(QStringView a, QStringView b)
+{
+    return a.compare(b, Qt::CaseInsensitive) == 0;
+}
+
+} // namespace
+
+// ---- The list ----
+
+void Lexikon::ListBox1_Change()
+{
+    try {
+        m_CellRow = m_ListBox1->ersteAusgewaehlte();
+        const qint64 anzahl = m_CellRow < 0 ? 0 : m_ListBox1->anzahlAusgewaehlte();
+        m_loeschen->setEnabled(anzahl > 0);
+        m_loeschen->setText(anzahl > 1 ? QStringLiteral("Zeilen löschen") : QStringLiteral("Zeile löschen"));
+        if (m_CellRow < 0) {
+            editorFuellen(-1);
+        } else {
+            m_Label3->setText(m_tabelle->cell(m_CellRow, 0).toString());
+            editorFuellen(m_CellRow);
+        }
+        m_EditField2->setEnabled(m_CellRow >= 0 && m_CellRow <= m_tabelle->lastRow());
+    } catch (...) {
+        Fehlerbehandlung(QStringLiteral("Lexikon/Listbox1/Change"), std::current_exception());
+    }
+}
+
+void Lexikon::ListBox1_HeaderPressed(int column)
+{
+    m_Sortierspalte = column;
+    QHeaderView *kopf = m_ListBox1->horizontalHeader();
+    // Pressing the same heading again reverses the direction.
+    const Qt::SortOrder richtung = m_sortierteSpalte == column && m_sortRichtung == Qt::AscendingOrder
+                                       ? Qt::DescendingOrder
+                                       : Qt::AscendingOrder;
+    m_sortierteSpalte = column;
+    m_sortRichtung = richtung;
+    kopf->setSortIndicator(column, richtung);
+    m_tabelle->sortByColumn(column, richtung);
+}
+
+void Lexikon::sortiere(int column)
+{
+    if (m_sortierteSpalte != column) {
+        m_sortierteSpalte = column;
+        m_sortRichtung = Qt::AscendingOrder;
+    }
+    m_ListBox1->horizontalHeader()->setSortIndicator(column, m_sortRichtung);
+    m_tabelle->sortByColumn(column, m_sortRichtung);
+}
+
+void Lexikon::ListBox1_DoubleClick()
+{
+    if (m_CellColumn < 0 || m_CellColumn >= LexikonTabelle::Spalten || m_CellRow < 0
+        || m_CellRow >= m_tabelle->rowCount())
+        return;
+    const QModelIndex zelle = m_tabelle->index(int(m_CellRow), int(m_CellColumn));
+    m_ListBox1->scrollTo(zelle);
+    m_ListBox1->edit(zelle);
+}
+
+void Lexikon::ListBox1_CellTextChange(int row, int column)
+{
+    if (column == 0)
+        m_Label3->setText(m_tabelle->cell(row, 0).toString());
+    else if (column == 1)
+        editorFuellen(row);
+    m_LexChanged = true;
+}
+
+void Lexikon::zellenEditorErstellt(QLineEdit *editor, const QModelIndex &index)
+{
+    editor->setProperty("spalte", index.column());
+    editor->setValidator(new ZellenPruefer(index.column(), editor));
+    editor->installEventFilter(this);
+}
+
+// Control keys in a cell being edited in place: select all, cut, copy, paste.
+bool Lexikon::steuertasteImZelleneditor(QLineEdit *editor, int column, const QString &key)
+{
+    bool erledigt = true;
+    try {
+        QClipboard *ablage = QGuiApplication::clipboard();
+        const QString text = editor->text();
+        const int p = editor->hasSelectedText() ? editor->selectionStart() : editor->cursorPosition();
+        const QString auswahl = editor->selectedText();
+        const QChar k = key.isEmpty() ? QChar() : key.front().toLower();
+        switch (k.unicode()) {
+        case u'a':
+            editor->selectAll();
+            break;
+        case u'x':
+            ablage->setText(auswahl);
+            editor->setText(text.left(p) + text.mid(p + auswahl.size()));
+            editor->setCursorPosition(p);
+            break;
+        case u'c':
+            ablage->setText(auswahl);
+            break;
+        case u'v': {
+            if (!ablage->mimeData() || !ablage->mimeData()->hasText()) {
+                hinweis(QStringLiteral("Kein Text verfügbar"));
+                break;
+            }
+            const QString neu = ablage->text();
+            if (const QString problem = Zellentext::problem(neu, column); !problem.isEmpty()) {
+                hinweis(problem);
+                break;
+            }
+            editor->setText(text.left(p) + neu + text.mid(p + auswahl.size()));
+            editor->setSelection(p, int(neu.size()));
+            break;
+        }
+        default:
+            erledigt = false;
+            break;
+        }
+    } catch (...) {
+        Fehlerbehandlung(QStringLiteral("Lexikon/ListBox1/CellKeyDown"));
+    }
+    m_LexChanged = true;
+    return erledigt;
+}
+
+// ---- The entry editor ----
+
+qint64 Lexikon::editorZeile() const
+{
+    return m_editorZeile.isValid() ? m_editorZeile.row() : -1;
+}
+
+// Shows the meaning of a row in the editor (-1: none) and binds the editor to that row:
+// its text is only ever written back there.
+void Lexikon::editorFuellen(qint64 row)
+{
+    if (row < 0 || row > m_tabelle->lastRow()) {
+        m_editorZeile = QPersistentModelIndex();
+        m_EditField2->clear();
+        m_EditField2->setEnabled(false);
+        return;
+    }
+    m_editorZeile = QPersistentModelIndex(m_tabelle->index(int(row), 1));
+    m_EditField2->setPlainText(m_tabelle->cell(row, 1).toString());
+}
+
+void Lexikon::EditField2_TextChange()
+{
+    if (m_hervorheben)
+        return; // the first line's formatting is no change of the text
+    try {
+        if (const qint64 zeile = editorZeile(); zeile >= 0) {
+            const QString text = m_EditField2->text();
+            if (!gleichOhneFall(text, m_tabelle->cell(zeile, 1)))
+                m_LexChanged = true;
+            m_tabelle->setCell(zeile, 1, text);
+        }
+        ErsteZeileHervorheben();
+    } catch (...) {
+        Fehlerbehandlung(QStringLiteral("Lexikon/EditField2/TextChange"));
+    }
+}
+
+void Lexikon::EditField2_LostFocus()
+{
+    try {
+        const qint64 zeile = editorZeile();
+        if (zeile < 0)
+            return;
+        const QString text = m_EditField2->text();
+        if (!gleichOhneFall(text, m_tabelle->cell(zeile, 1))) {
+            m_tabelle->setCell(zeile, 1, text);
+            m_LexChanged = true;
+        }
+    } catch (...) {
+        Fehlerbehandlung(QStringLiteral("Lexikon/EditField2/LostFocus"));
+    }
+}
+
+void Lexikon::ErsteZeileHervorheben()
+{
+    m_hervorheben = true;
+    try {
+        QTextCursor c(m_EditField2->document());
+        QTextCharFormat groesse;
+        groesse.setProperty(QTextFormat::FontPixelSize, 13);
+        c.select(QTextCursor::Document);
+        c.mergeCharFormat(groesse);
+        // The first line ends at the first line break: the first block of the document.
+        const QTextBlock erste = m_EditField2->document()->firstBlock();
+        c.setPosition(erste.position());
+        c.setPosition(erste.position() + erste.length() - 1, QTextCursor::KeepAnchor);
+        QTextCharFormat fett;
+        fett.setFontWeight(QFont::Bold);
+        fett.setProperty(QTextFormat::FontPixelSize, 13);
+        c.mergeCharFormat(fett);
+    } catch (...) {
+        Fehlerbehandlung(QStringLiteral("Lexikon/ErsteZeileHervorheben"), std::current_exception());
+    }
+    m_hervorheben = false;
+}
+
+// ---- The search ----
+
+void Lexikon::EditField1_TextChange()
+{
+    const QString text = m_EditField1->text();
+    QString code;
+    try {
+        code = GetSoundexCode(text);
+    } catch (...) {
+        Fehlerbehandlung(QStringLiteral("GetSoundexCode"), std::current_exception());
+    }
+    m_StaticText3->setText(u"Soundexcode = " % code);
+    Find(text, m_Sortierspalte);
+    if (text.size() <= 1)
+        m_Suchstart = 0;
+}
+
+void Lexikon::Find(const QString &text, qint64 column)
+{
+    try {
+        const qint64 zeile = ::Find(*m_tabelle, text, int(column));
+        if (zeile < 0)
+            return;
+        m_ListBox1->waehleZeile(zeile);
+        m_ListBox1->scrollTo(m_tabelle->index(int(zeile), 0), QAbstractItemView::PositionAtTop);
+    } catch (...) {
+        Fehlerbehandlung(QStringLiteral("VariablenUndMethoden/Find"), std::current_exception());
+    }
+}
+
+void Lexikon::SuchenButton_Action()
+{
+    try {
+        const qint64 last = m_tabelle->lastRow();
+        qint64 i = m_Suchstart;
+        if (m_Suchstart <= last) {
+            const qint64 treffer = sucheTeiltext(*m_tabelle, m_Suchstart, m_EditField1->text());
+            if (treffer >= 0) {
+                m_ListBox1->waehleZeile(treffer);
+                m_Suchstart = treffer + 1;
+                i = treffer;
+            } else {
+                i = last + 1;
+            }
+        }
+        if (i >= last) {
+            Plattform::piepen();
+            m_Suchstart = 0;
+        }
+    } catch (...) {
+        Fehlerbehandlung(QStringLiteral("Lexikon/SuchenButton/Action"));
+    }
+}
+
+// ---- Rows ----
+
+void Lexikon::neu_Action()
+{
+    m_tabelle->appendRow(QString());
+    const QModelIndex begriff = m_tabelle->index(int(m_tabelle->lastRow()), 0);
+    m_ListBox1->scrollTo(begriff);
+    m_ListBox1->edit(begriff);
+    m_LexChanged = true;
+}
+
+void Lexikon::loeschen_Action()
+{
+    try {
+        // All selected rows go in one pass, however many there are.
+        m_tabelle->entferneBereiche(m_ListBox1->ausgewaehlteBereiche());
+        ListBox1_Change();
+    } catch (...) {
+        Fehlerbehandlung(QStringLiteral("Lexikon/loeschen/Action"), std::current_exception());
+    }
+    m_LexChanged = true;
+}
+
+void Lexikon::_editneueZeile_Action()
+{
+    neu_Action();
+}
+
+void Lexikon::_editzeileLoeschen_Action()
+{
+    loeschen_Action();
+}
+
+// ---- Duplicates ----
+
+void Lexikon::contextMenuEvent(QContextMenuEvent *event)
+{
+    QMenu menu(this);
+    try {
+        for (const QString &text : {NaechsterDoppelterText, DoppelteBegriffeText, DoppelteEintraegeText})
+            menu.addAction(text);
+    } catch (...) {
+        Fehlerbehandlung(QStringLiteral("Lexikon/ConstructContextualMenu"), std::current_exception());
+        return;
+    }
+    if (const QAction *gewaehlt = menu.exec(event->globalPos()))
+        ContextualMenuAction(gewaehlt->text());
+}
+
+void Lexikon::ContextualMenuAction(const QString &eintrag)
+{
+    try {
+        if (eintrag == NaechsterDoppelterText)
+            NaechsterDoppelterBegriff();
+        else if (eintrag == DoppelteBegriffeText)
+            DoppelteBegriffeEntfernen();
+        else if (eintrag == DoppelteEintraegeText)
+            DoppelteEintraegeEntfernen();
+    } catch (...) {
+        Fehlerbehandlung(QStringLiteral("Lexikon/ContextualMenuAction"), std::current_exception());
+    }
+}
+
+void Lexikon::NaechsterDoppelterBegriff()
+{
+    const qint64 zeile = naechsterDoppelterBegriff(*m_tabelle, m_ListBox1->ersteAusgewaehlte());
+    if (zeile < 0)
+        Plattform::piepen();
+    else
+        m_ListBox1->waehleZeile(zeile);
+}
+
+void Lexikon::DoppelteBegriffeEntfernen()
+{
+    sortiere(0);
+    entferneDoppelteBegriffe(*m_tabelle);
+    ListBox1_Change();
+}
+
+void Lexikon::DoppelteEintraegeEntfernen()
+{
+    sortiere(0);
+    entferneDoppelteEintraege(*m_tabelle);
+    ListBox1_Change();
+}

@@ -1,0 +1,267 @@
+// The lexicon window's controls, their places and anchoring, the divider and the menus.
+
+#include "mainwindow/Lexikon.h"
+
+#include "about/aboutme.h"
+#include "resources/Bilder.h"
+#include "calendar/Kalender.h"
+#include "lexicon/LexikonTabelle.h"
+#include "mainwindow/Anker.h"
+#include "mainwindow/EintragEditor.h"
+#include "mainwindow/LexikonListe.h"
+#include "mainwindow/Trenner.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QFrame>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QTextEdit>
+
+namespace {
+
+constexpr QSize Entwurf{650, 600};
+
+// The design assumes 1 pt = 1 px, so sizes are given in pixels.
+QFont schrift(int pixel, bool fett = false)
+{
+    QFont f = QApplication::font();
+    f.setPixelSize(pixel);
+    f.setBold(fett);
+    return f;
+}
+
+template<typename W>
+W *control(QWidget *flaeche, const char *name, int pixel = 0)
+{
+    auto *w = new W(flaeche);
+    w->setObjectName(QLatin1StringView(name));
+    if (pixel > 0)
+        w->setFont(schrift(pixel));
+    return w;
+}
+
+// Push buttons move 3 up and grow 6 taller when they open; their row then stands at
+// top 508 with height 26.
+QRect knopf(int left, int top, int width, int height)
+{
+    return {left, top - 3, width, height + 6};
+}
+
+} // namespace
+
+void Lexikon::Layout()
+{
+    using K = Anker::Kante;
+    setWindowTitle(QStringLiteral("Stammgeflecht - Lexikon"));
+    auto *flaeche = new QWidget(this);
+    flaeche->setObjectName(QStringLiteral("Flaeche"));
+    flaeche->resize(Entwurf);
+    setCentralWidget(flaeche);
+    m_anker = new Anker(flaeche);
+
+    // Created in the order in which they lie on top of each other.
+    m_neu = control<QPushButton>(flaeche, "neu", 12);
+    m_neu->setText(QStringLiteral("Neue Zeile"));
+    m_anker->setze(m_neu, knopf(20, 511, 100, 20), K::Links | K::Unten);
+
+    m_loeschen = control<QPushButton>(flaeche, "loeschen", 12);
+    m_loeschen->setText(QStringLiteral("Zeile löschen"));
+    m_anker->setze(m_loeschen, knopf(137, 511, 105, 20), K::Links | K::Unten);
+
+    m_sichern = control<QPushButton>(flaeche, "sichern", 12);
+    m_sichern->setText(QStringLiteral("Lexikon sichern"));
+    m_anker->setze(m_sichern, knopf(510, 511, 120, 20), K::Rechts | K::Unten);
+
+    m_EditField1 = control<QLineEdit>(flaeche, "EditField1", 13);
+    m_anker->setze(m_EditField1, {262, 20, 275, 22}, K::Links | K::Oben | K::Rechts);
+
+    m_PushButton1 = control<QPushButton>(flaeche, "PushButton1", 12);
+    m_PushButton1->setText(QStringLiteral("Lexikon laden"));
+    m_anker->setze(m_PushButton1, knopf(358, 511, 135, 20), K::Rechts | K::Unten);
+
+    m_Canvas1 = control<Trenner>(flaeche, "Canvas1");
+    m_anker->setze(m_Canvas1, {238, 341, 175, 21}, K::Links | K::Rechts | K::Unten);
+
+    m_ListBox1 = control<LexikonListe>(flaeche, "ListBox1", 13);
+    m_ListBox1->setModel(m_tabelle);
+    m_anker->setze(m_ListBox1, {20, 80, 610, 254}, K::Links | K::Oben | K::Rechts | K::Unten);
+
+    m_Label2 = control<QLabel>(flaeche, "Label2", 10);
+    m_Label2->setText(QStringLiteral("8888"));
+    m_anker->setze(m_Label2, {20, 341, 100, 15}, K::Links | K::Unten);
+
+    m_EditField2 = control<EintragEditor>(flaeche, "EditField2", 12);
+    m_anker->setze(m_EditField2, {20, 374, 610, 119}, K::Links | K::Rechts | K::Unten);
+
+    m_Label3 = control<QLabel>(flaeche, "Label3");
+    m_Label3->setFont(schrift(13, true));
+    m_Label3->setAttribute(Qt::WA_TransparentForMouseEvents); // the divider below stays grabbable
+    m_anker->setze(m_Label3, {25, 352, 605, 22}, K::Links | K::Rechts | K::Unten);
+
+    m_SuchenButton = control<QPushButton>(flaeche, "SuchenButton", 12);
+    m_SuchenButton->setText(QStringLiteral("Suchen"));
+    m_SuchenButton->setDefault(true);
+    m_anker->setze(m_SuchenButton, knopf(549, 20, 80, 22), K::Oben | K::Rechts);
+
+    m_Canvas2 = control<QLabel>(flaeche, "Canvas2");
+    m_Canvas2->setPixmap(dorvakBild());
+    m_Canvas2->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    m_anker->setze(m_Canvas2, {20, 20, 230, 48}, K::Links | K::Oben);
+
+    m_StaticText3 = control<QLabel>(flaeche, "StaticText3", 13);
+    m_StaticText3->setText(QStringLiteral("Soundexcode ="));
+    m_anker->setze(m_StaticText3, {262, 46, 183, 22}, K::Oben | K::Rechts);
+
+    m_Separator3 = control<QFrame>(flaeche, "Separator3");
+    m_Separator3->setFrameShape(QFrame::HLine);
+    m_Separator3->setFrameShadow(QFrame::Sunken);
+    m_anker->setze(m_Separator3, {20, 543, 610, 4}, K::Links | K::Rechts | K::Unten);
+
+    m_StaticText4 = control<QLabel>(flaeche, "StaticText4", 13);
+    m_anker->setze(m_StaticText4, {325, 567, 212, 21}, K::Links | K::Unten);
+
+    const struct
+    {
+        const char *name;
+        const char *text;
+        QRect ort;
+    } beschriftungen[] = {{"StaticText7", "Bezeichnung:", {29, 549, 103, 18}},
+                          {"StaticText6", "Datum:", {337, 550, 50, 13}},
+                          {"StaticText5", "Jahr:", {279, 550, 50, 13}}};
+    for (const auto &b : beschriftungen) {
+        auto *label = control<QLabel>(flaeche, b.name, 10);
+        label->setText(QString::fromUtf8(b.text));
+        m_anker->setze(label, b.ort, K::Links | K::Unten);
+    }
+
+    m_PopupMenu1 = control<QComboBox>(flaeche, "PopupMenu1", 13);
+    m_anker->setze(m_PopupMenu1, {23, 563, 230, 29}, K::Links | K::Unten); // 3 up, 8 taller on open
+
+    m_TextField1 = control<QLineEdit>(flaeche, "TextField1", 13);
+    m_anker->setze(m_TextField1, {266, 565, 50, 22}, K::Links | K::Unten);
+
+    m_kalender = new Kalender(m_TextField1, m_PopupMenu1, m_StaticText4, *this, this);
+
+    // Labels, separators, the divider and the logo take no focus.
+    for (QWidget *w : {static_cast<QWidget *>(m_Label2), static_cast<QWidget *>(m_Label3),
+                       static_cast<QWidget *>(m_Canvas2), static_cast<QWidget *>(m_StaticText3),
+                       static_cast<QWidget *>(m_StaticText4), static_cast<QWidget *>(m_Separator3)})
+        w->setFocusPolicy(Qt::NoFocus);
+    const QWidget *reihenfolge[] = {m_EditField1, m_SuchenButton, m_ListBox1, m_EditField2, m_neu,
+                                    m_loeschen,   m_PushButton1,  m_sichern,  m_PopupMenu1, m_TextField1};
+    for (size_t i = 0; i + 1 < std::size(reihenfolge); ++i)
+        setTabOrder(const_cast<QWidget *>(reihenfolge[i]), const_cast<QWidget *>(reihenfolge[i + 1]));
+
+    menueAnlegen();
+
+    // The window's size is that of its content area; the menu bar comes on top.
+    const int menue = menuBar()->sizeHint().height();
+    setMinimumSize(550, 64 + menue);
+    setMaximumSize(32000, 32000);
+    resize(Entwurf.width(), Entwurf.height() + menue);
+    flaeche->resize(Entwurf);
+
+    // The list's open step: headings and column widths.
+    try {
+        m_tabelle->setHeadings(QStringLiteral("Begriff\tDeutsch\tArt\tEnglisch"));
+        const int innen = m_ListBox1->width() - 2 * m_ListBox1->frameWidth();
+        const int prozente[] = {28, 45, 20, 40};
+        for (int c = 0; c < 4; ++c)
+            m_ListBox1->setColumnWidth(c, innen * prozente[c] / 100);
+    } catch (...) {
+        Fehlerbehandlung(QStringLiteral("Lexikon/ListBox1/Open"));
+    }
+}
+
+void Lexikon::menueAnlegen()
+{
+    QMenuBar *leiste = menuBar();
+    leiste->setObjectName(QStringLiteral("MenuBar1"));
+
+    auto eintrag = [this](QMenu *menu, const char *name, const QString &text, const char *kuerzel,
+                          auto handler) {
+        QAction *a = menu->addAction(text);
+        a->setObjectName(QLatin1StringView(name));
+        a->setShortcut(QKeySequence(QLatin1StringView(kuerzel)));
+        a->setShortcutContext(Qt::WindowShortcut);
+        connect(a, &QAction::triggered, this, handler);
+        return a;
+    };
+
+    QMenu *datei = leiste->addMenu(QStringLiteral("&File"));
+    datei->setObjectName(QStringLiteral("FileMenu"));
+    eintrag(datei, "FileLexikonOeffnen", QStringLiteral("Lexikon öffnen"), "Ctrl+O",
+            &Lexikon::_fileLexikonOeffnen_Action);
+    eintrag(datei, "FileLexikonhinzu", QStringLiteral("Lexikon hinzufügen"), "Ctrl+Shift+O",
+            &Lexikon::_fileLexikonhinzu_Action);
+    eintrag(datei, "FileLexikonsichern", QStringLiteral("Lexikon sichern"), "Ctrl+S",
+            &Lexikon::_fileLexikonsichern_Action);
+    eintrag(datei, "FileLexikonsichernals", QStringLiteral("Lexikon sichern als..."), "Ctrl+Shift+S",
+            &Lexikon::_fileLexikonsichernals_Action);
+    datei->addSeparator();
+    QAction *beenden = eintrag(datei, "FileQuit", QStringLiteral("Beenden"), "Ctrl+Q", [this] {
+        // The close check runs first; a refused close stops the quit.
+        if (close())
+            QCoreApplication::quit();
+    });
+    beenden->setMenuRole(QAction::QuitRole);
+
+    QMenu *bearbeiten = leiste->addMenu(QStringLiteral("&Edit"));
+    bearbeiten->setObjectName(QStringLiteral("EditMenu"));
+    // The standard editing commands act on the focused text control and are enabled only
+    // while one has the focus; inside it, the control's own keys take precedence.
+    auto textControl = [] { return QApplication::focusWidget(); };
+    enum class Befehl { Ausschneiden, Kopieren, Einfuegen };
+    auto ausfuehren = [textControl](Befehl b) {
+        if (auto *zeile = qobject_cast<QLineEdit *>(textControl())) {
+            b == Befehl::Ausschneiden ? zeile->cut() : b == Befehl::Kopieren ? zeile->copy() : zeile->paste();
+        } else if (auto *bereich = qobject_cast<QTextEdit *>(textControl())) {
+            b == Befehl::Ausschneiden ? bereich->cut() : b == Befehl::Kopieren ? bereich->copy() : bereich->paste();
+        }
+    };
+    const QList<QAction *> textAktionen{
+        eintrag(bearbeiten, "EditCut", QStringLiteral("Ausschneiden"), "Ctrl+X",
+                [ausfuehren] { ausfuehren(Befehl::Ausschneiden); }),
+        eintrag(bearbeiten, "EditCopy", QStringLiteral("Kopieren"), "Ctrl+C",
+                [ausfuehren] { ausfuehren(Befehl::Kopieren); }),
+        eintrag(bearbeiten, "EditPaste", QStringLiteral("Einfügen"), "Ctrl+V",
+                [ausfuehren] { ausfuehren(Befehl::Einfuegen); }),
+    };
+    auto textAktionenFreigeben = [textAktionen](QWidget *, QWidget *jetzt) {
+        const bool text = qobject_cast<QLineEdit *>(jetzt) || qobject_cast<QTextEdit *>(jetzt);
+        for (QAction *a : textAktionen)
+            a->setEnabled(text);
+    };
+    textAktionenFreigeben(nullptr, nullptr);
+    connect(qApp, &QApplication::focusChanged, this, textAktionenFreigeben);
+    bearbeiten->addSeparator();
+    eintrag(bearbeiten, "EditNeueZeile", QStringLiteral("Neue Zeile"), "Ctrl+N", &Lexikon::_editneueZeile_Action);
+    eintrag(bearbeiten, "EditZeileLoeschen", QStringLiteral("Zeile löschen"), "Ctrl+L",
+            &Lexikon::_editzeileLoeschen_Action);
+    QAction *ueber = eintrag(bearbeiten, "aboutmenu", QStringLiteral("Über Dorvak..."), "Ctrl+I",
+                             [this] { aboutme::zeigen(this); });
+    ueber->setMenuRole(QAction::AboutRole);
+}
+
+void Lexikon::hoeheanpassen(qint64 dy)
+{
+    const int d = int(dy);
+    const QRect trenner = m_anker->geometrie(m_Canvas1);
+    const QRect editor = m_anker->geometrie(m_EditField2);
+    const qint64 t = trenner.top() + dy;
+    const int fensterhoehe = centralWidget()->height();
+    if (!(t > 150 && t < fensterhoehe - 150 && editor.height() - dy > 50))
+        return;
+    m_anker->setzeGeometrie(m_Canvas1, trenner.translated(0, d));
+    QRect liste = m_anker->geometrie(m_ListBox1);
+    liste.setHeight(liste.height() + d);
+    m_anker->setzeGeometrie(m_ListBox1, liste);
+    m_anker->setzeGeometrie(m_Label2, m_anker->geometrie(m_Label2).translated(0, d));
+    m_anker->setzeGeometrie(m_Label3, m_anker->geometrie(m_Label3).translated(0, d));
+    m_anker->setzeGeometrie(m_EditField2, editor.adjusted(0, d, 0, 0));
+}

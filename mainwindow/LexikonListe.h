@@ -1,0 +1,75 @@
+#pragma once
+
+#include "lexicon/LexikonTabelle.h"
+
+#include <QStyledItemDelegate>
+#include <QTableView>
+
+class QLineEdit;
+
+// The painting and in-place editing of the list's cells.
+class ListenDelegate final : public QStyledItemDelegate
+{
+    Q_OBJECT
+
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    static inline const QColor Hellcyan{200, 255, 255};
+    static inline const QColor Hellgrau{230, 230, 230};
+
+    // Background of a row: the highlight colour when selected, else alternating colours.
+    [[nodiscard]] static QColor hintergrund(int row, bool selected, const QColor &highlight);
+    // Text colour: black, or for a selected row black or white by the highlight's brightness.
+    [[nodiscard]] static QColor textfarbe(bool selected, const QColor &highlight);
+
+    void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override;
+    QWidget *createEditor(QWidget *parent, const QStyleOptionViewItem &option,
+                          const QModelIndex &index) const override;
+    void setModelData(QWidget *editor, QAbstractItemModel *model, const QModelIndex &index) const override;
+
+signals:
+    // A cell editor was created; the window hooks its keys.
+    void editorErstellt(QLineEdit *editor, const QModelIndex &index) const;
+    // The text of a cell was changed by in-place editing.
+    void zelleGeaendert(int row, int column) const;
+};
+
+// ListBox1: the four-column list of the lexicon. Rows can be dragged to another place
+// within the list; the table follows.
+class LexikonListe final : public QTableView
+{
+    Q_OBJECT
+
+public:
+    explicit LexikonListe(QWidget *parent = nullptr);
+
+    [[nodiscard]] LexikonTabelle *tabelle() const;
+    [[nodiscard]] ListenDelegate *delegate() const { return m_delegate; }
+
+    // The selected rows as ascending, disjoint ranges; does not walk unselected rows.
+    [[nodiscard]] LexikonTabelle::Bereiche ausgewaehlteBereiche() const;
+    // Index of the first selected row, -1 for none.
+    [[nodiscard]] qint64 ersteAusgewaehlte() const;
+    [[nodiscard]] qint64 anzahlAusgewaehlte() const;
+    // Selects exactly this row and makes it current.
+    void waehleZeile(qint64 row);
+
+    // Moves the selected rows so that they stand before row ziel, keeping them selected.
+    void verschiebeAusgewaehlteNach(qint64 ziel);
+
+    // Column widths in percent of the list's inner width.
+    void setzeSpaltenbreiten(const QString &prozente);
+
+signals:
+    void zelleGeklickt(int row, int column);
+
+protected:
+    void mousePressEvent(QMouseEvent *event) override;
+    void dragEnterEvent(QDragEnterEvent *event) override;
+    void dragMoveEvent(QDragMoveEvent *event) override;
+    void dropEvent(QDropEvent *event) override;
+
+private:
+    ListenDelegate *m_delegate;
+};

@@ -1,0 +1,61 @@
+#pragma once
+
+#include "mainwindow/Dialoge.h"
+
+#include <QStringList>
+
+#include <deque>
+
+// Scripted dialogs for tests: records every message and answers from prepared lists.
+// A file dialog without a prepared answer is cancelled; the save question without one
+// answers "Abbrechen".
+class TestDialoge final : public Dialoge
+{
+public:
+    struct Dateidialog
+    {
+        QString titel;
+        QString ordner;
+        QString filter;
+    };
+
+    QStringList hinweise;
+    QStringList fehlerberichte;
+    int speicherfragen = 0;
+    std::deque<Antwort> antworten;
+    std::deque<QString> oeffnenAntworten;
+    std::deque<QString> sichernAntworten;
+    QList<Dateidialog> oeffnenDialoge;
+    QList<Dateidialog> sichernDialoge;
+
+    void hinweis(QWidget *, const QString &text) override { hinweise << text; }
+    void fehlerbericht(QWidget *, const QString &meldung) override { fehlerberichte << meldung; }
+    Antwort speicherfrage(QWidget *) override
+    {
+        ++speicherfragen;
+        return naechste(antworten, Antwort::Abbrechen);
+    }
+    QString dateiOeffnen(QWidget *, const QString &titel, const QString &ordner, const QString &filter) override
+    {
+        oeffnenDialoge.append({titel, ordner, filter});
+        return naechste(oeffnenAntworten, QString());
+    }
+    QString dateiSichern(QWidget *, const QString &vorschlag, const QString &filter) override
+    {
+        sichernDialoge.append({QString(), vorschlag, filter});
+        return naechste(sichernAntworten, QString());
+    }
+
+    [[nodiscard]] QStringList alleMeldungen() const { return hinweise + fehlerberichte; }
+
+private:
+    template<typename T>
+    static T naechste(std::deque<T> &liste, T ersatz)
+    {
+        if (liste.empty())
+            return ersatz;
+        T t = liste.front();
+        liste.pop_front();
+        return t;
+    }
+};
