@@ -1,0 +1,94 @@
+#include "lexicon/LexikonTabelle.h"
+#include "search/Suche.h"
+
+#include <QTest>
+
+namespace {
+
+LexikonTabelle *tabelle(const QStringList &begriffe, QObject *parent)
+{
+    auto *t = new LexikonTabelle(parent);
+    LexikonTabelle::Zeilen z;
+    for (const QString &b : begriffe)
+        z.emplace_back(b, u"", u"", u"");
+    t->ersetzeAlle(std::move(z));
+    return t;
+}
+
+const QStringList Sortiert{"", "Abt", "Ahne", "Äbtissin", "Pate", "Taufe", "Taufzeuge", "Zunft"};
+
+} // namespace
+
+class SucheTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void find_data()
+    {
+        QTest::addColumn<QStringList>("begriffe");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<qint64>("zeile");
+        QTest::newRow("empty list") << QStringList{} << "a" << qint64(-1);
+        QTest::newRow("one row") << QStringList{"Abt"} << "Abt" << qint64(-1);
+        QTest::newRow("two rows, second") << QStringList{"a", "b"} << "b" << qint64(1);
+        QTest::newRow("equal in other case") << QStringList{"Abt", "Pate", "Taufe", "Zunft"} << "taufe" << qint64(2);
+        QTest::newRow("below all") << QStringList{"b", "c", "d"} << "a" << qint64(0);
+        QTest::newRow("above all") << QStringList{"b", "c", "d"} << "zz" << qint64(2);
+        QTest::newRow("empty text selects first empty cell") << Sortiert << "" << qint64(0);
+        QTest::newRow("prefix lands on the first term with it") << Sortiert << "tau" << qint64(5);
+        QTest::newRow("longer prefix") << Sortiert << "taufz" << qint64(6);
+        QTest::newRow("between terms") << Sortiert << "Q" << qint64(5);
+        // The sort puts Äbtissin among the A terms (Ä folds to A); typing agrees with it.
+        QTest::newRow("umlaut as sorted") << QStringList{"Abt", "Äbtissin", "Ahne", "Zunft"} << "äbti" << qint64(1);
+        QTest::newRow("umlaut folds to its base letter") << QStringList{"Abt", "Äbtissin", "Ahne", "Zunft"} << "Äbt" << qint64(0);
+        QTest::newRow("umlaut typed as base letter") << QStringList{"Abt", "Äbtissin", "Ahne", "Zunft"} << "Abti"
+                                                     << qint64(1);
+    }
+
+    void find()
+    {
+        QFETCH(QStringList, begriffe);
+        QFETCH(QString, text);
+        QFETCH(qint64, zeile);
+        const LexikonTabelle *t = tabelle(begriffe, this);
+        QCOMPARE(Find(*t, text, 0), zeile);
+    }
+
+    void findTrifftJedenBegriffEinerGrossenListe()
+    {
+        QStringList begriffe;
+        for (int i = 0; i < 1000; ++i)
+            begriffe << QStringLiteral("B%1").arg(i, 4, 10, QChar(u'0'));
+        const LexikonTabelle *t = tabelle(begriffe, this);
+        for (int i = 0; i < 1000; ++i)
+            QCOMPARE(Find(*t, begriffe[i].toLower(), 0), qint64(i));
+        QCOMPARE(Find(*t, QStringLiteral("B0499x"), 0), qint64(500));
+    }
+
+    void teiltext_data()
+    {
+        QTest::addColumn<qint64>("start");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<qint64>("treffer");
+        QTest::newRow("from the top") << qint64(0) << "auf" << qint64(5);
+        QTest::newRow("next hit") << qint64(6) << "auf" << qint64(6);
+        QTest::newRow("no further hit") << qint64(7) << "auf" << qint64(-1);
+        QTest::newRow("case ignored") << qint64(0) << "ZUNFT" << qint64(7);
+        QTest::newRow("start -1 reads from row 0") << qint64(-1) << "" "Abt" << qint64(1);
+        QTest::newRow("start beyond the list") << qint64(100) << "a" << qint64(-1);
+        QTest::newRow("empty text matches nothing") << qint64(0) << "" << qint64(-1);
+    }
+
+    void teiltext()
+    {
+        QFETCH(qint64, start);
+        QFETCH(QString, text);
+        QFETCH(qint64, treffer);
+        const LexikonTabelle *t = tabelle(Sortiert, this);
+        QCOMPARE(sucheTeiltext(*t, start, text), treffer);
+    }
+};
+
+QTEST_GUILESS_MAIN(SucheTest)
+#include "tst_suche.moc"
