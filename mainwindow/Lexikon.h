@@ -131,6 +131,7 @@ private:
     bool Event_CancelClose();
     void zeigeZeilenzahl();
     void leseDatei(bool hinzu, const QString &zurueck);
+    void sortiertSichern(const QString &routine);
     bool schreibeDatei();
     QString waehleDatei();
     void editorFuellen(qint64 row);

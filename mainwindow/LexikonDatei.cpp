@@ -184,24 +184,25 @@ void Lexikon::_fileLexikonhinzu_Action()
 
 void Lexikon::_fileLexikonsichern_Action()
 {
-    try {
-        sortiere(0);
-        if (LexikonSichern())
-            m_LexChanged = false;
-    } catch (...) {
-        Fehlerbehandlung(QStringLiteral("App/FileLexikonSichern"), std::current_exception());
-    }
+    sortiertSichern(QStringLiteral("App/FileLexikonSichern"));
 }
 
 void Lexikon::_fileLexikonsichernals_Action()
 {
+    m_LexikonDatei.clear(); // so that the save dialog is shown
+    sortiertSichern(QStringLiteral("App/FileLexikonSichernAls"));
+}
+
+// The save commands sort by term first. The lexicon counts as saved only when the file
+// was written: after a cancelled dialog or a failure, closing still asks.
+void Lexikon::sortiertSichern(const QString &routine)
+{
     try {
-        m_LexikonDatei.clear();
         sortiere(0);
         if (LexikonSichern())
             m_LexChanged = false;
     } catch (...) {
-        Fehlerbehandlung(QStringLiteral("App/FileLexikonSichernAls"), std::current_exception());
+        Fehlerbehandlung(routine, std::current_exception());
     }
 }
 
