@@ -132,11 +132,9 @@ private:
     void zeigeZeilenzahl();
     void leseDatei(bool hinzu, const QString &zurueck);
     void sortiertSichern(const QString &routine);
-    bool schreibeDatei();
     QString waehleDatei();
     void editorFuellen(qint64 row);
     bool steuertasteImZelleneditor(QLineEdit *editor, int column, const QString &key);
-    bool zelltextErlaubt(const QString &text, int column);
     void zellenEditorErstellt(QLineEdit *editor, const QModelIndex &index);
 
     std::unique_ptr<Dialoge> m_dialoge;
