@@ -159,10 +159,10 @@ void Lexikon::Layout()
 
     menueAnlegen();
 
-    // The window's size is that of its content area; the menu bar comes on top.
+    // The window's size and its limits are those of its content area; the menu bar comes on top.
     const int menue = menuBar()->sizeHint().height();
     setMinimumSize(550, 64 + menue);
-    setMaximumSize(32000, 32000);
+    setMaximumSize(32000, 32000 + menue);
     resize(Entwurf.width(), Entwurf.height() + menue);
     flaeche->resize(Entwurf);
 
