@@ -226,9 +226,10 @@ bool Lexikon::eventFilter(QObject *watched, QEvent *event)
             return true;
     } else if (event->type() == QEvent::KeyPress) {
         auto *zelle = qobject_cast<QLineEdit *>(watched);
-        if (zelle && zelle->property("spalte").isValid()) {
-            const QString problem = Zellentext::problem(static_cast<QKeyEvent *>(event)->text(),
-                                                        zelle->property("spalte").toInt());
+        const QString getippt = static_cast<QKeyEvent *>(event)->text();
+        // A line edit types printable text only: Return ends the editing, it adds no line break.
+        if (zelle && zelle->property("spalte").isValid() && !getippt.isEmpty() && getippt.front().isPrint()) {
+            const QString problem = Zellentext::problem(getippt, zelle->property("spalte").toInt());
             if (!problem.isEmpty()) {
                 hinweis(problem);
                 return true;
