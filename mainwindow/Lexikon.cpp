@@ -305,8 +305,10 @@ bool Lexikon::Clipboardfunktionen(const QString &key, EintragEditor *textArea, Q
                 }
                 const int p = c.selectionStart();
                 c.insertText(neu);
+                // The pasted text is selected as the editor holds it: CR LF became one line break.
+                const int ende = c.position();
                 c.setPosition(p);
-                c.setPosition(p + int(neu.size()), QTextCursor::KeepAnchor);
+                c.setPosition(ende, QTextCursor::KeepAnchor);
                 break;
             }
             default:

@@ -5,6 +5,7 @@
 
 #include "TestDialoge.h"
 #include "lexicon/LexikonTabelle.h"
+#include "mainwindow/EintragEditor.h"
 #include "mainwindow/Lexikon.h"
 #include "mainwindow/LexikonListe.h"
 #include "mainwindow/Plattform.h"
@@ -93,6 +94,24 @@ struct Fenster
     TestDialoge *dialoge = nullptr;
     std::unique_ptr<Lexikon> w;
 };
+
+// The middle of a cell, scrolled into view, in the list's viewport.
+inline QPoint mitte(LexikonListe *liste, int row, int column)
+{
+    const QModelIndex i = liste->model()->index(row, column);
+    liste->scrollTo(i);
+    return liste->visualRect(i).center();
+}
+
+// Opens a cell for editing the way the user does: a double click on it.
+inline QLineEdit *zelleOeffnen(LexikonListe *liste, int row, int column)
+{
+    const QPoint p = mitte(liste, row, column);
+    QTest::mouseClick(liste->viewport(), Qt::LeftButton, {}, p);
+    QTest::mouseDClick(liste->viewport(), Qt::LeftButton, {}, p);
+    QTest::mouseRelease(liste->viewport(), Qt::LeftButton, {}, p);
+    return qobject_cast<QLineEdit *>(liste->indexWidget(liste->model()->index(row, column)));
+}
 
 // Puts text on the clipboard; a null text empties it.
 inline void ablage(const QString &text)

@@ -31,23 +31,6 @@ void waehle(LexikonListe *liste, const QList<int> &zeilen)
         s->select(liste->model()->index(r, 0), QItemSelectionModel::Select | QItemSelectionModel::Rows);
 }
 
-QPoint mitte(LexikonListe *liste, int row, int column)
-{
-    const QModelIndex i = liste->model()->index(row, column);
-    liste->scrollTo(i);
-    return liste->visualRect(i).center();
-}
-
-// Opens a cell for editing the way the user does: a double click on it.
-QLineEdit *zelleOeffnen(LexikonListe *liste, int row, int column)
-{
-    const QPoint p = mitte(liste, row, column);
-    QTest::mouseClick(liste->viewport(), Qt::LeftButton, {}, p);
-    QTest::mouseDClick(liste->viewport(), Qt::LeftButton, {}, p);
-    QTest::mouseRelease(liste->viewport(), Qt::LeftButton, {}, p);
-    return qobject_cast<QLineEdit *>(liste->indexWidget(liste->model()->index(row, column)));
-}
-
 QRgb farbe(const QImage &bild, QPoint p)
 {
     return bild.pixel(p) & 0xffffff;
