@@ -1,5 +1,6 @@
 #include "mainwindow/LexikonListe.h"
 
+#include <QDrag>
 #include <QDropEvent>
 #include <QHeaderView>
 #include <QItemSelectionModel>
@@ -178,6 +179,33 @@ void LexikonListe::mousePressEvent(QMouseEvent *event)
     QTableView::mousePressEvent(event);
 }
 
+qint64 LexikonListe::ablageZeile(QPoint position) const
+{
+    if (!model())
+        return 0;
+    const QModelIndex ueber = indexAt(position);
+    if (!ueber.isValid())
+        return model()->rowCount();
+    const QRect r = visualRect(ueber);
+    return position.y() < r.center().y() ? ueber.row() : ueber.row() + 1;
+}
+
+void LexikonListe::startDrag(Qt::DropActions)
+{
+    const auto bereiche = ausgewaehlteBereiche();
+    if (!model() || bereiche.empty())
+        return;
+    // The table's drag data does not list the rows: the list knows which ones it drags.
+    QMimeData *daten = model()->mimeData({model()->index(int(bereiche.front().first), 0)});
+    if (!daten)
+        return;
+    auto *drag = new QDrag(this);
+    drag->setMimeData(daten);
+    // The drop moves the rows itself. The view's own drag would afterwards remove the
+    // selected rows as the source of a move, and those are the rows just moved.
+    drag->exec(Qt::MoveAction);
+}
+
 void LexikonListe::dragEnterEvent(QDragEnterEvent *event)
 {
     if (event->source() == this && event->mimeData()->hasFormat(LexikonTabelle::ZeilenMimeTyp))
@@ -200,14 +228,6 @@ void LexikonListe::dropEvent(QDropEvent *event)
         event->ignore();
         return;
     }
-    const QModelIndex ueber = indexAt(event->position().toPoint());
-    qint64 ziel = model()->rowCount();
-    if (ueber.isValid()) {
-        const QRect r = visualRect(ueber);
-        ziel = event->position().y() < r.center().y() ? ueber.row() : ueber.row() + 1;
-    }
-    verschiebeAusgewaehlteNach(ziel);
-    // The rows are moved already: a copy action keeps the view from removing the source.
-    event->setDropAction(Qt::CopyAction);
-    event->accept();
+    verschiebeAusgewaehlteNach(ablageZeile(event->position().toPoint()));
+    event->acceptProposedAction();
 }

@@ -57,6 +57,10 @@ public:
 
     // Moves the selected rows so that they stand before row ziel, keeping them selected.
     void verschiebeAusgewaehlteNach(qint64 ziel);
+    // The row before which rows dropped at this point of the viewport come to stand:
+    // before a row when dropped on its upper half, after it on its lower half, at the
+    // end below the last row.
+    [[nodiscard]] qint64 ablageZeile(QPoint position) const;
 
     // Column widths in percent of the list's inner width.
     void setzeSpaltenbreiten(const QString &prozente);
@@ -66,6 +70,7 @@ signals:
 
 protected:
     void mousePressEvent(QMouseEvent *event) override;
+    void startDrag(Qt::DropActions supportedActions) override;
     void dragEnterEvent(QDragEnterEvent *event) override;
     void dragMoveEvent(QDragMoveEvent *event) override;
     void dropEvent(QDropEvent *event) override;

@@ -314,8 +314,17 @@ void ListeTest::rowsDragged_tableFollows_notChanged()
     auto *editor = f.control<EintragEditor>("EditField2");
     QCOMPARE(editor->text(), u"Vorsteher eines Klosters"_s);
 
-    // Dropped before the last row.
-    liste->verschiebeAusgewaehlteNach(4);
+    // Where a drop puts the rows: before a row on its upper half, after it on its lower
+    // half, at the end below the last row.
+    const QRect zeile2 = liste->visualRect(liste->model()->index(2, 0));
+    QCOMPARE(liste->ablageZeile(zeile2.topLeft() + QPoint(5, 2)), 2);
+    QCOMPARE(liste->ablageZeile(zeile2.bottomLeft() + QPoint(5, -2)), 3);
+    const QRect zeile4 = liste->visualRect(liste->model()->index(4, 0));
+    QVERIFY(zeile4.bottom() + 20 < liste->viewport()->height());
+    QCOMPARE(liste->ablageZeile(zeile4.bottomLeft() + QPoint(5, 20)), 5);
+
+    // Dropped on the upper half of the last row.
+    liste->verschiebeAusgewaehlteNach(liste->ablageZeile(zeile4.topLeft() + QPoint(5, 2)));
     QCOMPARE(spalte(f.w->tabelle(), 0), (QStringList{u"Amme"_s, u"Ahne"_s, u"Abt"_s, u"Pate"_s, u"Zins"_s}));
     QCOMPARE(spalte(f.w->tabelle(), 3),
              (QStringList{u"wet nurse"_s, u"ancestor"_s, u"abbot"_s, u"godfather"_s, u"tax"_s}));
