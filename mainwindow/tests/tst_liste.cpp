@@ -56,6 +56,7 @@ private slots:
 
     void inPlaceEdit_data();
     void inPlaceEdit();
+    void inPlaceEdit_meaningOfSeveralLines_keptWhenLeftAlone();
     void doubleClickWithoutValidRow_opensNothing();
 
     void rowsDragged_tableFollows_notChanged();
@@ -292,6 +293,32 @@ void ListeTest::inPlaceEdit()
     // The other rows are untouched.
     QCOMPARE(spalte(f.w->tabelle(), 0), (QStringList{u"Abt"_s, u"Pate"_s, column == 0 ? u"Neuer Text"_s : u"Amme"_s,
                                                      u"Ahne"_s, u"Zins"_s}));
+}
+
+void ListeTest::inPlaceEdit_meaningOfSeveralLines_keptWhenLeftAlone()
+{
+    Fenster f;
+    f.w->tabelle().ersetzeAlle(fuenfZeilen());
+    QVERIFY(f.zeigen());
+    LexikonListe *liste = f.w->liste();
+    QLineEdit *zelle = zelleOeffnen(liste, 1, 1);
+    QVERIFY(zelle);
+    QTest::keyClick(zelle, Qt::Key_Return);
+    QCoreApplication::processEvents();
+    QVERIFY(!liste->indexWidget(liste->model()->index(1, 1)));
+    QCOMPARE(f.w->tabelle().cell(1, 1), u"Pate\nTaufzeuge");
+    QVERIFY(!f.w->lexChanged());
+
+    // Escape drops what was typed.
+    zelle = zelleOeffnen(liste, 1, 0);
+    QVERIFY(zelle);
+    QTest::keyClicks(zelle, u"xyz"_s);
+    QTest::keyClick(zelle, Qt::Key_Escape);
+    QCoreApplication::processEvents();
+    QCOMPARE(f.w->tabelle().cell(1, 0), u"Pate");
+    QVERIFY(!f.w->lexChanged());
+    QVERIFY(f.w->isVisible());
+    QVERIFY(f.dialoge->alleMeldungen().isEmpty());
 }
 
 void ListeTest::doubleClickWithoutValidRow_opensNothing()
