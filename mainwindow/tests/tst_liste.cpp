@@ -278,6 +278,10 @@ void ListeTest::inPlaceEdit()
     QVERIFY(!f.w->lexChanged());
 
     zelle->selectAll();
+    // Return in a cell is the cell's: it does not press the window's default button.
+    int suchen = 0;
+    QObject::connect(f.control<QPushButton>("SuchenButton"), &QPushButton::clicked, f.w.get(),
+                     [&suchen] { ++suchen; });
     QTest::keyClicks(zelle, u"Neuer Text"_s);
     // Return ends the editing and keeps the text; it types no line break, so it is no
     // reason for a notice.
@@ -290,6 +294,7 @@ void ListeTest::inPlaceEdit()
     QCOMPARE(f.control<EintragEditor>("EditField2")->text(), editor);
     QVERIFY(f.w->lexChanged());
     QCOMPARE(f.dialoge->alleMeldungen(), QStringList());
+    QCOMPARE(suchen, 0);
     // The other rows are untouched.
     QCOMPARE(spalte(f.w->tabelle(), 0), (QStringList{u"Abt"_s, u"Pate"_s, column == 0 ? u"Neuer Text"_s : u"Amme"_s,
                                                      u"Ahne"_s, u"Zins"_s}));
