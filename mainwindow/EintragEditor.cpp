@@ -2,6 +2,7 @@
 
 #include "mainwindow/Zellentext.h"
 
+#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QMimeData>
 #include <QTextDocument>
@@ -37,7 +38,13 @@ void EintragEditor::keyPressEvent(QKeyEvent *event)
 void EintragEditor::focusOutEvent(QFocusEvent *event)
 {
     QTextEdit::focusOutEvent(event);
-    emit fokusVerloren();
+    // Only a focus that moves on within the window counts. When the window itself loses
+    // the activation (another window, a popup, the window closing or being destroyed)
+    // the editor keeps its place in the window, and while the window is destroyed the
+    // handlers must not run any more.
+    const Qt::FocusReason grund = event->reason();
+    if (grund != Qt::ActiveWindowFocusReason && grund != Qt::PopupFocusReason)
+        emit fokusVerloren();
 }
 
 bool EintragEditor::canInsertFromMimeData(const QMimeData *source) const

@@ -21,6 +21,7 @@ public:
     void setzeAblehnung(std::function<void(const QString &)> f) { m_ablehnung = std::move(f); }
 
 signals:
+    // The focus went to another control of the window.
     void fokusVerloren();
 
 protected:

@@ -6,6 +6,7 @@
 #include <QAction>
 #include <QLabel>
 #include <QMimeData>
+#include <QSignalSpy>
 #include <QTextBlock>
 #include <QTextEdit>
 
@@ -126,6 +127,7 @@ private slots:
     void typing_writesIntoRowAtOnce();
     void caseOnlyChange_notMarkedChanged();
     void editor_writesOnlyIntoTheRowItShows();
+    void focusLeavingTheWindow_isNoLossOfFocus();
 
     void controlKeys_data();
     void controlKeys();
@@ -263,6 +265,42 @@ void EditorTest::editor_writesOnlyIntoTheRowItShows()
     QCOMPARE(f.w->tabelle().cell(0, 1), u"Vorsteher eines Klosters!?");
     for (int r = 1; r < 5; ++r)
         QCOMPARE(f.w->tabelle().cell(r, 1), original[size_t(r)].cell(1));
+}
+
+void EditorTest::focusLeavingTheWindow_isNoLossOfFocus()
+{
+    Fenster f;
+    f.w->tabelle().ersetzeAlle(fuenfZeilen());
+    QVERIFY(f.zeigen());
+    f.w->liste()->waehleZeile(1);
+    auto *editor = f.control<EintragEditor>("EditField2");
+    editor->setFocus();
+    QVERIFY(editor->hasFocus());
+    QSignalSpy verloren(editor, &EintragEditor::fokusVerloren);
+
+    // Another window comes to the front and goes again: the editor keeps its place.
+    {
+        QWidget anderes;
+        anderes.show();
+        anderes.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&anderes));
+        QCOMPARE(verloren.count(), 0);
+    }
+    f.w->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(f.w.get()));
+    QVERIFY(editor->hasFocus());
+
+    // Tab moves the focus on within the window: that is a loss of focus.
+    QTest::keyClick(editor, Qt::Key_Tab);
+    QVERIFY(!editor->hasFocus());
+    QCOMPARE(verloren.count(), 1);
+
+    // The window is destroyed while the editor has the focus: nothing may reach the
+    // window's handlers any more.
+    editor->setFocus();
+    QVERIFY(editor->hasFocus());
+    f.w.reset();
+    QCOMPARE(verloren.count(), 1);
 }
 
 void EditorTest::controlKeys_data()
