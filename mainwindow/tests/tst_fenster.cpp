@@ -125,9 +125,9 @@ private slots:
     void init() { ControlGehalten::keineTasten(); }
     void cleanup() { Plattform::setzeTasten({}); }
 
+    void windowAsBuilt();
+    void shouldHaveDefaultValues_data();
     void shouldHaveDefaultValues();
-    void controlAsBuilt_data();
-    void controlAsBuilt();
     void listAsBuilt();
 
     void windowResized_controlsKeepAnchoredDistances_data();
@@ -141,7 +141,7 @@ private slots:
     void dividerMoved_thenWindowTaller_extraHeightGoesToList();
 };
 
-void FensterTest::shouldHaveDefaultValues()
+void FensterTest::windowAsBuilt()
 {
     Fenster f;
     Lexikon &w = *f.w;
@@ -200,7 +200,7 @@ void FensterTest::shouldHaveDefaultValues()
     QVERIFY(f.dialoge->alleMeldungen().isEmpty());
 }
 
-void FensterTest::controlAsBuilt_data()
+void FensterTest::shouldHaveDefaultValues_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QRect>("ort");
@@ -241,7 +241,7 @@ void FensterTest::controlAsBuilt_data()
     zeile("TextField1", {266, 565, 50, 22}, 13, u""_s, true);
 }
 
-void FensterTest::controlAsBuilt()
+void FensterTest::shouldHaveDefaultValues()
 {
     QFETCH(QString, name);
     QFETCH(QRect, ort);
