@@ -129,7 +129,14 @@ Lexikon::Lexikon(const QString &programmOrdner, std::unique_ptr<Dialoge> dialoge
     m_EditField1->setFocus();
 }
 
-Lexikon::~Lexikon() = default;
+Lexikon::~Lexikon()
+{
+    // The controls outlive this part of the window while it is taken down; their signals
+    // must not reach handlers of a window that is half gone.
+    m_EditField2->disconnect(this);
+    m_ListBox1->selectionModel()->disconnect(this);
+    m_EditField1->disconnect(this);
+}
 
 void Lexikon::Event_Open(const QString &programmOrdner)
 {

@@ -148,11 +148,13 @@ bool Lexikon::steuertasteImZelleneditor(QLineEdit *editor, int column, const QSt
                 hinweis(QStringLiteral("Kein Text verfügbar"));
                 break;
             }
-            const QString neu = ablage->text();
+            QString neu = ablage->text();
             if (const QString problem = Zellentext::problem(neu, column); !problem.isEmpty()) {
                 hinweis(problem);
                 break;
             }
+            // A meaning keeps its line breaks as LF, as the entry editor writes them.
+            neu.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(u'\r', u'\n');
             editor->setText(text.left(p) + neu + text.mid(p + auswahl.size()));
             editor->setSelection(p, int(neu.size()));
             break;

@@ -10,9 +10,11 @@
 #include "mainwindow/EintragEditor.h"
 #include "mainwindow/LexikonListe.h"
 #include "mainwindow/Trenner.h"
+#include "mainwindow/Zellentext.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
 #include <QFrame>
 #include <QHeaderView>
@@ -217,8 +219,17 @@ void Lexikon::menueAnlegen()
     // while one has the focus; inside it, the control's own keys take precedence.
     auto textControl = [] { return QApplication::focusWidget(); };
     enum class Befehl { Ausschneiden, Kopieren, Einfuegen };
-    auto ausfuehren = [textControl](Befehl b) {
+    auto ausfuehren = [this, textControl](Befehl b) {
         if (auto *zeile = qobject_cast<QLineEdit *>(textControl())) {
+            // A cell being edited takes no text that the lexicon file could not hold.
+            if (b == Befehl::Einfuegen && zeile->property("spalte").isValid()) {
+                const QString problem = Zellentext::problem(QGuiApplication::clipboard()->text(),
+                                                            zeile->property("spalte").toInt());
+                if (!problem.isEmpty()) {
+                    hinweis(problem);
+                    return;
+                }
+            }
             b == Befehl::Ausschneiden ? zeile->cut() : b == Befehl::Kopieren ? zeile->copy() : zeile->paste();
         } else if (auto *bereich = qobject_cast<QTextEdit *>(textControl())) {
             b == Befehl::Ausschneiden ? bereich->cut() : b == Befehl::Kopieren ? bereich->copy() : bereich->paste();
