@@ -9,6 +9,7 @@
 #include "mainwindow/Plattform.h"
 #include "mainwindow/Trenner.h"
 #include "mainwindow/Zellentext.h"
+#include "mainwindow/Zwischenablage.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -325,40 +326,15 @@ bool Lexikon::Clipboardfunktionen(const QString &key, EintragEditor *textArea, Q
             return true;
         }
 
-        QLineEdit *t = textField;
-        const QString text = t->text();
-        const int p = t->hasSelectedText() ? t->selectionStart() : t->cursorPosition();
-        const QString auswahl = t->selectedText();
         switch (k.unicode()) {
         case 28:
-            t->setCursorPosition(0);
+            textField->setCursorPosition(0);
             return true;
         case 29:
-            t->setCursorPosition(int(text.size()));
+            textField->setCursorPosition(int(textField->text().size()));
             return true;
-        case u'a':
-            t->selectAll();
-            return true;
-        case u'x':
-            ablage->setText(auswahl);
-            t->setText(text.left(p) + text.right(text.size() - p - auswahl.size()));
-            t->setCursorPosition(p);
-            return true;
-        case u'c':
-            ablage->setText(auswahl);
-            return true;
-        case u'v': {
-            if (!ablage->mimeData() || !ablage->mimeData()->hasText()) {
-                hinweis(QStringLiteral("Kein Text zum Einfügen verfügbar."));
-                return true;
-            }
-            const QString neu = ablage->text();
-            t->setText(text.left(p) + neu + text.right(text.size() - p - auswahl.size()));
-            t->setSelection(p, int(neu.size()));
-            return true;
-        }
         default:
-            return false;
+            return zeilenBefehl(textField, k, *this, QStringLiteral("Kein Text zum Einfügen verfügbar."));
         }
     } catch (...) {
         const QString schluessel = !key.isEmpty() && key.front().unicode() < 30

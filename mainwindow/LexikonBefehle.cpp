@@ -7,6 +7,7 @@
 #include "mainwindow/LexikonListe.h"
 #include "mainwindow/Plattform.h"
 #include "mainwindow/Zellentext.h"
+#include "mainwindow/Zwischenablage.h"
 #include "search/Doppelte.h"
 #include "search/Soundex.h"
 #include "search/Suche.h"
@@ -126,43 +127,13 @@ bool Lexikon::steuertasteImZelleneditor(QLineEdit *editor, int column, const QSt
 {
     bool erledigt = true;
     try {
-        QClipboard *ablage = QGuiApplication::clipboard();
-        const QString text = editor->text();
-        const int p = editor->hasSelectedText() ? editor->selectionStart() : editor->cursorPosition();
-        const QString auswahl = editor->selectedText();
         const QChar k = key.isEmpty() ? QChar() : key.front().toLower();
-        switch (k.unicode()) {
-        case u'a':
-            editor->selectAll();
-            break;
-        case u'x':
-            ablage->setText(auswahl);
-            editor->setText(text.left(p) + text.mid(p + auswahl.size()));
-            editor->setCursorPosition(p);
-            break;
-        case u'c':
-            ablage->setText(auswahl);
-            break;
-        case u'v': {
-            if (!ablage->mimeData() || !ablage->mimeData()->hasText()) {
-                hinweis(QStringLiteral("Kein Text verfügbar"));
-                break;
-            }
-            QString neu = ablage->text();
-            if (const QString problem = Zellentext::problem(neu, column); !problem.isEmpty()) {
-                hinweis(problem);
-                break;
-            }
+        erledigt = zeilenBefehl(editor, k, *this, QStringLiteral("Kein Text verfügbar"), [column](QString &neu) {
+            const QString problem = Zellentext::problem(neu, column);
             // A meaning keeps its line breaks as LF, as the entry editor writes them.
             neu.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(u'\r', u'\n');
-            editor->setText(text.left(p) + neu + text.mid(p + auswahl.size()));
-            editor->setSelection(p, int(neu.size()));
-            break;
-        }
-        default:
-            erledigt = false;
-            break;
-        }
+            return problem;
+        });
     } catch (...) {
         Fehlerbehandlung(QStringLiteral("Lexikon/ListBox1/CellKeyDown"));
     }
