@@ -1,6 +1,8 @@
 #include "lexicon/LexikonFormat.h"
 
 #include <QStringBuilder>
+#include <QStringDecoder>
+#include <QStringEncoder>
 
 #include <algorithm>
 #include <array>
@@ -15,15 +17,13 @@ constexpr std::array<char16_t, 32> Cp1252Mitte = {
     0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
     0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
 
-QString ausCp1252(QByteArrayView bytes)
+QChar *ausCp1252(QChar *ziel, QByteArrayView bytes)
 {
-    QString s(bytes.size(), Qt::Uninitialized);
-    QChar *ziel = s.data();
     for (const char b : bytes) {
         const uchar u = uchar(b);
         *ziel++ = QChar(u >= 0x80 && u < 0xA0 ? Cp1252Mitte[u - 0x80] : char16_t(u));
     }
-    return s;
+    return ziel;
 }
 
 // Reads lines the way the file has always been read: a line ends at LF, CR LF or CR;
@@ -72,38 +72,42 @@ bool gleichOhneFall(QByteArrayView zeile, QLatin1StringView text)
     return zeile.size() == text.size() && QLatin1StringView(zeile).compare(text, Qt::CaseInsensitive) == 0;
 }
 
+// Decodes bytes into a buffer of at least as many characters as there are bytes. For
+// UTF-8 it remembers whether any byte sequence was invalid.
 class Dekodierer
 {
 public:
-    explicit Dekodierer(Kodierung k) : m_kodierung(k) {}
-    QString operator()(QByteArrayView b) const
+    explicit Dekodierer(Kodierung k)
+        : m_kodierung(k), m_utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless)
     {
-        return m_kodierung == Kodierung::Utf8 ? QString::fromUtf8(b) : ausCp1252(b);
     }
+    QChar *anhaengen(QChar *ziel, QByteArrayView b)
+    {
+        if (b.isEmpty())
+            return ziel;
+        return m_kodierung == Kodierung::Utf8 ? m_utf8.appendToBuffer(ziel, b) : ausCp1252(ziel, b);
+    }
+    QString operator()(QByteArrayView b)
+    {
+        QString s(b.size(), Qt::Uninitialized);
+        s.truncate(anhaengen(s.data(), b) - s.data());
+        return s;
+    }
+    [[nodiscard]] bool fehlerhaft() const { return m_utf8.hasError(); }
 
 private:
     Kodierung m_kodierung;
+    QStringDecoder m_utf8;
 };
 
-// Positions of the first n "#" in s, -1 where there are fewer.
-template<size_t N>
-std::array<qsizetype, N> trennerIn(QStringView s)
+// One entry from a data line. The line is decoded once, up to its fourth "#"; the
+// first three "#" stay in the string as separators, and each "<br>" (any letter case)
+// in deutsch becomes a line break in place.
+Eintrag eintragAus(QByteArrayView zeile, Dekodierer &dekodiere)
 {
-    std::array<qsizetype, N> p;
-    qsizetype von = 0;
-    for (size_t k = 0; k < N; ++k) {
-        p[k] = von < 0 ? -1 : s.indexOf(u'#', von);
-        von = p[k] < 0 ? -1 : p[k] + 1;
-    }
-    return p;
-}
-
-Eintrag eintragAus(QByteArrayView zeile, const Dekodierer &dekodiere)
-{
-    // Text after a fourth "#" is ignored; "#" is one byte in both encodings.
+    // "#" is one byte in both encodings, so text after a fourth one is cut off unread.
     qsizetype ende = zeile.size();
-    qsizetype von = 0;
-    for (int k = 0; k < 4; ++k) {
+    for (qsizetype von = 0, k = 0; k < 4; ++k) {
         const qsizetype p = zeile.indexOf('#', von);
         if (p < 0)
             break;
@@ -111,27 +115,46 @@ Eintrag eintragAus(QByteArrayView zeile, const Dekodierer &dekodiere)
             ende = p;
         von = p + 1;
     }
-    QString text = dekodiere(zeile.first(ende));
-    auto t = trennerIn<3>(text);
-    for (qsizetype &p : t) {
-        if (p < 0) {
-            text.append(u'#');
-            p = text.size() - 1;
+    // A decoded character never takes less than one byte; room for three added "#".
+    QString text(ende + 3, Qt::Uninitialized);
+    QChar *const anfang = text.data();
+    qsizetype laenge = dekodiere.anhaengen(anfang, zeile.first(ende)) - anfang;
+
+    std::array<qsizetype, 3> trenner;
+    const QStringView gelesen(anfang, laenge);
+    qsizetype von = 0;
+    for (qsizetype &t : trenner) {
+        t = von <= laenge ? gelesen.indexOf(u'#', von) : -1;
+        if (t < 0) {
+            anfang[laenge] = u'#';
+            t = laenge++;
+        }
+        von = t + 1;
+    }
+
+    // deutsch lies between the first two separators.
+    const qsizetype deutschEnde = trenner[1];
+    qsizetype ziel = trenner[0] + 1;
+    for (qsizetype i = ziel; i < deutschEnde; ++i) {
+        if (anfang[i] == u'<' && i + 3 < deutschEnde && (anfang[i + 1].unicode() | 0x20) == u'b'
+            && (anfang[i + 2].unicode() | 0x20) == u'r' && anfang[i + 3] == u'>') {
+            anfang[ziel++] = u'\n';
+            i += 3;
+        } else {
+            anfang[ziel++] = anfang[i];
         }
     }
-    // Only deutsch carries "<br>" for a line break.
-    const QStringView deutsch = QStringView(text).sliced(t[0] + 1, t[1] - t[0] - 1);
-    if (deutsch.contains(Umbruch, Qt::CaseInsensitive)) {
-        QString neu = deutsch.toString();
-        neu.replace(Umbruch, QStringLiteral("\n"), Qt::CaseInsensitive);
-        text = QStringView(text).first(t[0] + 1) % neu % QStringView(text).sliced(t[1]);
-        t = trennerIn<3>(text);
-        // deutsch holds no "#", so the separators are found again where they were
+    if (const qsizetype weg = deutschEnde - ziel; weg > 0) {
+        std::memmove(anfang + ziel, anfang + deutschEnde, size_t(laenge - deutschEnde) * sizeof(QChar));
+        laenge -= weg;
+        trenner[1] -= weg;
+        trenner[2] -= weg;
     }
-    return Eintrag::ausZeile(std::move(text), t);
+    text.truncate(laenge);
+    return Eintrag::ausZeile(std::move(text), trenner);
 }
 
-QString ueberschriftenAus(QByteArrayView zeile, const Dekodierer &dekodiere)
+QString ueberschriftenAus(QByteArrayView zeile, Dekodierer &dekodiere)
 {
     const QString text = dekodiere(zeile);
     const auto felder = QStringView(text).split(u'#');
@@ -143,15 +166,17 @@ QString ueberschriftenAus(QByteArrayView zeile, const Dekodierer &dekodiere)
 
 } // namespace
 
-Ergebnis lesen(QByteArrayView bytes, Modus modus)
+namespace {
+
+// fehlerhaft: set when bytes after the header were not valid in the encoding.
+Ergebnis lesenAls(QByteArrayView bytes, Modus modus, Kodierung kodierung, bool *fehlerhaft)
 {
     Ergebnis e;
-    if (bytes.startsWith("\xEF\xBB\xBF"))
-        bytes = bytes.sliced(3);
-    e.kodierung = bytes.isValidUtf8() ? Kodierung::Utf8 : Kodierung::Windows1252;
-    const Dekodierer dekodiere(e.kodierung);
+    e.kodierung = kodierung;
+    Dekodierer dekodiere(kodierung);
 
     ZeilenLeser leser(bytes);
+    // The header is ASCII: a first line that is not valid UTF-8 is no header in any encoding.
     const QString erste = dekodiere(leser.naechste());
     if (erste.compare(Kopfzeile, Qt::CaseInsensitive) != 0)
         return e;
@@ -180,7 +205,24 @@ Ergebnis lesen(QByteArrayView bytes, Modus modus)
         }
         e.zeilen.push_back(eintragAus(zeile, dekodiere));
     } while (!leser.amEnde());
+    *fehlerhaft = dekodiere.fehlerhaft();
     return e;
+}
+
+} // namespace
+
+Ergebnis lesen(QByteArrayView bytes, Modus modus)
+{
+    if (bytes.startsWith("\xEF\xBB\xBF"))
+        bytes = bytes.sliced(3);
+    // Decoding checks the UTF-8 as it goes; a file that turns out not to be UTF-8 is read
+    // again, as Windows-1252.
+    bool keinUtf8 = false;
+    Ergebnis e = lesenAls(bytes, modus, Kodierung::Utf8, &keinUtf8);
+    if (!keinUtf8)
+        return e;
+    e = {};
+    return lesenAls(bytes, modus, Kodierung::Windows1252, &keinUtf8);
 }
 
 QString zeile(const Eintrag &eintrag)
@@ -193,12 +235,47 @@ QString zeile(const Eintrag &eintrag)
            % eintrag.cell(3).trimmed();
 }
 
+namespace {
+
+void utf8Anhaengen(QByteArray &out, QStringView text)
+{
+    if (text.isEmpty())
+        return;
+    static QStringEncoder kodierer(QStringEncoder::Utf8, QStringEncoder::Flag::Stateless);
+    const qsizetype alt = out.size();
+    out.resize(alt + text.size() * 3); // no UTF-16 unit takes more than three bytes
+    out.truncate(kodierer.appendToBuffer(out.data() + alt, text) - out.constData());
+}
+
+} // namespace
+
+// The same line as zeile(), encoded straight into the output.
 void zeileAnhaengen(const Eintrag &eintrag, QByteArray &out)
 {
-    const QString z = zeile(eintrag);
-    if (z == QLatin1StringView("###"))
+    const QStringView begriff = eintrag.cell(0).trimmed();
+    const QStringView deutsch = eintrag.cell(1).trimmed();
+    const QStringView art = eintrag.cell(2).trimmed();
+    const QStringView englisch = eintrag.cell(3).trimmed();
+    if (begriff.isEmpty() && deutsch.isEmpty() && art.isEmpty() && englisch.isEmpty())
         return;
-    out.append(z.toUtf8());
+    utf8Anhaengen(out, begriff);
+    out.append('#');
+    qsizetype von = 0;
+    for (qsizetype i = 0; i < deutsch.size(); ++i) {
+        const QChar c = deutsch[i];
+        if (c != u'\n' && c != u'\r')
+            continue;
+        utf8Anhaengen(out, deutsch.sliced(von, i - von));
+        out.append("<br>");
+        if (c == u'\r' && i + 1 < deutsch.size() && deutsch[i + 1] == u'\n')
+            ++i;
+        von = i + 1;
+    }
+    utf8Anhaengen(out, deutsch.sliced(von));
+    out.append('#');
+    utf8Anhaengen(out, art);
+    out.append('#');
+    utf8Anhaengen(out, englisch);
     out.append('\n');
 }
 

@@ -159,17 +159,19 @@ void LexikonTabelle::entferneBereiche(const Bereiche &bereiche)
         return;
     }
     beginResetModel();
-    Zeilen rest;
-    rest.reserve(m_zeilen.size());
+    // One pass, in place: each kept row moves up once.
+    size_t ziel = 0;
     size_t b = 0;
     for (size_t i = 0; i < m_zeilen.size(); ++i) {
         while (b < bereiche.size() && qint64(i) > bereiche[b].second)
             ++b;
         if (b < bereiche.size() && qint64(i) >= bereiche[b].first)
             continue;
-        rest.push_back(std::move(m_zeilen[i]));
+        if (ziel != i)
+            m_zeilen[ziel] = std::move(m_zeilen[i]);
+        ++ziel;
     }
-    m_zeilen = std::move(rest);
+    m_zeilen.resize(ziel);
     endResetModel();
 }
 
@@ -203,31 +205,46 @@ void LexikonTabelle::sortByColumn(int column, Qt::SortOrder order)
     if (m_zeilen.size() < 2 || column < 0 || column >= Spalten)
         return;
 
-    // Decorate: each row's key is computed once, into one buffer. The first eight key
+    // Decorate: each row's key is computed once, into one buffer. The first sixteen key
     // bytes, big-endian, decide most comparisons without touching the buffer.
     struct Schluessel
     {
         quint64 anfang;
+        quint64 weiter;
         quint32 offset;
         quint32 laenge;
         quint32 zeile;
     };
-    QByteArray puffer;
-    std::vector<Schluessel> schluessel(m_zeilen.size());
-    for (size_t i = 0; i < m_zeilen.size(); ++i) {
-        const qsizetype start = puffer.size();
-        Sortierschluessel::anhaengen(m_zeilen[i].cell(column), puffer);
-        const qsizetype laenge = puffer.size() - start;
-        quint64 anfang = 0;
+    qsizetype zeichen = 0;
+    for (const Eintrag &e : m_zeilen)
+        zeichen += e.cell(column).size();
+    QByteArray puffer(2 * zeichen, Qt::Uninitialized); // no character gives more than two key bytes
+    char *const basis = puffer.data();
+    char *ziel = basis;
+    std::vector<Schluessel> schluessel;
+    schluessel.reserve(m_zeilen.size());
+    auto bytesAb = [](const char *p, qsizetype n) {
+        quint64 w = 0;
         for (qsizetype k = 0; k < 8; ++k)
-            anfang = (anfang << 8) | (k < laenge ? uchar(puffer[start + k]) : 0u);
-        schluessel[i] = {anfang, quint32(start), quint32(laenge), quint32(i)};
+            w = (w << 8) | (k < n ? uchar(p[k]) : 0u);
+        return w;
+    };
+    for (size_t i = 0; i < m_zeilen.size(); ++i) {
+        char *const start = ziel;
+        ziel = Sortierschluessel::schreiben(m_zeilen[i].cell(column), ziel);
+        const qsizetype laenge = ziel - start;
+        schluessel.push_back({bytesAb(start, laenge), laenge > 8 ? bytesAb(start + 8, laenge - 8) : 0,
+                              quint32(start - basis),
+                              quint32(laenge), quint32(i)});
     }
-    const char *daten = puffer.constData();
-    auto kleiner = [daten](const Schluessel &a, const Schluessel &b) {
+    auto kleiner = [basis](const Schluessel &a, const Schluessel &b) {
         if (a.anfang != b.anfang)
             return a.anfang < b.anfang;
-        const int r = std::memcmp(daten + a.offset, daten + b.offset, std::min(a.laenge, b.laenge));
+        if (a.weiter != b.weiter)
+            return a.weiter < b.weiter;
+        if (a.laenge <= 16 || b.laenge <= 16)
+            return a.laenge < b.laenge;
+        const int r = std::memcmp(basis + a.offset + 16, basis + b.offset + 16, std::min(a.laenge, b.laenge) - 16);
         return r != 0 ? r < 0 : a.laenge < b.laenge;
     };
     if (order == Qt::AscendingOrder)
@@ -267,19 +284,31 @@ void LexikonTabelle::verschiebeZeilen(const Bereiche &bereiche, qint64 ziel)
     ordneNeu(reihenfolge);
 }
 
-// Undecorate: row i of the new order is the former row reihenfolge[i]. Selections and
-// other persistent indexes follow their rows.
+// Undecorate: row i of the new order is the former row reihenfolge[i]. The rows are moved
+// in place, cycle by cycle. Selections and other persistent indexes follow their rows.
 void LexikonTabelle::ordneNeu(const std::vector<quint32> &reihenfolge)
 {
     emit layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
-    Zeilen neu;
-    neu.reserve(m_zeilen.size());
     std::vector<quint32> neueStelle(m_zeilen.size());
-    for (size_t i = 0; i < reihenfolge.size(); ++i) {
-        neu.push_back(std::move(m_zeilen[reihenfolge[i]]));
+    for (size_t i = 0; i < reihenfolge.size(); ++i)
         neueStelle[reihenfolge[i]] = quint32(i);
+    std::vector<bool> erledigt(m_zeilen.size(), false);
+    for (size_t i = 0; i < m_zeilen.size(); ++i) {
+        if (erledigt[i] || reihenfolge[i] == i)
+            continue;
+        Eintrag merk = std::move(m_zeilen[i]);
+        size_t j = i;
+        for (;;) {
+            erledigt[j] = true;
+            const size_t von = reihenfolge[j];
+            if (von == i) {
+                m_zeilen[j] = std::move(merk);
+                break;
+            }
+            m_zeilen[j] = std::move(m_zeilen[von]);
+            j = von;
+        }
     }
-    m_zeilen = std::move(neu);
 
     const QModelIndexList alt = persistentIndexList();
     QModelIndexList jetzt;

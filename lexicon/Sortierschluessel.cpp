@@ -92,19 +92,27 @@ private:
 
 } // namespace
 
-void anhaengen(QStringView text, QByteArray &out)
+char *schreiben(QStringView text, char *ziel)
 {
     for (const QChar ch : text) {
         const char16_t u = ch.unicode();
         if (u < 0x80) {
-            out.append(u >= 'a' && u <= 'z' ? char(u - ('a' - 'A')) : char(u));
+            *ziel++ = u >= 'a' && u <= 'z' ? char(u - ('a' - 'A')) : char(u);
             continue;
         }
         const Faltung f = falte(u);
-        out.append(f.erstes);
+        *ziel++ = f.erstes;
         if (f.zweites)
-            out.append(f.zweites);
+            *ziel++ = f.zweites;
     }
+    return ziel;
+}
+
+void anhaengen(QStringView text, QByteArray &out)
+{
+    const qsizetype alt = out.size();
+    out.resize(alt + 2 * text.size());
+    out.truncate(schreiben(text, out.data() + alt) - out.constData());
 }
 
 QByteArray von(QStringView text)

@@ -11,6 +11,10 @@ namespace Sortierschluessel {
 
 inline constexpr char Unbekannt = '\x7f';
 
+// Writes the key of text from ziel on, which must have room for 2 × text.size() bytes
+// (no character gives more than two); returns the end of what was written.
+char *schreiben(QStringView text, char *ziel);
+
 // Appends the key of text to out.
 void anhaengen(QStringView text, QByteArray &out);
 

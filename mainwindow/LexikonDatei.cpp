@@ -133,19 +133,25 @@ bool Lexikon::LexikonSichern()
         }
 
         Fehlerstelle = QStringLiteral("7");
-        // The file is built in memory and written at once; the former file stays in place
-        // until all of it is on the disk.
+        // The lines go to the file in blocks; the former file stays in place until all of
+        // them are on the disk.
+        constexpr qsizetype Block = 4 << 20;
         QByteArray inhalt = LexikonFormat::dateiAnfang();
+        inhalt.reserve(Block + (64 << 10));
+        bool geschrieben = true;
         bis = qint64(m_tabelle->rowCount()) - 1;
-        inhalt.reserve(inhalt.size() + m_tabelle->rowCount() * 64);
         Fehlerstelle = QStringLiteral("9");
-        for (i = 0; i <= bis; ++i) {
-            // The markers "10" to "13" of each row are set only when a row fails (below).
+        for (i = 0; i <= bis && geschrieben; ++i) {
+            // The markers "10" to "13" of a row are only worked out when it fails (below).
             LexikonFormat::zeileAnhaengen(m_tabelle->eintrag(i), inhalt);
+            if (inhalt.size() >= Block) {
+                geschrieben = datei.schreiben(inhalt);
+                inhalt.truncate(0);
+            }
         }
         i = bis < 0 ? 0 : bis;
         Fehlerstelle = QStringLiteral("14");
-        if (!datei.schreiben(inhalt) || !datei.abschliessen()) {
+        if (!geschrieben || !datei.schreiben(inhalt) || !datei.abschliessen()) {
             hinweis(QStringLiteral("Datei konnte nicht gesichert werden!"));
             return false;
         }

@@ -4,6 +4,7 @@
 #include "lexicon/Sortierschluessel.h"
 
 #include <algorithm>
+#include <array>
 
 qint64 Find(const LexikonTabelle &tabelle, QStringView text, int column)
 {
@@ -36,13 +37,56 @@ qint64 Find(const LexikonTabelle &tabelle, QStringView text, int column)
     }
 }
 
+namespace {
+
+// Simple case folding, with a table for Latin-1, where nearly all text of a lexicon is.
+class Faltung
+{
+public:
+    Faltung()
+    {
+        for (char16_t c = 0; c < 256; ++c)
+            m_latin1[c] = QChar::toCaseFolded(c);
+    }
+    [[nodiscard]] char16_t operator()(char16_t c) const { return c < 256 ? m_latin1[c] : QChar::toCaseFolded(c); }
+
+private:
+    std::array<char16_t, 256> m_latin1;
+};
+
+bool enthaelt(QStringView text, const QString &gefaltet, const Faltung &falte)
+{
+    const qsizetype n = gefaltet.size();
+    const char16_t erstes = gefaltet.front().unicode();
+    const QChar *t = text.data();
+    for (qsizetype i = 0, bis = text.size() - n; i <= bis; ++i) {
+        if (falte(t[i].unicode()) != erstes)
+            continue;
+        qsizetype k = 1;
+        while (k < n && falte(t[i + k].unicode()) == gefaltet[k].unicode())
+            ++k;
+        if (k == n)
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
 qint64 sucheTeiltext(const LexikonTabelle &tabelle, qint64 start, QStringView text)
 {
     if (text.isEmpty())
         return -1;
+    static const Faltung falte;
+    QString gefaltet = text.toString();
+    for (QChar &c : gefaltet)
+        c = QChar(falte(c.unicode()));
     const qint64 anzahl = tabelle.rowCount();
     for (qint64 i = std::max<qint64>(0, start); i < anzahl; ++i) {
-        if (tabelle.cell(i, 0).contains(text, Qt::CaseInsensitive))
+        // The terms lie scattered in memory: ask for one a few rows ahead.
+        if (i + 16 < anzahl)
+            __builtin_prefetch(tabelle.cell(i + 16, 0).data());
+        if (enthaelt(tabelle.cell(i, 0), gefaltet, falte))
             return i;
     }
     return -1;
