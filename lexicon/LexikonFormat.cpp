@@ -225,16 +225,6 @@ Ergebnis lesen(QByteArrayView bytes, Modus modus)
     return lesenAls(bytes, modus, Kodierung::Windows1252, &keinUtf8);
 }
 
-QString zeile(const Eintrag &eintrag)
-{
-    QString deutsch = eintrag.cell(1).trimmed().toString();
-    deutsch.replace(QStringLiteral("\r\n"), Umbruch);
-    deutsch.replace(u'\n', Umbruch);
-    deutsch.replace(u'\r', Umbruch);
-    return eintrag.cell(0).trimmed() % u'#' % deutsch % u'#' % eintrag.cell(2).trimmed() % u'#'
-           % eintrag.cell(3).trimmed();
-}
-
 namespace {
 
 void utf8Anhaengen(QByteArray &out, QStringView text)
@@ -249,7 +239,6 @@ void utf8Anhaengen(QByteArray &out, QStringView text)
 
 } // namespace
 
-// The same line as zeile(), encoded straight into the output.
 void zeileAnhaengen(const Eintrag &eintrag, QByteArray &out)
 {
     const QStringView begriff = eintrag.cell(0).trimmed();
@@ -277,6 +266,13 @@ void zeileAnhaengen(const Eintrag &eintrag, QByteArray &out)
     out.append('#');
     utf8Anhaengen(out, englisch);
     out.append('\n');
+}
+
+QString zeile(const Eintrag &eintrag)
+{
+    QByteArray z;
+    zeileAnhaengen(eintrag, z);
+    return z.isEmpty() ? QStringLiteral("###") : QString::fromUtf8(z.chopped(1));
 }
 
 QByteArray dateiAnfang()

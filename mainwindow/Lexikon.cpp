@@ -132,11 +132,11 @@ Lexikon::Lexikon(const QString &programmOrdner, std::unique_ptr<Dialoge> dialoge
 
 Lexikon::~Lexikon()
 {
-    // The controls outlive this part of the window while it is taken down; their signals
-    // must not reach handlers of a window that is half gone.
-    m_EditField2->disconnect(this);
-    m_ListBox1->selectionModel()->disconnect(this);
-    m_EditField1->disconnect(this);
+    // The controls outlive this part of the window while it is taken down (an open cell
+    // editor still commits, the editor still loses its focus); their signals must not
+    // reach the handlers of a window that is half gone.
+    for (QObject *o : findChildren<QObject *>())
+        o->disconnect(this);
 }
 
 void Lexikon::Event_Open(const QString &programmOrdner)
