@@ -182,6 +182,9 @@ void LexikonTabelle::entferneWiederholungen(const std::function<bool(const Eintr
     std::vector<bool> weg(m_zeilen.size(), false);
     bool irgendeine = false;
     for (size_t i = 1; i < m_zeilen.size(); ++i) {
+        // After a sort the rows' texts lie scattered in memory: ask for one a few rows ahead.
+        if (i + 8 < m_zeilen.size())
+            __builtin_prefetch(m_zeilen[i + 8].cell(0).data());
         if (gleich(m_zeilen[i - 1], m_zeilen[i]))
             weg[i] = irgendeine = true;
     }
@@ -237,21 +240,25 @@ void LexikonTabelle::sortByColumn(int column, Qt::SortOrder order)
                               quint32(start - basis),
                               quint32(laenge), quint32(i)});
     }
-    auto kleiner = [basis](const Schluessel &a, const Schluessel &b) {
+    // <0, 0 or >0 as the keys compare.
+    auto vergleich = [basis](const Schluessel &a, const Schluessel &b) {
         if (a.anfang != b.anfang)
-            return a.anfang < b.anfang;
+            return a.anfang < b.anfang ? -1 : 1;
         if (a.weiter != b.weiter)
-            return a.weiter < b.weiter;
-        if (a.laenge <= 16 || b.laenge <= 16)
-            return a.laenge < b.laenge;
-        const int r = std::memcmp(basis + a.offset + 16, basis + b.offset + 16, std::min(a.laenge, b.laenge) - 16);
-        return r != 0 ? r < 0 : a.laenge < b.laenge;
+            return a.weiter < b.weiter ? -1 : 1;
+        if (a.laenge > 16 && b.laenge > 16) {
+            if (const int r = std::memcmp(basis + a.offset + 16, basis + b.offset + 16, std::min(a.laenge, b.laenge) - 16))
+                return r;
+        }
+        return a.laenge == b.laenge ? 0 : (a.laenge < b.laenge ? -1 : 1);
     };
-    if (order == Qt::AscendingOrder)
-        std::stable_sort(schluessel.begin(), schluessel.end(), kleiner);
-    else
-        std::stable_sort(schluessel.begin(), schluessel.end(),
-                         [&kleiner](const Schluessel &a, const Schluessel &b) { return kleiner(b, a); });
+    // Rows with equal keys keep their order: the row index decides between them, so the
+    // sort needs no buffer of its own.
+    const int richtung = order == Qt::AscendingOrder ? 1 : -1;
+    std::sort(schluessel.begin(), schluessel.end(), [&](const Schluessel &a, const Schluessel &b) {
+        const int r = vergleich(a, b) * richtung;
+        return r != 0 ? r < 0 : a.zeile < b.zeile;
+    });
 
     std::vector<quint32> reihenfolge(schluessel.size());
     for (size_t i = 0; i < schluessel.size(); ++i)

@@ -128,7 +128,11 @@ private slots:
             QCOMPARE(t.cell(i, 1).toString(), QString(u"d:" + t.cell(i, 0)));
 
         t.sortByColumn(0, Qt::DescendingOrder);
-        QCOMPARE(begriffe(t).first(), QStringLiteral("Zunft"));
+        const QStringList ab = begriffe(t);
+        QCOMPARE(ab.first(), QStringLiteral("Zunft"));
+        QCOMPARE(ab.last(), QStringLiteral(" Leerzeichen"));
+        // Equal keys keep their order in either direction.
+        QCOMPARE(ab.mid(ab.indexOf(u"apfel"), 3), (QStringList{"apfel", "APFEL", "Apfel"}));
     }
 
     void sortierenNachAndererSpalte()
