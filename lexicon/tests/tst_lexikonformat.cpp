@@ -2,20 +2,9 @@
 
 #include <QTest>
 
+#include "TabellenText.h"
+
 using namespace LexikonFormat;
-
-namespace {
-
-// Rows as "c0|c1|c2|c3" for compact expectations.
-QStringList alsText(const LexikonTabelle::Zeilen &zeilen)
-{
-    QStringList r;
-    for (const Eintrag &e : zeilen)
-        r << e.cell(0) + u'|' + e.cell(1) + u'|' + e.cell(2) + u'|' + e.cell(3);
-    return r;
-}
-
-} // namespace
 
 class LexikonFormatTest : public QObject
 {

@@ -5,6 +5,8 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include "TabellenText.h"
+
 namespace {
 
 void fuelle(LexikonTabelle &t, const QStringList &begriffe)
@@ -15,13 +17,6 @@ void fuelle(LexikonTabelle &t, const QStringList &begriffe)
     t.ersetzeAlle(std::move(z));
 }
 
-QStringList begriffe(const LexikonTabelle &t)
-{
-    QStringList r;
-    for (qint64 i = 0; i < t.rowCount(); ++i)
-        r << t.cell(i, 0).toString();
-    return r;
-}
 
 } // namespace
 

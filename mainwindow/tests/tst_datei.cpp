@@ -17,6 +17,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "TabellenText.h"
+
 #include <sys/mount.h>
 
 namespace {
@@ -36,13 +38,6 @@ QByteArray lies(const QString &pfad)
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
 }
 
-QStringList begriffe(const LexikonTabelle &t)
-{
-    QStringList r;
-    for (qint64 i = 0; i < t.rowCount(); ++i)
-        r << t.cell(i, 0).toString();
-    return r;
-}
 
 // A lexicon window on a program folder, with scripted dialogs.
 struct Fenster

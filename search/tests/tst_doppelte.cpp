@@ -3,6 +3,8 @@
 
 #include <QTest>
 
+#include "TabellenText.h"
+
 namespace {
 
 using Zeile = std::array<QString, 4>;
@@ -15,13 +17,6 @@ void fuelle(LexikonTabelle &t, const QList<Zeile> &zeilen)
     t.ersetzeAlle(std::move(z));
 }
 
-QStringList alsText(const LexikonTabelle &t)
-{
-    QStringList r;
-    for (qint64 i = 0; i < t.rowCount(); ++i)
-        r << t.cell(i, 0) + u'|' + t.cell(i, 1) + u'|' + t.cell(i, 2) + u'|' + t.cell(i, 3);
-    return r;
-}
 
 } // namespace
 
