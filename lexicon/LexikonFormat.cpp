@@ -132,9 +132,10 @@ Eintrag eintragAus(QByteArrayView zeile, Dekodierer &dekodiere)
         von = t + 1;
     }
 
-    // deutsch lies between the first two separators.
+    // deutsch lies between the first two separators; most meanings hold no "<" at all.
     const qsizetype deutschEnde = trenner[1];
-    qsizetype ziel = trenner[0] + 1;
+    const qsizetype erstes = QStringView(anfang, deutschEnde).indexOf(u'<', trenner[0] + 1);
+    qsizetype ziel = erstes < 0 ? deutschEnde : erstes;
     for (qsizetype i = ziel; i < deutschEnde; ++i) {
         if (anfang[i] == u'<' && i + 3 < deutschEnde && (anfang[i + 1].unicode() | 0x20) == u'b'
             && (anfang[i + 2].unicode() | 0x20) == u'r' && anfang[i + 3] == u'>') {
