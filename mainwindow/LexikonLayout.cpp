@@ -171,10 +171,7 @@ void Lexikon::Layout()
     // The list's open step: headings and column widths.
     try {
         m_tabelle->setHeadings(QStringLiteral("Begriff\tDeutsch\tArt\tEnglisch"));
-        const int innen = m_ListBox1->width() - 2 * m_ListBox1->frameWidth();
-        const int prozente[] = {28, 45, 20, 40};
-        for (int c = 0; c < 4; ++c)
-            m_ListBox1->setColumnWidth(c, innen * prozente[c] / 100);
+        m_ListBox1->setzeSpaltenbreiten(QStringLiteral("28%,45%,20%,40%"));
     } catch (...) {
         Fehlerbehandlung(QStringLiteral("Lexikon/ListBox1/Open"));
     }

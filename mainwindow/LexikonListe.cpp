@@ -163,7 +163,8 @@ void LexikonListe::verschiebeAusgewaehlteNach(qint64 ziel)
 
 void LexikonListe::setzeSpaltenbreiten(const QString &prozente)
 {
-    const int innen = viewport()->width();
+    // The inner width is known from the list's own size, also before it is first shown.
+    const int innen = width() - 2 * frameWidth();
     const auto teile = QStringView(prozente).split(u',');
     for (int c = 0; c < teile.size(); ++c) {
         const int prozent = teile[c].trimmed().chopped(1).toInt();
