@@ -1,6 +1,7 @@
 #include "about/aboutme.h"
 
-#include "mainwindow/Plattform.h"
+#include "platform/Plattform.h"
+#include "platform/Schrift.h"
 #include "resources/Bilder.h"
 
 #include <QApplication>
@@ -38,17 +39,6 @@ QPointer<aboutme> &einzigeInstanz()
 void einzigeInstanzLoeschen()
 {
     delete einzigeInstanz().data();
-}
-
-// The system font at a size in pixels, never bold. The window's measures assume one
-// point per pixel, so the sizes are pixel sizes to keep the texts inside their boxes
-// on any screen resolution.
-QFont systemschrift(int pixel)
-{
-    QFont font = QApplication::font();
-    font.setPixelSize(pixel);
-    font.setBold(false);
-    return font;
 }
 
 void setzeTextfarbe(QLabel *label, const QColor &farbe)

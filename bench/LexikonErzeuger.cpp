@@ -1,4 +1,4 @@
-#include "bench/LexikonErzeuger.h"
+#include "LexikonErzeuger.h"
 
 #include <QFile>
 

@@ -1,4 +1,4 @@
-#include "bench/Messung.h"
+#include "Messung.h"
 
 #include <QFile>
 

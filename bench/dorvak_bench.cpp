@@ -7,8 +7,8 @@
 // The peak memory of a load is measured in a fresh child process: the benchmark starts
 // itself again with --kind-kern FILE or --kind-fenster FILE.
 
-#include "bench/LexikonErzeuger.h"
-#include "bench/Messung.h"
+#include "LexikonErzeuger.h"
+#include "Messung.h"
 
 #include "TestDialoge.h"
 #include "calendar/Sonntage.h"

@@ -2,7 +2,7 @@
 
 #include "calendar/LangesDatum.h"
 #include "calendar/Sonntage.h"
-#include "mainwindow/Melder.h"
+#include "platform/Melder.h"
 
 #include <QComboBox>
 #include <QLabel>

@@ -1,6 +1,6 @@
 #include "mainwindow/EintragEditor.h"
 
-#include "mainwindow/Zellentext.h"
+#include "lexicon/Zellentext.h"
 
 #include <QFocusEvent>
 #include <QKeyEvent>

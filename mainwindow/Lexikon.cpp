@@ -4,11 +4,11 @@
 #include "lexicon/LexikonTabelle.h"
 #include "mainwindow/Anker.h"
 #include "mainwindow/EintragEditor.h"
-#include "mainwindow/Fehlermeldung.h"
+#include "platform/Fehlermeldung.h"
 #include "mainwindow/LexikonListe.h"
-#include "mainwindow/Plattform.h"
+#include "platform/Plattform.h"
 #include "mainwindow/Trenner.h"
-#include "mainwindow/Zellentext.h"
+#include "lexicon/Zellentext.h"
 #include "mainwindow/Zwischenablage.h"
 
 #include <QApplication>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "mainwindow/Dialoge.h"
-#include "mainwindow/Melder.h"
+#include "platform/Dialoge.h"
+#include "platform/Melder.h"
 
 #include <QMainWindow>
 #include <QPersistentModelIndex>

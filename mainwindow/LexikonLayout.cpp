@@ -10,7 +10,8 @@
 #include "mainwindow/EintragEditor.h"
 #include "mainwindow/LexikonListe.h"
 #include "mainwindow/Trenner.h"
-#include "mainwindow/Zellentext.h"
+#include "platform/Schrift.h"
+#include "lexicon/Zellentext.h"
 
 #include <QAction>
 #include <QApplication>
@@ -28,22 +29,13 @@ namespace {
 
 constexpr QSize Entwurf{650, 600};
 
-// The design assumes 1 pt = 1 px, so sizes are given in pixels.
-QFont schrift(int pixel, bool fett = false)
-{
-    QFont f = QApplication::font();
-    f.setPixelSize(pixel);
-    f.setBold(fett);
-    return f;
-}
-
 template<typename W>
 W *control(QWidget *flaeche, const char *name, int pixel = 0)
 {
     auto *w = new W(flaeche);
     w->setObjectName(QLatin1StringView(name));
     if (pixel > 0)
-        w->setFont(schrift(pixel));
+        w->setFont(systemschrift(pixel));
     return w;
 }
 
@@ -101,7 +93,7 @@ void Lexikon::Layout()
     m_anker->setze(m_EditField2, {20, 374, 610, 119}, K::Links | K::Rechts | K::Unten);
 
     m_Label3 = control<QLabel>(flaeche, "Label3");
-    m_Label3->setFont(schrift(13, true));
+    m_Label3->setFont(systemschrift(13, true));
     m_Label3->setAttribute(Qt::WA_TransparentForMouseEvents); // the divider below stays grabbable
     m_anker->setze(m_Label3, {25, 352, 605, 22}, K::Links | K::Rechts | K::Unten);
 

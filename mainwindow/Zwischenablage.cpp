@@ -1,6 +1,6 @@
 #include "mainwindow/Zwischenablage.h"
 
-#include "mainwindow/Melder.h"
+#include "platform/Melder.h"
 
 #include <QClipboard>
 #include <QGuiApplication>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "mainwindow/Dialoge.h"
+#include "platform/Dialoge.h"
 
 #include <QStringList>
 

@@ -1,5 +1,5 @@
 #include "about/aboutme.h"
-#include "mainwindow/Plattform.h"
+#include "platform/Plattform.h"
 #include "resources/Bilder.h"
 
 #include <QApplication>

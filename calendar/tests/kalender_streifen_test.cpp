@@ -1,5 +1,5 @@
 #include "calendar/Kalender.h"
-#include "mainwindow/Melder.h"
+#include "platform/Melder.h"
 
 #include <QComboBox>
 #include <QDate>

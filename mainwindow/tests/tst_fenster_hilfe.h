@@ -8,7 +8,7 @@
 #include "mainwindow/EintragEditor.h"
 #include "mainwindow/Lexikon.h"
 #include "mainwindow/LexikonListe.h"
-#include "mainwindow/Plattform.h"
+#include "platform/Plattform.h"
 
 #include <QApplication>
 #include <QClipboard>

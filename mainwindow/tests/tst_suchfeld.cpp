@@ -2,7 +2,7 @@
 #include "lexicon/LexikonTabelle.h"
 #include "mainwindow/Lexikon.h"
 #include "mainwindow/LexikonListe.h"
-#include "mainwindow/Plattform.h"
+#include "platform/Plattform.h"
 
 #include "TestDialoge.h"
 

@@ -1,4 +1,4 @@
-#include "mainwindow/Dialoge.h"
+#include "platform/Dialoge.h"
 
 #include <QFileDialog>
 #include <QMessageBox>

@@ -1,4 +1,4 @@
-#include "mainwindow/Plattform.h"
+#include "platform/Plattform.h"
 
 #include <QApplication>
 #include <QDesktopServices>

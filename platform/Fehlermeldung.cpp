@@ -1,4 +1,4 @@
-#include "mainwindow/Fehlermeldung.h"
+#include "platform/Fehlermeldung.h"
 
 #include <QStringBuilder>
 

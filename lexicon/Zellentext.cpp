@@ -1,4 +1,4 @@
-#include "mainwindow/Zellentext.h"
+#include "lexicon/Zellentext.h"
 
 namespace Zellentext {
 
