@@ -7,6 +7,7 @@
 // The peak memory of a load is measured in a fresh child process: the benchmark starts
 // itself again with --kind-kern FILE or --kind-fenster FILE.
 
+#include "Kindprozess.h"
 #include "LexikonErzeuger.h"
 #include "Messung.h"
 
@@ -26,11 +27,9 @@
 #include <QItemSelection>
 #include <QItemSelectionModel>
 #include <QLineEdit>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <QThread>
 
-#include <array>
 #include <cstdio>
 #include <memory>
 #include <optional>
@@ -57,6 +56,65 @@ QString tausender(qint64 n)
     return s;
 }
 
+// What every measurement shares: the table of figures, the files and the random numbers.
+// The random numbers are drawn in the order of the measurements, so each run of the
+// benchmark picks the same rows.
+struct Lauf
+{
+    explicit Lauf(qint64 n, const QTemporaryDir &ordner)
+        : anzahl(n), anzahlText(tausender(n)), ordnerPfad(ordner.path()),
+          dateiA(ordner.filePath(QStringLiteral("lexikon_a.txt"))),
+          dateiB(ordner.filePath(QStringLiteral("lexikon_b.txt"))),
+          gesichert(ordner.filePath(QStringLiteral("gesichert.txt"))),
+          gesichert2(ordner.filePath(QStringLiteral("gesichert2.txt")))
+    {
+    }
+
+    Tabelle tab;
+    std::mt19937_64 zufall{42};
+    qint64 anzahl;
+    QString anzahlText; // anzahl with thousands separators
+    QString ordnerPfad;
+    QString dateiA;
+    QString dateiB; // to merge into A
+    QString gesichert;
+    QString gesichert2;
+    qint64 groesseA = -1;
+    qint64 groesseB = -1;
+};
+
+// The lexicon window with its scripted dialogs, shown offscreen.
+struct Fenster
+{
+    explicit Fenster(std::unique_ptr<TestDialoge> d) : dialoge(*d), w(QString(), std::move(d))
+    {
+        w.show();
+        QCoreApplication::processEvents();
+    }
+
+    [[nodiscard]] LexikonTabelle &tabelle() const { return w.tabelle(); }
+
+    void lade(const QString &datei)
+    {
+        w.setLexikonDatei(datei);
+        w.LexikonLaden();
+        QCoreApplication::processEvents();
+    }
+
+    // Prints what the window reported during a step as a warning, and forgets it.
+    void meldungenPruefen(const char *schritt)
+    {
+        const QStringList alle = dialoge.alleMeldungen();
+        for (const QString &m : alle)
+            std::fprintf(stderr, "warning: %s: the window reported: %s\n", schritt, m.toUtf8().constData());
+        dialoge.hinweise.clear();
+        dialoge.fehlerberichte.clear();
+    }
+
+    TestDialoge &dialoge; // owned by w
+    Lexikon w;
+};
+
 QByteArray leseGanz(const QString &pfad)
 {
     QFile f(pfad);
@@ -65,56 +123,49 @@ QByteArray leseGanz(const QString &pfad)
     return f.readAll();
 }
 
-// ---- Child processes: the peak memory of a load in a fresh process ----
+// ---- This machine and the files ----
 
-int kindKern(const QString &pfad)
+void messeSeitenfehler(Lauf &l)
 {
-    const qint64 vorher = vmHwmKiB();
-    QByteArray bytes = leseGanz(pfad);
-    auto ergebnis = LexikonFormat::lesen(bytes, LexikonFormat::Modus::Laden);
-    bytes = {};
-    LexikonTabelle tabelle;
-    tabelle.ersetzeAlle(std::move(ergebnis.zeilen));
-    std::printf("%lld %lld %lld %d\n", vorher, vmHwmKiB(), vmRssKiB(), tabelle.rowCount());
-    return 0;
+    const double fehlerKosten = seitenfehlerKosten();
+    l.tab.setzeSeitenfehlerKosten(fehlerKosten);
+    l.tab.wert(QStringLiteral("page fault (first touch of fresh memory)"), fehlerKosten, QStringLiteral("µs"),
+               keins(), QStringLiteral("per 4 KiB page; column \"pf ms\" = median faults of a run × this"));
 }
 
-int kindFenster(int &argc, char **argv, const QString &pfad)
+bool erzeugeDateien(Lauf &l)
 {
-    QApplication app(argc, argv);
-    Lexikon w(QString(), std::make_unique<TestDialoge>());
-    w.show();
-    QCoreApplication::processEvents();
-    const qint64 vorher = vmHwmKiB();
-    w.setLexikonDatei(pfad);
-    w.LexikonLaden();
-    QCoreApplication::processEvents();
-    std::printf("%lld %lld %lld %d\n", vorher, vmHwmKiB(), vmRssKiB(), w.tabelle().rowCount());
-    return 0;
+    LexikonErzeuger::Auftrag auftragA;
+    auftragA.saat = SaatA;
+    auftragA.anzahl = l.anzahl;
+    LexikonErzeuger::Auftrag auftragB;
+    auftragB.saat = SaatB;
+    auftragB.anzahl = l.anzahl;
+    auftragB.fremdAnteil = 0.3;
+    auftragB.fremdSaat = SaatA;
+    auftragB.fremdAnzahl = l.anzahl;
+    const double tErzeugen = ms([&] {
+        l.groesseA = LexikonErzeuger::schreibe(l.dateiA, auftragA);
+        l.groesseB = LexikonErzeuger::schreibe(l.dateiB, auftragB);
+    });
+    if (l.groesseA < 0 || l.groesseB < 0) {
+        std::fprintf(stderr, "dorvak_bench: cannot write the lexicon files in %s\n",
+                     l.ordnerPfad.toUtf8().constData());
+        return false;
+    }
+    l.tab.wert(QStringLiteral("generate lexicon A and B"), tErzeugen, QStringLiteral("ms"), keins(),
+               u"in " + l.ordnerPfad);
+    l.tab.wert(QStringLiteral("file size A"), double(l.groesseA) / MiB, QStringLiteral("MiB"), keins(),
+               l.anzahlText + u" entries, " + zahl(double(l.groesseA) / double(l.anzahl)) + u" bytes a line");
+    l.tab.wert(QStringLiteral("file size B (to merge)"), double(l.groesseB) / MiB, QStringLiteral("MiB"), keins(),
+               l.anzahlText + u" entries, 30% of them also in A");
+    return true;
 }
 
-struct KindErgebnis
-{
-    qint64 hwmVorher = 0; // KiB
-    qint64 hwmNachher = 0;
-    qint64 rssNachher = 0;
-    qint64 zeilen = 0;
-};
+// ---- Peak memory of a load, each in a fresh process ----
 
-std::optional<KindErgebnis> kind(const QString &modus, const QString &datei)
-{
-    QProcess p;
-    p.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    p.start(QCoreApplication::applicationFilePath(), {modus, datei});
-    if (!p.waitForFinished(-1) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0)
-        return std::nullopt;
-    const QList<QByteArray> teile = p.readAllStandardOutput().simplified().split(' ');
-    if (teile.size() != 4)
-        return std::nullopt;
-    return KindErgebnis{teile[0].toLongLong(), teile[1].toLongLong(), teile[2].toLongLong(), teile[3].toLongLong()};
-}
-
-void speicherZeilen(Tabelle &tab, const QString &name, const std::optional<KindErgebnis> &k, qint64 dateiGroesse)
+void speicherZeilen(Tabelle &tab, const QString &name, const std::optional<Kindprozess::Ergebnis> &k,
+                    qint64 dateiGroesse)
 {
     if (!k) {
         tab.wert(name, -1, QStringLiteral("MiB"), keins(), QStringLiteral("child process failed"));
@@ -129,13 +180,332 @@ void speicherZeilen(Tabelle &tab, const QString &name, const std::optional<KindE
              u"growth by the load alone: " + zahl(double(k->hwmNachher - k->hwmVorher) / 1024.0 / groesse) + u"×");
 }
 
-void meldungenPruefen(TestDialoge &dialoge, const char *schritt)
+void messeSpeicherKern(Lauf &l)
 {
-    const QStringList alle = dialoge.alleMeldungen();
-    for (const QString &m : alle)
-        std::fprintf(stderr, "warning: %s: the window reported: %s\n", schritt, m.toUtf8().constData());
-    dialoge.hinweise.clear();
-    dialoge.fehlerberichte.clear();
+    speicherZeilen(l.tab, QStringLiteral("peak: readAll + lesen + ersetzeAlle"),
+                   Kindprozess::starte(Kindprozess::Kern, l.dateiA), l.groesseA);
+}
+
+void messeSpeicherFenster(Lauf &l)
+{
+    speicherZeilen(l.tab, QStringLiteral("peak: window, LexikonLaden + first paint"),
+                   Kindprozess::starte(Kindprozess::Fenster, l.dateiA), l.groesseA);
+}
+
+// ---- The table without a window ----
+
+void messeLaden(Lauf &l, LexikonTabelle &tabelle)
+{
+    Reihe tRead, tLesen, tErsetze;
+    const auto tLaden = wiederhole(
+        5, [&] { tabelle.removeAllRows(); },
+        [&] {
+            QByteArray bytes;
+            tRead.miss([&] { bytes = leseGanz(l.dateiA); });
+            LexikonFormat::Ergebnis ergebnis;
+            tLesen.miss([&] { ergebnis = LexikonFormat::lesen(bytes, LexikonFormat::Modus::Laden); });
+            tErsetze.miss([&] { tabelle.ersetzeAlle(std::move(ergebnis.zeilen)); });
+        });
+    l.tab.zeiten(QStringLiteral("load: readAll + lesen + ersetzeAlle"), tLaden, hoechstens(500),
+                 u"file in the page cache; " + tausender(tabelle.rowCount()) + u" rows");
+    l.tab.zeiten(QStringLiteral("  of which QFile::readAll"), tRead, keins());
+    l.tab.zeiten(QStringLiteral("  of which LexikonFormat::lesen"), tLesen, keins());
+    l.tab.zeiten(QStringLiteral("  of which ersetzeAlle"), tErsetze, keins());
+}
+
+void messeSortieren(Lauf &l, LexikonTabelle &tabelle)
+{
+    const LexikonTabelle::Zeilen unsortiert = tabelle.zeilen();
+    l.tab.zeiten(QStringLiteral("sortByColumn(0), file order"),
+                 wiederhole(5, [&] { tabelle.ersetzeAlle(unsortiert); }, [&] { tabelle.sortByColumn(0); }),
+                 hoechstens(500));
+    l.tab.zeiten(QStringLiteral("sortByColumn(0), already sorted"),
+                 wiederhole(3, {}, [&] { tabelle.sortByColumn(0); }), keins());
+}
+
+// Find in the sorted table: half existing terms, some of their beginnings, some other texts.
+void messeFind(Lauf &l, const LexikonTabelle &tabelle)
+{
+    std::vector<QString> texte;
+    texte.reserve(100'000);
+    std::uniform_int_distribution<qint64> zeile(0, tabelle.lastRow());
+    for (qint64 k = 0; k < 100'000; ++k) {
+        const QString begriff = tabelle.cell(zeile(l.zufall), 0).toString();
+        if (k % 10 < 5)
+            texte.push_back(begriff);
+        else if (k % 10 < 8)
+            texte.push_back(begriff.left(std::max<qsizetype>(1, begriff.size() / 2)));
+        else
+            texte.push_back(LexikonErzeuger::suchtext(SaatB, k));
+    }
+    volatile qint64 summe = 0;
+    std::vector<double> tFind = wiederhole(5, {}, [&] {
+        qint64 s = 0;
+        for (const QString &t : texte)
+            s += Find(tabelle, t, 0);
+        summe = summe + s;
+    }).werte;
+    for (double &t : tFind)
+        t = t * 1000.0 / double(texte.size());
+    l.tab.zeiten(QStringLiteral("Find(table, text, 0), sorted"), tFind, QStringLiteral("µs"), hoechstens(5),
+                 u"average of " + tausender(qint64(texte.size())) + u" texts a run");
+}
+
+void messeTeiltext(Lauf &l, const LexikonTabelle &tabelle)
+{
+    const QString nie = LexikonErzeuger::nirgendsEnthalten();
+    qint64 treffer = 0;
+    const std::vector<double> tTeil = wiederhole(5, {}, [&] { treffer = sucheTeiltext(tabelle, 0, nie); }).werte;
+    std::vector<double> zellenJeSekunde;
+    for (double t : tTeil)
+        zellenJeSekunde.push_back(double(tabelle.rowCount()) / (t / 1000.0) / 1e6);
+    l.tab.raten(QStringLiteral("sucheTeiltext, text in no term"), zellenJeSekunde, QStringLiteral("Mcells/s"),
+                mindestens(10),
+                u"\"" + nie + u"\": " + zahl(median(tTeil)) + u" ms a run, result " + QString::number(treffer));
+}
+
+// ---- The Sunday list ----
+
+void messeSonntagslisteJahr(Lauf &l)
+{
+    constexpr int JeRunde = 2000;
+    volatile qint64 namen = 0;
+    std::vector<double> tJahr = wiederhole(7, {}, [&] {
+        qint64 s = 0;
+        for (int k = 0; k < JeRunde; ++k) {
+            if (const auto liste = Sonntagslisteerzeugen(1900 + k % 200))
+                s += liste->namen.size();
+        }
+        namen = namen + s;
+    }).werte;
+    for (double &t : tJahr)
+        t = t * 1000.0 / JeRunde;
+    l.tab.zeiten(QStringLiteral("Sonntagslisteerzeugen, one year"), tJahr, QStringLiteral("µs"), hoechstens(100),
+                 QStringLiteral("average of 2,000 calls (years 1900-2099); 100 µs = 1 s / 9998 years"));
+}
+
+void messeSonntagslisteAlle(Lauf &l)
+{
+    volatile qint64 namen = 0;
+    qint64 fehlend = 0;
+    const Reihe tAlle = wiederhole(3, {}, [&] {
+        qint64 s = 0;
+        fehlend = 0;
+        for (qint64 jahr = 1; jahr <= 9998; ++jahr) {
+            if (const auto liste = Sonntagslisteerzeugen(jahr))
+                s += liste->namen.size();
+            else
+                ++fehlend;
+        }
+        namen = namen + s;
+    });
+    l.tab.zeiten(QStringLiteral("Sonntagslisteerzeugen, years 1..9998"), tAlle, hoechstens(1000),
+                 fehlend ? QString::number(fehlend) + u" years without a list" : QString());
+}
+
+// ---- The window ----
+
+void messeLexikonLaden(Lauf &l, Fenster &f)
+{
+    Reihe tLaden, tMalen;
+    for (int k = 0; k < 5; ++k) {
+        f.w.setLexikonDatei(l.dateiA);
+        tLaden.miss([&] { f.w.LexikonLaden(); });
+        tMalen.miss([] { QCoreApplication::processEvents(); });
+    }
+    f.meldungenPruefen("LexikonLaden");
+    l.tab.zeiten(QStringLiteral("LexikonLaden()"), tLaden, hoechstens(500),
+                 tausender(f.tabelle().rowCount())
+                     + u" rows; the first run fills an empty table, the others replace the rows loaded before");
+    l.tab.zeiten(QStringLiteral("  then processEvents (first paint)"), tMalen, keins());
+}
+
+void messeSichern(Lauf &l, Fenster &f)
+{
+    f.w.setLexikonDatei(l.gesichert);
+    bool allesGut = true;
+    const auto tSichern = wiederhole(5, {}, [&] { allesGut = f.w.LexikonSichern() && allesGut; });
+    f.meldungenPruefen("LexikonSichern");
+    l.tab.zeiten(QStringLiteral("LexikonSichern()"), tSichern, hoechstens(500),
+                 (allesGut ? QStringLiteral("written, ") : QStringLiteral("FAILED, "))
+                     + zahl(double(QFileInfo(l.gesichert).size()) / MiB) + u" MiB, rows in file order");
+
+    // The two halves of a save, rebuilt with the same functions.
+    const LexikonTabelle &wt = f.tabelle();
+    Reihe tBytes, tSchreiben;
+    for (int k = 0; k < 3; ++k) {
+        QByteArray inhalt;
+        tBytes.miss([&] {
+            inhalt = LexikonFormat::dateiAnfang();
+            inhalt.reserve(inhalt.size() + qsizetype(wt.rowCount()) * 64);
+            for (qint64 i = 0; i <= wt.lastRow(); ++i)
+                LexikonFormat::zeileAnhaengen(wt.eintrag(i), inhalt);
+        });
+        tSchreiben.miss([&] {
+            SichereDatei datei(l.gesichert2);
+            if (!datei.oeffnen() || !datei.schreiben(inhalt) || !datei.abschliessen())
+                std::fprintf(stderr, "warning: SichereDatei failed: %s\n", datei.fehler().toUtf8().constData());
+        });
+    }
+    l.tab.zeiten(QStringLiteral("  of which the bytes (zeileAnhaengen)"), tBytes, keins());
+    l.tab.zeiten(QStringLiteral("  of which SichereDatei write+sync+commit"), tSchreiben, keins());
+    QFile::remove(l.gesichert2);
+}
+
+void messeHinzu(Lauf &l, Fenster &f)
+{
+    LexikonTabelle &wt = f.tabelle();
+    Reihe tHinzu;
+    qint64 vorher = 0;
+    qint64 nachher = 0;
+    for (int k = 0; k < 3; ++k) {
+        f.lade(l.dateiA);
+        vorher = wt.rowCount();
+        f.w.setLexikonDatei(l.dateiB);
+        tHinzu.miss([&] { f.w.LexikonHinzu(); });
+        nachher = wt.rowCount();
+        QCoreApplication::processEvents();
+    }
+    f.meldungenPruefen("LexikonHinzu");
+    l.tab.zeiten(QStringLiteral("LexikonHinzu() of B"), tHinzu, hoechstens(2000),
+                 tausender(vorher) + u" + " + l.anzahlText + u" rows -> " + tausender(nachher)
+                     + u"; read, sort and duplicate entries included");
+
+    // The same steps one by one on a table without a window.
+    LexikonTabelle t;
+    Reihe tLesenB, tAnhaengen, tSortieren, tDoppelte;
+    for (int k = 0; k < 3; ++k) {
+        t.ersetzeAlle(LexikonFormat::lesen(leseGanz(l.dateiA), LexikonFormat::Modus::Laden).zeilen);
+        LexikonFormat::Ergebnis b;
+        tLesenB.miss([&] { b = LexikonFormat::lesen(leseGanz(l.dateiB), LexikonFormat::Modus::Hinzu); });
+        tAnhaengen.miss([&] { t.haengeAn(std::move(b.zeilen)); });
+        tSortieren.miss([&] { t.sortByColumn(0); });
+        tDoppelte.miss([&] { entferneDoppelteEintraege(t); });
+    }
+    l.tab.zeiten(QStringLiteral("  of which readAll + lesen(B, Hinzu)"), tLesenB, keins());
+    l.tab.zeiten(QStringLiteral("  of which haengeAn"), tAnhaengen, keins());
+    l.tab.zeiten(u"  of which sortByColumn(0) of " + tausender(vorher + l.anzahl) + u" rows", tSortieren, keins());
+    l.tab.zeiten(QStringLiteral("  of which entferneDoppelteEintraege"), tDoppelte, keins());
+}
+
+void messeLoeschen(Lauf &l, Fenster &f)
+{
+    LexikonTabelle &wt = f.tabelle();
+    Reihe tAuswahl, tLoeschen;
+    qint64 entfernt = 0;
+    for (int k = 0; k < 3; ++k) {
+        f.lade(l.dateiA);
+        QItemSelectionModel *auswahlModell = f.w.liste()->selectionModel();
+        auswahlModell->clearSelection();
+        // Whole rows, selected with Select alone: with the Rows flag Qt merges the ranges
+        // one by one into the expanded selection, which is quadratic in their number.
+        QItemSelection auswahl;
+        const int letzteSpalte = wt.columnCount() - 1;
+        for (int r = 0; r < wt.rowCount(); r += 10)
+            auswahl.append(QItemSelectionRange(wt.index(r, 0), wt.index(r, letzteSpalte)));
+        tAuswahl.miss([&] { auswahlModell->select(auswahl, QItemSelectionModel::Select); });
+        QCoreApplication::processEvents();
+        const qint64 vorher = wt.rowCount();
+        tLoeschen.miss([&] { f.w.loeschen_Action(); });
+        entfernt = vorher - wt.rowCount();
+        QCoreApplication::processEvents();
+    }
+    f.meldungenPruefen("loeschen_Action");
+    l.tab.zeiten(QStringLiteral("loeschen_Action(), every 10th row selected"), tLoeschen, hoechstens(200),
+                 tausender(entfernt) + u" rows removed");
+    l.tab.zeiten(QStringLiteral("  (not in the above) selecting them"), tAuswahl, keins(),
+                 u"one QItemSelection of " + tausender(l.anzahl / 10) + u" whole-row ranges, Select");
+}
+
+void messeDoppelteBegriffe(Lauf &l, Fenster &f)
+{
+    LexikonTabelle &wt = f.tabelle();
+    Reihe tDoppelt, tSortiere, tEntferne;
+    qint64 entfernt = 0;
+    for (int k = 0; k < 3; ++k) {
+        f.lade(l.dateiA);
+        const qint64 vorher = wt.rowCount();
+        tDoppelt.miss([&] { f.w.DoppelteBegriffeEntfernen(); });
+        entfernt = vorher - wt.rowCount();
+        QCoreApplication::processEvents();
+    }
+    for (int k = 0; k < 3; ++k) {
+        f.lade(l.dateiA);
+        tSortiere.miss([&] { f.w.sortiere(0); });
+        tEntferne.miss([&] {
+            entferneDoppelteBegriffe(wt);
+            f.w.ListBox1_Change();
+        });
+        QCoreApplication::processEvents();
+    }
+    f.meldungenPruefen("DoppelteBegriffeEntfernen");
+    l.tab.zeiten(QStringLiteral("DoppelteBegriffeEntfernen()"), tDoppelt, hoechstens(1000),
+                 tausender(entfernt) + u" rows removed; starts from file order, so the sort is included");
+    l.tab.zeiten(QStringLiteral("  of which sortiere(0)"), tSortiere, keins());
+    l.tab.zeiten(QStringLiteral("  of which removal + ListBox1_Change"), tEntferne, keins());
+}
+
+// Typing the beginnings (up to ten letters) of random terms into EditField1 of the sorted list.
+void messeTippen(Lauf &l, Fenster &f)
+{
+    f.lade(l.dateiA);
+    f.w.sortiere(0);
+    QCoreApplication::processEvents();
+    auto *feld = f.w.findChild<QLineEdit *>(QStringLiteral("EditField1"));
+    if (!feld) {
+        std::fprintf(stderr, "warning: EditField1 not found\n");
+        return;
+    }
+    const LexikonTabelle &wt = f.tabelle();
+    std::uniform_int_distribution<qint64> zeile(0, wt.lastRow());
+    auto tippe = [&](int woerter, bool malen) {
+        std::vector<double> tasten;
+        for (int k = 0; k < woerter; ++k) {
+            const QString begriff = wt.cell(zeile(l.zufall), 0).toString();
+            for (qsizetype n = 1; n <= std::min<qsizetype>(begriff.size(), 10); ++n) {
+                const QString getippt = begriff.left(n);
+                tasten.push_back(ms([&] {
+                    feld->setText(getippt);
+                    if (malen)
+                        QCoreApplication::processEvents();
+                }));
+            }
+            feld->clear();
+            QCoreApplication::processEvents();
+        }
+        return tasten;
+    };
+    const auto notiz = [](const std::vector<double> &t) -> QString {
+        return u"mean " + zahl(mittel(t)) + u", p99 " + zahl(quantil(t, 0.99)) + u", max " + zahl(maximum(t))
+               + u" ms over " + tausender(qint64(t.size())) + u" keystrokes";
+    };
+    const auto tTasten = tippe(300, false);
+    l.tab.zeiten(QStringLiteral("keystroke: EditField1 setText"), tTasten, QStringLiteral("ms"), hoechstens(16),
+                 notiz(tTasten));
+    const auto tGemalt = tippe(100, true);
+    l.tab.zeiten(QStringLiteral("keystroke: setText + processEvents (paint)"), tGemalt, QStringLiteral("ms"),
+                 hoechstens(16), notiz(tGemalt));
+    f.meldungenPruefen("EditField1");
+}
+
+// ---- The end ----
+
+void messeProzess(Lauf &l)
+{
+    l.tab.wert(QStringLiteral("peak memory of this benchmark process"), double(vmHwmKiB()) / 1024.0,
+               QStringLiteral("MiB"), keins(), QStringLiteral("VmHWM; holds two tables at times"));
+}
+
+void druckeErgebnis(const Lauf &l)
+{
+    std::printf("Dorvak benchmark: %s entries, Qt %s, %s build, %d cores, temporary folder %s\n",
+                l.anzahlText.toUtf8().constData(), qVersion(), DORVAK_BENCH_CONFIG, QThread::idealThreadCount(),
+                l.ordnerPfad.toUtf8().constData());
+    std::printf("best = fastest run (largest for rates); status judged on the median; faults = median minor page\n"
+                "faults of a run; pf ms = those faults × the measured cost of one page fault\n\n");
+    l.tab.drucke();
+    const int langsam = l.tab.langsame();
+    std::printf("\n%d measurement(s) SLOW\n", langsam);
 }
 
 int usage()
@@ -151,11 +521,9 @@ int main(int argc, char **argv)
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
 
-    if (argc == 3 && qstrcmp(argv[1], "--kind-kern") == 0)
-        return kindKern(QString::fromLocal8Bit(argv[2]));
-    if (argc == 3 && qstrcmp(argv[1], "--kind-fenster") == 0) {
-        int kindArgc = 1;
-        return kindFenster(kindArgc, argv, QString::fromLocal8Bit(argv[2]));
+    if (argc == 3) {
+        if (const auto art = Kindprozess::artAus(argv[1]))
+            return Kindprozess::lauf(*art, argv, QString::fromLocal8Bit(argv[2]));
     }
 
     qint64 anzahl = 1'000'000;
@@ -175,350 +543,44 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "dorvak_bench: no temporary folder: %s\n", ordner.errorString().toUtf8().constData());
         return 1;
     }
-    const QString dateiA = ordner.filePath(QStringLiteral("lexikon_a.txt"));
-    const QString dateiB = ordner.filePath(QStringLiteral("lexikon_b.txt"));
-    const QString gesichert = ordner.filePath(QStringLiteral("gesichert.txt"));
-    const QString gesichert2 = ordner.filePath(QStringLiteral("gesichert2.txt"));
-    const QString n = tausender(anzahl);
-    const QString zehntel = tausender(anzahl / 10);
+    Lauf l(anzahl, ordner);
 
-    Tabelle tab;
-    std::mt19937_64 zufall(42);
+    l.tab.abschnitt(QStringLiteral("This machine"));
+    messeSeitenfehler(l);
 
-    // ---- This machine ----
-    tab.abschnitt(QStringLiteral("This machine"));
-    const double fehlerKosten = seitenfehlerKosten();
-    tab.setzeSeitenfehlerKosten(fehlerKosten);
-    tab.wert(QStringLiteral("page fault (first touch of fresh memory)"), fehlerKosten, QStringLiteral("µs"), keins(),
-             QStringLiteral("per 4 KiB page; column \"pf ms\" = median faults of a run × this"));
-
-    // ---- The files ----
-    tab.abschnitt(QStringLiteral("Files (generation is not a measurement)"));
-    qint64 groesseA = -1;
-    qint64 groesseB = -1;
-    LexikonErzeuger::Auftrag auftragA;
-    auftragA.saat = SaatA;
-    auftragA.anzahl = anzahl;
-    LexikonErzeuger::Auftrag auftragB;
-    auftragB.saat = SaatB;
-    auftragB.anzahl = anzahl;
-    auftragB.fremdAnteil = 0.3;
-    auftragB.fremdSaat = SaatA;
-    auftragB.fremdAnzahl = anzahl;
-    const double tErzeugen = ms([&] {
-        groesseA = LexikonErzeuger::schreibe(dateiA, auftragA);
-        groesseB = LexikonErzeuger::schreibe(dateiB, auftragB);
-    });
-    if (groesseA < 0 || groesseB < 0) {
-        std::fprintf(stderr, "dorvak_bench: cannot write the lexicon files in %s\n", ordner.path().toUtf8().constData());
+    l.tab.abschnitt(QStringLiteral("Files (generation is not a measurement)"));
+    if (!erzeugeDateien(l))
         return 1;
-    }
-    tab.wert(QStringLiteral("generate lexicon A and B"), tErzeugen, QStringLiteral("ms"), keins(),
-             u"in " + ordner.path());
-    tab.wert(QStringLiteral("file size A"), double(groesseA) / MiB, QStringLiteral("MiB"), keins(),
-             n + u" entries, " + zahl(double(groesseA) / double(anzahl)) + u" bytes a line");
-    tab.wert(QStringLiteral("file size B (to merge)"), double(groesseB) / MiB, QStringLiteral("MiB"), keins(),
-             n + u" entries, 30% of them also in A");
 
-    // ---- Peak memory of a load, each in a fresh process ----
-    tab.abschnitt(QStringLiteral("Peak memory after loading A (fresh child process each)"));
-    speicherZeilen(tab, QStringLiteral("peak: readAll + lesen + ersetzeAlle"),
-                   kind(QStringLiteral("--kind-kern"), dateiA), groesseA);
-    speicherZeilen(tab, QStringLiteral("peak: window, LexikonLaden + first paint"),
-                   kind(QStringLiteral("--kind-fenster"), dateiA), groesseA);
+    l.tab.abschnitt(QStringLiteral("Peak memory after loading A (fresh child process each)"));
+    messeSpeicherKern(l);
+    messeSpeicherFenster(l);
 
-    // ---- The table without a window ----
-    tab.abschnitt(u"Lexicon table without a window (" + n + u" rows)");
+    l.tab.abschnitt(u"Lexicon table without a window (" + l.anzahlText + u" rows)");
     {
         LexikonTabelle tabelle;
-        Reihe tRead, tLesen, tErsetze;
-        const auto tLaden = wiederhole(
-            5, [&] { tabelle.removeAllRows(); },
-            [&] {
-                QByteArray bytes;
-                tRead.miss([&] { bytes = leseGanz(dateiA); });
-                LexikonFormat::Ergebnis ergebnis;
-                tLesen.miss([&] { ergebnis = LexikonFormat::lesen(bytes, LexikonFormat::Modus::Laden); });
-                tErsetze.miss([&] { tabelle.ersetzeAlle(std::move(ergebnis.zeilen)); });
-            });
-        tab.zeiten(QStringLiteral("load: readAll + lesen + ersetzeAlle"), tLaden, hoechstens(500),
-                   u"file in the page cache; " + tausender(tabelle.rowCount()) + u" rows");
-        tab.zeiten(QStringLiteral("  of which QFile::readAll"), tRead, keins());
-        tab.zeiten(QStringLiteral("  of which LexikonFormat::lesen"), tLesen, keins());
-        tab.zeiten(QStringLiteral("  of which ersetzeAlle"), tErsetze, keins());
-
-        LexikonTabelle::Zeilen unsortiert = tabelle.zeilen();
-        tab.zeiten(QStringLiteral("sortByColumn(0), file order"),
-                   wiederhole(5, [&] { tabelle.ersetzeAlle(unsortiert); }, [&] { tabelle.sortByColumn(0); }),
-                   hoechstens(500));
-        tab.zeiten(QStringLiteral("sortByColumn(0), already sorted"), wiederhole(3, {}, [&] { tabelle.sortByColumn(0); }),
-                   keins());
-        unsortiert = {};
-
-        // Find: half existing terms, some of their beginnings, some other texts.
-        std::vector<QString> texte;
-        texte.reserve(100'000);
-        std::uniform_int_distribution<qint64> zeile(0, tabelle.lastRow());
-        for (qint64 k = 0; k < 100'000; ++k) {
-            const QString begriff = tabelle.cell(zeile(zufall), 0).toString();
-            if (k % 10 < 5)
-                texte.push_back(begriff);
-            else if (k % 10 < 8)
-                texte.push_back(begriff.left(std::max<qsizetype>(1, begriff.size() / 2)));
-            else
-                texte.push_back(LexikonErzeuger::suchtext(SaatB, k));
-        }
-        volatile qint64 summe = 0;
-        std::vector<double> tFind = wiederhole(5, {}, [&] {
-            qint64 s = 0;
-            for (const QString &t : texte)
-                s += Find(tabelle, t, 0);
-            summe = summe + s;
-        }).werte;
-        for (double &t : tFind)
-            t = t * 1000.0 / double(texte.size());
-        tab.zeiten(QStringLiteral("Find(table, text, 0), sorted"), tFind, QStringLiteral("µs"), hoechstens(5),
-                   u"average of " + tausender(qint64(texte.size())) + u" texts a run");
-
-        const QString nie = LexikonErzeuger::nirgendsEnthalten();
-        qint64 treffer = 0;
-        const std::vector<double> tTeil = wiederhole(5, {}, [&] { treffer = sucheTeiltext(tabelle, 0, nie); }).werte;
-        std::vector<double> zellenJeSekunde;
-        for (double t : tTeil)
-            zellenJeSekunde.push_back(double(tabelle.rowCount()) / (t / 1000.0) / 1e6);
-        tab.raten(QStringLiteral("sucheTeiltext, text in no term"), zellenJeSekunde, QStringLiteral("Mcells/s"),
-                  mindestens(10),
-                  u"\"" + nie + u"\": " + zahl(median(tTeil)) + u" ms a run, result " + QString::number(treffer));
+        messeLaden(l, tabelle);
+        messeSortieren(l, tabelle);
+        messeFind(l, tabelle);
+        messeTeiltext(l, tabelle);
     }
 
-    // ---- The Sunday list ----
-    tab.abschnitt(QStringLiteral("Sunday list"));
-    {
-        constexpr int JeRunde = 2000;
-        volatile qint64 namen = 0;
-        std::vector<double> tJahr = wiederhole(7, {}, [&] {
-            qint64 s = 0;
-            for (int k = 0; k < JeRunde; ++k) {
-                if (const auto liste = Sonntagslisteerzeugen(1900 + k % 200))
-                    s += liste->namen.size();
-            }
-            namen = namen + s;
-        }).werte;
-        for (double &t : tJahr)
-            t = t * 1000.0 / JeRunde;
-        tab.zeiten(QStringLiteral("Sonntagslisteerzeugen, one year"), tJahr, QStringLiteral("µs"), hoechstens(100),
-                   QStringLiteral("average of 2,000 calls (years 1900-2099); 100 µs = 1 s / 9998 years"));
-        qint64 fehlend = 0;
-        const Reihe tAlle = wiederhole(3, {}, [&] {
-            qint64 s = 0;
-            fehlend = 0;
-            for (qint64 jahr = 1; jahr <= 9998; ++jahr) {
-                if (const auto liste = Sonntagslisteerzeugen(jahr))
-                    s += liste->namen.size();
-                else
-                    ++fehlend;
-            }
-            namen = namen + s;
-        });
-        tab.zeiten(QStringLiteral("Sonntagslisteerzeugen, years 1..9998"), tAlle, hoechstens(1000),
-                   fehlend ? QString::number(fehlend) + u" years without a list" : QString());
-    }
+    l.tab.abschnitt(QStringLiteral("Sunday list"));
+    messeSonntagslisteJahr(l);
+    messeSonntagslisteAlle(l);
 
-    // ---- The window ----
-    tab.abschnitt(u"Lexicon window (offscreen, shown; " + n + u" rows)");
-    auto dialogeBesitz = std::make_unique<TestDialoge>();
-    TestDialoge &dialoge = *dialogeBesitz;
-    Lexikon w(QString(), std::move(dialogeBesitz));
-    w.show();
-    QCoreApplication::processEvents();
-    LexikonTabelle &wt = w.tabelle();
-    auto ladeA = [&] {
-        w.setLexikonDatei(dateiA);
-        w.LexikonLaden();
-        QCoreApplication::processEvents();
-    };
+    l.tab.abschnitt(u"Lexicon window (offscreen, shown; " + l.anzahlText + u" rows)");
+    Fenster f(std::make_unique<TestDialoge>());
+    messeLexikonLaden(l, f);
+    messeSichern(l, f);
+    messeHinzu(l, f);
+    messeLoeschen(l, f);
+    messeDoppelteBegriffe(l, f);
+    messeTippen(l, f);
 
-    {
-        Reihe tLaden, tMalen;
-        for (int k = 0; k < 5; ++k) {
-            w.setLexikonDatei(dateiA);
-            tLaden.miss([&] { w.LexikonLaden(); });
-            tMalen.miss([] { QCoreApplication::processEvents(); });
-        }
-        meldungenPruefen(dialoge, "LexikonLaden");
-        tab.zeiten(QStringLiteral("LexikonLaden()"), tLaden, hoechstens(500),
-                   tausender(wt.rowCount()) + u" rows; the first run fills an empty table, the others replace "
-                                              u"the rows loaded before");
-        tab.zeiten(QStringLiteral("  then processEvents (first paint)"), tMalen, keins());
-    }
+    l.tab.abschnitt(QStringLiteral("Whole process"));
+    messeProzess(l);
 
-    {
-        w.setLexikonDatei(gesichert);
-        bool allesGut = true;
-        const auto tSichern = wiederhole(5, {}, [&] { allesGut = w.LexikonSichern() && allesGut; });
-        meldungenPruefen(dialoge, "LexikonSichern");
-        tab.zeiten(QStringLiteral("LexikonSichern()"), tSichern, hoechstens(500),
-                   (allesGut ? QStringLiteral("written, ") : QStringLiteral("FAILED, "))
-                       + zahl(double(QFileInfo(gesichert).size()) / MiB) + u" MiB, rows in file order");
-        // The two halves of a save, rebuilt with the same functions.
-        Reihe tBytes, tSchreiben;
-        for (int k = 0; k < 3; ++k) {
-            QByteArray inhalt;
-            tBytes.miss([&] {
-                inhalt = LexikonFormat::dateiAnfang();
-                inhalt.reserve(inhalt.size() + qsizetype(wt.rowCount()) * 64);
-                for (qint64 i = 0; i <= wt.lastRow(); ++i)
-                    LexikonFormat::zeileAnhaengen(wt.eintrag(i), inhalt);
-            });
-            tSchreiben.miss([&] {
-                SichereDatei datei(gesichert2);
-                if (!datei.oeffnen() || !datei.schreiben(inhalt) || !datei.abschliessen())
-                    std::fprintf(stderr, "warning: SichereDatei failed: %s\n", datei.fehler().toUtf8().constData());
-            });
-        }
-        tab.zeiten(QStringLiteral("  of which the bytes (zeileAnhaengen)"), tBytes, keins());
-        tab.zeiten(QStringLiteral("  of which SichereDatei write+sync+commit"), tSchreiben, keins());
-        QFile::remove(gesichert2);
-    }
-
-    {
-        Reihe tHinzu;
-        qint64 vorher = 0;
-        qint64 nachher = 0;
-        for (int k = 0; k < 3; ++k) {
-            ladeA();
-            vorher = wt.rowCount();
-            w.setLexikonDatei(dateiB);
-            tHinzu.miss([&] { w.LexikonHinzu(); });
-            nachher = wt.rowCount();
-            QCoreApplication::processEvents();
-        }
-        meldungenPruefen(dialoge, "LexikonHinzu");
-        tab.zeiten(QStringLiteral("LexikonHinzu() of B"), tHinzu, hoechstens(2000),
-                   tausender(vorher) + u" + " + n + u" rows -> " + tausender(nachher)
-                       + u"; read, sort and duplicate entries included");
-
-        // The same steps one by one on a table without a window.
-        LexikonTabelle t;
-        Reihe tLesenB, tAnhaengen, tSortieren, tDoppelte;
-        for (int k = 0; k < 3; ++k) {
-            t.ersetzeAlle(LexikonFormat::lesen(leseGanz(dateiA), LexikonFormat::Modus::Laden).zeilen);
-            LexikonFormat::Ergebnis b;
-            tLesenB.miss([&] { b = LexikonFormat::lesen(leseGanz(dateiB), LexikonFormat::Modus::Hinzu); });
-            tAnhaengen.miss([&] { t.haengeAn(std::move(b.zeilen)); });
-            tSortieren.miss([&] { t.sortByColumn(0); });
-            tDoppelte.miss([&] { entferneDoppelteEintraege(t); });
-        }
-        tab.zeiten(QStringLiteral("  of which readAll + lesen(B, Hinzu)"), tLesenB, keins());
-        tab.zeiten(QStringLiteral("  of which haengeAn"), tAnhaengen, keins());
-        tab.zeiten(u"  of which sortByColumn(0) of " + tausender(vorher + anzahl) + u" rows", tSortieren, keins());
-        tab.zeiten(QStringLiteral("  of which entferneDoppelteEintraege"), tDoppelte, keins());
-    }
-
-    {
-        Reihe tAuswahl, tLoeschen;
-        qint64 entfernt = 0;
-        for (int k = 0; k < 3; ++k) {
-            ladeA();
-            QItemSelectionModel *auswahlModell = w.liste()->selectionModel();
-            auswahlModell->clearSelection();
-            // Whole rows, selected with Select alone: with the Rows flag Qt merges the ranges
-            // one by one into the expanded selection, which is quadratic in their number.
-            QItemSelection auswahl;
-            const int letzteSpalte = wt.columnCount() - 1;
-            for (int r = 0; r < wt.rowCount(); r += 10)
-                auswahl.append(QItemSelectionRange(wt.index(r, 0), wt.index(r, letzteSpalte)));
-            tAuswahl.miss([&] { auswahlModell->select(auswahl, QItemSelectionModel::Select); });
-            QCoreApplication::processEvents();
-            const qint64 vorher = wt.rowCount();
-            tLoeschen.miss([&] { w.loeschen_Action(); });
-            entfernt = vorher - wt.rowCount();
-            QCoreApplication::processEvents();
-        }
-        meldungenPruefen(dialoge, "loeschen_Action");
-        tab.zeiten(QStringLiteral("loeschen_Action(), every 10th row selected"), tLoeschen, hoechstens(200),
-                   tausender(entfernt) + u" rows removed");
-        tab.zeiten(QStringLiteral("  (not in the above) selecting them"), tAuswahl, keins(),
-                   u"one QItemSelection of " + zehntel + u" whole-row ranges, Select");
-    }
-
-    {
-        Reihe tDoppelt, tSortiere, tEntferne;
-        qint64 entfernt = 0;
-        for (int k = 0; k < 3; ++k) {
-            ladeA();
-            const qint64 vorher = wt.rowCount();
-            tDoppelt.miss([&] { w.DoppelteBegriffeEntfernen(); });
-            entfernt = vorher - wt.rowCount();
-            QCoreApplication::processEvents();
-        }
-        for (int k = 0; k < 3; ++k) {
-            ladeA();
-            tSortiere.miss([&] { w.sortiere(0); });
-            tEntferne.miss([&] {
-                entferneDoppelteBegriffe(wt);
-                w.ListBox1_Change();
-            });
-            QCoreApplication::processEvents();
-        }
-        meldungenPruefen(dialoge, "DoppelteBegriffeEntfernen");
-        tab.zeiten(QStringLiteral("DoppelteBegriffeEntfernen()"), tDoppelt, hoechstens(1000),
-                   tausender(entfernt) + u" rows removed; starts from file order, so the sort is included");
-        tab.zeiten(QStringLiteral("  of which sortiere(0)"), tSortiere, keins());
-        tab.zeiten(QStringLiteral("  of which removal + ListBox1_Change"), tEntferne, keins());
-    }
-
-    {
-        ladeA();
-        w.sortiere(0);
-        QCoreApplication::processEvents();
-        auto *feld = w.findChild<QLineEdit *>(QStringLiteral("EditField1"));
-        if (!feld) {
-            std::fprintf(stderr, "warning: EditField1 not found\n");
-        } else {
-            std::uniform_int_distribution<qint64> zeile(0, wt.lastRow());
-            auto tippe = [&](int woerter, bool malen) {
-                std::vector<double> tasten;
-                for (int k = 0; k < woerter; ++k) {
-                    const QString begriff = wt.cell(zeile(zufall), 0).toString();
-                    for (qsizetype l = 1; l <= std::min<qsizetype>(begriff.size(), 10); ++l) {
-                        const QString getippt = begriff.left(l);
-                        tasten.push_back(ms([&] {
-                            feld->setText(getippt);
-                            if (malen)
-                                QCoreApplication::processEvents();
-                        }));
-                    }
-                    feld->clear();
-                    QCoreApplication::processEvents();
-                }
-                return tasten;
-            };
-            const auto notiz = [](const std::vector<double> &t) -> QString {
-                return u"mean " + zahl(mittel(t)) + u", p99 " + zahl(quantil(t, 0.99)) + u", max " + zahl(maximum(t))
-                       + u" ms over " + tausender(qint64(t.size())) + u" keystrokes";
-            };
-            const auto tTasten = tippe(300, false);
-            tab.zeiten(QStringLiteral("keystroke: EditField1 setText"), tTasten, QStringLiteral("ms"), hoechstens(16),
-                       notiz(tTasten));
-            const auto tGemalt = tippe(100, true);
-            tab.zeiten(QStringLiteral("keystroke: setText + processEvents (paint)"), tGemalt, QStringLiteral("ms"),
-                       hoechstens(16), notiz(tGemalt));
-            meldungenPruefen(dialoge, "EditField1");
-        }
-    }
-
-    tab.abschnitt(QStringLiteral("Whole process"));
-    tab.wert(QStringLiteral("peak memory of this benchmark process"), double(vmHwmKiB()) / 1024.0,
-             QStringLiteral("MiB"), keins(), QStringLiteral("VmHWM; holds two tables at times"));
-
-    std::printf("Dorvak benchmark: %s entries, Qt %s, %s build, %d cores, temporary folder %s\n",
-                n.toUtf8().constData(), qVersion(), DORVAK_BENCH_CONFIG, QThread::idealThreadCount(),
-                ordner.path().toUtf8().constData());
-    std::printf("best = fastest run (largest for rates); status judged on the median; faults = median minor page\n"
-                "faults of a run; pf ms = those faults × the measured cost of one page fault\n\n");
-    tab.drucke();
-    const int langsam = tab.langsame();
-    std::printf("\n%d measurement(s) SLOW\n", langsam);
+    druckeErgebnis(l);
     return 0;
 }
