@@ -1,0 +1,107 @@
+#include "lexicon/LexikonDatei.h"
+
+#include "lexicon/LexikonTabelle.h"
+#include "lexicon/SichereDatei.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+namespace LexikonDatei {
+
+Gelesen lesen(const QString &pfad, LexikonFormat::Modus modus)
+{
+    Gelesen g;
+    const QFileInfo info(pfad);
+    if (pfad.isEmpty() || !info.exists())
+        return g;
+    QFile f(pfad);
+    QByteArray inhalt;
+    const bool gelesen = !info.isDir() && f.open(QIODevice::ReadOnly)
+                         && (inhalt = f.readAll(), f.error() == QFileDevice::NoError);
+    if (!gelesen) {
+        g.status = Gelesen::Status::NichtGeoeffnet;
+        return g;
+    }
+    f.close();
+    g.inhalt = LexikonFormat::lesen(inhalt, modus);
+    g.status = g.inhalt.kopfzeileOk ? Gelesen::Status::Gelesen : Gelesen::Status::FalscheDaten;
+    return g;
+}
+
+namespace {
+
+Gesichert mit(Gesichert::Status status)
+{
+    Gesichert g;
+    g.status = status;
+    return g;
+}
+
+} // namespace
+
+Gesichert schreiben(const QString &pfad, const LexikonTabelle &tabelle)
+{
+    using Status = Gesichert::Status;
+    QString stelle = QStringLiteral("2");
+    qint64 i = 0;
+    qint64 bis = 0;
+    try {
+        const QFileInfo ziel(pfad);
+        if (ziel.exists() && !ziel.isDir() && !ziel.isWritable())
+            return mit(Status::Schreibgeschuetzt);
+        stelle = QStringLiteral("4");
+        if (!QFileInfo(ziel.absolutePath()).isWritable())
+            return mit(Status::OrdnerNichtBeschreibbar);
+
+        stelle = QStringLiteral("4.2");
+        SichereDatei datei(pfad);
+        bool offen = false;
+        try {
+            offen = datei.oeffnen();
+        } catch (...) {
+            return mit(Status::NichtGesichert);
+        }
+        if (!offen)
+            return mit(Status::NichtGeoeffnet);
+
+        stelle = QStringLiteral("7");
+        // The lines go to the file in blocks; the former file stays in place until all of
+        // them are on the disk.
+        constexpr qsizetype Block = 4 << 20;
+        QByteArray inhalt = LexikonFormat::dateiAnfang();
+        inhalt.reserve(Block + (64 << 10));
+        bool geschrieben = true;
+        bis = qint64(tabelle.rowCount()) - 1;
+        stelle = QStringLiteral("9");
+        for (i = 0; i <= bis && geschrieben; ++i) {
+            LexikonFormat::zeileAnhaengen(tabelle.eintrag(i), inhalt);
+            if (inhalt.size() >= Block) {
+                geschrieben = datei.schreiben(inhalt);
+                inhalt.truncate(0);
+            }
+        }
+        i = bis < 0 ? 0 : bis;
+        stelle = QStringLiteral("14");
+        if (!geschrieben || !datei.schreiben(inhalt) || !datei.abschliessen())
+            return mit(Status::NichtGesichert);
+        return mit(Status::Gesichert);
+    } catch (...) {
+        Gesichert g = mit(Status::Fehler);
+        g.ausnahme = std::current_exception();
+        g.i = i;
+        g.bis = bis;
+        // The markers of a row are only worked out when it fails.
+        if (stelle == QLatin1StringView("9") && i <= bis) {
+            stelle = QStringLiteral("12");
+            try {
+                g.zeile = LexikonFormat::zeile(tabelle.eintrag(i));
+            } catch (...) {
+                stelle = QStringLiteral("10");
+            }
+        }
+        g.fehlerstelle = stelle;
+        return g;
+    }
+}
+
+} // namespace LexikonDatei

@@ -1,0 +1,63 @@
+#pragma once
+
+#include "lexicon/LexikonFormat.h"
+
+#include <QString>
+
+#include <exception>
+
+class LexikonTabelle;
+
+// Reading and writing lexicon files. Each routine says what happened in its outcome and
+// leaves the notices and error reports to the window.
+namespace LexikonDatei {
+
+struct Gelesen
+{
+    enum class Status {
+        Gelesen,
+        Fehlt,          // no file of that name
+        NichtGeoeffnet, // a folder, or the file could not be read
+        FalscheDaten,   // the first line is not the header
+    };
+    Status status = Status::Fehlt;
+    LexikonFormat::Ergebnis inhalt; // the entries, when Gelesen
+};
+
+// Reads the file in load or merge mode.
+[[nodiscard]] Gelesen lesen(const QString &pfad, LexikonFormat::Modus modus);
+
+struct Gesichert
+{
+    enum class Status {
+        Gesichert,
+        Schreibgeschuetzt,       // the file exists and is read-only
+        OrdnerNichtBeschreibbar, // its folder is not writable
+        NichtGeoeffnet,          // no writable temporary file resulted
+        NichtGesichert,          // writing or putting the file in place failed
+        Fehler,                  // a failure was raised on the way; see below
+    };
+    Status status = Status::Gesichert;
+
+    // For Fehler: the step reached ("2" to "14", see schreiben()), the row being written
+    // and the last row, the line of that row as far as it could be made, and the failure.
+    QString fehlerstelle;
+    qint64 i = 0;
+    qint64 bis = 0;
+    QString zeile;
+    std::exception_ptr ausnahme;
+
+    [[nodiscard]] bool ok() const { return status == Status::Gesichert; }
+};
+
+// Writes the table into pfad: the header, an empty line and one line per entry, in table
+// order. The former file is replaced only once the whole new content is on the disk, so
+// after any failure it is still there as it was.
+//
+// The steps of the error report: "2" checking the target, "3" read-only, "4" checking
+// its folder, "4.1" folder not writable, "4.2" creating the file, "5"/"6" created or
+// not, "7" writing the header, "9" writing the rows ("12" the line of row i, "10" when
+// even that line cannot be made), "14" putting the file in place.
+[[nodiscard]] Gesichert schreiben(const QString &pfad, const LexikonTabelle &tabelle);
+
+} // namespace LexikonDatei
