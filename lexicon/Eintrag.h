@@ -7,27 +7,36 @@
 
 // One entry of the lexicon: Begriff, deutsch, Art, englisch.
 //
-// The four cells share one string, each followed by one separator character, so a
-// lexicon of a million entries costs one allocation per entry instead of four. The
-// separator is never part of a cell: cells are found through the stored offsets, so a
-// cell may hold any character, "#" included.
+// The cells share one string, each followed by one separator character, so a lexicon of
+// a million entries costs one allocation per entry instead of one per cell. The separator
+// is never part of a cell: cells are found through the stored offsets, so a cell may hold
+// any character, "#" included.
 class Eintrag
 {
 public:
-    static constexpr int Spalten = 4;
+    // The columns, in the order of the file's fields and of the list.
+    enum Spalte : int { Begriff = 0, Deutsch = 1, Art = 2, Englisch = 3 };
+    static constexpr int Spalten = Englisch + 1;
+    // Positions of the separators between the cells of a line.
+    using Trennstellen = std::array<qsizetype, Spalten - 1>;
 
     Eintrag() = default;
-    Eintrag(QStringView begriff, QStringView deutsch, QStringView art, QStringView englisch);
+    explicit Eintrag(const std::array<QStringView, Spalten> &zellen);
+    Eintrag(QStringView begriff, QStringView deutsch, QStringView art, QStringView englisch)
+        : Eintrag(std::array<QStringView, Spalten>{begriff, deutsch, art, englisch})
+    {
+    }
 
-    // Takes a decoded line "c0#c1#c2#c3" whose three separators lie at the given positions.
-    static Eintrag ausZeile(QString &&zeile, std::array<qsizetype, 3> trenner);
+    // Takes a decoded line of the cells joined by separators at the given positions.
+    static Eintrag ausZeile(QString &&zeile, Trennstellen trenner);
 
     [[nodiscard]] QStringView cell(int column) const;
+    [[nodiscard]] std::array<QStringView, Spalten> zellen() const;
     void setCell(int column, QStringView text);
 
     [[nodiscard]] bool operator==(const Eintrag &other) const;
 
 private:
     QString m_text;
-    std::array<quint32, 3> m_start{}; // start of cells 1 to 3; cell 0 starts at 0
+    std::array<quint32, Spalten - 1> m_start{}; // start of every cell but the first, which starts at 0
 };

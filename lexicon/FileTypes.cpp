@@ -18,11 +18,6 @@ const DateiTyp Lexikon{QStringLiteral("Lexikon"), {QStringLiteral("*.lex"), QStr
                        QStringLiteral("????"), QString()};
 const DateiTyp Any{QStringLiteral("special/any"), {QStringLiteral("*")}, QStringLiteral("????"), QString()};
 
-QString AllNames()
-{
-    return QStringList{Text.name, Alle.name, Lexikon.name, Any.name}.join(u';');
-}
-
 QString All()
 {
     return QStringList{Text.filter(), Alle.filter(), Lexikon.filter(), Any.filter()}.join(QStringLiteral(";;"));

@@ -22,8 +22,6 @@ extern const DateiTyp Alle;
 extern const DateiTyp Lexikon;
 extern const DateiTyp Any;
 
-// The names of all four types, "text;alle;Lexikon;special/any".
-[[nodiscard]] QString AllNames();
 // The dialog filter listing all four types, in that order.
 [[nodiscard]] QString All();
 

@@ -105,22 +105,25 @@ private:
 // in deutsch becomes a line break in place.
 Eintrag eintragAus(QByteArrayView zeile, Dekodierer &dekodiere)
 {
-    // "#" is one byte in both encodings, so text after a fourth one is cut off unread.
+    constexpr int Trenner = Eintrag::Spalten - 1;
+    // "#" is one byte in both encodings, so text after the field separator that would
+    // start one field too many is cut off unread.
     qsizetype ende = zeile.size();
-    for (qsizetype von = 0, k = 0; k < 4; ++k) {
+    for (qsizetype von = 0, k = 0; k <= Trenner; ++k) {
         const qsizetype p = zeile.indexOf('#', von);
         if (p < 0)
             break;
-        if (k == 3)
+        if (k == Trenner)
             ende = p;
         von = p + 1;
     }
-    // A decoded character never takes less than one byte; room for three added "#".
-    QString text(ende + 3, Qt::Uninitialized);
+    // A decoded character never takes less than one byte; room for separators added for
+    // missing fields.
+    QString text(ende + Trenner, Qt::Uninitialized);
     QChar *const anfang = text.data();
     qsizetype laenge = dekodiere.anhaengen(anfang, zeile.first(ende)) - anfang;
 
-    std::array<qsizetype, 3> trenner;
+    Eintrag::Trennstellen trenner;
     const QStringView gelesen(anfang, laenge);
     qsizetype von = 0;
     for (qsizetype &t : trenner) {
@@ -132,15 +135,16 @@ Eintrag eintragAus(QByteArrayView zeile, Dekodierer &dekodiere)
         von = t + 1;
     }
 
-    // deutsch lies between the first two separators; most meanings hold no "<" at all.
-    const qsizetype deutschEnde = trenner[1];
-    const qsizetype erstes = QStringView(anfang, deutschEnde).indexOf(u'<', trenner[0] + 1);
+    // Only deutsch carries escapes, and most meanings hold no "<" at all.
+    const qsizetype deutschAnfang = trenner[Eintrag::Deutsch - 1] + 1;
+    const qsizetype deutschEnde = trenner[Eintrag::Deutsch];
+    const qsizetype erstes = QStringView(anfang, deutschEnde).indexOf(u'<', deutschAnfang);
     qsizetype ziel = erstes < 0 ? deutschEnde : erstes;
     for (qsizetype i = ziel; i < deutschEnde; ++i) {
         if (anfang[i] == u'<' && i + 3 < deutschEnde && (anfang[i + 1].unicode() | 0x20) == u'b'
             && (anfang[i + 2].unicode() | 0x20) == u'r' && anfang[i + 3] == u'>') {
             anfang[ziel++] = u'\n';
-            i += 3;
+            i += Umbruch.size() - 1;
         } else {
             anfang[ziel++] = anfang[i];
         }
@@ -148,8 +152,8 @@ Eintrag eintragAus(QByteArrayView zeile, Dekodierer &dekodiere)
     if (const qsizetype weg = deutschEnde - ziel; weg > 0) {
         std::memmove(anfang + ziel, anfang + deutschEnde, size_t(laenge - deutschEnde) * sizeof(QChar));
         laenge -= weg;
-        trenner[1] -= weg;
-        trenner[2] -= weg;
+        for (size_t k = Eintrag::Deutsch; k < trenner.size(); ++k)
+            trenner[k] -= weg;
     }
     text.truncate(laenge);
     return Eintrag::ausZeile(std::move(text), trenner);
@@ -160,7 +164,7 @@ QString ueberschriftenAus(QByteArrayView zeile, Dekodierer &dekodiere)
     const QString text = dekodiere(zeile);
     const auto felder = QStringView(text).split(u'#');
     QStringList teile;
-    for (qsizetype f = 1; f <= 4; ++f)
+    for (qsizetype f = 1; f <= Eintrag::Spalten; ++f)
         teile.append(f < felder.size() ? felder[f].toString() : QString());
     return teile.join(u'\t');
 }
@@ -178,8 +182,7 @@ Ergebnis lesenAls(QByteArrayView bytes, Modus modus, Kodierung kodierung, bool *
 
     ZeilenLeser leser(bytes);
     // The header is ASCII: a first line that is not valid UTF-8 is no header in any encoding.
-    const QString erste = dekodiere(leser.naechste());
-    if (erste.compare(Kopfzeile, Qt::CaseInsensitive) != 0)
+    if (!gleichOhneFall(leser.naechste(), Kopfzeile))
         return e;
     e.kopfzeileOk = true;
 
@@ -191,13 +194,12 @@ Ergebnis lesenAls(QByteArrayView bytes, Modus modus, Kodierung kodierung, bool *
     if (zeilenEnden == 0)
         zeilenEnden = std::count(bytes.begin(), bytes.end(), '\r');
     e.zeilen.reserve(size_t(zeilenEnden + 1));
-    const QLatin1StringView ende("<Ende Zeilentabelle>");
     do {
         const QByteArrayView zeile = leser.naechste();
-        if (gleichOhneFall(zeile, ende))
+        if (gleichOhneFall(zeile, Endemarke))
             break;
         if (modus == Modus::Laden) {
-            if (zeile.size() >= 7 && gleichOhneFall(zeile.first(7), QLatin1StringView("<Title>"))) {
+            if (zeile.size() >= Titelmarke.size() && gleichOhneFall(zeile.first(Titelmarke.size()), Titelmarke)) {
                 e.ueberschriften = ueberschriftenAus(zeile, dekodiere);
                 continue;
             }
@@ -238,34 +240,43 @@ void utf8Anhaengen(QByteArray &out, QStringView text)
     out.truncate(kodierer.appendToBuffer(out.data() + alt, text) - out.constData());
 }
 
+// Each line break of the text (LF, CR LF or CR) as "<br>".
+void mitUmbruechenAnhaengen(QByteArray &out, QStringView text)
+{
+    qsizetype von = 0;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text[i];
+        if (c != u'\n' && c != u'\r')
+            continue;
+        utf8Anhaengen(out, text.sliced(von, i - von));
+        out.append(Umbruch);
+        if (c == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n')
+            ++i;
+        von = i + 1;
+    }
+    utf8Anhaengen(out, text.sliced(von));
+}
+
 } // namespace
 
 void zeileAnhaengen(const Eintrag &eintrag, QByteArray &out)
 {
-    const QStringView begriff = eintrag.cell(0).trimmed();
-    const QStringView deutsch = eintrag.cell(1).trimmed();
-    const QStringView art = eintrag.cell(2).trimmed();
-    const QStringView englisch = eintrag.cell(3).trimmed();
-    if (begriff.isEmpty() && deutsch.isEmpty() && art.isEmpty() && englisch.isEmpty())
-        return;
-    utf8Anhaengen(out, begriff);
-    out.append('#');
-    qsizetype von = 0;
-    for (qsizetype i = 0; i < deutsch.size(); ++i) {
-        const QChar c = deutsch[i];
-        if (c != u'\n' && c != u'\r')
-            continue;
-        utf8Anhaengen(out, deutsch.sliced(von, i - von));
-        out.append("<br>");
-        if (c == u'\r' && i + 1 < deutsch.size() && deutsch[i + 1] == u'\n')
-            ++i;
-        von = i + 1;
+    auto zellen = eintrag.zellen();
+    bool leer = true;
+    for (QStringView &z : zellen) {
+        z = z.trimmed();
+        leer = leer && z.isEmpty();
     }
-    utf8Anhaengen(out, deutsch.sliced(von));
-    out.append('#');
-    utf8Anhaengen(out, art);
-    out.append('#');
-    utf8Anhaengen(out, englisch);
+    if (leer)
+        return;
+    for (int c = 0; c < Eintrag::Spalten; ++c) {
+        if (c > 0)
+            out.append('#');
+        if (c == Eintrag::Deutsch)
+            mitUmbruechenAnhaengen(out, zellen[size_t(c)]);
+        else
+            utf8Anhaengen(out, zellen[size_t(c)]);
+    }
     out.append('\n');
 }
 
@@ -273,12 +284,12 @@ QString zeile(const Eintrag &eintrag)
 {
     QByteArray z;
     zeileAnhaengen(eintrag, z);
-    return z.isEmpty() ? QStringLiteral("###") : QString::fromUtf8(z.chopped(1));
+    return z.isEmpty() ? QString(Eintrag::Spalten - 1, u'#') : QString::fromUtf8(z.chopped(1));
 }
 
 QByteArray dateiAnfang()
 {
-    return Kopfzeile.toUtf8() + "\n\n";
+    return QByteArray(Kopfzeile.data(), Kopfzeile.size()) + "\n\n";
 }
 
 } // namespace LexikonFormat

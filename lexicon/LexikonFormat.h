@@ -4,6 +4,7 @@
 
 #include <QByteArray>
 #include <QByteArrayView>
+#include <QLatin1StringView>
 #include <QString>
 
 #include <optional>
@@ -13,10 +14,11 @@
 // lines "<Title>#h1#h2#h3#h4", empty lines, and an optional end marker.
 namespace LexikonFormat {
 
-inline const QString Kopfzeile = QStringLiteral("Stammgeflecht - Lexikondatei");
-inline const QString Endemarke = QStringLiteral("<Ende Zeilentabelle>");
-inline const QString Titelmarke = QStringLiteral("<Title>");
-inline const QString Umbruch = QStringLiteral("<br>");
+// The markers are ASCII and compared without regard to letter case.
+inline constexpr QLatin1StringView Kopfzeile{"Stammgeflecht - Lexikondatei"};
+inline constexpr QLatin1StringView Endemarke{"<Ende Zeilentabelle>"};
+inline constexpr QLatin1StringView Titelmarke{"<Title>"};
+inline constexpr QLatin1StringView Umbruch{"<br>"};
 
 enum class Modus {
     Laden, // title lines set the headings, empty lines are skipped

@@ -15,6 +15,22 @@ int alsInt(qint64 n) { return int(n); }
 // Ranges of many pieces are removed with a model reset rather than one signal pair each.
 constexpr size_t EinzelneBereicheHoechstens = 8;
 
+// Drops every row i for which weg(i) holds, asked in ascending order, in one pass in
+// place: each kept row moves up once.
+template<typename Weg>
+void verdichte(LexikonTabelle::Zeilen &zeilen, Weg weg)
+{
+    size_t ziel = 0;
+    for (size_t i = 0; i < zeilen.size(); ++i) {
+        if (weg(i))
+            continue;
+        if (ziel != i)
+            zeilen[ziel] = std::move(zeilen[i]);
+        ++ziel;
+    }
+    zeilen.resize(ziel);
+}
+
 } // namespace
 
 LexikonTabelle::LexikonTabelle(QObject *parent) : QAbstractTableModel(parent) {}
@@ -159,19 +175,12 @@ void LexikonTabelle::entferneBereiche(const Bereiche &bereiche)
         return;
     }
     beginResetModel();
-    // One pass, in place: each kept row moves up once.
-    size_t ziel = 0;
     size_t b = 0;
-    for (size_t i = 0; i < m_zeilen.size(); ++i) {
+    verdichte(m_zeilen, [&](size_t i) {
         while (b < bereiche.size() && qint64(i) > bereiche[b].second)
             ++b;
-        if (b < bereiche.size() && qint64(i) >= bereiche[b].first)
-            continue;
-        if (ziel != i)
-            m_zeilen[ziel] = std::move(m_zeilen[i]);
-        ++ziel;
-    }
-    m_zeilen.resize(ziel);
+        return b < bereiche.size() && qint64(i) >= bereiche[b].first;
+    });
     endResetModel();
 }
 
@@ -184,22 +193,14 @@ void LexikonTabelle::entferneWiederholungen(const std::function<bool(const Eintr
     for (size_t i = 1; i < m_zeilen.size(); ++i) {
         // After a sort the rows' texts lie scattered in memory: ask for one a few rows ahead.
         if (i + 8 < m_zeilen.size())
-            __builtin_prefetch(m_zeilen[i + 8].cell(0).data());
+            __builtin_prefetch(m_zeilen[i + 8].cell(Eintrag::Begriff).data());
         if (gleich(m_zeilen[i - 1], m_zeilen[i]))
             weg[i] = irgendeine = true;
     }
     if (!irgendeine)
         return;
     beginResetModel();
-    size_t ziel = 0;
-    for (size_t i = 0; i < m_zeilen.size(); ++i) {
-        if (!weg[i]) {
-            if (ziel != i)
-                m_zeilen[ziel] = std::move(m_zeilen[i]);
-            ++ziel;
-        }
-    }
-    m_zeilen.resize(ziel);
+    verdichte(m_zeilen, [&weg](size_t i) { return weg[i]; });
     endResetModel();
 }
 

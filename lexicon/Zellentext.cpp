@@ -1,5 +1,7 @@
 #include "lexicon/Zellentext.h"
 
+#include "lexicon/Eintrag.h"
+
 namespace Zellentext {
 
 QString problem(QStringView text, int column)
@@ -7,7 +9,7 @@ QString problem(QStringView text, int column)
     if (text.contains(u'#'))
         return QStringLiteral("Das Zeichen # kann im Lexikon nicht gespeichert werden. "
                               "Der Text wurde nicht übernommen.");
-    if (column != 1 && (text.contains(u'\n') || text.contains(u'\r')))
+    if (column != Eintrag::Deutsch && (text.contains(u'\n') || text.contains(u'\r')))
         return QStringLiteral("Begriff, Art und Englisch können keinen Zeilenumbruch enthalten. "
                               "Der Text wurde nicht übernommen.");
     return {};

@@ -63,7 +63,7 @@ void Lexikon::ListBox1_Change()
         if (m_CellRow < 0) {
             editorFuellen(-1);
         } else {
-            m_Label3->setText(m_tabelle->cell(m_CellRow, 0).toString());
+            m_Label3->setText(m_tabelle->cell(m_CellRow, Eintrag::Begriff).toString());
             editorFuellen(m_CellRow);
         }
         m_EditField2->setEnabled(m_CellRow >= 0 && m_CellRow <= m_tabelle->lastRow());
@@ -108,9 +108,9 @@ void Lexikon::ListBox1_DoubleClick()
 
 void Lexikon::ListBox1_CellTextChange(int row, int column)
 {
-    if (column == 0)
-        m_Label3->setText(m_tabelle->cell(row, 0).toString());
-    else if (column == 1)
+    if (column == Eintrag::Begriff)
+        m_Label3->setText(m_tabelle->cell(row, Eintrag::Begriff).toString());
+    else if (column == Eintrag::Deutsch)
         editorFuellen(row);
     m_LexChanged = true;
 }
@@ -159,7 +159,7 @@ void Lexikon::editorFuellen(qint64 row)
         return;
     }
     m_editorZeile = QPersistentModelIndex(m_tabelle->index(int(row), 1));
-    m_EditField2->setPlainText(m_tabelle->cell(row, 1).toString());
+    m_EditField2->setPlainText(m_tabelle->cell(row, Eintrag::Deutsch).toString());
 }
 
 void Lexikon::EditField2_TextChange()
@@ -169,9 +169,9 @@ void Lexikon::EditField2_TextChange()
     try {
         if (const qint64 zeile = editorZeile(); zeile >= 0) {
             const QString text = m_EditField2->text();
-            if (!gleichOhneFall(text, m_tabelle->cell(zeile, 1)))
+            if (!gleichOhneFall(text, m_tabelle->cell(zeile, Eintrag::Deutsch)))
                 m_LexChanged = true;
-            m_tabelle->setCell(zeile, 1, text);
+            m_tabelle->setCell(zeile, Eintrag::Deutsch, text);
         }
         ErsteZeileHervorheben();
     } catch (...) {
@@ -186,8 +186,8 @@ void Lexikon::EditField2_LostFocus()
         if (zeile < 0)
             return;
         const QString text = m_EditField2->text();
-        if (!gleichOhneFall(text, m_tabelle->cell(zeile, 1))) {
-            m_tabelle->setCell(zeile, 1, text);
+        if (!gleichOhneFall(text, m_tabelle->cell(zeile, Eintrag::Deutsch))) {
+            m_tabelle->setCell(zeile, Eintrag::Deutsch, text);
             m_LexChanged = true;
         }
     } catch (...) {
@@ -346,14 +346,14 @@ void Lexikon::NaechsterDoppelterBegriff()
 
 void Lexikon::DoppelteBegriffeEntfernen()
 {
-    sortiere(0);
+    sortiere(Eintrag::Begriff);
     entferneDoppelteBegriffe(*m_tabelle);
     ListBox1_Change();
 }
 
 void Lexikon::DoppelteEintraegeEntfernen()
 {
-    sortiere(0);
+    sortiere(Eintrag::Begriff);
     entferneDoppelteEintraege(*m_tabelle);
     ListBox1_Change();
 }

@@ -13,7 +13,7 @@ bool gleich(QStringView a, QStringView b)
 
 bool gleicherBegriff(const Eintrag &a, const Eintrag &b)
 {
-    return gleich(a.cell(0), b.cell(0));
+    return gleich(a.cell(Eintrag::Begriff), b.cell(Eintrag::Begriff));
 }
 
 bool gleicherEintrag(const Eintrag &a, const Eintrag &b)

@@ -85,8 +85,8 @@ qint64 sucheTeiltext(const LexikonTabelle &tabelle, qint64 start, QStringView te
     for (qint64 i = std::max<qint64>(0, start); i < anzahl; ++i) {
         // The terms lie scattered in memory: ask for one a few rows ahead.
         if (i + 16 < anzahl)
-            __builtin_prefetch(tabelle.cell(i + 16, 0).data());
-        if (enthaelt(tabelle.cell(i, 0), gefaltet, falte))
+            __builtin_prefetch(tabelle.cell(i + 16, Eintrag::Begriff).data());
+        if (enthaelt(tabelle.cell(i, Eintrag::Begriff), gefaltet, falte))
             return i;
     }
     return -1;
