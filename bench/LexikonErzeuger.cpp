@@ -1,6 +1,8 @@
 #include "LexikonErzeuger.h"
 
-#include <QFile>
+#include "lexicon/LexikonDatei.h"
+
+#include <QFileInfo>
 
 #include <array>
 #include <cstddef>
@@ -238,7 +240,7 @@ Roh basis(quint64 saat, qint64 index)
     const size_t zeilen = r < 0.50 ? 1 : r < 0.80 ? 2 : r < 0.95 ? 3 : 4;
     for (size_t k = 0; k < zeilen; ++k) {
         if (k > 0)
-            e.deutsch += "<br>";
+            e.deutsch += '\n';
         bedeutungsZeile(z, e.deutsch);
     }
     if (z.anteil() >= 0.25)
@@ -254,7 +256,7 @@ Roh basis(quint64 saat, qint64 index)
     return e;
 }
 
-Roh eintrag(const Auftrag &a, qint64 index)
+Roh roh(const Auftrag &a, qint64 index)
 {
     Zufall z(a.saat ^ 0xD1B54A32D192ED03ull, quint64(index));
     if (a.fremdAnzahl > 0 && z.anteil() < a.fremdAnteil)
@@ -268,42 +270,35 @@ Roh eintrag(const Auftrag &a, qint64 index)
     return e;
 }
 
+QString text(std::string_view s)
+{
+    return QString::fromUtf8(s.data(), qsizetype(s.size()));
+}
+
+Eintrag eintrag(const Auftrag &a, qint64 index)
+{
+    const Roh e = roh(a, index);
+    return Eintrag(text(e.begriff), text(e.deutsch), text(e.art), text(e.englisch));
+}
+
 } // namespace
+
+LexikonTabelle::Zeilen eintraege(const Auftrag &auftrag)
+{
+    LexikonTabelle::Zeilen zeilen;
+    zeilen.reserve(size_t(auftrag.anzahl));
+    for (qint64 i = 0; i < auftrag.anzahl; ++i)
+        zeilen.push_back(eintrag(auftrag, i));
+    return zeilen;
+}
 
 qint64 schreibe(const QString &pfad, const Auftrag &auftrag)
 {
-    QFile datei(pfad);
-    if (!datei.open(QIODevice::WriteOnly | QIODevice::Truncate))
+    LexikonTabelle tabelle;
+    tabelle.ersetzeAlle(eintraege(auftrag));
+    if (!LexikonDatei::schreiben(pfad, tabelle).ok())
         return -1;
-    constexpr size_t Block = size_t(4) << 20;
-    std::string puffer;
-    puffer.reserve(Block + 4096);
-    puffer += "Stammgeflecht - Lexikondatei\n\n";
-    qint64 geschrieben = 0;
-    auto leeren = [&] {
-        if (datei.write(puffer.data(), qint64(puffer.size())) != qint64(puffer.size()))
-            return false;
-        geschrieben += qint64(puffer.size());
-        puffer.clear();
-        return true;
-    };
-    for (qint64 i = 0; i < auftrag.anzahl; ++i) {
-        const Roh e = eintrag(auftrag, i);
-        puffer += e.begriff;
-        puffer += '#';
-        puffer += e.deutsch;
-        puffer += '#';
-        puffer += e.art;
-        puffer += '#';
-        puffer += e.englisch;
-        puffer += '\n';
-        if (puffer.size() >= Block && !leeren())
-            return -1;
-    }
-    if (!leeren() || !datei.flush())
-        return -1;
-    datei.close();
-    return geschrieben;
+    return QFileInfo(pfad).size();
 }
 
 QString nirgendsEnthalten()

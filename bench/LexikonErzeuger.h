@@ -1,12 +1,14 @@
 #pragma once
 
+#include "lexicon/LexikonTabelle.h"
+
 #include <QString>
 #include <QtGlobal>
 
-// Synthetic lexicon files for the benchmark: German-ish terms with umlauts and ß,
-// meanings of one to four lines (written as "<br>"), some empty Art and englisch
-// cells, some repeated terms and some entries that occur twice. Each entry is a pure
-// function of (seed, index), so a second file can share entries with the first.
+// Synthetic lexicons for the benchmark: German-ish terms with umlauts and ß, meanings of
+// one to four lines, some empty Art and englisch cells, some repeated terms and some
+// entries that occur twice. Each entry is a pure function of (seed, index), so a second
+// lexicon can share entries with the first.
 namespace LexikonErzeuger {
 
 struct Auftrag
@@ -19,7 +21,10 @@ struct Auftrag
     qint64 fremdAnzahl = 0;
 };
 
-// Writes the file (header line, empty line, one line per entry, LF line ends).
+// The entries, in the order of their index.
+[[nodiscard]] LexikonTabelle::Zeilen eintraege(const Auftrag &auftrag);
+
+// Writes the entries to a lexicon file the way the program saves one.
 // The file's size in bytes, or -1 when it could not be written.
 [[nodiscard]] qint64 schreibe(const QString &pfad, const Auftrag &auftrag);
 
