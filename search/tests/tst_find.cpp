@@ -91,4 +91,4 @@ private slots:
 };
 
 QTEST_GUILESS_MAIN(SucheTest)
-#include "tst_suche.moc"
+#include "tst_find.moc"

@@ -320,4 +320,4 @@ void SonntageTest::sonntagDatum_noDate()
 }
 
 QTEST_APPLESS_MAIN(SonntageTest)
-#include "kalender_sonntage_test.moc"
+#include "tst_sonntage.moc"

@@ -287,4 +287,4 @@ void StreifenTest::retypingYear_rebuildsList()
 }
 
 QTEST_MAIN(StreifenTest)
-#include "kalender_streifen_test.moc"
+#include "tst_streifen.moc"

@@ -125,4 +125,4 @@ void OsternTest::yearOutsideDateRange_givesNoDate()
 }
 
 QTEST_APPLESS_MAIN(OsternTest)
-#include "kalender_ostern_test.moc"
+#include "tst_ostern.moc"

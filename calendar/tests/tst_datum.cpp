@@ -94,4 +94,4 @@ void DatumTest::defaultLocale_isUsed()
 }
 
 QTEST_APPLESS_MAIN(DatumTest)
-#include "kalender_datum_test.moc"
+#include "tst_datum.moc"
