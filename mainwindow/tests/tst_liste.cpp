@@ -1,6 +1,6 @@
 // The list ListBox1: selection changes, painting, in-place editing, reordering and sorting.
 
-#include "tst_fenster_hilfe.h"
+#include "TestFenster.h"
 
 #include <QImage>
 #include <QItemSelectionModel>

@@ -1,10 +1,9 @@
+// The text of an error report, and that the window shows notices and reports through its
+// dialogs.
+
+#include "TestFenster.h"
+
 #include "platform/Fehlermeldung.h"
-#include "mainwindow/Lexikon.h"
-
-#include "TestDialoge.h"
-
-#include <QTemporaryDir>
-#include <QTest>
 
 #include <regex>
 #include <typeinfo>
@@ -66,18 +65,14 @@ private slots:
 
     void fensterZeigtBerichtUndHinweisUeberDieDialoge()
     {
-        QTemporaryDir ordner;
-        auto dialoge = std::make_unique<TestDialoge>();
-        TestDialoge *d = dialoge.get();
-        Lexikon w(ordner.path(), std::move(dialoge));
-        w.hinweis(QStringLiteral("Falsche Daten"));
-        w.Fehlerbehandlung(QStringLiteral("Lexikon/LexikonHinzu"), als(std::out_of_range("i")));
-        QCOMPARE(d->hinweise, QStringList{"Falsche Daten"});
-        QCOMPARE(d->fehlerberichte,
+        fenstertest::Fenster f;
+        f->hinweis(QStringLiteral("Falsche Daten"));
+        f->Fehlerbehandlung(QStringLiteral("Lexikon/LexikonHinzu"), als(std::out_of_range("i")));
+        QCOMPARE(f.dialoge->hinweise, QStringList{"Falsche Daten"});
+        QCOMPARE(f.dialoge->fehlerberichte,
                  QStringList{"Fehler in der Routine >Lexikon/LexikonHinzu(Fehlermeldung: OutOfBoundsException)"});
     }
 };
-
 
 QTEST_MAIN(MeldungenTest)
 #include "tst_meldungen.moc"

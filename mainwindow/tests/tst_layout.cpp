@@ -1,6 +1,6 @@
 // The lexicon window's layout: the controls as built, anchoring on resize, and the divider.
 
-#include "tst_fenster_hilfe.h"
+#include "TestFenster.h"
 
 #include "mainwindow/Anker.h"
 
@@ -491,4 +491,4 @@ void FensterTest::dividerMoved_thenWindowTaller_extraHeightGoesToList()
 }
 
 QTEST_MAIN(FensterTest)
-#include "tst_fenster.moc"
+#include "tst_layout.moc"

@@ -1,0 +1,205 @@
+// Reading lexicon files into the window: the default lexicon at start-up, "Lexikon öffnen"
+// and merging another file with "Lexikon hinzufügen".
+
+#include "TabellenText.h"
+#include "TestDateien.h"
+#include "TestFenster.h"
+
+#include "lexicon/FileTypes.h"
+
+#include <QDir>
+#include <QLabel>
+#include <QStandardPaths>
+
+using fenstertest::Fenster;
+
+class LadenTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    // ---- Start-up ----
+
+    void start_ohneDatei()
+    {
+        QTemporaryDir ordner;
+        Fenster f(ordner.path());
+        QCOMPARE(f->windowTitle(), QStringLiteral("Dorvak"));
+        QCOMPARE(f->lexikonDatei(), QDir(ordner.path()).filePath(QStringLiteral("Lexikon.LEX")));
+        QCOMPARE(f->tabelle().rowCount(), 0);
+        QCOMPARE(f->suchstart(), -1);
+        QVERIFY(f.dialoge->alleMeldungen().isEmpty());
+        QVERIFY(f.dialoge->oeffnenDialoge.isEmpty());
+        QCOMPARE(f->tabelle().heading(0), QStringLiteral("Begriff"));
+        QCOMPARE(f->tabelle().heading(3), QStringLiteral("Englisch"));
+
+        // The first save creates the default file without a dialog.
+        f->tabelle().appendRow(u"Abt");
+        f->_fileLexikonsichern_Action();
+        QVERIFY(f.dialoge->sichernDialoge.isEmpty());
+        QCOMPARE(lies(f->lexikonDatei()), Kopf + "\nAbt###\n");
+    }
+
+    void start_mitDatei()
+    {
+        QTemporaryDir ordner;
+        schreibe(ordner.filePath(QStringLiteral("Lexikon.LEX")),
+                 Kopf + "<Title>#Term#Bedeutung#Typ#English\nZunft#Gilde##guild\nAbt#Vorsteher<br>eines Klosters##\n");
+        Fenster f(ordner.path());
+        QCOMPARE(begriffe(f->tabelle()), (QStringList{"Zunft", "Abt"})); // file order, not sorted
+        QCOMPARE(f->tabelle().cell(1, 1), u"Vorsteher\neines Klosters");
+        QCOMPARE(f->tabelle().heading(1), QStringLiteral("Bedeutung"));
+        QVERIFY(!f->lexChanged());
+        QVERIFY(f.dialoge->alleMeldungen().isEmpty());
+        QCOMPARE(f->findChild<QLabel *>(QStringLiteral("Label2"))->text(), QStringLiteral("2"));
+        f->close();
+        QCOMPARE(f.dialoge->speicherfragen, 0);
+    }
+
+    void start_falscheKopfzeile()
+    {
+        QTemporaryDir ordner;
+        const QString datei = ordner.filePath(QStringLiteral("Lexikon.LEX"));
+        schreibe(datei, "Kein Lexikon\nA#b\n");
+        Fenster f(ordner.path());
+        QCOMPARE(f.dialoge->hinweise, QStringList{"Falsche Daten"});
+        QCOMPARE(f->tabelle().rowCount(), 0);
+        // The foreign file must not become the target of the next save.
+        QVERIFY(f->lexikonDatei().isEmpty());
+        f->tabelle().appendRow(u"x");
+        f->_fileLexikonsichern_Action();
+        QCOMPARE(f.dialoge->sichernDialoge.size(), 1);
+        QCOMPARE(lies(datei), QByteArray("Kein Lexikon\nA#b\n"));
+    }
+
+    // ---- Opening ----
+
+    void oeffnen_zeigtDenDialog()
+    {
+        QTemporaryDir ordner;
+        Fenster f(ordner.path());
+        const QString datei = ordner.filePath(QStringLiteral("anders.lex"));
+        schreibe(datei, Kopf + "\nB\nA\n");
+        f->tabelle().appendRow(u"alt");
+        f->setLexChanged(true);
+        f.dialoge->oeffnenAntworten.push_back(datei);
+        f->_fileLexikonOeffnen_Action();
+        QCOMPARE(f.dialoge->oeffnenDialoge.size(), 1);
+        QCOMPARE(f.dialoge->oeffnenDialoge[0].titel, QStringLiteral("Wähle Lexikon"));
+        QCOMPARE(f.dialoge->oeffnenDialoge[0].filter, FileTypes::All());
+        QCOMPARE(f.dialoge->oeffnenDialoge[0].ordner,
+                 QStandardPaths::writableLocation(QStandardPaths::DesktopLocation));
+        QCOMPARE(begriffe(f->tabelle()), (QStringList{"B", "A"}));
+        QCOMPARE(f->lexikonDatei(), datei);
+        QVERIFY(!f->lexChanged());
+    }
+
+    void oeffnen_abgebrochen()
+    {
+        QTemporaryDir ordner;
+        Fenster f(ordner.path());
+        f->tabelle().appendRow(u"bleibt");
+        f->_fileLexikonOeffnen_Action();
+        QCOMPARE(begriffe(f->tabelle()), QStringList{"bleibt"});
+        QVERIFY(f->lexikonDatei().isEmpty());
+        QVERIFY(f.dialoge->alleMeldungen().isEmpty());
+    }
+
+    void oeffnen_abgewiesen_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QByteArray>("inhalt");
+        QTest::addColumn<QString>("hinweis");
+        QTest::newRow("wrong header") << "fremd.txt" << QByteArray("Hallo\nWelt\n") << "Falsche Daten";
+        QTest::newRow("empty file") << "leer.lex" << QByteArray() << "Falsche Daten";
+        QTest::newRow("binary") << "bild.png" << QByteArray("\x89PNG\r\n\x1a\n\0\0\0", 11) << "Falsche Daten";
+        QTest::newRow("folder") << "ordner" << QByteArray() << "Lexikon konnte nicht geöffnet werden";
+    }
+
+    void oeffnen_abgewiesen()
+    {
+        QFETCH(QString, name);
+        QFETCH(QByteArray, inhalt);
+        QFETCH(QString, hinweis);
+        QTemporaryDir ordner;
+        const QString aktuell = ordner.filePath(QStringLiteral("Lexikon.LEX"));
+        schreibe(aktuell, Kopf + "\nAbt\n");
+        Fenster f(ordner.path());
+        f->setLexChanged(true);
+        const QString fremd = ordner.filePath(name);
+        if (name == u"ordner")
+            QVERIFY(QDir(ordner.path()).mkdir(name));
+        else
+            schreibe(fremd, inhalt);
+        f.dialoge->oeffnenAntworten.push_back(fremd);
+        f->_fileLexikonOeffnen_Action();
+        QCOMPARE(f.dialoge->hinweise, QStringList{hinweis});
+        QCOMPARE(begriffe(f->tabelle()), QStringList{"Abt"});
+        QVERIFY(f->lexChanged());
+        QCOMPARE(f->lexikonDatei(), aktuell);
+    }
+
+    void oeffnen_windows1252()
+    {
+        QTemporaryDir ordner;
+        Fenster f(ordner.path());
+        const QString datei = ordner.filePath(QStringLiteral("alt.lex"));
+        schreibe(datei, "Stammgeflecht - Lexikondatei\r\n\r\nM\xFChle#\xC4hre##\r\n");
+        f.dialoge->oeffnenAntworten.push_back(datei);
+        f->_fileLexikonOeffnen_Action();
+        QCOMPARE(f->tabelle().cell(0, 0), u"Mühle");
+        QCOMPARE(f->tabelle().cell(0, 1), u"Ähre");
+        QCOMPARE(f.dialoge->hinweise.size(), 1);
+        QVERIFY(f.dialoge->hinweise[0].contains(u"Windows-1252"));
+        // Saved as UTF-8.
+        f->_fileLexikonsichern_Action();
+        QCOMPARE(lies(datei), Kopf + "\n" + QStringLiteral("Mühle#Ähre##").toUtf8() + "\n");
+    }
+
+    // ---- Merging ----
+
+    void hinzu_sortiertUndEntferntDoppelte()
+    {
+        QTemporaryDir ordner;
+        const QString aktuell = ordner.filePath(QStringLiteral("Lexikon.LEX"));
+        schreibe(aktuell, Kopf + "\nTaufe#Sakrament##\nAbt#Vorsteher##\n");
+        Fenster f(ordner.path());
+        const QString zweite = ordner.filePath(QStringLiteral("zweite.lex"));
+        schreibe(zweite, Kopf + "\nabt#vorsteher##\nAbt#anders##\nZunft#Gilde##\n");
+        f.dialoge->oeffnenAntworten.push_back(zweite);
+        f->_fileLexikonhinzu_Action();
+        QCOMPARE(f.dialoge->oeffnenDialoge.size(), 1);
+        QCOMPARE(f->tabelle().rowCount(), 4);
+        const QStringList r = begriffe(f->tabelle());
+        QCOMPARE(r.mid(2), (QStringList{"Taufe", "Zunft"}));
+        QVERIFY(f->lexChanged());
+        QCOMPARE(f->lexikonDatei(), aktuell);
+        QCOMPARE(f->findChild<QLabel *>(QStringLiteral("Label2"))->text(), QStringLiteral("4"));
+
+        // Merging the same file again: copies that become neighbours go. Of the Abt rows only
+        // neighbours are compared, so copies with another Abt between them stay.
+        f.dialoge->oeffnenAntworten.push_back(zweite);
+        f->_fileLexikonhinzu_Action();
+        QCOMPARE(begriffe(f->tabelle()), (QStringList{"Abt", "Abt", "abt", "Abt", "Taufe", "Zunft"}));
+    }
+
+    void hinzu_falscheKopfzeile_aendertNichts()
+    {
+        QTemporaryDir ordner;
+        Fenster f(ordner.path());
+        f->tabelle().appendRow(u"b");
+        f->tabelle().appendRow(u"a");
+        const QString fremd = ordner.filePath(QStringLiteral("fremd.lex"));
+        schreibe(fremd, "falsch\nx\n");
+        f.dialoge->oeffnenAntworten.push_back(fremd);
+        const QString vorher = f->lexikonDatei();
+        f->_fileLexikonhinzu_Action();
+        QCOMPARE(f.dialoge->hinweise, QStringList{"Falsche Daten"});
+        QCOMPARE(begriffe(f->tabelle()), (QStringList{"b", "a"}));
+        QVERIFY(!f->lexChanged());
+        QCOMPARE(f->lexikonDatei(), vorher);
+    }
+};
+
+QTEST_MAIN(LadenTest)
+#include "tst_laden.moc"

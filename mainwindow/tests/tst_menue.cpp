@@ -1,0 +1,87 @@
+// The menu bar: its two menus, every command's text and shortcut, the one "Über Dorvak"
+// window it opens, and a shortcut at work.
+
+#include "TestFenster.h"
+
+#include "about/aboutme.h"
+
+#include <QAction>
+#include <QMenuBar>
+
+using fenstertest::Fenster;
+
+class MenueTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void cleanup() { Plattform::setzeTasten({}); }
+
+    void menue_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("kuerzel");
+        QTest::newRow("open") << "FileLexikonOeffnen" << "Lexikon öffnen" << "Ctrl+O";
+        QTest::newRow("merge") << "FileLexikonhinzu" << "Lexikon hinzufügen" << "Ctrl+Shift+O";
+        QTest::newRow("save") << "FileLexikonsichern" << "Lexikon sichern" << "Ctrl+S";
+        QTest::newRow("save as") << "FileLexikonsichernals" << "Lexikon sichern als..." << "Ctrl+Shift+S";
+        QTest::newRow("quit") << "FileQuit" << "Beenden" << "Ctrl+Q";
+        QTest::newRow("cut") << "EditCut" << "Ausschneiden" << "Ctrl+X";
+        QTest::newRow("copy") << "EditCopy" << "Kopieren" << "Ctrl+C";
+        QTest::newRow("paste") << "EditPaste" << "Einfügen" << "Ctrl+V";
+        QTest::newRow("new row") << "EditNeueZeile" << "Neue Zeile" << "Ctrl+N";
+        QTest::newRow("delete rows") << "EditZeileLoeschen" << "Zeile löschen" << "Ctrl+L";
+        QTest::newRow("about") << "aboutmenu" << "Über Dorvak..." << "Ctrl+I";
+    }
+
+    void menue()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, text);
+        QFETCH(QString, kuerzel);
+        Fenster f;
+        auto *a = f.w->findChild<QAction *>(name);
+        QVERIFY(a);
+        QCOMPARE(a->text(), text);
+        QCOMPARE(a->shortcut(), QKeySequence(kuerzel));
+    }
+
+    void menueTitel()
+    {
+        Fenster f;
+        QCOMPARE(f.w->menuBar()->objectName(), QStringLiteral("MenuBar1"));
+        const auto menus = f.w->menuBar()->actions();
+        QCOMPARE(menus.size(), 2);
+        QCOMPARE(menus[0]->text(), QStringLiteral("&File"));
+        QCOMPARE(menus[1]->text(), QStringLiteral("&Edit"));
+    }
+
+    void ueberDorvak_zeigtDasEineFenster()
+    {
+        Fenster f;
+        f.w->show();
+        auto *a = f.w->findChild<QAction *>(QStringLiteral("aboutmenu"));
+        a->trigger();
+        aboutme *erstes = aboutme::instanz();
+        QVERIFY(erstes && erstes->isVisible());
+        a->trigger();
+        QCOMPARE(aboutme::instanz(), erstes);
+        erstes->done(QDialog::Accepted);
+        QVERIFY(!erstes->isVisible());
+    }
+
+    void neueZeileUndLoeschenUeberKuerzel()
+    {
+        Fenster f;
+        f.w->show();
+        QVERIFY(QTest::qWaitForWindowActive(f.w.get()));
+        f.w->liste()->setFocus();
+        QTest::keyClick(f.w->liste(), Qt::Key_N, Qt::ControlModifier);
+        QCOMPARE(f.w->tabelle().rowCount(), 1);
+        QVERIFY(f.w->lexChanged());
+    }
+};
+
+QTEST_MAIN(MenueTest)
+#include "tst_menue.moc"

@@ -1,0 +1,190 @@
+// Saving the lexicon: what is written, "Sichern als", and every way a save can fail while
+// the former file survives.
+
+#include "TabellenText.h"
+#include "TestDateien.h"
+#include "TestFenster.h"
+
+#include "lexicon/FileTypes.h"
+
+#include <QDir>
+#include <QProcess>
+
+#include <sys/mount.h>
+
+namespace {
+
+// A small file system that is full after a few kilobytes; unmounted again when done.
+class KleinesDateisystem
+{
+public:
+    explicit KleinesDateisystem(const QString &pfad) : m_pfad(pfad.toLocal8Bit())
+    {
+        m_ok = ::mount("tmpfs", m_pfad.constData(), "tmpfs", 0, "size=64k") == 0;
+    }
+    ~KleinesDateisystem()
+    {
+        if (m_ok)
+            ::umount(m_pfad.constData());
+    }
+    [[nodiscard]] bool ok() const { return m_ok; }
+
+private:
+    QByteArray m_pfad;
+    bool m_ok = false;
+};
+
+// Runs the saving child without root's permission overrides.
+QStringList sichernOhneVorrechte(const QString &datei, bool *gestartet)
+{
+    QProcess p;
+    p.start(QStringLiteral("setpriv"), {QStringLiteral("--bounding-set=-dac_override,-dac_read_search,-fowner"),
+                                        QStringLiteral(DATEI_KIND), datei});
+    *gestartet = p.waitForFinished(60000) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
+    return QString::fromUtf8(p.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts);
+}
+
+} // namespace
+
+using fenstertest::Fenster;
+
+class SichernTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void sichern_leereTabelle_schreibtZweiZeilen()
+    {
+        QTemporaryDir ordner;
+        Fenster f(ordner.path());
+        f->setLexChanged(true);
+        f->_fileLexikonsichern_Action();
+        QCOMPARE(lies(f->lexikonDatei()), Kopf + "\n");
+        QVERIFY(!f->lexChanged());
+    }
+
+    void sichern_sortiertUndSchreibtZurueckLesbar()
+    {
+        QTemporaryDir ordner;
+        Fenster f(ordner.path());
+        LexikonTabelle &t = f->tabelle();
+        t.ersetzeAlle({Eintrag(u"Zunft ", u"Gilde\r\nder Handwerker", u"Beruf", u"guild"),
+                       Eintrag(u"", u" ", u"", u""), Eintrag(u"Abt", u"Vorsteher", u"", u"abbot")});
+        f->setLexChanged(true);
+        f->_fileLexikonsichern_Action();
+        QCOMPARE(lies(f->lexikonDatei()),
+                 Kopf + "\nAbt#Vorsteher##abbot\nZunft#Gilde<br>der Handwerker#Beruf#guild\n");
+        QVERIFY(!f->lexChanged());
+        QCOMPARE(t.cell(2, 0), u"Zunft "); // the table keeps its spaces
+
+        Fenster wieder(ordner.path());
+        QCOMPARE(begriffe(wieder->tabelle()), (QStringList{"Abt", "Zunft"}));
+        QCOMPARE(wieder->tabelle().cell(1, 1), u"Gilde\nder Handwerker");
+    }
+
+    void sichernAls_abgebrochen_laesstDenLexikonGeaendert()
+    {
+        QTemporaryDir ordner;
+        Fenster f(ordner.path());
+        f->tabelle().appendRow(u"neu");
+        f->setLexChanged(true);
+        f->_fileLexikonsichernals_Action();
+        QCOMPARE(f.dialoge->sichernDialoge.size(), 1);
+        QCOMPARE(f.dialoge->sichernDialoge[0].ordner, FileTypes::StandardDatei);
+        QVERIFY(!QFile::exists(ordner.filePath(QStringLiteral("Lexikon.LEX"))));
+        QVERIFY(f->lexChanged());
+        QVERIFY(f->lexikonDatei().isEmpty());
+
+        // The next save asks again; the chosen file stays current.
+        const QString ziel = ordner.filePath(QStringLiteral("neu.lex"));
+        f.dialoge->sichernAntworten.push_back(ziel);
+        f->_fileLexikonsichern_Action();
+        QCOMPARE(f.dialoge->sichernDialoge.size(), 2);
+        QCOMPARE(f->lexikonDatei(), ziel);
+        QVERIFY(!f->lexChanged());
+        f->tabelle().appendRow(u"noch");
+        f->_fileLexikonsichern_Action();
+        QCOMPARE(f.dialoge->sichernDialoge.size(), 2);
+        QCOMPARE(lies(ziel), Kopf + "\nneu###\nnoch###\n");
+    }
+
+    void sichernKnopf_nachHinweisWiederBereit()
+    {
+        QTemporaryDir ordner;
+        Fenster f(ordner.path());
+        // A folder in place of the file: no writable file results.
+        const QString ziel = ordner.filePath(QStringLiteral("ordner.lex"));
+        QVERIFY(QDir(ordner.path()).mkdir(QStringLiteral("ordner.lex")));
+        f->setLexikonDatei(ziel);
+        f->setLexChanged(true);
+        QPushButton *sichern = f.knopf("sichern");
+        sichern->click();
+        QCOMPARE(f.dialoge->hinweise, QStringList{"Datei konnte nicht zum Schreiben geöffnet werden!"});
+        QVERIFY(f->lexChanged());
+        QVERIFY(sichern->isEnabled());
+        QCOMPARE(sichern->text(), QStringLiteral("Lexikon sichern"));
+    }
+
+    void sichern_schreibgeschuetzteDatei()
+    {
+        QTemporaryDir ordner;
+        const QString datei = ordner.filePath(QStringLiteral("Lexikon.LEX"));
+        const QByteArray alt = Kopf + "\nalt###\n";
+        schreibe(datei, alt);
+        QVERIFY(QFile::setPermissions(datei, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
+        bool gestartet = false;
+        const QStringList aus = sichernOhneVorrechte(datei, &gestartet);
+        if (!gestartet)
+            QSKIP("setpriv cannot drop the permission overrides here");
+        QCOMPARE(aus, (QStringList{"Meldung: Die Datei ist schreibgeschützt!", "LexChanged=1"}));
+        QCOMPARE(lies(datei), alt);
+    }
+
+    void sichern_ordnerNichtBeschreibbar()
+    {
+        QTemporaryDir ordner;
+        const QString unter = ordner.filePath(QStringLiteral("nur-lesen"));
+        QVERIFY(QDir(ordner.path()).mkdir(QStringLiteral("nur-lesen")));
+        const QString datei = unter + QStringLiteral("/Lexikon.LEX");
+        schreibe(datei, Kopf + "\nalt###\n");
+        QVERIFY(QFile::setPermissions(unter, QFile::ReadOwner | QFile::ExeOwner | QFile::ReadUser | QFile::ExeUser
+                                                 | QFile::ReadGroup | QFile::ExeGroup | QFile::ReadOther
+                                                 | QFile::ExeOther));
+        bool gestartet = false;
+        const QStringList aus = sichernOhneVorrechte(datei, &gestartet);
+        QFile::setPermissions(unter, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        if (!gestartet)
+            QSKIP("setpriv cannot drop the permission overrides here");
+        QCOMPARE(aus, (QStringList{"Meldung: Sie haben keine Schreibrechte im Verzeichnis für die Lexikondatei. "
+                                   "Bitte sichern Sie das Lexikon in einem anderen Verzeichnis.",
+                                   "LexChanged=1"}));
+        QCOMPARE(lies(datei), Kopf + "\nalt###\n");
+        QCOMPARE(QDir(unter).entryList(QDir::Files | QDir::Hidden), QStringList{"Lexikon.LEX"});
+    }
+
+    void sichern_vollePlatte()
+    {
+        QTemporaryDir ordner;
+        const KleinesDateisystem fs(ordner.path());
+        if (!fs.ok())
+            QSKIP("a small tmpfs cannot be mounted here");
+        const QString datei = ordner.filePath(QStringLiteral("Lexikon.LEX"));
+        const QByteArray alt = Kopf + "\nalt#bleibt##\n";
+        schreibe(datei, alt);
+        Fenster f(ordner.path());
+        LexikonTabelle::Zeilen viele;
+        for (int i = 0; i < 2000; ++i)
+            viele.emplace_back(QStringLiteral("Begriff %1").arg(i, 5, 10, QChar(u'0')), QString(60, u'x'), u"", u"");
+        f->tabelle().ersetzeAlle(std::move(viele));
+        f->setLexChanged(true);
+        f->_fileLexikonsichern_Action();
+        QCOMPARE(f.dialoge->hinweise, QStringList{"Datei konnte nicht gesichert werden!"});
+        QVERIFY(f->lexChanged());
+        QCOMPARE(lies(datei), alt);
+        QCOMPARE(QDir(ordner.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"Lexikon.LEX"});
+        QCOMPARE(f->tabelle().rowCount(), 2000);
+    }
+};
+
+QTEST_MAIN(SichernTest)
+#include "tst_sichern.moc"
