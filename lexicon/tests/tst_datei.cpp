@@ -153,4 +153,4 @@ private slots:
 };
 
 QTEST_GUILESS_MAIN(LexikonDateiTest)
-#include "tst_lexikondatei.moc"
+#include "tst_datei.moc"

@@ -211,4 +211,4 @@ private slots:
 };
 
 QTEST_GUILESS_MAIN(LexikonTabelleTest)
-#include "tst_lexikontabelle.moc"
+#include "tst_tabelle.moc"

@@ -160,4 +160,4 @@ private slots:
 };
 
 QTEST_GUILESS_MAIN(LexikonFormatTest)
-#include "tst_lexikonformat.moc"
+#include "tst_format.moc"
