@@ -23,8 +23,8 @@ const QColor schwarz(0, 0, 0);
 const QColor verweisBlau(0, 0, 255);
 const QColor verweisRot(255, 0, 0);
 
-const QString mailAdresse = QStringLiteral(DORVAK_MAIL_ADDRESS);
-const QString webAdresse = QStringLiteral(DORVAK_WEB_ADDRESS);
+const QString mailAdresse = QString::fromUtf8(DORVAK_MAIL_ADDRESS);
+const QString webAdresse = QString::fromUtf8(DORVAK_WEB_ADDRESS);
 
 // The one instance shown by aboutme::zeigen(). A QPointer, so that deleting the window
 // elsewhere cannot leave it dangling.

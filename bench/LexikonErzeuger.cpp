@@ -9,6 +9,8 @@
 #include <string>
 #include <string_view>
 
+using namespace Qt::StringLiterals;
+
 namespace LexikonErzeuger {
 namespace {
 
@@ -304,7 +306,7 @@ qint64 schreibe(const QString &pfad, const Auftrag &auftrag)
 QString nirgendsEnthalten()
 {
     // "q" followed by "x" occurs in no syllable, word or join of the vocabulary.
-    return QStringLiteral("Qxjv");
+    return u"Qxjv"_s;
 }
 
 QString suchtext(quint64 saat, qint64 i)

@@ -11,6 +11,8 @@
 #include <cstdio>
 #include <numeric>
 
+using namespace Qt::StringLiterals;
+
 namespace Messung {
 
 qint64 seitenfehler()
@@ -92,7 +94,7 @@ namespace {
 
 qint64 statusFeld(QLatin1StringView feld)
 {
-    QFile f(QStringLiteral("/proc/self/status"));
+    QFile f(u"/proc/self/status"_s);
     if (!f.open(QIODevice::ReadOnly | QIODevice::Text))
         return -1;
     const QByteArray alles = f.readAll();
@@ -139,13 +141,13 @@ QString Ziel::text() const
 {
     switch (richtung) {
     case Richtung::Hoechstens:
-        return QStringLiteral("≤ ") + zahl(grenze);
+        return u"≤ "_s + zahl(grenze);
     case Richtung::Mindestens:
-        return QStringLiteral("≥ ") + zahl(grenze);
+        return u"≥ "_s + zahl(grenze);
     case Richtung::Keins:
         break;
     }
-    return QStringLiteral("-");
+    return u"-"_s;
 }
 
 bool Ziel::erfuellt(double wert) const
@@ -176,7 +178,7 @@ void Tabelle::zeiten(const QString &name, const std::vector<double> &werte, cons
 void Tabelle::zeiten(const QString &name, const Reihe &reihe, Ziel ziel, const QString &notiz)
 {
     std::vector<double> fehler(reihe.fehler.begin(), reihe.fehler.end());
-    Zeile z{name, minimum(reihe.werte), median(reihe.werte), QStringLiteral("ms"), ziel, int(reihe.werte.size()), notiz};
+    Zeile z{name, minimum(reihe.werte), median(reihe.werte), u"ms"_s, ziel, int(reihe.werte.size()), notiz};
     z.fehler = qint64(median(fehler));
     neu(z);
 }
@@ -208,10 +210,10 @@ constexpr int NameBreite = 46;
 QString Tabelle::format(const Zeile &z) const
 {
     if (z.laeufe == 0)
-        return QString(QStringLiteral("\n") + z.name);
+        return QString(u"\n"_s + z.name);
     QString status;
     if (z.ziel.richtung != Richtung::Keins)
-        status = z.ziel.erfuellt(z.median) ? QStringLiteral("ok") : QStringLiteral("SLOW");
+        status = z.ziel.erfuellt(z.median) ? u"ok"_s : u"SLOW"_s;
     QString fehler;
     QString fehlerZeit;
     if (z.fehler >= 0) {
@@ -220,21 +222,21 @@ QString Tabelle::format(const Zeile &z) const
             fehlerZeit = zahl(double(z.fehler) * m_fehlerKosten / 1000.0);
     }
     QString zeile = z.name.leftJustified(NameBreite) + zahl(z.best).rightJustified(10) + zahl(z.median).rightJustified(10)
-                    + QStringLiteral("  ") + z.einheit.leftJustified(9) + z.ziel.text().leftJustified(11)
+                    + u"  "_s + z.einheit.leftJustified(9) + z.ziel.text().leftJustified(11)
                     + status.leftJustified(5) + QString::number(z.laeufe).rightJustified(4)
                     + fehler.rightJustified(8) + fehlerZeit.rightJustified(8);
     if (!z.notiz.isEmpty())
-        zeile += QStringLiteral("  ") + z.notiz;
+        zeile += u"  "_s + z.notiz;
     return zeile;
 }
 
 QString Tabelle::kopf() const
 {
-    return QStringLiteral("measurement").leftJustified(NameBreite) + QStringLiteral("best").rightJustified(10)
-           + QStringLiteral("median").rightJustified(10) + QStringLiteral("  ") + QStringLiteral("unit").leftJustified(9)
-           + QStringLiteral("target").leftJustified(11) + QStringLiteral("stat").leftJustified(5)
-           + QStringLiteral("runs").rightJustified(4) + QStringLiteral("faults").rightJustified(8)
-           + QStringLiteral("pf ms").rightJustified(8) + QStringLiteral("  note");
+    return u"measurement"_s.leftJustified(NameBreite) + u"best"_s.rightJustified(10)
+           + u"median"_s.rightJustified(10) + u"  "_s + u"unit"_s.leftJustified(9)
+           + u"target"_s.leftJustified(11) + u"stat"_s.leftJustified(5)
+           + u"runs"_s.rightJustified(4) + u"faults"_s.rightJustified(8)
+           + u"pf ms"_s.rightJustified(8) + u"  note"_s;
 }
 
 void Tabelle::meldeLetzte() const

@@ -35,6 +35,8 @@
 #include <optional>
 #include <random>
 
+using namespace Qt::StringLiterals;
+
 #ifndef DORVAK_BENCH_CONFIG
 #define DORVAK_BENCH_CONFIG "unknown"
 #endif
@@ -63,10 +65,10 @@ struct Lauf
 {
     explicit Lauf(qint64 n, const QTemporaryDir &ordner)
         : anzahl(n), anzahlText(tausender(n)), ordnerPfad(ordner.path()),
-          dateiA(ordner.filePath(QStringLiteral("lexikon_a.txt"))),
-          dateiB(ordner.filePath(QStringLiteral("lexikon_b.txt"))),
-          gesichert(ordner.filePath(QStringLiteral("gesichert.txt"))),
-          gesichert2(ordner.filePath(QStringLiteral("gesichert2.txt")))
+          dateiA(ordner.filePath(u"lexikon_a.txt"_s)),
+          dateiB(ordner.filePath(u"lexikon_b.txt"_s)),
+          gesichert(ordner.filePath(u"gesichert.txt"_s)),
+          gesichert2(ordner.filePath(u"gesichert2.txt"_s))
     {
     }
 
@@ -129,8 +131,8 @@ void messeSeitenfehler(Lauf &l)
 {
     const double fehlerKosten = seitenfehlerKosten();
     l.tab.setzeSeitenfehlerKosten(fehlerKosten);
-    l.tab.wert(QStringLiteral("page fault (first touch of fresh memory)"), fehlerKosten, QStringLiteral("µs"),
-               keins(), QStringLiteral("per 4 KiB page; column \"pf ms\" = median faults of a run × this"));
+    l.tab.wert(u"page fault (first touch of fresh memory)"_s, fehlerKosten, u"µs"_s,
+               keins(), u"per 4 KiB page; column \"pf ms\" = median faults of a run × this"_s);
 }
 
 bool erzeugeDateien(Lauf &l)
@@ -153,11 +155,11 @@ bool erzeugeDateien(Lauf &l)
                      l.ordnerPfad.toUtf8().constData());
         return false;
     }
-    l.tab.wert(QStringLiteral("generate lexicon A and B"), tErzeugen, QStringLiteral("ms"), keins(),
+    l.tab.wert(u"generate lexicon A and B"_s, tErzeugen, u"ms"_s, keins(),
                u"in " + l.ordnerPfad);
-    l.tab.wert(QStringLiteral("file size A"), double(l.groesseA) / MiB, QStringLiteral("MiB"), keins(),
+    l.tab.wert(u"file size A"_s, double(l.groesseA) / MiB, u"MiB"_s, keins(),
                l.anzahlText + u" entries, " + zahl(double(l.groesseA) / double(l.anzahl)) + u" bytes a line");
-    l.tab.wert(QStringLiteral("file size B (to merge)"), double(l.groesseB) / MiB, QStringLiteral("MiB"), keins(),
+    l.tab.wert(u"file size B (to merge)"_s, double(l.groesseB) / MiB, u"MiB"_s, keins(),
                l.anzahlText + u" entries, 30% of them also in A");
     return true;
 }
@@ -168,27 +170,27 @@ void speicherZeilen(Tabelle &tab, const QString &name, const std::optional<Kindp
                     qint64 dateiGroesse)
 {
     if (!k) {
-        tab.wert(name, -1, QStringLiteral("MiB"), keins(), QStringLiteral("child process failed"));
+        tab.wert(name, -1, u"MiB"_s, keins(), u"child process failed"_s);
         return;
     }
     const double groesse = double(dateiGroesse) / MiB;
     const double spitze = double(k->hwmNachher) / 1024.0;
-    tab.wert(name, spitze, QStringLiteral("MiB"), hoechstens(Speicherfaktor * groesse),
+    tab.wert(name, spitze, u"MiB"_s, hoechstens(Speicherfaktor * groesse),
              u"VmHWM; before loading " + zahl(double(k->hwmVorher) / 1024.0) + u" MiB, RSS after "
                  + zahl(double(k->rssNachher) / 1024.0) + u" MiB, " + tausender(k->zeilen) + u" rows");
-    tab.wert(QStringLiteral("  peak / file size"), spitze / groesse, QStringLiteral("×"), hoechstens(Speicherfaktor),
+    tab.wert(u"  peak / file size"_s, spitze / groesse, u"×"_s, hoechstens(Speicherfaktor),
              u"growth by the load alone: " + zahl(double(k->hwmNachher - k->hwmVorher) / 1024.0 / groesse) + u"×");
 }
 
 void messeSpeicherKern(Lauf &l)
 {
-    speicherZeilen(l.tab, QStringLiteral("peak: readAll + lesen + ersetzeAlle"),
+    speicherZeilen(l.tab, u"peak: readAll + lesen + ersetzeAlle"_s,
                    Kindprozess::starte(Kindprozess::Kern, l.dateiA), l.groesseA);
 }
 
 void messeSpeicherFenster(Lauf &l)
 {
-    speicherZeilen(l.tab, QStringLiteral("peak: window, LexikonLaden + first paint"),
+    speicherZeilen(l.tab, u"peak: window, LexikonLaden + first paint"_s,
                    Kindprozess::starte(Kindprozess::Fenster, l.dateiA), l.groesseA);
 }
 
@@ -206,20 +208,20 @@ void messeLaden(Lauf &l, LexikonTabelle &tabelle)
             tLesen.miss([&] { ergebnis = LexikonFormat::lesen(bytes, LexikonFormat::Modus::Laden); });
             tErsetze.miss([&] { tabelle.ersetzeAlle(std::move(ergebnis.zeilen)); });
         });
-    l.tab.zeiten(QStringLiteral("load: readAll + lesen + ersetzeAlle"), tLaden, hoechstens(500),
+    l.tab.zeiten(u"load: readAll + lesen + ersetzeAlle"_s, tLaden, hoechstens(500),
                  u"file in the page cache; " + tausender(tabelle.rowCount()) + u" rows");
-    l.tab.zeiten(QStringLiteral("  of which QFile::readAll"), tRead, keins());
-    l.tab.zeiten(QStringLiteral("  of which LexikonFormat::lesen"), tLesen, keins());
-    l.tab.zeiten(QStringLiteral("  of which ersetzeAlle"), tErsetze, keins());
+    l.tab.zeiten(u"  of which QFile::readAll"_s, tRead, keins());
+    l.tab.zeiten(u"  of which LexikonFormat::lesen"_s, tLesen, keins());
+    l.tab.zeiten(u"  of which ersetzeAlle"_s, tErsetze, keins());
 }
 
 void messeSortieren(Lauf &l, LexikonTabelle &tabelle)
 {
     const LexikonTabelle::Zeilen unsortiert = tabelle.zeilen();
-    l.tab.zeiten(QStringLiteral("sortByColumn(0), file order"),
+    l.tab.zeiten(u"sortByColumn(0), file order"_s,
                  wiederhole(5, [&] { tabelle.ersetzeAlle(unsortiert); }, [&] { tabelle.sortByColumn(0); }),
                  hoechstens(500));
-    l.tab.zeiten(QStringLiteral("sortByColumn(0), already sorted"),
+    l.tab.zeiten(u"sortByColumn(0), already sorted"_s,
                  wiederhole(3, {}, [&] { tabelle.sortByColumn(0); }), keins());
 }
 
@@ -247,7 +249,7 @@ void messeFind(Lauf &l, const LexikonTabelle &tabelle)
     }).werte;
     for (double &t : tFind)
         t = t * 1000.0 / double(texte.size());
-    l.tab.zeiten(QStringLiteral("Find(table, text, 0), sorted"), tFind, QStringLiteral("µs"), hoechstens(5),
+    l.tab.zeiten(u"Find(table, text, 0), sorted"_s, tFind, u"µs"_s, hoechstens(5),
                  u"average of " + tausender(qint64(texte.size())) + u" texts a run");
 }
 
@@ -259,7 +261,7 @@ void messeTeiltext(Lauf &l, const LexikonTabelle &tabelle)
     std::vector<double> zellenJeSekunde;
     for (double t : tTeil)
         zellenJeSekunde.push_back(double(tabelle.rowCount()) / (t / 1000.0) / 1e6);
-    l.tab.raten(QStringLiteral("sucheTeiltext, text in no term"), zellenJeSekunde, QStringLiteral("Mcells/s"),
+    l.tab.raten(u"sucheTeiltext, text in no term"_s, zellenJeSekunde, u"Mcells/s"_s,
                 mindestens(10),
                 u"\"" + nie + u"\": " + zahl(median(tTeil)) + u" ms a run, result " + QString::number(treffer));
 }
@@ -280,8 +282,8 @@ void messeSonntagslisteJahr(Lauf &l)
     }).werte;
     for (double &t : tJahr)
         t = t * 1000.0 / JeRunde;
-    l.tab.zeiten(QStringLiteral("Sonntagslisteerzeugen, one year"), tJahr, QStringLiteral("µs"), hoechstens(100),
-                 QStringLiteral("average of 2,000 calls (years 1900-2099); 100 µs = 1 s / 9998 years"));
+    l.tab.zeiten(u"Sonntagslisteerzeugen, one year"_s, tJahr, u"µs"_s, hoechstens(100),
+                 u"average of 2,000 calls (years 1900-2099); 100 µs = 1 s / 9998 years"_s);
 }
 
 void messeSonntagslisteAlle(Lauf &l)
@@ -299,7 +301,7 @@ void messeSonntagslisteAlle(Lauf &l)
         }
         namen = namen + s;
     });
-    l.tab.zeiten(QStringLiteral("Sonntagslisteerzeugen, years 1..9998"), tAlle, hoechstens(1000),
+    l.tab.zeiten(u"Sonntagslisteerzeugen, years 1..9998"_s, tAlle, hoechstens(1000),
                  fehlend ? QString::number(fehlend) + u" years without a list" : QString());
 }
 
@@ -314,10 +316,10 @@ void messeLexikonLaden(Lauf &l, Fenster &f)
         tMalen.miss([] { QCoreApplication::processEvents(); });
     }
     f.meldungenPruefen("LexikonLaden");
-    l.tab.zeiten(QStringLiteral("LexikonLaden()"), tLaden, hoechstens(500),
+    l.tab.zeiten(u"LexikonLaden()"_s, tLaden, hoechstens(500),
                  tausender(f.tabelle().rowCount())
                      + u" rows; the first run fills an empty table, the others replace the rows loaded before");
-    l.tab.zeiten(QStringLiteral("  then processEvents (first paint)"), tMalen, keins());
+    l.tab.zeiten(u"  then processEvents (first paint)"_s, tMalen, keins());
 }
 
 void messeSichern(Lauf &l, Fenster &f)
@@ -326,8 +328,8 @@ void messeSichern(Lauf &l, Fenster &f)
     bool allesGut = true;
     const auto tSichern = wiederhole(5, {}, [&] { allesGut = f.w.LexikonSichern() && allesGut; });
     f.meldungenPruefen("LexikonSichern");
-    l.tab.zeiten(QStringLiteral("LexikonSichern()"), tSichern, hoechstens(500),
-                 (allesGut ? QStringLiteral("written, ") : QStringLiteral("FAILED, "))
+    l.tab.zeiten(u"LexikonSichern()"_s, tSichern, hoechstens(500),
+                 (allesGut ? u"written, "_s : u"FAILED, "_s)
                      + zahl(double(QFileInfo(l.gesichert).size()) / MiB) + u" MiB, rows in file order");
 
     // The two halves of a save, rebuilt with the same functions.
@@ -347,8 +349,8 @@ void messeSichern(Lauf &l, Fenster &f)
                 std::fprintf(stderr, "warning: SichereDatei failed: %s\n", datei.fehler().toUtf8().constData());
         });
     }
-    l.tab.zeiten(QStringLiteral("  of which the bytes (zeileAnhaengen)"), tBytes, keins());
-    l.tab.zeiten(QStringLiteral("  of which SichereDatei write+sync+commit"), tSchreiben, keins());
+    l.tab.zeiten(u"  of which the bytes (zeileAnhaengen)"_s, tBytes, keins());
+    l.tab.zeiten(u"  of which SichereDatei write+sync+commit"_s, tSchreiben, keins());
     QFile::remove(l.gesichert2);
 }
 
@@ -367,7 +369,7 @@ void messeHinzu(Lauf &l, Fenster &f)
         QCoreApplication::processEvents();
     }
     f.meldungenPruefen("LexikonHinzu");
-    l.tab.zeiten(QStringLiteral("LexikonHinzu() of B"), tHinzu, hoechstens(2000),
+    l.tab.zeiten(u"LexikonHinzu() of B"_s, tHinzu, hoechstens(2000),
                  tausender(vorher) + u" + " + l.anzahlText + u" rows -> " + tausender(nachher)
                      + u"; read, sort and duplicate entries included");
 
@@ -382,10 +384,10 @@ void messeHinzu(Lauf &l, Fenster &f)
         tSortieren.miss([&] { t.sortByColumn(0); });
         tDoppelte.miss([&] { entferneDoppelteEintraege(t); });
     }
-    l.tab.zeiten(QStringLiteral("  of which readAll + lesen(B, Hinzu)"), tLesenB, keins());
-    l.tab.zeiten(QStringLiteral("  of which haengeAn"), tAnhaengen, keins());
+    l.tab.zeiten(u"  of which readAll + lesen(B, Hinzu)"_s, tLesenB, keins());
+    l.tab.zeiten(u"  of which haengeAn"_s, tAnhaengen, keins());
     l.tab.zeiten(u"  of which sortByColumn(0) of " + tausender(vorher + l.anzahl) + u" rows", tSortieren, keins());
-    l.tab.zeiten(QStringLiteral("  of which entferneDoppelteEintraege"), tDoppelte, keins());
+    l.tab.zeiten(u"  of which entferneDoppelteEintraege"_s, tDoppelte, keins());
 }
 
 void messeLoeschen(Lauf &l, Fenster &f)
@@ -411,9 +413,9 @@ void messeLoeschen(Lauf &l, Fenster &f)
         QCoreApplication::processEvents();
     }
     f.meldungenPruefen("loeschen_Action");
-    l.tab.zeiten(QStringLiteral("loeschen_Action(), every 10th row selected"), tLoeschen, hoechstens(200),
+    l.tab.zeiten(u"loeschen_Action(), every 10th row selected"_s, tLoeschen, hoechstens(200),
                  tausender(entfernt) + u" rows removed");
-    l.tab.zeiten(QStringLiteral("  (not in the above) selecting them"), tAuswahl, keins(),
+    l.tab.zeiten(u"  (not in the above) selecting them"_s, tAuswahl, keins(),
                  u"one QItemSelection of " + tausender(l.anzahl / 10) + u" whole-row ranges, Select");
 }
 
@@ -439,10 +441,10 @@ void messeDoppelteBegriffe(Lauf &l, Fenster &f)
         QCoreApplication::processEvents();
     }
     f.meldungenPruefen("DoppelteBegriffeEntfernen");
-    l.tab.zeiten(QStringLiteral("DoppelteBegriffeEntfernen()"), tDoppelt, hoechstens(1000),
+    l.tab.zeiten(u"DoppelteBegriffeEntfernen()"_s, tDoppelt, hoechstens(1000),
                  tausender(entfernt) + u" rows removed; starts from file order, so the sort is included");
-    l.tab.zeiten(QStringLiteral("  of which sortiere(0)"), tSortiere, keins());
-    l.tab.zeiten(QStringLiteral("  of which removal + ListBox1_Change"), tEntferne, keins());
+    l.tab.zeiten(u"  of which sortiere(0)"_s, tSortiere, keins());
+    l.tab.zeiten(u"  of which removal + ListBox1_Change"_s, tEntferne, keins());
 }
 
 // Typing the beginnings (up to ten letters) of random terms into EditField1 of the sorted list.
@@ -451,7 +453,7 @@ void messeTippen(Lauf &l, Fenster &f)
     f.lade(l.dateiA);
     f.w.sortiere(0);
     QCoreApplication::processEvents();
-    auto *feld = f.w.findChild<QLineEdit *>(QStringLiteral("EditField1"));
+    auto *feld = f.w.findChild<QLineEdit *>(u"EditField1"_s);
     if (!feld) {
         std::fprintf(stderr, "warning: EditField1 not found\n");
         return;
@@ -480,10 +482,10 @@ void messeTippen(Lauf &l, Fenster &f)
                + u" ms over " + tausender(qint64(t.size())) + u" keystrokes";
     };
     const auto tTasten = tippe(300, false);
-    l.tab.zeiten(QStringLiteral("keystroke: EditField1 setText"), tTasten, QStringLiteral("ms"), hoechstens(16),
+    l.tab.zeiten(u"keystroke: EditField1 setText"_s, tTasten, u"ms"_s, hoechstens(16),
                  notiz(tTasten));
     const auto tGemalt = tippe(100, true);
-    l.tab.zeiten(QStringLiteral("keystroke: setText + processEvents (paint)"), tGemalt, QStringLiteral("ms"),
+    l.tab.zeiten(u"keystroke: setText + processEvents (paint)"_s, tGemalt, u"ms"_s,
                  hoechstens(16), notiz(tGemalt));
     f.meldungenPruefen("EditField1");
 }
@@ -492,8 +494,8 @@ void messeTippen(Lauf &l, Fenster &f)
 
 void messeProzess(Lauf &l)
 {
-    l.tab.wert(QStringLiteral("peak memory of this benchmark process"), double(vmHwmKiB()) / 1024.0,
-               QStringLiteral("MiB"), keins(), QStringLiteral("VmHWM; holds two tables at times"));
+    l.tab.wert(u"peak memory of this benchmark process"_s, double(vmHwmKiB()) / 1024.0,
+               u"MiB"_s, keins(), u"VmHWM; holds two tables at times"_s);
 }
 
 void druckeErgebnis(const Lauf &l)
@@ -545,14 +547,14 @@ int main(int argc, char **argv)
     }
     Lauf l(anzahl, ordner);
 
-    l.tab.abschnitt(QStringLiteral("This machine"));
+    l.tab.abschnitt(u"This machine"_s);
     messeSeitenfehler(l);
 
-    l.tab.abschnitt(QStringLiteral("Files (generation is not a measurement)"));
+    l.tab.abschnitt(u"Files (generation is not a measurement)"_s);
     if (!erzeugeDateien(l))
         return 1;
 
-    l.tab.abschnitt(QStringLiteral("Peak memory after loading A (fresh child process each)"));
+    l.tab.abschnitt(u"Peak memory after loading A (fresh child process each)"_s);
     messeSpeicherKern(l);
     messeSpeicherFenster(l);
 
@@ -565,7 +567,7 @@ int main(int argc, char **argv)
         messeTeiltext(l, tabelle);
     }
 
-    l.tab.abschnitt(QStringLiteral("Sunday list"));
+    l.tab.abschnitt(u"Sunday list"_s);
     messeSonntagslisteJahr(l);
     messeSonntagslisteAlle(l);
 
@@ -578,7 +580,7 @@ int main(int argc, char **argv)
     messeDoppelteBegriffe(l, f);
     messeTippen(l, f);
 
-    l.tab.abschnitt(QStringLiteral("Whole process"));
+    l.tab.abschnitt(u"Whole process"_s);
     messeProzess(l);
 
     druckeErgebnis(l);

@@ -2,6 +2,8 @@
 
 #include <QStringBuilder>
 
+using namespace Qt::StringLiterals;
+
 QString DateiTyp::filter() const
 {
     return name % u" (" % muster.join(u' ') % u')';
@@ -10,17 +12,17 @@ QString DateiTyp::filter() const
 namespace FileTypes {
 
 // Lexicon files are plain text files, so the text type lists them as well.
-const DateiTyp Text{QStringLiteral("text"),
-                    {QStringLiteral("*.txt"), QStringLiteral("*.TXT"), QStringLiteral("*.lex"), QStringLiteral("*.LEX")},
-                    QStringLiteral("TEXT"), QStringLiteral("R*ch")};
-const DateiTyp Alle{QStringLiteral("alle"), {QStringLiteral("*")}, QStringLiteral("????"), QStringLiteral("????")};
-const DateiTyp Lexikon{QStringLiteral("Lexikon"), {QStringLiteral("*.lex"), QStringLiteral("*.LEX")},
-                       QStringLiteral("????"), QString()};
-const DateiTyp Any{QStringLiteral("special/any"), {QStringLiteral("*")}, QStringLiteral("????"), QString()};
+const DateiTyp Text{u"text"_s,
+                    {u"*.txt"_s, u"*.TXT"_s, u"*.lex"_s, u"*.LEX"_s},
+                    u"TEXT"_s, u"R*ch"_s};
+const DateiTyp Alle{u"alle"_s, {u"*"_s}, u"????"_s, u"????"_s};
+const DateiTyp Lexikon{u"Lexikon"_s, {u"*.lex"_s, u"*.LEX"_s},
+                       u"????"_s, QString()};
+const DateiTyp Any{u"special/any"_s, {u"*"_s}, u"????"_s, QString()};
 
 QString All()
 {
-    return QStringList{Text.filter(), Alle.filter(), Lexikon.filter(), Any.filter()}.join(QStringLiteral(";;"));
+    return QStringList{Text.filter(), Alle.filter(), Lexikon.filter(), Any.filter()}.join(u";;"_s);
 }
 
 } // namespace FileTypes

@@ -25,6 +25,6 @@ extern const DateiTyp Any;
 // The dialog filter listing all four types, in that order.
 [[nodiscard]] QString All();
 
-inline const QString StandardDatei = QStringLiteral("Lexikon.LEX");
+inline constexpr QStringView StandardDatei = u"Lexikon.LEX";
 
 } // namespace FileTypes

@@ -6,6 +6,8 @@
 #include <QFile>
 #include <QFileInfo>
 
+using namespace Qt::StringLiterals;
+
 namespace LexikonDatei {
 
 Gelesen lesen(const QString &pfad, LexikonFormat::Modus modus)
@@ -42,18 +44,18 @@ Gesichert mit(Gesichert::Status status)
 Gesichert schreiben(const QString &pfad, const LexikonTabelle &tabelle)
 {
     using Status = Gesichert::Status;
-    QString stelle = QStringLiteral("2");
+    QString stelle = u"2"_s;
     qint64 i = 0;
     qint64 bis = 0;
     try {
         const QFileInfo ziel(pfad);
         if (ziel.exists() && !ziel.isDir() && !ziel.isWritable())
             return mit(Status::Schreibgeschuetzt);
-        stelle = QStringLiteral("4");
+        stelle = u"4"_s;
         if (!QFileInfo(ziel.absolutePath()).isWritable())
             return mit(Status::OrdnerNichtBeschreibbar);
 
-        stelle = QStringLiteral("4.2");
+        stelle = u"4.2"_s;
         SichereDatei datei(pfad);
         bool offen = false;
         try {
@@ -64,7 +66,7 @@ Gesichert schreiben(const QString &pfad, const LexikonTabelle &tabelle)
         if (!offen)
             return mit(Status::NichtGeoeffnet);
 
-        stelle = QStringLiteral("7");
+        stelle = u"7"_s;
         // The lines go to the file in blocks; the former file stays in place until all of
         // them are on the disk.
         constexpr qsizetype Block = 4 << 20;
@@ -72,7 +74,7 @@ Gesichert schreiben(const QString &pfad, const LexikonTabelle &tabelle)
         inhalt.reserve(Block + (64 << 10));
         bool geschrieben = true;
         bis = qint64(tabelle.rowCount()) - 1;
-        stelle = QStringLiteral("9");
+        stelle = u"9"_s;
         for (i = 0; i <= bis && geschrieben; ++i) {
             LexikonFormat::zeileAnhaengen(tabelle.eintrag(i), inhalt);
             if (inhalt.size() >= Block) {
@@ -81,7 +83,7 @@ Gesichert schreiben(const QString &pfad, const LexikonTabelle &tabelle)
             }
         }
         i = bis < 0 ? 0 : bis;
-        stelle = QStringLiteral("14");
+        stelle = u"14"_s;
         if (!geschrieben || !datei.schreiben(inhalt) || !datei.abschliessen())
             return mit(Status::NichtGesichert);
         return mit(Status::Gesichert);
@@ -91,12 +93,12 @@ Gesichert schreiben(const QString &pfad, const LexikonTabelle &tabelle)
         g.i = i;
         g.bis = bis;
         // The markers of a row are only worked out when it fails.
-        if (stelle == QLatin1StringView("9") && i <= bis) {
-            stelle = QStringLiteral("12");
+        if (stelle == u"9"_s && i <= bis) {
+            stelle = u"12"_s;
             try {
                 g.zeile = LexikonFormat::zeile(tabelle.eintrag(i));
             } catch (...) {
-                stelle = QStringLiteral("10");
+                stelle = u"10"_s;
             }
         }
         g.fehlerstelle = stelle;

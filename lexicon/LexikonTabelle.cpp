@@ -99,7 +99,7 @@ Qt::DropActions LexikonTabelle::supportedDropActions() const
 
 QStringList LexikonTabelle::mimeTypes() const
 {
-    return {ZeilenMimeTyp};
+    return {QString(ZeilenMimeTyp)};
 }
 
 QMimeData *LexikonTabelle::mimeData(const QModelIndexList &indexes) const
@@ -109,7 +109,7 @@ QMimeData *LexikonTabelle::mimeData(const QModelIndexList &indexes) const
     if (indexes.isEmpty())
         return nullptr;
     auto *mime = new QMimeData;
-    mime->setData(ZeilenMimeTyp, {});
+    mime->setData(QString(ZeilenMimeTyp), {});
     return mime;
 }
 

@@ -24,7 +24,7 @@ public:
     using Bereiche = std::vector<std::pair<qint64, qint64>>;
 
     static constexpr int Spalten = Eintrag::Spalten;
-    static inline const QString ZeilenMimeTyp = QStringLiteral("application/x-dorvak-zeilen");
+    static constexpr QLatin1StringView ZeilenMimeTyp{"application/x-dorvak-zeilen"};
 
     explicit LexikonTabelle(QObject *parent = nullptr);
 

@@ -2,16 +2,18 @@
 
 #include "lexicon/Eintrag.h"
 
+using namespace Qt::StringLiterals;
+
 namespace Zellentext {
 
 QString problem(QStringView text, int column)
 {
     if (text.contains(u'#'))
-        return QStringLiteral("Das Zeichen # kann im Lexikon nicht gespeichert werden. "
-                              "Der Text wurde nicht übernommen.");
+        return u"Das Zeichen # kann im Lexikon nicht gespeichert werden. "
+                              "Der Text wurde nicht übernommen."_s;
     if (column != Eintrag::Deutsch && (text.contains(u'\n') || text.contains(u'\r')))
-        return QStringLiteral("Begriff, Art und Englisch können keinen Zeilenumbruch enthalten. "
-                              "Der Text wurde nicht übernommen.");
+        return u"Begriff, Art und Englisch können keinen Zeilenumbruch enthalten. "
+                              "Der Text wurde nicht übernommen."_s;
     return {};
 }
 

@@ -27,6 +27,8 @@
 #include <QTextEdit>
 #include <QTimer>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 // Hides every window but the frontmost while a message is shown, when more than two
@@ -121,7 +123,7 @@ Lexikon::Lexikon(const QString &programmOrdner, std::unique_ptr<Dialoge> dialoge
     });
 
     m_Timer1 = new QTimer(this);
-    m_Timer1->setObjectName(QStringLiteral("Timer1"));
+    m_Timer1->setObjectName(u"Timer1"_s);
     m_Timer1->setInterval(100);
     connect(m_Timer1, &QTimer::timeout, this, &Lexikon::Timer1_Action);
     m_Timer1->start();
@@ -142,14 +144,14 @@ Lexikon::~Lexikon()
 void Lexikon::Event_Open(const QString &programmOrdner)
 {
     try {
-        setWindowTitle(QStringLiteral("Dorvak"));
+        setWindowTitle(u"Dorvak"_s);
         m_Label3->clear();
-        m_LexikonDatei = programmOrdner.isEmpty() ? QString() : QDir(programmOrdner).filePath(FileTypes::StandardDatei);
+        m_LexikonDatei = programmOrdner.isEmpty() ? QString() : QDir(programmOrdner).filePath(FileTypes::StandardDatei.toString());
         if (!m_LexikonDatei.isEmpty() && QFileInfo::exists(m_LexikonDatei))
             LexikonLaden();
         m_Suchstart = -1;
     } catch (...) {
-        Fehlerbehandlung(QStringLiteral("Lexikon/Open"));
+        Fehlerbehandlung(u"Lexikon/Open"_s);
     }
 }
 
@@ -195,7 +197,7 @@ bool Lexikon::Event_CancelClose()
             return false;
         }
     } catch (...) {
-        Fehlerbehandlung(QStringLiteral("Lexikon/CancelClose"));
+        Fehlerbehandlung(u"Lexikon/CancelClose"_s);
     }
     // The changes are not in a file: the window stays open.
     return false;
@@ -258,20 +260,20 @@ void Lexikon::Timer1_Action()
 {
     try {
         const bool alt = Plattform::altGedrueckt();
-        if (alt && m_PushButton1->text() != QLatin1StringView("Lexikon hinzu")) {
-            m_PushButton1->setText(QStringLiteral("Lexikon hinzu"));
+        if (alt && m_PushButton1->text() != u"Lexikon hinzu"_s) {
+            m_PushButton1->setText(u"Lexikon hinzu"_s);
             m_PushButton1->repaint();
-            m_sichern->setText(QStringLiteral("Sichern als"));
+            m_sichern->setText(u"Sichern als"_s);
             m_sichern->repaint();
-        } else if (!alt && m_PushButton1->text() != QLatin1StringView("Lexikon laden")) {
-            m_PushButton1->setText(QStringLiteral("Lexikon laden"));
+        } else if (!alt && m_PushButton1->text() != u"Lexikon laden"_s) {
+            m_PushButton1->setText(u"Lexikon laden"_s);
             m_PushButton1->repaint();
-            m_sichern->setText(QStringLiteral("Lexikon sichern"));
+            m_sichern->setText(u"Lexikon sichern"_s);
             m_sichern->repaint();
         }
         zeigeZeilenzahl();
     } catch (...) {
-        Fehlerbehandlung(QStringLiteral("Lexikon/Timer1/Action"), std::current_exception());
+        Fehlerbehandlung(u"Lexikon/Timer1/Action"_s, std::current_exception());
     }
 }
 
@@ -303,7 +305,7 @@ bool Lexikon::Clipboardfunktionen(const QString &key, EintragEditor *textArea, Q
                 return true;
             case u'v': {
                 if (!ablage->mimeData() || !ablage->mimeData()->hasText()) {
-                    hinweis(QStringLiteral("Kein Text zum Einfügen verfügbar."));
+                    hinweis(u"Kein Text zum Einfügen verfügbar."_s);
                     return true;
                 }
                 const QString neu = ablage->text();
@@ -334,16 +336,16 @@ bool Lexikon::Clipboardfunktionen(const QString &key, EintragEditor *textArea, Q
             textField->setCursorPosition(int(textField->text().size()));
             return true;
         default:
-            return zeilenBefehl(textField, k, *this, QStringLiteral("Kein Text zum Einfügen verfügbar."));
+            return zeilenBefehl(textField, k, *this, u"Kein Text zum Einfügen verfügbar."_s);
         }
     } catch (...) {
         const QString schluessel = !key.isEmpty() && key.front().unicode() < 30
                                        ? QString::number(key.front().unicode())
                                        : key;
-        Fehlerbehandlung(QStringLiteral("Clipboardfunktionen\nFeld=")
-                             % (textArea ? textArea->text() : QStringLiteral("nil"))
-                             % QStringLiteral("\nFeld1=") % (textField ? textField->text() : QStringLiteral("nil"))
-                             % QStringLiteral("\nKey=") % schluessel,
+        Fehlerbehandlung(u"Clipboardfunktionen\nFeld="_s
+                             % (textArea ? textArea->text() : u"nil"_s)
+                             % u"\nFeld1="_s % (textField ? textField->text() : u"nil"_s)
+                             % u"\nKey="_s % schluessel,
                          std::current_exception());
         return true;
     }

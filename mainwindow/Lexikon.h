@@ -114,9 +114,9 @@ public:
     [[nodiscard]] Kalender &kalender() const { return *m_kalender; }
 
     // Texts of the context menu
-    static inline const QString NaechsterDoppelterText = QStringLiteral("Nächster doppelter Begriff");
-    static inline const QString DoppelteBegriffeText = QStringLiteral("Entferne Doppelte Begriffe");
-    static inline const QString DoppelteEintraegeText = QStringLiteral("Entferne doppelte Einträge");
+    static constexpr QStringView NaechsterDoppelterText = u"Nächster doppelter Begriff";
+    static constexpr QStringView DoppelteBegriffeText = u"Entferne Doppelte Begriffe";
+    static constexpr QStringView DoppelteEintraegeText = u"Entferne doppelte Einträge";
 
 protected:
     void closeEvent(QCloseEvent *event) override;

@@ -27,6 +27,8 @@
 #include <QTextCursor>
 #include <QValidator>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 // Keeps text out of a cell editor that the lexicon file could not hold: whatever way it
@@ -59,7 +61,7 @@ void Lexikon::ListBox1_Change()
         m_CellRow = m_ListBox1->ersteAusgewaehlte();
         const qint64 anzahl = m_CellRow < 0 ? 0 : m_ListBox1->anzahlAusgewaehlte();
         m_loeschen->setEnabled(anzahl > 0);
-        m_loeschen->setText(anzahl > 1 ? QStringLiteral("Zeilen löschen") : QStringLiteral("Zeile löschen"));
+        m_loeschen->setText(anzahl > 1 ? u"Zeilen löschen"_s : u"Zeile löschen"_s);
         if (m_CellRow < 0) {
             editorFuellen(-1);
         } else {
@@ -68,7 +70,7 @@ void Lexikon::ListBox1_Change()
         }
         m_EditField2->setEnabled(m_CellRow >= 0 && m_CellRow <= m_tabelle->lastRow());
     } catch (...) {
-        Fehlerbehandlung(QStringLiteral("Lexikon/Listbox1/Change"), std::current_exception());
+        Fehlerbehandlung(u"Lexikon/Listbox1/Change"_s, std::current_exception());
     }
 }
 
@@ -128,14 +130,14 @@ bool Lexikon::steuertasteImZelleneditor(QLineEdit *editor, int column, const QSt
     bool erledigt = true;
     try {
         const QChar k = key.isEmpty() ? QChar() : key.front().toLower();
-        erledigt = zeilenBefehl(editor, k, *this, QStringLiteral("Kein Text verfügbar"), [column](QString &neu) {
+        erledigt = zeilenBefehl(editor, k, *this, u"Kein Text verfügbar"_s, [column](QString &neu) {
             const QString problem = Zellentext::problem(neu, column);
             // A meaning keeps its line breaks as LF, as the entry editor writes them.
-            neu.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(u'\r', u'\n');
+            neu.replace(u"\r\n"_s, u"\n"_s).replace(u'\r', u'\n');
             return problem;
         });
     } catch (...) {
-        Fehlerbehandlung(QStringLiteral("Lexikon/ListBox1/CellKeyDown"));
+        Fehlerbehandlung(u"Lexikon/ListBox1/CellKeyDown"_s);
     }
     m_LexChanged = true;
     return erledigt;
@@ -175,7 +177,7 @@ void Lexikon::EditField2_TextChange()
         }
         ErsteZeileHervorheben();
     } catch (...) {
-        Fehlerbehandlung(QStringLiteral("Lexikon/EditField2/TextChange"));
+        Fehlerbehandlung(u"Lexikon/EditField2/TextChange"_s);
     }
 }
 
@@ -191,7 +193,7 @@ void Lexikon::EditField2_LostFocus()
             m_LexChanged = true;
         }
     } catch (...) {
-        Fehlerbehandlung(QStringLiteral("Lexikon/EditField2/LostFocus"));
+        Fehlerbehandlung(u"Lexikon/EditField2/LostFocus"_s);
     }
 }
 
@@ -213,7 +215,7 @@ void Lexikon::ErsteZeileHervorheben()
         fett.setProperty(QTextFormat::FontPixelSize, 13);
         c.mergeCharFormat(fett);
     } catch (...) {
-        Fehlerbehandlung(QStringLiteral("Lexikon/ErsteZeileHervorheben"), std::current_exception());
+        Fehlerbehandlung(u"Lexikon/ErsteZeileHervorheben"_s, std::current_exception());
     }
     m_hervorheben = false;
 }
@@ -227,7 +229,7 @@ void Lexikon::EditField1_TextChange()
     try {
         code = GetSoundexCode(text);
     } catch (...) {
-        Fehlerbehandlung(QStringLiteral("GetSoundexCode"), std::current_exception());
+        Fehlerbehandlung(u"GetSoundexCode"_s, std::current_exception());
     }
     m_StaticText3->setText(u"Soundexcode = " % code);
     Find(text, m_Sortierspalte);
@@ -244,7 +246,7 @@ void Lexikon::Find(const QString &text, qint64 column)
         m_ListBox1->waehleZeile(zeile);
         m_ListBox1->scrollTo(m_tabelle->index(int(zeile), 0), QAbstractItemView::PositionAtTop);
     } catch (...) {
-        Fehlerbehandlung(QStringLiteral("VariablenUndMethoden/Find"), std::current_exception());
+        Fehlerbehandlung(u"VariablenUndMethoden/Find"_s, std::current_exception());
     }
 }
 
@@ -268,7 +270,7 @@ void Lexikon::SuchenButton_Action()
             m_Suchstart = 0;
         }
     } catch (...) {
-        Fehlerbehandlung(QStringLiteral("Lexikon/SuchenButton/Action"));
+        Fehlerbehandlung(u"Lexikon/SuchenButton/Action"_s);
     }
 }
 
@@ -290,7 +292,7 @@ void Lexikon::loeschen_Action()
         m_tabelle->entferneBereiche(m_ListBox1->ausgewaehlteBereiche());
         ListBox1_Change();
     } catch (...) {
-        Fehlerbehandlung(QStringLiteral("Lexikon/loeschen/Action"), std::current_exception());
+        Fehlerbehandlung(u"Lexikon/loeschen/Action"_s, std::current_exception());
     }
     m_LexChanged = true;
 }
@@ -311,10 +313,10 @@ void Lexikon::contextMenuEvent(QContextMenuEvent *event)
 {
     QMenu menu(this);
     try {
-        for (const QString &text : {NaechsterDoppelterText, DoppelteBegriffeText, DoppelteEintraegeText})
-            menu.addAction(text);
+        for (const QStringView text : {NaechsterDoppelterText, DoppelteBegriffeText, DoppelteEintraegeText})
+            menu.addAction(text.toString());
     } catch (...) {
-        Fehlerbehandlung(QStringLiteral("Lexikon/ConstructContextualMenu"), std::current_exception());
+        Fehlerbehandlung(u"Lexikon/ConstructContextualMenu"_s, std::current_exception());
         return;
     }
     if (const QAction *gewaehlt = menu.exec(event->globalPos()))
@@ -331,7 +333,7 @@ void Lexikon::ContextualMenuAction(const QString &eintrag)
         else if (eintrag == DoppelteEintraegeText)
             DoppelteEintraegeEntfernen();
     } catch (...) {
-        Fehlerbehandlung(QStringLiteral("Lexikon/ContextualMenuAction"), std::current_exception());
+        Fehlerbehandlung(u"Lexikon/ContextualMenuAction"_s, std::current_exception());
     }
 }
 

@@ -11,17 +11,18 @@
 #include <QStandardPaths>
 #include <QStringBuilder>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
-const QString Windows1252Hinweis = QStringLiteral(
-    "Die Datei ist nicht in UTF-8 geschrieben. Sie wurde als Windows-1252 gelesen "
-    "und wird beim Sichern als UTF-8 geschrieben.");
+const QString Windows1252Hinweis = u"Die Datei ist nicht in UTF-8 geschrieben. Sie wurde als Windows-1252 gelesen "
+    "und wird beim Sichern als UTF-8 geschrieben."_s;
 
 } // namespace
 
 QString Lexikon::waehleDatei()
 {
-    return m_dialoge->dateiOeffnen(this, QStringLiteral("Wähle Lexikon"),
+    return m_dialoge->dateiOeffnen(this, u"Wähle Lexikon"_s,
                                    QStandardPaths::writableLocation(QStandardPaths::DesktopLocation),
                                    FileTypes::All());
 }
@@ -40,7 +41,7 @@ void Lexikon::LexikonHinzu()
 // duplicate entries. Both leave the table alone until the header has been accepted.
 void Lexikon::leseDatei(bool hinzu, const QString &zurueck)
 {
-    const QString routine = hinzu ? QStringLiteral("Lexikon/LexikonHinzu") : QStringLiteral("Lexikon/LexikonLaden");
+    const QString routine = hinzu ? u"Lexikon/LexikonHinzu"_s : u"Lexikon/LexikonLaden"_s;
     try {
         if (m_LexikonDatei.isEmpty())
             m_LexikonDatei = waehleDatei();
@@ -54,11 +55,11 @@ void Lexikon::leseDatei(bool hinzu, const QString &zurueck)
             break;
         case Status::NichtGeoeffnet:
             m_LexikonDatei = zurueck;
-            hinweis(QStringLiteral("Lexikon konnte nicht geöffnet werden"));
+            hinweis(u"Lexikon konnte nicht geöffnet werden"_s);
             break;
         case Status::FalscheDaten:
             m_LexikonDatei = zurueck;
-            hinweis(QStringLiteral("Falsche Daten"));
+            hinweis(u"Falsche Daten"_s);
             break;
         case Status::Gelesen: {
             auto &inhalt = gelesen.inhalt;
@@ -99,8 +100,8 @@ bool Lexikon::LexikonSichern()
     QString Fehlerstelle;
     try {
         if (m_LexikonDatei.isEmpty())
-            m_LexikonDatei = m_dialoge->dateiSichern(this, FileTypes::StandardDatei, FileTypes::All());
-        Fehlerstelle = QStringLiteral("1");
+            m_LexikonDatei = m_dialoge->dateiSichern(this, FileTypes::StandardDatei.toString(), FileTypes::All());
+        Fehlerstelle = u"1"_s;
         if (m_LexikonDatei.isEmpty())
             return false;
 
@@ -110,17 +111,17 @@ bool Lexikon::LexikonSichern()
         case Status::Gesichert:
             return true;
         case Status::Schreibgeschuetzt:
-            hinweis(QStringLiteral("Die Datei ist schreibgeschützt!"));
+            hinweis(u"Die Datei ist schreibgeschützt!"_s);
             break;
         case Status::OrdnerNichtBeschreibbar:
-            hinweis(QStringLiteral("Sie haben keine Schreibrechte im Verzeichnis für die Lexikondatei. "
-                                   "Bitte sichern Sie das Lexikon in einem anderen Verzeichnis."));
+            hinweis(u"Sie haben keine Schreibrechte im Verzeichnis für die Lexikondatei. "
+                                   "Bitte sichern Sie das Lexikon in einem anderen Verzeichnis."_s);
             break;
         case Status::NichtGeoeffnet:
-            hinweis(QStringLiteral("Datei konnte nicht zum Schreiben geöffnet werden!"));
+            hinweis(u"Datei konnte nicht zum Schreiben geöffnet werden!"_s);
             break;
         case Status::NichtGesichert:
-            hinweis(QStringLiteral("Datei konnte nicht gesichert werden!"));
+            hinweis(u"Datei konnte nicht gesichert werden!"_s);
             break;
         case Status::Fehler:
             Fehlerbehandlung(sicherungsRoutine(g.fehlerstelle, g.i, g.bis, g.zeile), g.ausnahme);
@@ -150,13 +151,13 @@ void Lexikon::_fileLexikonhinzu_Action()
 
 void Lexikon::_fileLexikonsichern_Action()
 {
-    sortiertSichern(QStringLiteral("App/FileLexikonSichern"));
+    sortiertSichern(u"App/FileLexikonSichern"_s);
 }
 
 void Lexikon::_fileLexikonsichernals_Action()
 {
     m_LexikonDatei.clear(); // so that the save dialog is shown
-    sortiertSichern(QStringLiteral("App/FileLexikonSichernAls"));
+    sortiertSichern(u"App/FileLexikonSichernAls"_s);
 }
 
 // The save commands sort by term first. The lexicon counts as saved only when the file
@@ -175,28 +176,28 @@ void Lexikon::sortiertSichern(const QString &routine)
 void Lexikon::sichern_Action()
 {
     try {
-        if (m_sichern->text() != QLatin1StringView("Lexikon sichern"))
+        if (m_sichern->text() != u"Lexikon sichern"_s)
             m_LexikonDatei.clear();
         m_sichern->setEnabled(false);
-        m_sichern->setText(QStringLiteral("Sortiere"));
+        m_sichern->setText(u"Sortiere"_s);
         m_sichern->repaint();
         sortiere(Eintrag::Begriff);
-        m_sichern->setText(QStringLiteral("Sichern"));
+        m_sichern->setText(u"Sichern"_s);
         m_sichern->repaint();
         if (LexikonSichern())
             m_LexChanged = false;
     } catch (...) {
-        Fehlerbehandlung(QStringLiteral("Lexikon/sichern/Action"));
+        Fehlerbehandlung(u"Lexikon/sichern/Action"_s);
     }
     m_sichern->setEnabled(true);
-    m_sichern->setText(QStringLiteral("Lexikon sichern"));
+    m_sichern->setText(u"Lexikon sichern"_s);
 }
 
 void Lexikon::PushButton1_Action()
 {
     const QString gemerkt = m_LexikonDatei;
     m_LexikonDatei.clear();
-    if (m_PushButton1->text() == QLatin1StringView("Lexikon laden")) {
+    if (m_PushButton1->text() == u"Lexikon laden"_s) {
         LexikonLaden(gemerkt);
     } else {
         LexikonHinzu();

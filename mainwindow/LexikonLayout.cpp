@@ -25,6 +25,8 @@
 #include <QPushButton>
 #include <QTextEdit>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 constexpr QSize Entwurf{650, 600};
@@ -51,31 +53,31 @@ QRect knopf(int left, int top, int width, int height)
 void Lexikon::Layout()
 {
     using K = Anker::Kante;
-    setWindowTitle(QStringLiteral("Stammgeflecht - Lexikon"));
+    setWindowTitle(u"Stammgeflecht - Lexikon"_s);
     auto *flaeche = new QWidget(this);
-    flaeche->setObjectName(QStringLiteral("Flaeche"));
+    flaeche->setObjectName(u"Flaeche"_s);
     flaeche->resize(Entwurf);
     setCentralWidget(flaeche);
     m_anker = new Anker(flaeche);
 
     // Created in the order in which they lie on top of each other.
     m_neu = control<QPushButton>(flaeche, "neu", 12);
-    m_neu->setText(QStringLiteral("Neue Zeile"));
+    m_neu->setText(u"Neue Zeile"_s);
     m_anker->setze(m_neu, knopf(20, 511, 100, 20), K::Links | K::Unten);
 
     m_loeschen = control<QPushButton>(flaeche, "loeschen", 12);
-    m_loeschen->setText(QStringLiteral("Zeile löschen"));
+    m_loeschen->setText(u"Zeile löschen"_s);
     m_anker->setze(m_loeschen, knopf(137, 511, 105, 20), K::Links | K::Unten);
 
     m_sichern = control<QPushButton>(flaeche, "sichern", 12);
-    m_sichern->setText(QStringLiteral("Lexikon sichern"));
+    m_sichern->setText(u"Lexikon sichern"_s);
     m_anker->setze(m_sichern, knopf(510, 511, 120, 20), K::Rechts | K::Unten);
 
     m_EditField1 = control<QLineEdit>(flaeche, "EditField1", 13);
     m_anker->setze(m_EditField1, {262, 20, 275, 22}, K::Links | K::Oben | K::Rechts);
 
     m_PushButton1 = control<QPushButton>(flaeche, "PushButton1", 12);
-    m_PushButton1->setText(QStringLiteral("Lexikon laden"));
+    m_PushButton1->setText(u"Lexikon laden"_s);
     m_anker->setze(m_PushButton1, knopf(358, 511, 135, 20), K::Rechts | K::Unten);
 
     m_Canvas1 = control<Trenner>(flaeche, "Canvas1");
@@ -86,7 +88,7 @@ void Lexikon::Layout()
     m_anker->setze(m_ListBox1, {20, 80, 610, 254}, K::Links | K::Oben | K::Rechts | K::Unten);
 
     m_Label2 = control<QLabel>(flaeche, "Label2", 10);
-    m_Label2->setText(QStringLiteral("8888"));
+    m_Label2->setText(u"8888"_s);
     m_anker->setze(m_Label2, {20, 341, 100, 15}, K::Links | K::Unten);
 
     m_EditField2 = control<EintragEditor>(flaeche, "EditField2", 12);
@@ -98,7 +100,7 @@ void Lexikon::Layout()
     m_anker->setze(m_Label3, {25, 352, 605, 22}, K::Links | K::Rechts | K::Unten);
 
     m_SuchenButton = control<QPushButton>(flaeche, "SuchenButton", 12);
-    m_SuchenButton->setText(QStringLiteral("Suchen"));
+    m_SuchenButton->setText(u"Suchen"_s);
     m_SuchenButton->setDefault(true);
     m_anker->setze(m_SuchenButton, knopf(549, 20, 80, 22), K::Oben | K::Rechts);
 
@@ -108,7 +110,7 @@ void Lexikon::Layout()
     m_anker->setze(m_Canvas2, {20, 20, 230, 48}, K::Links | K::Oben);
 
     m_StaticText3 = control<QLabel>(flaeche, "StaticText3", 13);
-    m_StaticText3->setText(QStringLiteral("Soundexcode ="));
+    m_StaticText3->setText(u"Soundexcode ="_s);
     m_anker->setze(m_StaticText3, {262, 46, 183, 22}, K::Oben | K::Rechts);
 
     m_Separator3 = control<QFrame>(flaeche, "Separator3");
@@ -162,17 +164,17 @@ void Lexikon::Layout()
 
     // The list's open step: headings and column widths.
     try {
-        m_tabelle->setHeadings(QStringLiteral("Begriff\tDeutsch\tArt\tEnglisch"));
-        m_ListBox1->setzeSpaltenbreiten(QStringLiteral("28%,45%,20%,40%"));
+        m_tabelle->setHeadings(u"Begriff\tDeutsch\tArt\tEnglisch"_s);
+        m_ListBox1->setzeSpaltenbreiten(u"28%,45%,20%,40%"_s);
     } catch (...) {
-        Fehlerbehandlung(QStringLiteral("Lexikon/ListBox1/Open"));
+        Fehlerbehandlung(u"Lexikon/ListBox1/Open"_s);
     }
 }
 
 void Lexikon::menueAnlegen()
 {
     QMenuBar *leiste = menuBar();
-    leiste->setObjectName(QStringLiteral("MenuBar1"));
+    leiste->setObjectName(u"MenuBar1"_s);
 
     auto eintrag = [this](QMenu *menu, const char *name, const QString &text, const char *kuerzel,
                           auto handler) {
@@ -184,26 +186,26 @@ void Lexikon::menueAnlegen()
         return a;
     };
 
-    QMenu *datei = leiste->addMenu(QStringLiteral("&File"));
-    datei->setObjectName(QStringLiteral("FileMenu"));
-    eintrag(datei, "FileLexikonOeffnen", QStringLiteral("Lexikon öffnen"), "Ctrl+O",
+    QMenu *datei = leiste->addMenu(u"&File"_s);
+    datei->setObjectName(u"FileMenu"_s);
+    eintrag(datei, "FileLexikonOeffnen", u"Lexikon öffnen"_s, "Ctrl+O",
             &Lexikon::_fileLexikonOeffnen_Action);
-    eintrag(datei, "FileLexikonhinzu", QStringLiteral("Lexikon hinzufügen"), "Ctrl+Shift+O",
+    eintrag(datei, "FileLexikonhinzu", u"Lexikon hinzufügen"_s, "Ctrl+Shift+O",
             &Lexikon::_fileLexikonhinzu_Action);
-    eintrag(datei, "FileLexikonsichern", QStringLiteral("Lexikon sichern"), "Ctrl+S",
+    eintrag(datei, "FileLexikonsichern", u"Lexikon sichern"_s, "Ctrl+S",
             &Lexikon::_fileLexikonsichern_Action);
-    eintrag(datei, "FileLexikonsichernals", QStringLiteral("Lexikon sichern als..."), "Ctrl+Shift+S",
+    eintrag(datei, "FileLexikonsichernals", u"Lexikon sichern als..."_s, "Ctrl+Shift+S",
             &Lexikon::_fileLexikonsichernals_Action);
     datei->addSeparator();
-    QAction *beenden = eintrag(datei, "FileQuit", QStringLiteral("Beenden"), "Ctrl+Q", [this] {
+    QAction *beenden = eintrag(datei, "FileQuit", u"Beenden"_s, "Ctrl+Q", [this] {
         // The close check runs first; a refused close stops the quit.
         if (close())
             QCoreApplication::quit();
     });
     beenden->setMenuRole(QAction::QuitRole);
 
-    QMenu *bearbeiten = leiste->addMenu(QStringLiteral("&Edit"));
-    bearbeiten->setObjectName(QStringLiteral("EditMenu"));
+    QMenu *bearbeiten = leiste->addMenu(u"&Edit"_s);
+    bearbeiten->setObjectName(u"EditMenu"_s);
     // The standard editing commands act on the focused text control and are enabled only
     // while one has the focus; inside it, the control's own keys take precedence.
     auto textControl = [] { return QApplication::focusWidget(); };
@@ -225,11 +227,11 @@ void Lexikon::menueAnlegen()
         }
     };
     const QList<QAction *> textAktionen{
-        eintrag(bearbeiten, "EditCut", QStringLiteral("Ausschneiden"), "Ctrl+X",
+        eintrag(bearbeiten, "EditCut", u"Ausschneiden"_s, "Ctrl+X",
                 [ausfuehren] { ausfuehren(Befehl::Ausschneiden); }),
-        eintrag(bearbeiten, "EditCopy", QStringLiteral("Kopieren"), "Ctrl+C",
+        eintrag(bearbeiten, "EditCopy", u"Kopieren"_s, "Ctrl+C",
                 [ausfuehren] { ausfuehren(Befehl::Kopieren); }),
-        eintrag(bearbeiten, "EditPaste", QStringLiteral("Einfügen"), "Ctrl+V",
+        eintrag(bearbeiten, "EditPaste", u"Einfügen"_s, "Ctrl+V",
                 [ausfuehren] { ausfuehren(Befehl::Einfuegen); }),
     };
     auto textAktionenFreigeben = [textAktionen](QWidget *, QWidget *jetzt) {
@@ -240,10 +242,10 @@ void Lexikon::menueAnlegen()
     textAktionenFreigeben(nullptr, nullptr);
     connect(qApp, &QApplication::focusChanged, this, textAktionenFreigeben);
     bearbeiten->addSeparator();
-    eintrag(bearbeiten, "EditNeueZeile", QStringLiteral("Neue Zeile"), "Ctrl+N", &Lexikon::_editneueZeile_Action);
-    eintrag(bearbeiten, "EditZeileLoeschen", QStringLiteral("Zeile löschen"), "Ctrl+L",
+    eintrag(bearbeiten, "EditNeueZeile", u"Neue Zeile"_s, "Ctrl+N", &Lexikon::_editneueZeile_Action);
+    eintrag(bearbeiten, "EditZeileLoeschen", u"Zeile löschen"_s, "Ctrl+L",
             &Lexikon::_editzeileLoeschen_Action);
-    QAction *ueber = eintrag(bearbeiten, "aboutmenu", QStringLiteral("Über Dorvak..."), "Ctrl+I",
+    QAction *ueber = eintrag(bearbeiten, "aboutmenu", u"Über Dorvak..."_s, "Ctrl+I",
                              [this] { aboutme::zeigen(this); });
     ueber->setMenuRole(QAction::AboutRole);
 }

@@ -209,7 +209,7 @@ void LexikonListe::startDrag(Qt::DropActions)
 
 void LexikonListe::dragEnterEvent(QDragEnterEvent *event)
 {
-    if (event->source() == this && event->mimeData()->hasFormat(LexikonTabelle::ZeilenMimeTyp))
+    if (event->source() == this && event->mimeData()->hasFormat(QString(LexikonTabelle::ZeilenMimeTyp)))
         QTableView::dragEnterEvent(event);
     else
         event->ignore();

@@ -4,6 +4,8 @@
 #include <QMessageBox>
 #include <QPushButton>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 void meldung(QWidget *parent, const QString &text, const QString &knopf)
@@ -19,23 +21,23 @@ void meldung(QWidget *parent, const QString &text, const QString &knopf)
 
 void QtDialoge::hinweis(QWidget *parent, const QString &text)
 {
-    meldung(parent, text, QStringLiteral("OK"));
+    meldung(parent, text, u"OK"_s);
 }
 
 void QtDialoge::fehlerbericht(QWidget *parent, const QString &meldungText)
 {
-    meldung(parent, meldungText, QStringLiteral("Weiter"));
+    meldung(parent, meldungText, u"Weiter"_s);
 }
 
 Dialoge::Antwort QtDialoge::speicherfrage(QWidget *parent)
 {
     QMessageBox box(parent);
     box.setIcon(QMessageBox::Question);
-    box.setText(QStringLiteral("Das Lexikon wurde verändert. Wollen Sie es sichern?"));
-    box.setInformativeText(QStringLiteral("Lexikon sichern"));
-    QPushButton *sichern = box.addButton(QStringLiteral("Sichern"), QMessageBox::AcceptRole);
-    QPushButton *abbrechen = box.addButton(QStringLiteral("Abbrechen"), QMessageBox::RejectRole);
-    QPushButton *nicht = box.addButton(QStringLiteral("Nicht sichern"), QMessageBox::DestructiveRole);
+    box.setText(u"Das Lexikon wurde verändert. Wollen Sie es sichern?"_s);
+    box.setInformativeText(u"Lexikon sichern"_s);
+    QPushButton *sichern = box.addButton(u"Sichern"_s, QMessageBox::AcceptRole);
+    QPushButton *abbrechen = box.addButton(u"Abbrechen"_s, QMessageBox::RejectRole);
+    QPushButton *nicht = box.addButton(u"Nicht sichern"_s, QMessageBox::DestructiveRole);
     box.setDefaultButton(sichern);
     box.setEscapeButton(abbrechen);
     box.exec();

@@ -6,6 +6,8 @@
 #include <regex>
 #include <typeinfo>
 
+using namespace Qt::StringLiterals;
+
 QString fehlerArt(std::exception_ptr failure)
 {
     if (!failure)
@@ -13,17 +15,17 @@ QString fehlerArt(std::exception_ptr failure)
     try {
         std::rethrow_exception(failure);
     } catch (const NilObject &) {
-        return QStringLiteral("NilObjectException");
+        return u"NilObjectException"_s;
     } catch (const std::bad_cast &) {
-        return QStringLiteral("IllealCastException");
+        return u"IllealCastException"_s;
     } catch (const std::out_of_range &) {
-        return QStringLiteral("OutOfBoundsException");
+        return u"OutOfBoundsException"_s;
     } catch (const std::length_error &) {
-        return QStringLiteral("OutOfBoundsException");
+        return u"OutOfBoundsException"_s;
     } catch (const std::bad_alloc &) {
-        return QStringLiteral("OutOfMemoryException");
+        return u"OutOfMemoryException"_s;
     } catch (const std::regex_error &) {
-        return QStringLiteral("RegExException");
+        return u"RegExException"_s;
     } catch (...) {
         return {};
     }

@@ -1,5 +1,7 @@
 #include "search/Soundex.h"
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 QChar klasse(QChar c)
@@ -29,10 +31,10 @@ QChar klasse(QChar c)
 QString GetSoundexCode(QStringView text)
 {
     QString rest = text.toString();
-    rest.replace(u'Ä', QStringLiteral("AE"), Qt::CaseInsensitive);
-    rest.replace(u'Ö', QStringLiteral("OE"), Qt::CaseInsensitive);
-    rest.replace(u'Ü', QStringLiteral("UE"), Qt::CaseInsensitive);
-    rest.replace(u'ß', QStringLiteral("s"));
+    rest.replace(u'Ä', u"AE"_s, Qt::CaseInsensitive);
+    rest.replace(u'Ö', u"OE"_s, Qt::CaseInsensitive);
+    rest.replace(u'Ü', u"UE"_s, Qt::CaseInsensitive);
+    rest.replace(u'ß', u"s"_s);
 
     QString code = rest.left(1);
     QChar vorige;
@@ -43,6 +45,6 @@ QString GetSoundexCode(QStringView text)
             code.append(d);
         vorige = d;
     }
-    code += QStringLiteral("000");
+    code += u"000"_s;
     return code.left(4);
 }

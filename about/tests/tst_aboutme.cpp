@@ -15,8 +15,8 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const QString mailAdresse = QStringLiteral(DORVAK_MAIL_ADDRESS);
-const QString webAdresse = QStringLiteral(DORVAK_WEB_ADDRESS);
+const QString mailAdresse = QString::fromUtf8(DORVAK_MAIL_ADDRESS);
+const QString webAdresse = QString::fromUtf8(DORVAK_WEB_ADDRESS);
 
 QColor textfarbe(const QLabel *label)
 {

@@ -6,6 +6,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 QByteArray lies(const QString &pfad)
@@ -22,7 +24,7 @@ bool schreibe(const QString &pfad, const QByteArray &inhalt)
 
 QString fixture(const char *name)
 {
-    return QDir(QStringLiteral(DORVAK_FIXTURES)).filePath(QLatin1StringView(name));
+    return QDir(QString::fromUtf8(DORVAK_FIXTURES)).filePath(QLatin1StringView(name));
 }
 
 } // namespace
@@ -45,7 +47,7 @@ private slots:
         QTest::addColumn<QString>("ueberschriften");
         QTest::newRow("line ends, escapes, title, end marker")
             << fixture("laden_ein.LEX") << fixture("laden_aus.LEX") << LexikonFormat::Kodierung::Utf8
-            << QStringLiteral("Term\tBedeutung\tTyp\tEnglish");
+            << u"Term\tBedeutung\tTyp\tEnglish"_s;
         QTest::newRow("Windows-1252 saved as UTF-8") << fixture("windows1252_ein.LEX") << fixture("windows1252_aus.LEX")
                                                      << LexikonFormat::Kodierung::Windows1252 << QString();
     }
@@ -64,7 +66,7 @@ private slots:
         tabelle.ersetzeAlle(std::move(gelesen.inhalt.zeilen));
 
         QTemporaryDir ordner;
-        const QString ziel = ordner.filePath(QStringLiteral("Lexikon.LEX"));
+        const QString ziel = ordner.filePath(u"Lexikon.LEX"_s);
         QVERIFY(schreibe(ziel, "former content"));
         const auto gesichert = LexikonDatei::schreiben(ziel, tabelle);
         QVERIFY(gesichert.ok());
@@ -86,15 +88,15 @@ private slots:
         QTest::addColumn<LexikonDatei::Gelesen::Status>("status");
         QTest::addColumn<int>("zeilen");
         using S = LexikonDatei::Gelesen::Status;
-        QTest::newRow("missing file") << QStringLiteral("fehlt.LEX") << QByteArray() << S::Fehlt << 0;
+        QTest::newRow("missing file") << u"fehlt.LEX"_s << QByteArray() << S::Fehlt << 0;
         QTest::newRow("no file name") << QString() << QByteArray() << S::Fehlt << 0;
-        QTest::newRow("a folder") << QStringLiteral("ordner.LEX") << QByteArray() << S::NichtGeoeffnet << 0;
-        QTest::newRow("empty file") << QStringLiteral("leer.LEX") << QByteArray("") << S::FalscheDaten << 0;
-        QTest::newRow("other first line") << QStringLiteral("text.LEX") << QByteArray("Einkaufsliste\nBrot\n")
+        QTest::newRow("a folder") << u"ordner.LEX"_s << QByteArray() << S::NichtGeoeffnet << 0;
+        QTest::newRow("empty file") << u"leer.LEX"_s << QByteArray("") << S::FalscheDaten << 0;
+        QTest::newRow("other first line") << u"text.LEX"_s << QByteArray("Einkaufsliste\nBrot\n")
                                           << S::FalscheDaten << 0;
-        QTest::newRow("header only") << QStringLiteral("kopf.LEX") << QByteArray("Stammgeflecht - Lexikondatei")
+        QTest::newRow("header only") << u"kopf.LEX"_s << QByteArray("Stammgeflecht - Lexikondatei")
                                      << S::Gelesen << 0;
-        QTest::newRow("two entries") << QStringLiteral("zwei.LEX")
+        QTest::newRow("two entries") << u"zwei.LEX"_s
                                      << QByteArray("Stammgeflecht - Lexikondatei\n\nAbt###\nAhne###\n") << S::Gelesen
                                      << 2;
     }
@@ -107,7 +109,7 @@ private slots:
 
         QTemporaryDir ordner;
         const QString pfad = name.isEmpty() ? QString() : ordner.filePath(name);
-        if (name == QLatin1StringView("ordner.LEX"))
+        if (name == u"ordner.LEX"_s)
             QVERIFY(QDir(ordner.path()).mkdir(name));
         else if (!inhalt.isNull())
             QVERIFY(schreibe(pfad, inhalt));
@@ -122,8 +124,8 @@ private slots:
         QTest::addColumn<QString>("ziel");
         QTest::addColumn<LexikonDatei::Gesichert::Status>("status");
         using S = LexikonDatei::Gesichert::Status;
-        QTest::newRow("target is a folder") << QStringLiteral("ordner") << S::NichtGeoeffnet;
-        QTest::newRow("folder does not exist") << QStringLiteral("fehlt/Lexikon.LEX") << S::OrdnerNichtBeschreibbar;
+        QTest::newRow("target is a folder") << u"ordner"_s << S::NichtGeoeffnet;
+        QTest::newRow("folder does not exist") << u"fehlt/Lexikon.LEX"_s << S::OrdnerNichtBeschreibbar;
     }
     void schreiben_refusedTarget_leavesEverythingAsItWas()
     {
@@ -131,21 +133,21 @@ private slots:
         QFETCH(LexikonDatei::Gesichert::Status, status);
 
         QTemporaryDir ordner;
-        QVERIFY(QDir(ordner.path()).mkdir(QStringLiteral("ordner")));
+        QVERIFY(QDir(ordner.path()).mkdir(u"ordner"_s));
         LexikonTabelle tabelle;
         tabelle.appendRow(u"Abt");
         const auto g = LexikonDatei::schreiben(ordner.filePath(ziel), tabelle);
         QCOMPARE(g.status, status);
         QVERIFY(!g.ok());
-        QVERIFY(QFileInfo(ordner.filePath(QStringLiteral("ordner"))).isDir());
+        QVERIFY(QFileInfo(ordner.filePath(u"ordner"_s)).isDir());
         QCOMPARE(QDir(ordner.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
-                 QStringList{QStringLiteral("ordner")});
+                 QStringList{u"ordner"_s});
     }
 
     void schreiben_emptyTable_writesHeaderAndEmptyLine()
     {
         QTemporaryDir ordner;
-        const QString ziel = ordner.filePath(QStringLiteral("Lexikon.LEX"));
+        const QString ziel = ordner.filePath(u"Lexikon.LEX"_s);
         LexikonTabelle tabelle;
         QVERIFY(LexikonDatei::schreiben(ziel, tabelle).ok());
         QCOMPARE(lies(ziel), QByteArray("Stammgeflecht - Lexikondatei\n\n"));

@@ -4,6 +4,8 @@
 
 #include "TabellenText.h"
 
+using namespace Qt::StringLiterals;
+
 using namespace LexikonFormat;
 
 class LexikonFormatTest : public QObject
@@ -45,9 +47,9 @@ private slots:
                                  << QStringList{"A|b||", "C|||"};
         QTest::newRow("no final line end") << kopf + "A#b" << true << QStringList{"A|b||"};
         QTest::newRow("UTF-8 BOM") << QByteArray("\xEF\xBB\xBFStammgeflecht - Lexikondatei\nÄhre#ß\n") << true
-                                   << QStringList{QStringLiteral("Ähre|ß||")};
+                                   << QStringList{u"Ähre|ß||"_s};
         QTest::newRow("NUL bytes kept") << kopf + QByteArray("a\0b#c\n", 6) << true
-                                        << QStringList{QString(QStringLiteral("a")) + QChar(0) + u"b|c||"};
+                                        << QStringList{QString(u"a"_s) + QChar(0) + u"b|c||"};
         QTest::newRow("one huge line") << kopf + QByteArray(2'000'000, 'x') + "#y\n" << true
                                        << QStringList{QString(2'000'000, u'x') + u"|y||"};
     }
@@ -67,10 +69,10 @@ private slots:
         QTest::addColumn<QByteArray>("zeile");
         QTest::addColumn<QString>("ueberschriften");
         QTest::newRow("four headings") << QByteArray("<Title>#Term#Bedeutung#Typ#English")
-                                       << QStringLiteral("Term\tBedeutung\tTyp\tEnglish");
-        QTest::newRow("fewer fields") << QByteArray("<Title>#Term") << QStringLiteral("Term\t\t\t");
+                                       << u"Term\tBedeutung\tTyp\tEnglish"_s;
+        QTest::newRow("fewer fields") << QByteArray("<Title>#Term") << u"Term\t\t\t"_s;
         QTest::newRow("any case, extra ignored") << QByteArray("<TITLE>#a#b#c#d#e")
-                                                 << QStringLiteral("a\tb\tc\td");
+                                                 << u"a\tb\tc\td"_s;
     }
 
     void titelzeile()
@@ -111,7 +113,7 @@ private slots:
         const Ergebnis e = lesen("Stammgeflecht - Lexikondatei\nGro\xDF" "e#M\xFChle \x80\n", Modus::Laden);
         QVERIFY(e.kopfzeileOk);
         QCOMPARE(e.kodierung, Kodierung::Windows1252);
-        QCOMPARE(alsText(e.zeilen), QStringList{QStringLiteral("Große|Mühle €||")});
+        QCOMPARE(alsText(e.zeilen), QStringList{u"Große|Mühle €||"_s});
         QCOMPARE(lesen("Stammgeflecht - Lexikondatei\nä\n", Modus::Laden).kodierung, Kodierung::Utf8);
     }
 
@@ -120,11 +122,11 @@ private slots:
         QTest::addColumn<QStringList>("zellen");
         QTest::addColumn<QString>("zeile");
         QTest::newRow("plain") << QStringList{"Abdecker", "Schinder, Wasenmeister", "Beruf", "knacker"}
-                               << QStringLiteral("Abdecker#Schinder, Wasenmeister#Beruf#knacker");
-        QTest::newRow("trimmed") << QStringList{"  a ", "\tb \n", " c", "d  "} << QStringLiteral("a#b#c#d");
+                               << u"Abdecker#Schinder, Wasenmeister#Beruf#knacker"_s;
+        QTest::newRow("trimmed") << QStringList{"  a ", "\tb \n", " c", "d  "} << u"a#b#c#d"_s;
         QTest::newRow("line ends to br") << QStringList{"x", "a\r\nb\nc\rd", "", ""}
-                                         << QStringLiteral("x#a<br>b<br>c<br>d##");
-        QTest::newRow("empty entry") << QStringList{"", " ", "\t", ""} << QStringLiteral("###");
+                                         << u"x#a<br>b<br>c<br>d##"_s;
+        QTest::newRow("empty entry") << QStringList{"", " ", "\t", ""} << u"###"_s;
     }
 
     void schreiben()
@@ -153,8 +155,8 @@ private slots:
         QVERIFY(wieder.kopfzeileOk);
         // Trimmed, the empty row dropped, a literal <br> in deutsch read back as a line break.
         QCOMPARE(alsText(wieder.zeilen),
-                 (QStringList{QStringLiteral("Ahne|Vorfahr\nauch: Großmutter|Verwandtschaft|"),
-                              QStringLiteral("Taufe|||baptism"), QStringLiteral("x<br>y|a \n b|é|ß")}));
+                 (QStringList{u"Ahne|Vorfahr\nauch: Großmutter|Verwandtschaft|"_s,
+                              u"Taufe|||baptism"_s, u"x<br>y|a \n b|é|ß"_s}));
         QVERIFY(datei.startsWith("Stammgeflecht - Lexikondatei\n\n"));
     }
 };

@@ -5,6 +5,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 // A device that takes some bytes and then fails, as a full disk does.
@@ -43,7 +45,7 @@ private slots:
     void schreibtUndErsetzt()
     {
         QTemporaryDir ordner;
-        const QString pfad = ordner.filePath(QStringLiteral("Lexikon.LEX"));
+        const QString pfad = ordner.filePath(u"Lexikon.LEX"_s);
         {
             QFile alt(pfad);
             QVERIFY(alt.open(QIODevice::WriteOnly));
@@ -63,7 +65,7 @@ private slots:
     void schreibfehler_laesstDieAlteDateiUnberuehrt()
     {
         QTemporaryDir ordner;
-        const QString pfad = ordner.filePath(QStringLiteral("Lexikon.LEX"));
+        const QString pfad = ordner.filePath(u"Lexikon.LEX"_s);
         const QByteArray alt = "Stammgeflecht - Lexikondatei\n\nalt#bleibt##\n";
         {
             QFile f(pfad);
@@ -81,7 +83,7 @@ private slots:
     void abbrechen_hinterlaesstNichts()
     {
         QTemporaryDir ordner;
-        const QString pfad = ordner.filePath(QStringLiteral("neu.lex"));
+        const QString pfad = ordner.filePath(u"neu.lex"_s);
         {
             SichereDatei d(pfad);
             QVERIFY(d.oeffnen());
@@ -95,7 +97,7 @@ private slots:
     void ordnerFehlt_oeffnenScheitert()
     {
         QTemporaryDir ordner;
-        SichereDatei d(ordner.filePath(QStringLiteral("fehlt/Lexikon.LEX")));
+        SichereDatei d(ordner.filePath(u"fehlt/Lexikon.LEX"_s));
         QVERIFY(!d.oeffnen());
     }
 };

@@ -7,6 +7,8 @@
 
 #include "TabellenText.h"
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 void fuelle(LexikonTabelle &t, const QStringList &begriffe)
@@ -54,19 +56,19 @@ private slots:
         QCOMPARE(t.cell(1, 1), u"Vorfahr\nzweite Zeile");
         QCOMPARE(t.cell(1, 2), u"");
         QCOMPARE(t.cell(1, 3), u"ancestor # with hash");
-        QCOMPARE(t.data(t.index(1, 3)).toString(), QStringLiteral("ancestor # with hash"));
+        QCOMPARE(t.data(t.index(1, 3)).toString(), u"ancestor # with hash"_s);
 
         QVERIFY(t.removeRow(0));
         QCOMPARE(begriffe(t), (QStringList{"Ahne", "Amme"}));
 
         t.setHeadings(u"Term\tBedeutung");
-        QCOMPARE(t.headerData(0, Qt::Horizontal).toString(), QStringLiteral("Term"));
-        QCOMPARE(t.headerData(1, Qt::Horizontal).toString(), QStringLiteral("Bedeutung"));
+        QCOMPARE(t.headerData(0, Qt::Horizontal).toString(), u"Term"_s);
+        QCOMPARE(t.headerData(1, Qt::Horizontal).toString(), u"Bedeutung"_s);
         QCOMPARE(t.headerData(2, Qt::Horizontal).toString(), QString());
 
         t.removeAllRows();
         QCOMPARE(t.rowCount(), 0);
-        QCOMPARE(t.heading(0), QStringLiteral("Term"));
+        QCOMPARE(t.heading(0), u"Term"_s);
     }
 
     void setDataSchreibtDieZelle()
@@ -75,10 +77,10 @@ private slots:
         QAbstractItemModelTester tester(&t, QAbstractItemModelTester::FailureReportingMode::QtTest);
         fuelle(t, {"a", "b"});
         QSignalSpy geaendert(&t, &QAbstractItemModel::dataChanged);
-        QVERIFY(t.setData(t.index(1, 2), QStringLiteral("Beruf")));
+        QVERIFY(t.setData(t.index(1, 2), u"Beruf"_s));
         QCOMPARE(t.cell(1, 2), u"Beruf");
         QCOMPARE(geaendert.count(), 1);
-        QVERIFY(t.setData(t.index(1, 2), QStringLiteral("Beruf")));
+        QVERIFY(t.setData(t.index(1, 2), u"Beruf"_s));
         QCOMPARE(geaendert.count(), 1); // no signal for the same text
     }
 
@@ -86,12 +88,12 @@ private slots:
     {
         QTest::addColumn<QString>("text");
         QTest::addColumn<QByteArray>("schluessel");
-        QTest::newRow("lower case") << QStringLiteral("apfel") << QByteArray("APFEL");
-        QTest::newRow("umlauts") << QStringLiteral("Ähre öde Über") << QByteArray("AHRE ODE UBER");
-        QTest::newRow("sharp s") << QStringLiteral("Straße") << QByteArray("STRASSE");
-        QTest::newRow("accents") << QStringLiteral("école Ça") << QByteArray("ECOLE CA");
-        QTest::newRow("ligatures") << QStringLiteral("Æsop œuvre") << QByteArray("AESOP OEUVRE");
-        QTest::newRow("no base letter") << QStringLiteral("a€b") << QByteArray("A\x7f" "B");
+        QTest::newRow("lower case") << u"apfel"_s << QByteArray("APFEL");
+        QTest::newRow("umlauts") << u"Ähre öde Über"_s << QByteArray("AHRE ODE UBER");
+        QTest::newRow("sharp s") << u"Straße"_s << QByteArray("STRASSE");
+        QTest::newRow("accents") << u"école Ça"_s << QByteArray("ECOLE CA");
+        QTest::newRow("ligatures") << u"Æsop œuvre"_s << QByteArray("AESOP OEUVRE");
+        QTest::newRow("no base letter") << u"a€b"_s << QByteArray("A\x7f" "B");
     }
 
     void sortierschluessel()
@@ -108,7 +110,7 @@ private slots:
         fuelle(t, {"9", "Zunft", "apfel", "10", "Äbtissin", " Leerzeichen", "Abt", "APFEL", "Apfel", "Ahne"});
         t.sortByColumn(0);
         const QStringList r = begriffe(t);
-        QCOMPARE(r.first(), QStringLiteral(" Leerzeichen"));
+        QCOMPARE(r.first(), u" Leerzeichen"_s);
         QVERIFY(r.indexOf(u"10") < r.indexOf(u"9"));
         QVERIFY(r.indexOf(u"9") < r.indexOf(u"Abt"));
         // Ä folds to A: Äbtissin sorts between Abt and Ahne.
@@ -117,15 +119,15 @@ private slots:
         // apfel, Apfel and APFEL are equal keys and stand together, in their former order.
         const qsizetype a = r.indexOf(u"apfel");
         QCOMPARE(r.mid(a, 3), (QStringList{"apfel", "APFEL", "Apfel"}));
-        QCOMPARE(r.last(), QStringLiteral("Zunft"));
+        QCOMPARE(r.last(), u"Zunft"_s);
         // The other cells go with their rows.
         for (qint64 i = 0; i < t.rowCount(); ++i)
             QCOMPARE(t.cell(i, 1).toString(), QString(u"d:" + t.cell(i, 0)));
 
         t.sortByColumn(0, Qt::DescendingOrder);
         const QStringList ab = begriffe(t);
-        QCOMPARE(ab.first(), QStringLiteral("Zunft"));
-        QCOMPARE(ab.last(), QStringLiteral(" Leerzeichen"));
+        QCOMPARE(ab.first(), u"Zunft"_s);
+        QCOMPARE(ab.last(), u" Leerzeichen"_s);
         // Equal keys keep their order in either direction.
         QCOMPARE(ab.mid(ab.indexOf(u"apfel"), 3), (QStringList{"apfel", "APFEL", "Apfel"}));
     }
@@ -145,7 +147,7 @@ private slots:
         const QPersistentModelIndex c(t.index(0, 1));
         t.sortByColumn(0);
         QCOMPARE(c.row(), 2);
-        QCOMPARE(c.data().toString(), QStringLiteral("d:c"));
+        QCOMPARE(c.data().toString(), u"d:c"_s);
     }
 
     void entferneBereiche_data()

@@ -2,6 +2,8 @@
 
 #include "TestFenster.h"
 
+using namespace Qt::StringLiterals;
+
 using fenstertest::Fenster;
 
 class DoppelteTest : public QObject
@@ -15,12 +17,12 @@ private slots:
         QTest::addColumn<QStringList>("rest");
         QTest::addColumn<int>("piepser");
         const QStringList alle{"Taufe|x", "abt|1", "Abt|1", "Zunft|", "abt|2"};
-        QTest::newRow("next duplicate") << Lexikon::NaechsterDoppelterText << alle << 0;
-        QTest::newRow("duplicate terms") << Lexikon::DoppelteBegriffeText
+        QTest::newRow("next duplicate") << Lexikon::NaechsterDoppelterText.toString() << alle << 0;
+        QTest::newRow("duplicate terms") << Lexikon::DoppelteBegriffeText.toString()
                                          << QStringList{"abt|1", "Taufe|x", "Zunft|"} << 0;
-        QTest::newRow("duplicate entries") << Lexikon::DoppelteEintraegeText
+        QTest::newRow("duplicate entries") << Lexikon::DoppelteEintraegeText.toString()
                                            << QStringList{"abt|1", "abt|2", "Taufe|x", "Zunft|"} << 0;
-        QTest::newRow("other text") << QStringLiteral("Entferne alles") << alle << 0;
+        QTest::newRow("other text") << u"Entferne alles"_s << alle << 0;
     }
 
     void doppelteBefehle()

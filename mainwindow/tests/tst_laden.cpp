@@ -11,6 +11,8 @@
 #include <QLabel>
 #include <QStandardPaths>
 
+using namespace Qt::StringLiterals;
+
 using fenstertest::Fenster;
 
 class LadenTest : public QObject
@@ -24,14 +26,14 @@ private slots:
     {
         QTemporaryDir ordner;
         Fenster f(ordner.path());
-        QCOMPARE(f->windowTitle(), QStringLiteral("Dorvak"));
-        QCOMPARE(f->lexikonDatei(), QDir(ordner.path()).filePath(QStringLiteral("Lexikon.LEX")));
+        QCOMPARE(f->windowTitle(), u"Dorvak"_s);
+        QCOMPARE(f->lexikonDatei(), QDir(ordner.path()).filePath(u"Lexikon.LEX"_s));
         QCOMPARE(f->tabelle().rowCount(), 0);
         QCOMPARE(f->suchstart(), -1);
         QVERIFY(f.dialoge->alleMeldungen().isEmpty());
         QVERIFY(f.dialoge->oeffnenDialoge.isEmpty());
-        QCOMPARE(f->tabelle().heading(0), QStringLiteral("Begriff"));
-        QCOMPARE(f->tabelle().heading(3), QStringLiteral("Englisch"));
+        QCOMPARE(f->tabelle().heading(0), u"Begriff"_s);
+        QCOMPARE(f->tabelle().heading(3), u"Englisch"_s);
 
         // The first save creates the default file without a dialog.
         f->tabelle().appendRow(u"Abt");
@@ -43,15 +45,15 @@ private slots:
     void start_mitDatei()
     {
         QTemporaryDir ordner;
-        schreibe(ordner.filePath(QStringLiteral("Lexikon.LEX")),
+        schreibe(ordner.filePath(u"Lexikon.LEX"_s),
                  Kopf + "<Title>#Term#Bedeutung#Typ#English\nZunft#Gilde##guild\nAbt#Vorsteher<br>eines Klosters##\n");
         Fenster f(ordner.path());
         QCOMPARE(begriffe(f->tabelle()), (QStringList{"Zunft", "Abt"})); // file order, not sorted
         QCOMPARE(f->tabelle().cell(1, 1), u"Vorsteher\neines Klosters");
-        QCOMPARE(f->tabelle().heading(1), QStringLiteral("Bedeutung"));
+        QCOMPARE(f->tabelle().heading(1), u"Bedeutung"_s);
         QVERIFY(!f->lexChanged());
         QVERIFY(f.dialoge->alleMeldungen().isEmpty());
-        QCOMPARE(f->findChild<QLabel *>(QStringLiteral("Label2"))->text(), QStringLiteral("2"));
+        QCOMPARE(f->findChild<QLabel *>(u"Label2"_s)->text(), u"2"_s);
         f->close();
         QCOMPARE(f.dialoge->speicherfragen, 0);
     }
@@ -59,7 +61,7 @@ private slots:
     void start_falscheKopfzeile()
     {
         QTemporaryDir ordner;
-        const QString datei = ordner.filePath(QStringLiteral("Lexikon.LEX"));
+        const QString datei = ordner.filePath(u"Lexikon.LEX"_s);
         schreibe(datei, "Kein Lexikon\nA#b\n");
         Fenster f(ordner.path());
         QCOMPARE(f.dialoge->hinweise, QStringList{"Falsche Daten"});
@@ -78,14 +80,14 @@ private slots:
     {
         QTemporaryDir ordner;
         Fenster f(ordner.path());
-        const QString datei = ordner.filePath(QStringLiteral("anders.lex"));
+        const QString datei = ordner.filePath(u"anders.lex"_s);
         schreibe(datei, Kopf + "\nB\nA\n");
         f->tabelle().appendRow(u"alt");
         f->setLexChanged(true);
         f.dialoge->oeffnenAntworten.push_back(datei);
         f->_fileLexikonOeffnen_Action();
         QCOMPARE(f.dialoge->oeffnenDialoge.size(), 1);
-        QCOMPARE(f.dialoge->oeffnenDialoge[0].titel, QStringLiteral("Wähle Lexikon"));
+        QCOMPARE(f.dialoge->oeffnenDialoge[0].titel, u"Wähle Lexikon"_s);
         QCOMPARE(f.dialoge->oeffnenDialoge[0].filter, FileTypes::All());
         QCOMPARE(f.dialoge->oeffnenDialoge[0].ordner,
                  QStandardPaths::writableLocation(QStandardPaths::DesktopLocation));
@@ -122,7 +124,7 @@ private slots:
         QFETCH(QByteArray, inhalt);
         QFETCH(QString, hinweis);
         QTemporaryDir ordner;
-        const QString aktuell = ordner.filePath(QStringLiteral("Lexikon.LEX"));
+        const QString aktuell = ordner.filePath(u"Lexikon.LEX"_s);
         schreibe(aktuell, Kopf + "\nAbt\n");
         Fenster f(ordner.path());
         f->setLexChanged(true);
@@ -143,7 +145,7 @@ private slots:
     {
         QTemporaryDir ordner;
         Fenster f(ordner.path());
-        const QString datei = ordner.filePath(QStringLiteral("alt.lex"));
+        const QString datei = ordner.filePath(u"alt.lex"_s);
         schreibe(datei, "Stammgeflecht - Lexikondatei\r\n\r\nM\xFChle#\xC4hre##\r\n");
         f.dialoge->oeffnenAntworten.push_back(datei);
         f->_fileLexikonOeffnen_Action();
@@ -153,7 +155,7 @@ private slots:
         QVERIFY(f.dialoge->hinweise[0].contains(u"Windows-1252"));
         // Saved as UTF-8.
         f->_fileLexikonsichern_Action();
-        QCOMPARE(lies(datei), Kopf + "\n" + QStringLiteral("Mühle#Ähre##").toUtf8() + "\n");
+        QCOMPARE(lies(datei), Kopf + "\n" + u"Mühle#Ähre##"_s.toUtf8() + "\n");
     }
 
     // ---- Merging ----
@@ -161,10 +163,10 @@ private slots:
     void hinzu_sortiertUndEntferntDoppelte()
     {
         QTemporaryDir ordner;
-        const QString aktuell = ordner.filePath(QStringLiteral("Lexikon.LEX"));
+        const QString aktuell = ordner.filePath(u"Lexikon.LEX"_s);
         schreibe(aktuell, Kopf + "\nTaufe#Sakrament##\nAbt#Vorsteher##\n");
         Fenster f(ordner.path());
-        const QString zweite = ordner.filePath(QStringLiteral("zweite.lex"));
+        const QString zweite = ordner.filePath(u"zweite.lex"_s);
         schreibe(zweite, Kopf + "\nabt#vorsteher##\nAbt#anders##\nZunft#Gilde##\n");
         f.dialoge->oeffnenAntworten.push_back(zweite);
         f->_fileLexikonhinzu_Action();
@@ -174,7 +176,7 @@ private slots:
         QCOMPARE(r.mid(2), (QStringList{"Taufe", "Zunft"}));
         QVERIFY(f->lexChanged());
         QCOMPARE(f->lexikonDatei(), aktuell);
-        QCOMPARE(f->findChild<QLabel *>(QStringLiteral("Label2"))->text(), QStringLiteral("4"));
+        QCOMPARE(f->findChild<QLabel *>(u"Label2"_s)->text(), u"4"_s);
 
         // Merging the same file again: copies that become neighbours go. Of the Abt rows only
         // neighbours are compared, so copies with another Abt between them stay.
@@ -189,7 +191,7 @@ private slots:
         Fenster f(ordner.path());
         f->tabelle().appendRow(u"b");
         f->tabelle().appendRow(u"a");
-        const QString fremd = ordner.filePath(QStringLiteral("fremd.lex"));
+        const QString fremd = ordner.filePath(u"fremd.lex"_s);
         schreibe(fremd, "falsch\nx\n");
         f.dialoge->oeffnenAntworten.push_back(fremd);
         const QString vorher = f->lexikonDatei();

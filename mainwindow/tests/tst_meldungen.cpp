@@ -8,6 +8,8 @@
 #include <regex>
 #include <typeinfo>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 template<typename E>
@@ -31,28 +33,28 @@ private slots:
         QTest::addColumn<std::exception_ptr>("failure");
         QTest::addColumn<QString>("meldung");
         QTest::newRow("index out of range")
-            << QStringLiteral("Lexikon/LexikonLaden") << als(std::out_of_range("i"))
-            << QStringLiteral("Fehler in der Routine >Lexikon/LexikonLaden(Fehlermeldung: OutOfBoundsException)");
-        QTest::newRow("length") << QStringLiteral("x") << als(std::length_error("l"))
-                                << QStringLiteral("Fehler in der Routine >x(Fehlermeldung: OutOfBoundsException)");
-        QTest::newRow("memory") << QStringLiteral("x") << als(std::bad_alloc())
-                                << QStringLiteral("Fehler in der Routine >x(Fehlermeldung: OutOfMemoryException)");
-        QTest::newRow("cast") << QStringLiteral("x") << als(std::bad_cast())
-                              << QStringLiteral("Fehler in der Routine >x(Fehlermeldung: IllealCastException)");
-        QTest::newRow("nil") << QStringLiteral("x") << als(NilObject("n"))
-                             << QStringLiteral("Fehler in der Routine >x(Fehlermeldung: NilObjectException)");
-        QTest::newRow("regex") << QStringLiteral("x") << als(std::regex_error(std::regex_constants::error_paren))
-                               << QStringLiteral("Fehler in der Routine >x(Fehlermeldung: RegExException)");
-        QTest::newRow("unknown kind") << QStringLiteral("Lexikon/Timer1/Action") << als(std::runtime_error("r"))
-                                      << QStringLiteral("Fehler in der Routine >Lexikon/Timer1/Action");
-        QTest::newRow("empty failure") << QStringLiteral("Lexikon/Open") << std::exception_ptr()
-                                       << QStringLiteral("Fehler in der Routine >Lexikon/Open");
+            << u"Lexikon/LexikonLaden"_s << als(std::out_of_range("i"))
+            << u"Fehler in der Routine >Lexikon/LexikonLaden(Fehlermeldung: OutOfBoundsException)"_s;
+        QTest::newRow("length") << u"x"_s << als(std::length_error("l"))
+                                << u"Fehler in der Routine >x(Fehlermeldung: OutOfBoundsException)"_s;
+        QTest::newRow("memory") << u"x"_s << als(std::bad_alloc())
+                                << u"Fehler in der Routine >x(Fehlermeldung: OutOfMemoryException)"_s;
+        QTest::newRow("cast") << u"x"_s << als(std::bad_cast())
+                              << u"Fehler in der Routine >x(Fehlermeldung: IllealCastException)"_s;
+        QTest::newRow("nil") << u"x"_s << als(NilObject("n"))
+                             << u"Fehler in der Routine >x(Fehlermeldung: NilObjectException)"_s;
+        QTest::newRow("regex") << u"x"_s << als(std::regex_error(std::regex_constants::error_paren))
+                               << u"Fehler in der Routine >x(Fehlermeldung: RegExException)"_s;
+        QTest::newRow("unknown kind") << u"Lexikon/Timer1/Action"_s << als(std::runtime_error("r"))
+                                      << u"Fehler in der Routine >Lexikon/Timer1/Action"_s;
+        QTest::newRow("empty failure") << u"Lexikon/Open"_s << std::exception_ptr()
+                                       << u"Fehler in der Routine >Lexikon/Open"_s;
         QTest::newRow("empty routine") << QString() << als(std::out_of_range("i"))
-                                       << QStringLiteral("Fehler in der Routine >(Fehlermeldung: OutOfBoundsException)");
-        QTest::newRow("several lines") << QStringLiteral("Clipboardfunktionen\nFeld=a\nb\nFeld1=nil\nKey=v")
+                                       << u"Fehler in der Routine >(Fehlermeldung: OutOfBoundsException)"_s;
+        QTest::newRow("several lines") << u"Clipboardfunktionen\nFeld=a\nb\nFeld1=nil\nKey=v"_s
                                        << als(std::bad_alloc())
-                                       << QStringLiteral("Fehler in der Routine >Clipboardfunktionen\nFeld=a\nb\n"
-                                                         "Feld1=nil\nKey=v(Fehlermeldung: OutOfMemoryException)");
+                                       << u"Fehler in der Routine >Clipboardfunktionen\nFeld=a\nb\n"
+                                                         "Feld1=nil\nKey=v(Fehlermeldung: OutOfMemoryException)"_s;
     }
 
     void fehlermeldung()
@@ -66,8 +68,8 @@ private slots:
     void fensterZeigtBerichtUndHinweisUeberDieDialoge()
     {
         fenstertest::Fenster f;
-        f->hinweis(QStringLiteral("Falsche Daten"));
-        f->Fehlerbehandlung(QStringLiteral("Lexikon/LexikonHinzu"), als(std::out_of_range("i")));
+        f->hinweis(u"Falsche Daten"_s);
+        f->Fehlerbehandlung(u"Lexikon/LexikonHinzu"_s, als(std::out_of_range("i")));
         QCOMPARE(f.dialoge->hinweise, QStringList{"Falsche Daten"});
         QCOMPARE(f.dialoge->fehlerberichte,
                  QStringList{"Fehler in der Routine >Lexikon/LexikonHinzu(Fehlermeldung: OutOfBoundsException)"});

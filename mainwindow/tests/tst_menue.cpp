@@ -8,6 +8,8 @@
 #include <QAction>
 #include <QMenuBar>
 
+using namespace Qt::StringLiterals;
+
 using fenstertest::Fenster;
 
 class MenueTest : public QObject
@@ -50,18 +52,18 @@ private slots:
     void menueTitel()
     {
         Fenster f;
-        QCOMPARE(f.w->menuBar()->objectName(), QStringLiteral("MenuBar1"));
+        QCOMPARE(f.w->menuBar()->objectName(), u"MenuBar1"_s);
         const auto menus = f.w->menuBar()->actions();
         QCOMPARE(menus.size(), 2);
-        QCOMPARE(menus[0]->text(), QStringLiteral("&File"));
-        QCOMPARE(menus[1]->text(), QStringLiteral("&Edit"));
+        QCOMPARE(menus[0]->text(), u"&File"_s);
+        QCOMPARE(menus[1]->text(), u"&Edit"_s);
     }
 
     void ueberDorvak_zeigtDasEineFenster()
     {
         Fenster f;
         f.w->show();
-        auto *a = f.w->findChild<QAction *>(QStringLiteral("aboutmenu"));
+        auto *a = f.w->findChild<QAction *>(u"aboutmenu"_s);
         a->trigger();
         aboutme *erstes = aboutme::instanz();
         QVERIFY(erstes && erstes->isVisible());

@@ -12,6 +12,8 @@
 
 #include <sys/mount.h>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 // A small file system that is full after a few kilobytes; unmounted again when done.
@@ -38,8 +40,8 @@ private:
 QStringList sichernOhneVorrechte(const QString &datei, bool *gestartet)
 {
     QProcess p;
-    p.start(QStringLiteral("setpriv"), {QStringLiteral("--bounding-set=-dac_override,-dac_read_search,-fowner"),
-                                        QStringLiteral(DATEI_KIND), datei});
+    p.start(u"setpriv"_s, {u"--bounding-set=-dac_override,-dac_read_search,-fowner"_s,
+                                        QString::fromUtf8(DATEI_KIND), datei});
     *gestartet = p.waitForFinished(60000) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
     return QString::fromUtf8(p.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts);
 }
@@ -90,13 +92,13 @@ private slots:
         f->setLexChanged(true);
         f->_fileLexikonsichernals_Action();
         QCOMPARE(f.dialoge->sichernDialoge.size(), 1);
-        QCOMPARE(f.dialoge->sichernDialoge[0].ordner, FileTypes::StandardDatei);
-        QVERIFY(!QFile::exists(ordner.filePath(QStringLiteral("Lexikon.LEX"))));
+        QCOMPARE(f.dialoge->sichernDialoge[0].ordner, FileTypes::StandardDatei.toString());
+        QVERIFY(!QFile::exists(ordner.filePath(u"Lexikon.LEX"_s)));
         QVERIFY(f->lexChanged());
         QVERIFY(f->lexikonDatei().isEmpty());
 
         // The next save asks again; the chosen file stays current.
-        const QString ziel = ordner.filePath(QStringLiteral("neu.lex"));
+        const QString ziel = ordner.filePath(u"neu.lex"_s);
         f.dialoge->sichernAntworten.push_back(ziel);
         f->_fileLexikonsichern_Action();
         QCOMPARE(f.dialoge->sichernDialoge.size(), 2);
@@ -113,8 +115,8 @@ private slots:
         QTemporaryDir ordner;
         Fenster f(ordner.path());
         // A folder in place of the file: no writable file results.
-        const QString ziel = ordner.filePath(QStringLiteral("ordner.lex"));
-        QVERIFY(QDir(ordner.path()).mkdir(QStringLiteral("ordner.lex")));
+        const QString ziel = ordner.filePath(u"ordner.lex"_s);
+        QVERIFY(QDir(ordner.path()).mkdir(u"ordner.lex"_s));
         f->setLexikonDatei(ziel);
         f->setLexChanged(true);
         QPushButton *sichern = f.knopf("sichern");
@@ -122,13 +124,13 @@ private slots:
         QCOMPARE(f.dialoge->hinweise, QStringList{"Datei konnte nicht zum Schreiben geöffnet werden!"});
         QVERIFY(f->lexChanged());
         QVERIFY(sichern->isEnabled());
-        QCOMPARE(sichern->text(), QStringLiteral("Lexikon sichern"));
+        QCOMPARE(sichern->text(), u"Lexikon sichern"_s);
     }
 
     void sichern_schreibgeschuetzteDatei()
     {
         QTemporaryDir ordner;
-        const QString datei = ordner.filePath(QStringLiteral("Lexikon.LEX"));
+        const QString datei = ordner.filePath(u"Lexikon.LEX"_s);
         const QByteArray alt = Kopf + "\nalt###\n";
         schreibe(datei, alt);
         QVERIFY(QFile::setPermissions(datei, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
@@ -143,9 +145,9 @@ private slots:
     void sichern_ordnerNichtBeschreibbar()
     {
         QTemporaryDir ordner;
-        const QString unter = ordner.filePath(QStringLiteral("nur-lesen"));
-        QVERIFY(QDir(ordner.path()).mkdir(QStringLiteral("nur-lesen")));
-        const QString datei = unter + QStringLiteral("/Lexikon.LEX");
+        const QString unter = ordner.filePath(u"nur-lesen"_s);
+        QVERIFY(QDir(ordner.path()).mkdir(u"nur-lesen"_s));
+        const QString datei = unter + u"/Lexikon.LEX"_s;
         schreibe(datei, Kopf + "\nalt###\n");
         QVERIFY(QFile::setPermissions(unter, QFile::ReadOwner | QFile::ExeOwner | QFile::ReadUser | QFile::ExeUser
                                                  | QFile::ReadGroup | QFile::ExeGroup | QFile::ReadOther
@@ -168,13 +170,13 @@ private slots:
         const KleinesDateisystem fs(ordner.path());
         if (!fs.ok())
             QSKIP("a small tmpfs cannot be mounted here");
-        const QString datei = ordner.filePath(QStringLiteral("Lexikon.LEX"));
+        const QString datei = ordner.filePath(u"Lexikon.LEX"_s);
         const QByteArray alt = Kopf + "\nalt#bleibt##\n";
         schreibe(datei, alt);
         Fenster f(ordner.path());
         LexikonTabelle::Zeilen viele;
         for (int i = 0; i < 2000; ++i)
-            viele.emplace_back(QStringLiteral("Begriff %1").arg(i, 5, 10, QChar(u'0')), QString(60, u'x'), u"", u"");
+            viele.emplace_back(u"Begriff %1"_s.arg(i, 5, 10, QChar(u'0')), QString(60, u'x'), u"", u"");
         f->tabelle().ersetzeAlle(std::move(viele));
         f->setLexChanged(true);
         f->_fileLexikonsichern_Action();

@@ -5,6 +5,8 @@
 
 #include <QLabel>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 // The window with the search field and the soundex label under it at hand.
@@ -41,7 +43,7 @@ private slots:
         f.w->show();
         QVERIFY(QTest::qWaitForWindowActive(f.w.get()));
         QCOMPARE(QApplication::focusWidget(), f.suchfeld);
-        QCOMPARE(f.soundex->text(), QStringLiteral("Soundexcode ="));
+        QCOMPARE(f.soundex->text(), u"Soundexcode ="_s);
         QCOMPARE(f.w->suchstart(), -1);
     }
 
@@ -50,8 +52,8 @@ private slots:
         Suchfenster f;
         f.fuelle({"", "Abt", "Pate", "Taufe", "Taufzeuge", "Zunft"});
         f.w->show();
-        QTest::keyClicks(f.suchfeld, QStringLiteral("tauf"));
-        QCOMPARE(f.soundex->text(), QStringLiteral("Soundexcode = t100"));
+        QTest::keyClicks(f.suchfeld, u"tauf"_s);
+        QCOMPARE(f.soundex->text(), u"Soundexcode = t100"_s);
         QCOMPARE(f.auswahl(), 3);
         QTest::keyClick(f.suchfeld, Qt::Key_Z);
         QCOMPARE(f.auswahl(), 4);
@@ -60,7 +62,7 @@ private slots:
         QCOMPARE(f.w->suchstart(), 3);
 
         f.suchfeld->clear();
-        QCOMPARE(f.soundex->text(), QStringLiteral("Soundexcode = 000"));
+        QCOMPARE(f.soundex->text(), u"Soundexcode = 000"_s);
         QCOMPARE(f.auswahl(), 0); // the empty cell sorts first
         QCOMPARE(f.w->suchstart(), 0);
         QCOMPARE(f.w->liste()->rowAt(0), 0); // scrolled to the top
@@ -70,8 +72,8 @@ private slots:
     {
         Suchfenster f;
         f.fuelle({"Abt"});
-        QTest::keyClicks(f.suchfeld, QStringLiteral("Ab"));
-        QCOMPARE(f.soundex->text(), QStringLiteral("Soundexcode = A100"));
+        QTest::keyClicks(f.suchfeld, u"Ab"_s);
+        QCOMPARE(f.soundex->text(), u"Soundexcode = A100"_s);
         QCOMPARE(f.auswahl(), -1);
     }
 
@@ -82,7 +84,7 @@ private slots:
                                     Eintrag(u"m", u"", u"Amt", u"")});
         f.w->ListBox1_HeaderPressed(2);
         QCOMPARE(f.w->sortierspalte(), 2);
-        f.suchfeld->setText(QStringLiteral("titel"));
+        f.suchfeld->setText(u"titel"_s);
         QCOMPARE(f.w->tabelle().cell(f.auswahl(), 0), u"a");
     }
 
@@ -90,7 +92,7 @@ private slots:
     {
         Suchfenster f;
         f.fuelle({"Taufe", "Abt", "Taufzeuge", "Pate", "Notaufnahme"});
-        f.suchfeld->setText(QStringLiteral("tauf"));
+        f.suchfeld->setText(u"tauf"_s);
         f.w->setSuchstart(-1); // as after opening: never reads a row outside the list
         const qint64 erwartet[] = {0, 2, 4, 0};
         const int piepser[] = {0, 0, 1, 1}; // the hit in the last row beeps as well
@@ -106,7 +108,7 @@ private slots:
     {
         Suchfenster f;
         f.fuelle({"Taufe", "Abt", "Pate"});
-        f.suchfeld->setText(QStringLiteral("zunft"));
+        f.suchfeld->setText(u"zunft"_s);
         f.w->liste()->waehleZeile(1);
         f.w->setSuchstart(0);
         f.w->SuchenButton_Action();
@@ -119,7 +121,7 @@ private slots:
     {
         Suchfenster f;
         f.fuelle({"Taufe", "Abt"});
-        f.suchfeld->setText(QStringLiteral("tauf"));
+        f.suchfeld->setText(u"tauf"_s);
         f.w->liste()->waehleZeile(1);
         f.w->setSuchstart(10); // rows were deleted after a search
         f.w->SuchenButton_Action();
@@ -144,7 +146,7 @@ private slots:
         f.fuelle({"Abt", "Taufe"});
         f.w->show();
         QVERIFY(QTest::qWaitForWindowActive(f.w.get()));
-        f.suchfeld->setText(QStringLiteral("tauf"));
+        f.suchfeld->setText(u"tauf"_s);
         f.w->setSuchstart(0);
         QTest::keyClick(f.suchfeld, Qt::Key_Return);
         QCOMPARE(f.auswahl(), 1);

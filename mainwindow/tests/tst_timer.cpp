@@ -7,6 +7,8 @@
 
 #include <QLabel>
 
+using namespace Qt::StringLiterals;
+
 using fenstertest::Fenster;
 
 class TimerTest : public QObject
@@ -23,20 +25,20 @@ private slots:
         QPushButton *sichern = f.knopf("sichern");
         Plattform::setzeTasten([] { return Qt::KeyboardModifiers(Qt::AltModifier); });
         f->Timer1_Action();
-        QCOMPARE(sichern->text(), QStringLiteral("Sichern als"));
-        QCOMPARE(f.knopf("PushButton1")->text(), QStringLiteral("Lexikon hinzu"));
-        const QString ziel = ordner.filePath(QStringLiteral("als.lex"));
+        QCOMPARE(sichern->text(), u"Sichern als"_s);
+        QCOMPARE(f.knopf("PushButton1")->text(), u"Lexikon hinzu"_s);
+        const QString ziel = ordner.filePath(u"als.lex"_s);
         f.dialoge->sichernAntworten.push_back(ziel);
         f->setLexChanged(true);
         sichern->click();
         QCOMPARE(f.dialoge->sichernDialoge.size(), 1);
         QCOMPARE(lies(ziel), Kopf + "\n");
         QVERIFY(!f->lexChanged());
-        QCOMPARE(sichern->text(), QStringLiteral("Lexikon sichern"));
+        QCOMPARE(sichern->text(), u"Lexikon sichern"_s);
         Plattform::setzeTasten([] { return Qt::KeyboardModifiers(); });
         f->Timer1_Action();
-        QCOMPARE(f.knopf("PushButton1")->text(), QStringLiteral("Lexikon laden"));
-        QCOMPARE(sichern->text(), QStringLiteral("Lexikon sichern"));
+        QCOMPARE(f.knopf("PushButton1")->text(), u"Lexikon laden"_s);
+        QCOMPARE(sichern->text(), u"Lexikon sichern"_s);
     }
 
     void ladeKnopf_mitAltFuegtHinzu()
@@ -44,7 +46,7 @@ private slots:
         QTemporaryDir ordner;
         Fenster f(ordner.path());
         f->tabelle().appendRow(u"b");
-        const QString zweite = ordner.filePath(QStringLiteral("zweite.lex"));
+        const QString zweite = ordner.filePath(u"zweite.lex"_s);
         schreibe(zweite, Kopf + "\na\n");
         Plattform::setzeTasten([] { return Qt::KeyboardModifiers(Qt::AltModifier); });
         f->Timer1_Action();
@@ -66,9 +68,9 @@ private slots:
     {
         QTemporaryDir ordner;
         Fenster f(ordner.path());
-        auto *zahl = f->findChild<QLabel *>(QStringLiteral("Label2"));
+        auto *zahl = f->findChild<QLabel *>(u"Label2"_s);
         f->tabelle().appendRow(u"a");
-        QTRY_COMPARE(zahl->text(), QStringLiteral("1"));
+        QTRY_COMPARE(zahl->text(), u"1"_s);
     }
 };
 

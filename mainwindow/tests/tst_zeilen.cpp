@@ -3,6 +3,8 @@
 #include "TabellenText.h"
 #include "TestFenster.h"
 
+using namespace Qt::StringLiterals;
+
 using fenstertest::Fenster;
 
 class ZeilenTest : public QObject
@@ -37,7 +39,7 @@ private slots:
         auto *auswahl = f->liste()->selectionModel();
         for (int r : {2, 5, 7})
             auswahl->select(f->tabelle().index(r, 0), QItemSelectionModel::Select | QItemSelectionModel::Rows);
-        QCOMPARE(f.knopf("loeschen")->text(), QStringLiteral("Zeilen löschen"));
+        QCOMPARE(f.knopf("loeschen")->text(), u"Zeilen löschen"_s);
         f.knopf("loeschen")->click();
         QCOMPARE(begriffe(f->tabelle()), (QStringList{"0", "1", "3", "4", "6", "8", "9"}));
         QVERIFY(!f.knopf("loeschen")->isEnabled());

@@ -3,6 +3,8 @@
 
 #include <QTest>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 LexikonTabelle *tabelle(const QStringList &begriffe, QObject *parent)
@@ -59,11 +61,11 @@ private slots:
     {
         QStringList begriffe;
         for (int i = 0; i < 1000; ++i)
-            begriffe << QStringLiteral("B%1").arg(i, 4, 10, QChar(u'0'));
+            begriffe << u"B%1"_s.arg(i, 4, 10, QChar(u'0'));
         const LexikonTabelle *t = tabelle(begriffe, this);
         for (int i = 0; i < 1000; ++i)
             QCOMPARE(Find(*t, begriffe[i].toLower(), 0), qint64(i));
-        QCOMPARE(Find(*t, QStringLiteral("B0499x"), 0), qint64(500));
+        QCOMPARE(Find(*t, u"B0499x"_s, 0), qint64(500));
     }
 
     void teiltext_data()
