@@ -73,9 +73,7 @@ QLabel *bildflaeche(QWidget *parent, const QString &name, const QRect &ort, cons
 class Verweis final : public QLabel
 {
 public:
-    Verweis(const QString &text, QUrl ziel, QWidget *parent)
-        : QLabel(text, parent)
-        , m_ziel(std::move(ziel))
+    Verweis(const QString &text, QUrl ziel, QWidget *parent) : QLabel(text, parent), m_ziel(std::move(ziel))
     {
         setTextFormat(Qt::PlainText);
         setzeTextfarbe(this, verweisBlau);
@@ -129,8 +127,7 @@ QString programmtext()
 } // namespace
 
 aboutme::aboutme(QWidget *lexikonFenster)
-    : QDialog(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
-    , m_lexikonFenster(lexikonFenster)
+    : QDialog(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), m_lexikonFenster(lexikonFenster)
 {
     setWindowTitle(u"Über Dorvak"_s);
     setWindowModality(Qt::ApplicationModal);

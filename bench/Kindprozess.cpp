@@ -1,11 +1,11 @@
 #include "Kindprozess.h"
 
-#include "Messung.h"
-
-#include "TestDialoge.h"
 #include "lexicon/LexikonFormat.h"
 #include "lexicon/LexikonTabelle.h"
 #include "mainwindow/Lexikon.h"
+
+#include "Messung.h"
+#include "TestDialoge.h"
 
 #include <QApplication>
 #include <QFile>

@@ -2,14 +2,13 @@
 
 #include <QFile>
 
-#include <sys/mman.h>
-#include <sys/resource.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <numeric>
+#include <sys/mman.h>
+#include <sys/resource.h>
+#include <unistd.h>
 
 using namespace Qt::StringLiterals;
 
@@ -221,10 +220,10 @@ QString Tabelle::format(const Zeile &z) const
         if (m_fehlerKosten > 0)
             fehlerZeit = zahl(double(z.fehler) * m_fehlerKosten / 1000.0);
     }
-    QString zeile = z.name.leftJustified(NameBreite) + zahl(z.best).rightJustified(10) + zahl(z.median).rightJustified(10)
-                    + u"  "_s + z.einheit.leftJustified(9) + z.ziel.text().leftJustified(11)
-                    + status.leftJustified(5) + QString::number(z.laeufe).rightJustified(4)
-                    + fehler.rightJustified(8) + fehlerZeit.rightJustified(8);
+    QString zeile =
+        z.name.leftJustified(NameBreite) + zahl(z.best).rightJustified(10) + zahl(z.median).rightJustified(10) + u"  "_s
+        + z.einheit.leftJustified(9) + z.ziel.text().leftJustified(11) + status.leftJustified(5)
+        + QString::number(z.laeufe).rightJustified(4) + fehler.rightJustified(8) + fehlerZeit.rightJustified(8);
     if (!z.notiz.isEmpty())
         zeile += u"  "_s + z.notiz;
     return zeile;
@@ -232,11 +231,9 @@ QString Tabelle::format(const Zeile &z) const
 
 QString Tabelle::kopf() const
 {
-    return u"measurement"_s.leftJustified(NameBreite) + u"best"_s.rightJustified(10)
-           + u"median"_s.rightJustified(10) + u"  "_s + u"unit"_s.leftJustified(9)
-           + u"target"_s.leftJustified(11) + u"stat"_s.leftJustified(5)
-           + u"runs"_s.rightJustified(4) + u"faults"_s.rightJustified(8)
-           + u"pf ms"_s.rightJustified(8) + u"  note"_s;
+    return u"measurement"_s.leftJustified(NameBreite) + u"best"_s.rightJustified(10) + u"median"_s.rightJustified(10)
+           + u"  "_s + u"unit"_s.leftJustified(9) + u"target"_s.leftJustified(11) + u"stat"_s.leftJustified(5)
+           + u"runs"_s.rightJustified(4) + u"faults"_s.rightJustified(8) + u"pf ms"_s.rightJustified(8) + u"  note"_s;
 }
 
 void Tabelle::meldeLetzte() const

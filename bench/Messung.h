@@ -71,9 +71,18 @@ struct Ziel
     [[nodiscard]] bool erfuellt(double wert) const;
 };
 
-[[nodiscard]] inline Ziel hoechstens(double g) { return {Richtung::Hoechstens, g}; }
-[[nodiscard]] inline Ziel mindestens(double g) { return {Richtung::Mindestens, g}; }
-[[nodiscard]] inline Ziel keins() { return {}; }
+[[nodiscard]] inline Ziel hoechstens(double g)
+{
+    return {Richtung::Hoechstens, g};
+}
+[[nodiscard]] inline Ziel mindestens(double g)
+{
+    return {Richtung::Mindestens, g};
+}
+[[nodiscard]] inline Ziel keins()
+{
+    return {};
+}
 
 struct Zeile
 {

@@ -7,11 +7,6 @@
 // The peak memory of a load is measured in a fresh child process: the benchmark starts
 // itself again with --kind-kern FILE or --kind-fenster FILE.
 
-#include "Kindprozess.h"
-#include "LexikonErzeuger.h"
-#include "Messung.h"
-
-#include "TestDialoge.h"
 #include "calendar/Sonntage.h"
 #include "lexicon/LexikonFormat.h"
 #include "lexicon/LexikonTabelle.h"
@@ -20,6 +15,11 @@
 #include "mainwindow/LexikonListe.h"
 #include "search/Doppelte.h"
 #include "search/Suche.h"
+
+#include "Kindprozess.h"
+#include "LexikonErzeuger.h"
+#include "Messung.h"
+#include "TestDialoge.h"
 
 #include <QApplication>
 #include <QFile>
@@ -64,13 +64,10 @@ QString tausender(qint64 n)
 struct Lauf
 {
     explicit Lauf(qint64 n, const QTemporaryDir &ordner)
-        : anzahl(n), anzahlText(tausender(n)), ordnerPfad(ordner.path()),
-          dateiA(ordner.filePath(u"lexikon_a.txt"_s)),
-          dateiB(ordner.filePath(u"lexikon_b.txt"_s)),
-          gesichert(ordner.filePath(u"gesichert.txt"_s)),
+        : anzahl(n), anzahlText(tausender(n)), ordnerPfad(ordner.path()), dateiA(ordner.filePath(u"lexikon_a.txt"_s)),
+          dateiB(ordner.filePath(u"lexikon_b.txt"_s)), gesichert(ordner.filePath(u"gesichert.txt"_s)),
           gesichert2(ordner.filePath(u"gesichert2.txt"_s))
-    {
-    }
+    {}
 
     Tabelle tab;
     std::mt19937_64 zufall{42};
@@ -131,8 +128,8 @@ void messeSeitenfehler(Lauf &l)
 {
     const double fehlerKosten = seitenfehlerKosten();
     l.tab.setzeSeitenfehlerKosten(fehlerKosten);
-    l.tab.wert(u"page fault (first touch of fresh memory)"_s, fehlerKosten, u"µs"_s,
-               keins(), u"per 4 KiB page; column \"pf ms\" = median faults of a run × this"_s);
+    l.tab.wert(u"page fault (first touch of fresh memory)"_s, fehlerKosten, u"µs"_s, keins(),
+               u"per 4 KiB page; column \"pf ms\" = median faults of a run × this"_s);
 }
 
 bool erzeugeDateien(Lauf &l)
@@ -151,12 +148,10 @@ bool erzeugeDateien(Lauf &l)
         l.groesseB = LexikonErzeuger::schreibe(l.dateiB, auftragB);
     });
     if (l.groesseA < 0 || l.groesseB < 0) {
-        std::fprintf(stderr, "dorvak_bench: cannot write the lexicon files in %s\n",
-                     l.ordnerPfad.toUtf8().constData());
+        std::fprintf(stderr, "dorvak_bench: cannot write the lexicon files in %s\n", l.ordnerPfad.toUtf8().constData());
         return false;
     }
-    l.tab.wert(u"generate lexicon A and B"_s, tErzeugen, u"ms"_s, keins(),
-               u"in " + l.ordnerPfad);
+    l.tab.wert(u"generate lexicon A and B"_s, tErzeugen, u"ms"_s, keins(), u"in " + l.ordnerPfad);
     l.tab.wert(u"file size A"_s, double(l.groesseA) / MiB, u"MiB"_s, keins(),
                l.anzahlText + u" entries, " + zahl(double(l.groesseA) / double(l.anzahl)) + u" bytes a line");
     l.tab.wert(u"file size B (to merge)"_s, double(l.groesseB) / MiB, u"MiB"_s, keins(),
@@ -184,8 +179,8 @@ void speicherZeilen(Tabelle &tab, const QString &name, const std::optional<Kindp
 
 void messeSpeicherKern(Lauf &l)
 {
-    speicherZeilen(l.tab, u"peak: readAll + lesen + ersetzeAlle"_s,
-                   Kindprozess::starte(Kindprozess::Kern, l.dateiA), l.groesseA);
+    speicherZeilen(l.tab, u"peak: readAll + lesen + ersetzeAlle"_s, Kindprozess::starte(Kindprozess::Kern, l.dateiA),
+                   l.groesseA);
 }
 
 void messeSpeicherFenster(Lauf &l)
@@ -219,10 +214,10 @@ void messeSortieren(Lauf &l, LexikonTabelle &tabelle)
 {
     const LexikonTabelle::Zeilen unsortiert = tabelle.zeilen();
     l.tab.zeiten(u"sortByColumn(0), file order"_s,
-                 wiederhole(5, [&] { tabelle.ersetzeAlle(unsortiert); }, [&] { tabelle.sortByColumn(0); }),
+                 wiederhole(
+                     5, [&] { tabelle.ersetzeAlle(unsortiert); }, [&] { tabelle.sortByColumn(0); }),
                  hoechstens(500));
-    l.tab.zeiten(u"sortByColumn(0), already sorted"_s,
-                 wiederhole(3, {}, [&] { tabelle.sortByColumn(0); }), keins());
+    l.tab.zeiten(u"sortByColumn(0), already sorted"_s, wiederhole(3, {}, [&] { tabelle.sortByColumn(0); }), keins());
 }
 
 // Find in the sorted table: half existing terms, some of their beginnings, some other texts.
@@ -242,11 +237,11 @@ void messeFind(Lauf &l, const LexikonTabelle &tabelle)
     }
     volatile qint64 summe = 0;
     std::vector<double> tFind = wiederhole(5, {}, [&] {
-        qint64 s = 0;
-        for (const QString &t : texte)
-            s += Find(tabelle, t, 0);
-        summe = summe + s;
-    }).werte;
+                                    qint64 s = 0;
+                                    for (const QString &t : texte)
+                                        s += Find(tabelle, t, 0);
+                                    summe = summe + s;
+                                }).werte;
     for (double &t : tFind)
         t = t * 1000.0 / double(texte.size());
     l.tab.zeiten(u"Find(table, text, 0), sorted"_s, tFind, u"µs"_s, hoechstens(5),
@@ -261,8 +256,7 @@ void messeTeiltext(Lauf &l, const LexikonTabelle &tabelle)
     std::vector<double> zellenJeSekunde;
     for (double t : tTeil)
         zellenJeSekunde.push_back(double(tabelle.rowCount()) / (t / 1000.0) / 1e6);
-    l.tab.raten(u"sucheTeiltext, text in no term"_s, zellenJeSekunde, u"Mcells/s"_s,
-                mindestens(10),
+    l.tab.raten(u"sucheTeiltext, text in no term"_s, zellenJeSekunde, u"Mcells/s"_s, mindestens(10),
                 u"\"" + nie + u"\": " + zahl(median(tTeil)) + u" ms a run, result " + QString::number(treffer));
 }
 
@@ -273,13 +267,13 @@ void messeSonntagslisteJahr(Lauf &l)
     constexpr int JeRunde = 2000;
     volatile qint64 namen = 0;
     std::vector<double> tJahr = wiederhole(7, {}, [&] {
-        qint64 s = 0;
-        for (int k = 0; k < JeRunde; ++k) {
-            if (const auto liste = Sonntagslisteerzeugen(1900 + k % 200))
-                s += liste->namen.size();
-        }
-        namen = namen + s;
-    }).werte;
+                                    qint64 s = 0;
+                                    for (int k = 0; k < JeRunde; ++k) {
+                                        if (const auto liste = Sonntagslisteerzeugen(1900 + k % 200))
+                                            s += liste->namen.size();
+                                    }
+                                    namen = namen + s;
+                                }).werte;
     for (double &t : tJahr)
         t = t * 1000.0 / JeRunde;
     l.tab.zeiten(u"Sonntagslisteerzeugen, one year"_s, tJahr, u"µs"_s, hoechstens(100),
@@ -329,8 +323,8 @@ void messeSichern(Lauf &l, Fenster &f)
     const auto tSichern = wiederhole(5, {}, [&] { allesGut = f.w.LexikonSichern() && allesGut; });
     f.meldungenPruefen("LexikonSichern");
     l.tab.zeiten(u"LexikonSichern()"_s, tSichern, hoechstens(500),
-                 (allesGut ? u"written, "_s : u"FAILED, "_s)
-                     + zahl(double(QFileInfo(l.gesichert).size()) / MiB) + u" MiB, rows in file order");
+                 (allesGut ? u"written, "_s : u"FAILED, "_s) + zahl(double(QFileInfo(l.gesichert).size()) / MiB)
+                     + u" MiB, rows in file order");
 
     // The two halves of a save, rebuilt with the same functions.
     const LexikonTabelle &wt = f.tabelle();
@@ -482,11 +476,9 @@ void messeTippen(Lauf &l, Fenster &f)
                + u" ms over " + tausender(qint64(t.size())) + u" keystrokes";
     };
     const auto tTasten = tippe(300, false);
-    l.tab.zeiten(u"keystroke: EditField1 setText"_s, tTasten, u"ms"_s, hoechstens(16),
-                 notiz(tTasten));
+    l.tab.zeiten(u"keystroke: EditField1 setText"_s, tTasten, u"ms"_s, hoechstens(16), notiz(tTasten));
     const auto tGemalt = tippe(100, true);
-    l.tab.zeiten(u"keystroke: setText + processEvents (paint)"_s, tGemalt, u"ms"_s,
-                 hoechstens(16), notiz(tGemalt));
+    l.tab.zeiten(u"keystroke: setText + processEvents (paint)"_s, tGemalt, u"ms"_s, hoechstens(16), notiz(tGemalt));
     f.meldungenPruefen("EditField1");
 }
 
@@ -494,8 +486,8 @@ void messeTippen(Lauf &l, Fenster &f)
 
 void messeProzess(Lauf &l)
 {
-    l.tab.wert(u"peak memory of this benchmark process"_s, double(vmHwmKiB()) / 1024.0,
-               u"MiB"_s, keins(), u"VmHWM; holds two tables at times"_s);
+    l.tab.wert(u"peak memory of this benchmark process"_s, double(vmHwmKiB()) / 1024.0, u"MiB"_s, keins(),
+               u"VmHWM; holds two tables at times"_s);
 }
 
 void druckeErgebnis(const Lauf &l)

@@ -17,13 +17,8 @@ namespace {
 constexpr int Jahresstellen = 4;
 }
 
-Kalender::Kalender(QLineEdit *TextField1, QComboBox *PopupMenu1, QLabel *StaticText4, Melder &melder,
-                   QObject *parent)
-    : QObject(parent)
-    , m_TextField1(TextField1)
-    , m_PopupMenu1(PopupMenu1)
-    , m_StaticText4(StaticText4)
-    , m_melder(melder)
+Kalender::Kalender(QLineEdit *TextField1, QComboBox *PopupMenu1, QLabel *StaticText4, Melder &melder, QObject *parent)
+    : QObject(parent), m_TextField1(TextField1), m_PopupMenu1(PopupMenu1), m_StaticText4(StaticText4), m_melder(melder)
 {
     Q_ASSERT(m_TextField1 && m_PopupMenu1 && m_StaticText4);
 
@@ -33,8 +28,7 @@ Kalender::Kalender(QLineEdit *TextField1, QComboBox *PopupMenu1, QLabel *StaticT
     m_TextField1->setMaxLength(Jahresstellen);
     // Typing admits digits only. Text set by program bypasses the validator; the build's own
     // digit filter deals with that.
-    m_TextField1->setValidator(
-        new QRegularExpressionValidator(QRegularExpression(u"[0-9]{0,4}"_s), m_TextField1));
+    m_TextField1->setValidator(new QRegularExpressionValidator(QRegularExpression(u"[0-9]{0,4}"_s), m_TextField1));
 
     m_PopupMenu1->clear();
     m_PopupMenu1->addItem(u"Pfingstsonntag (Pentecoste)"_s);

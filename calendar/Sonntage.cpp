@@ -10,9 +10,9 @@ using namespace std::chrono;
 namespace {
 
 constexpr std::array<QStringView, 18> Osterkreis{
-    u"Circumdederunt", u"Exsurge", u"Estomihi", u"Invocavit", u"Reminiscere", u"Oculi",
-    u"Laetare", u"Judica", u"Palmarum", u"Pascha", u"Quasimodogeniti", u"Misericordias",
-    u"Jubilate", u"Cantate", u"Rogate", u"Exaudi", u"Pentecoste", u"Trinitatis",
+    u"Circumdederunt", u"Exsurge", u"Estomihi", u"Invocavit", u"Reminiscere",     u"Oculi",
+    u"Laetare",        u"Judica",  u"Palmarum", u"Pascha",    u"Quasimodogeniti", u"Misericordias",
+    u"Jubilate",       u"Cantate", u"Rogate",   u"Exaudi",    u"Pentecoste",      u"Trinitatis",
 };
 
 // The counted Sundays stop here; a correct calendar never gets near it.

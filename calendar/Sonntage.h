@@ -13,7 +13,7 @@
 namespace Kalenderhinweis {
 inline constexpr QStringView KeinSonntag = u"Kein Sonntag?";
 inline constexpr QStringView SonntagNichtGefunden = u"Der Sonntag konnte nicht gefunden werden.";
-}
+} // namespace Kalenderhinweis
 
 // The Sundays of one year by their church names, one per Sunday in date order: row 0 is the
 // first Sunday of the year, row i lies 7·i days after it.

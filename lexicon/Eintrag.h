@@ -24,8 +24,7 @@ public:
     explicit Eintrag(const std::array<QStringView, Spalten> &zellen);
     Eintrag(QStringView begriff, QStringView deutsch, QStringView art, QStringView englisch)
         : Eintrag(std::array<QStringView, Spalten>{begriff, deutsch, art, englisch})
-    {
-    }
+    {}
 
     // Takes a decoded line of the cells joined by separators at the given positions.
     static Eintrag ausZeile(QString &&zeile, Trennstellen trenner);

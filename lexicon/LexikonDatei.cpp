@@ -18,8 +18,8 @@ Gelesen lesen(const QString &pfad, LexikonFormat::Modus modus)
         return g;
     QFile f(pfad);
     QByteArray inhalt;
-    const bool gelesen = !info.isDir() && f.open(QIODevice::ReadOnly)
-                         && (inhalt = f.readAll(), f.error() == QFileDevice::NoError);
+    const bool gelesen =
+        !info.isDir() && f.open(QIODevice::ReadOnly) && (inhalt = f.readAll(), f.error() == QFileDevice::NoError);
     if (!gelesen) {
         g.status = Gelesen::Status::NichtGeoeffnet;
         return g;

@@ -12,10 +12,10 @@ namespace LexikonFormat {
 namespace {
 
 // The bytes 0x80 to 0x9F of Windows-1252; the rest of the code page is Latin-1.
-constexpr std::array<char16_t, 32> Cp1252Mitte = {
-    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
-    0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
-    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
+constexpr std::array<char16_t, 32> Cp1252Mitte = {0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
+                                                  0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,
+                                                  0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
+                                                  0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
 
 QChar *ausCp1252(QChar *ziel, QByteArrayView bytes)
 {
@@ -77,10 +77,7 @@ bool gleichOhneFall(QByteArrayView zeile, QLatin1StringView text)
 class Dekodierer
 {
 public:
-    explicit Dekodierer(Kodierung k)
-        : m_kodierung(k), m_utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless)
-    {
-    }
+    explicit Dekodierer(Kodierung k) : m_kodierung(k), m_utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless) {}
     QChar *anhaengen(QChar *ziel, QByteArrayView b)
     {
         if (b.isEmpty())

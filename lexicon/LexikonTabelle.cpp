@@ -10,7 +10,10 @@
 namespace {
 
 // Row counts never come near 2^31; the view API counts in int.
-int alsInt(qint64 n) { return int(n); }
+int alsInt(qint64 n)
+{
+    return int(n);
+}
 
 // Ranges of many pieces are removed with a model reset rather than one signal pair each.
 constexpr size_t EinzelneBereicheHoechstens = 8;
@@ -73,8 +76,8 @@ Qt::ItemFlags LexikonTabelle::flags(const QModelIndex &index) const
 {
     if (!index.isValid())
         return Qt::ItemIsDropEnabled;
-    return Qt::ItemIsSelectable | Qt::ItemIsEnabled | Qt::ItemIsEditable | Qt::ItemIsDragEnabled
-           | Qt::ItemIsDropEnabled | Qt::ItemNeverHasChildren;
+    return Qt::ItemIsSelectable | Qt::ItemIsEnabled | Qt::ItemIsEditable | Qt::ItemIsDragEnabled | Qt::ItemIsDropEnabled
+           | Qt::ItemNeverHasChildren;
 }
 
 bool LexikonTabelle::removeRows(int row, int count, const QModelIndex &parent)
@@ -159,8 +162,7 @@ void LexikonTabelle::haengeAn(Zeilen zeilen)
         return;
     const int erste = rowCount();
     beginInsertRows({}, erste, alsInt(qint64(erste) + qint64(zeilen.size()) - 1));
-    m_zeilen.insert(m_zeilen.end(), std::make_move_iterator(zeilen.begin()),
-                    std::make_move_iterator(zeilen.end()));
+    m_zeilen.insert(m_zeilen.end(), std::make_move_iterator(zeilen.begin()), std::make_move_iterator(zeilen.end()));
     endInsertRows();
 }
 
@@ -238,8 +240,7 @@ void LexikonTabelle::sortByColumn(int column, Qt::SortOrder order)
         ziel = Sortierschluessel::schreiben(m_zeilen[i].cell(column), ziel);
         const qsizetype laenge = ziel - start;
         schluessel.push_back({bytesAb(start, laenge), laenge > 8 ? bytesAb(start + 8, laenge - 8) : 0,
-                              quint32(start - basis),
-                              quint32(laenge), quint32(i)});
+                              quint32(start - basis), quint32(laenge), quint32(i)});
     }
     // <0, 0 or >0 as the keys compare.
     auto vergleich = [basis](const Schluessel &a, const Schluessel &b) {
@@ -248,7 +249,8 @@ void LexikonTabelle::sortByColumn(int column, Qt::SortOrder order)
         if (a.weiter != b.weiter)
             return a.weiter < b.weiter ? -1 : 1;
         if (a.laenge > 16 && b.laenge > 16) {
-            if (const int r = std::memcmp(basis + a.offset + 16, basis + b.offset + 16, std::min(a.laenge, b.laenge) - 16))
+            if (const int r =
+                    std::memcmp(basis + a.offset + 16, basis + b.offset + 16, std::min(a.laenge, b.laenge) - 16))
                 return r;
         }
         return a.laenge == b.laenge ? 0 : (a.laenge < b.laenge ? -1 : 1);

@@ -24,15 +24,30 @@ Faltung berechne(char16_t c)
         return {a >= 'a' && a <= 'z' ? char(a - 'a' + 'A') : a, 0};
     }
     switch (c) {
-    case u'ß': return {'S', 'S'};
-    case u'Æ': case u'æ': return {'A', 'E'};
-    case u'Œ': case u'œ': return {'O', 'E'};
-    case u'Ø': case u'ø': return {'O', 0};
-    case u'Đ': case u'đ': return {'D', 0};
-    case u'Ł': case u'ł': return {'L', 0};
-    case u'Þ': case u'þ': return {'T', 'H'};
-    case u'ı': return {'I', 0};
-    default: break;
+    case u'ß':
+        return {'S', 'S'};
+    case u'Æ':
+    case u'æ':
+        return {'A', 'E'};
+    case u'Œ':
+    case u'œ':
+        return {'O', 'E'};
+    case u'Ø':
+    case u'ø':
+        return {'O', 0};
+    case u'Đ':
+    case u'đ':
+        return {'D', 0};
+    case u'Ł':
+    case u'ł':
+        return {'L', 0};
+    case u'Þ':
+    case u'þ':
+        return {'T', 'H'};
+    case u'ı':
+        return {'I', 0};
+    default:
+        break;
     }
     const QString zerlegt = QChar(c).decomposition();
     if (!zerlegt.isEmpty() && zerlegt.front().unicode() < 0x80)

@@ -10,10 +10,10 @@ QString problem(QStringView text, int column)
 {
     if (text.contains(u'#'))
         return u"Das Zeichen # kann im Lexikon nicht gespeichert werden. "
-                              "Der Text wurde nicht übernommen."_s;
+               "Der Text wurde nicht übernommen."_s;
     if (column != Eintrag::Deutsch && (text.contains(u'\n') || text.contains(u'\r')))
         return u"Begriff, Art und Englisch können keinen Zeilenumbruch enthalten. "
-                              "Der Text wurde nicht übernommen."_s;
+               "Der Text wurde nicht übernommen."_s;
     return {};
 }
 

@@ -2,14 +2,14 @@
 
 #include "lexicon/FileTypes.h"
 #include "lexicon/LexikonTabelle.h"
+#include "lexicon/Zellentext.h"
 #include "mainwindow/Anker.h"
 #include "mainwindow/EintragEditor.h"
-#include "platform/Fehlermeldung.h"
 #include "mainwindow/LexikonListe.h"
-#include "platform/Plattform.h"
 #include "mainwindow/Trenner.h"
-#include "lexicon/Zellentext.h"
 #include "mainwindow/Zwischenablage.h"
+#include "platform/Fehlermeldung.h"
+#include "platform/Plattform.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -146,7 +146,8 @@ void Lexikon::Event_Open(const QString &programmOrdner)
     try {
         setWindowTitle(u"Dorvak"_s);
         m_Label3->clear();
-        m_LexikonDatei = programmOrdner.isEmpty() ? QString() : QDir(programmOrdner).filePath(FileTypes::StandardDatei.toString());
+        m_LexikonDatei =
+            programmOrdner.isEmpty() ? QString() : QDir(programmOrdner).filePath(FileTypes::StandardDatei.toString());
         if (!m_LexikonDatei.isEmpty() && QFileInfo::exists(m_LexikonDatei))
             LexikonLaden();
         m_Suchstart = -1;
@@ -339,13 +340,10 @@ bool Lexikon::Clipboardfunktionen(const QString &key, EintragEditor *textArea, Q
             return zeilenBefehl(textField, k, *this, u"Kein Text zum Einfügen verfügbar."_s);
         }
     } catch (...) {
-        const QString schluessel = !key.isEmpty() && key.front().unicode() < 30
-                                       ? QString::number(key.front().unicode())
-                                       : key;
-        Fehlerbehandlung(u"Clipboardfunktionen\nFeld="_s
-                             % (textArea ? textArea->text() : u"nil"_s)
-                             % u"\nFeld1="_s % (textField ? textField->text() : u"nil"_s)
-                             % u"\nKey="_s % schluessel,
+        const QString schluessel =
+            !key.isEmpty() && key.front().unicode() < 30 ? QString::number(key.front().unicode()) : key;
+        Fehlerbehandlung(u"Clipboardfunktionen\nFeld="_s % (textArea ? textArea->text() : u"nil"_s) % u"\nFeld1="_s
+                             % (textField ? textField->text() : u"nil"_s) % u"\nKey="_s % schluessel,
                          std::current_exception());
         return true;
     }

@@ -25,7 +25,9 @@ class Trenner;
 // The lexicon window: the list of entries with its search field, the entry editor, the
 // file buttons and the church-year calendar strip. It owns the lexicon table and the
 // document state (the current file, the change flag).
-class Lexikon final : public QMainWindow, public Melder
+class Lexikon final
+    : public QMainWindow
+    , public Melder
 {
     Q_OBJECT
 

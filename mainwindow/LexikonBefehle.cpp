@@ -1,13 +1,12 @@
 // The list, the entry editor, the searches and the row and duplicate commands.
 
-#include "mainwindow/Lexikon.h"
-
 #include "lexicon/LexikonTabelle.h"
-#include "mainwindow/EintragEditor.h"
-#include "mainwindow/LexikonListe.h"
-#include "platform/Plattform.h"
 #include "lexicon/Zellentext.h"
+#include "mainwindow/EintragEditor.h"
+#include "mainwindow/Lexikon.h"
+#include "mainwindow/LexikonListe.h"
 #include "mainwindow/Zwischenablage.h"
+#include "platform/Plattform.h"
 #include "search/Doppelte.h"
 #include "search/Soundex.h"
 #include "search/Suche.h"
@@ -79,9 +78,8 @@ void Lexikon::ListBox1_HeaderPressed(int column)
     m_Sortierspalte = column;
     QHeaderView *kopf = m_ListBox1->horizontalHeader();
     // Pressing the same heading again reverses the direction.
-    const Qt::SortOrder richtung = m_sortierteSpalte == column && m_sortRichtung == Qt::AscendingOrder
-                                       ? Qt::DescendingOrder
-                                       : Qt::AscendingOrder;
+    const Qt::SortOrder richtung =
+        m_sortierteSpalte == column && m_sortRichtung == Qt::AscendingOrder ? Qt::DescendingOrder : Qt::AscendingOrder;
     m_sortierteSpalte = column;
     m_sortRichtung = richtung;
     kopf->setSortIndicator(column, richtung);

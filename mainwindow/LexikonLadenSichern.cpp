@@ -1,10 +1,9 @@
 // Loading, saving and merging lexicon files, and the commands that start them.
 
-#include "mainwindow/Lexikon.h"
-
 #include "lexicon/FileTypes.h"
 #include "lexicon/LexikonDatei.h"
 #include "lexicon/LexikonTabelle.h"
+#include "mainwindow/Lexikon.h"
 #include "mainwindow/LexikonListe.h"
 
 #include <QPushButton>
@@ -16,15 +15,14 @@ using namespace Qt::StringLiterals;
 namespace {
 
 const QString Windows1252Hinweis = u"Die Datei ist nicht in UTF-8 geschrieben. Sie wurde als Windows-1252 gelesen "
-    "und wird beim Sichern als UTF-8 geschrieben."_s;
+                                   "und wird beim Sichern als UTF-8 geschrieben."_s;
 
 } // namespace
 
 QString Lexikon::waehleDatei()
 {
     return m_dialoge->dateiOeffnen(this, u"Wähle Lexikon"_s,
-                                   QStandardPaths::writableLocation(QStandardPaths::DesktopLocation),
-                                   FileTypes::All());
+                                   QStandardPaths::writableLocation(QStandardPaths::DesktopLocation), FileTypes::All());
 }
 
 void Lexikon::LexikonLaden(const QString &zurueck)
@@ -46,8 +44,8 @@ void Lexikon::leseDatei(bool hinzu, const QString &zurueck)
         if (m_LexikonDatei.isEmpty())
             m_LexikonDatei = waehleDatei();
         using Status = LexikonDatei::Gelesen::Status;
-        auto gelesen = LexikonDatei::lesen(m_LexikonDatei, hinzu ? LexikonFormat::Modus::Hinzu
-                                                                 : LexikonFormat::Modus::Laden);
+        auto gelesen =
+            LexikonDatei::lesen(m_LexikonDatei, hinzu ? LexikonFormat::Modus::Hinzu : LexikonFormat::Modus::Laden);
         // A file that turns out not to be a lexicon must not become the target of the
         // next save: the current file goes back to the one before.
         switch (gelesen.status) {
@@ -115,7 +113,7 @@ bool Lexikon::LexikonSichern()
             break;
         case Status::OrdnerNichtBeschreibbar:
             hinweis(u"Sie haben keine Schreibrechte im Verzeichnis für die Lexikondatei. "
-                                   "Bitte sichern Sie das Lexikon in einem anderen Verzeichnis."_s);
+                    "Bitte sichern Sie das Lexikon in einem anderen Verzeichnis."_s);
             break;
         case Status::NichtGeoeffnet:
             hinweis(u"Datei konnte nicht zum Schreiben geöffnet werden!"_s);

@@ -1,17 +1,16 @@
 // The lexicon window's controls, their places and anchoring, the divider and the menus.
 
-#include "mainwindow/Lexikon.h"
-
 #include "about/aboutme.h"
-#include "resources/Bilder.h"
 #include "calendar/Kalender.h"
 #include "lexicon/LexikonTabelle.h"
+#include "lexicon/Zellentext.h"
 #include "mainwindow/Anker.h"
 #include "mainwindow/EintragEditor.h"
+#include "mainwindow/Lexikon.h"
 #include "mainwindow/LexikonListe.h"
 #include "mainwindow/Trenner.h"
 #include "platform/Schrift.h"
-#include "lexicon/Zellentext.h"
+#include "resources/Bilder.h"
 
 #include <QAction>
 #include <QApplication>
@@ -176,8 +175,7 @@ void Lexikon::menueAnlegen()
     QMenuBar *leiste = menuBar();
     leiste->setObjectName(u"MenuBar1"_s);
 
-    auto eintrag = [this](QMenu *menu, const char *name, const QString &text, const char *kuerzel,
-                          auto handler) {
+    auto eintrag = [this](QMenu *menu, const char *name, const QString &text, const char *kuerzel, auto handler) {
         QAction *a = menu->addAction(text);
         a->setObjectName(QLatin1StringView(name));
         a->setShortcut(QKeySequence(QLatin1StringView(kuerzel)));
@@ -188,12 +186,9 @@ void Lexikon::menueAnlegen()
 
     QMenu *datei = leiste->addMenu(u"&File"_s);
     datei->setObjectName(u"FileMenu"_s);
-    eintrag(datei, "FileLexikonOeffnen", u"Lexikon öffnen"_s, "Ctrl+O",
-            &Lexikon::_fileLexikonOeffnen_Action);
-    eintrag(datei, "FileLexikonhinzu", u"Lexikon hinzufügen"_s, "Ctrl+Shift+O",
-            &Lexikon::_fileLexikonhinzu_Action);
-    eintrag(datei, "FileLexikonsichern", u"Lexikon sichern"_s, "Ctrl+S",
-            &Lexikon::_fileLexikonsichern_Action);
+    eintrag(datei, "FileLexikonOeffnen", u"Lexikon öffnen"_s, "Ctrl+O", &Lexikon::_fileLexikonOeffnen_Action);
+    eintrag(datei, "FileLexikonhinzu", u"Lexikon hinzufügen"_s, "Ctrl+Shift+O", &Lexikon::_fileLexikonhinzu_Action);
+    eintrag(datei, "FileLexikonsichern", u"Lexikon sichern"_s, "Ctrl+S", &Lexikon::_fileLexikonsichern_Action);
     eintrag(datei, "FileLexikonsichernals", u"Lexikon sichern als..."_s, "Ctrl+Shift+S",
             &Lexikon::_fileLexikonsichernals_Action);
     datei->addSeparator();
@@ -214,8 +209,8 @@ void Lexikon::menueAnlegen()
         if (auto *zeile = qobject_cast<QLineEdit *>(textControl())) {
             // A cell being edited takes no text that the lexicon file could not hold.
             if (b == Befehl::Einfuegen && zeile->property("spalte").isValid()) {
-                const QString problem = Zellentext::problem(QGuiApplication::clipboard()->text(),
-                                                            zeile->property("spalte").toInt());
+                const QString problem =
+                    Zellentext::problem(QGuiApplication::clipboard()->text(), zeile->property("spalte").toInt());
                 if (!problem.isEmpty()) {
                     hinweis(problem);
                     return;
@@ -227,12 +222,9 @@ void Lexikon::menueAnlegen()
         }
     };
     const QList<QAction *> textAktionen{
-        eintrag(bearbeiten, "EditCut", u"Ausschneiden"_s, "Ctrl+X",
-                [ausfuehren] { ausfuehren(Befehl::Ausschneiden); }),
-        eintrag(bearbeiten, "EditCopy", u"Kopieren"_s, "Ctrl+C",
-                [ausfuehren] { ausfuehren(Befehl::Kopieren); }),
-        eintrag(bearbeiten, "EditPaste", u"Einfügen"_s, "Ctrl+V",
-                [ausfuehren] { ausfuehren(Befehl::Einfuegen); }),
+        eintrag(bearbeiten, "EditCut", u"Ausschneiden"_s, "Ctrl+X", [ausfuehren] { ausfuehren(Befehl::Ausschneiden); }),
+        eintrag(bearbeiten, "EditCopy", u"Kopieren"_s, "Ctrl+C", [ausfuehren] { ausfuehren(Befehl::Kopieren); }),
+        eintrag(bearbeiten, "EditPaste", u"Einfügen"_s, "Ctrl+V", [ausfuehren] { ausfuehren(Befehl::Einfuegen); }),
     };
     auto textAktionenFreigeben = [textAktionen](QWidget *, QWidget *jetzt) {
         const bool text = qobject_cast<QLineEdit *>(jetzt) || qobject_cast<QTextEdit *>(jetzt);
@@ -243,10 +235,8 @@ void Lexikon::menueAnlegen()
     connect(qApp, &QApplication::focusChanged, this, textAktionenFreigeben);
     bearbeiten->addSeparator();
     eintrag(bearbeiten, "EditNeueZeile", u"Neue Zeile"_s, "Ctrl+N", &Lexikon::_editneueZeile_Action);
-    eintrag(bearbeiten, "EditZeileLoeschen", u"Zeile löschen"_s, "Ctrl+L",
-            &Lexikon::_editzeileLoeschen_Action);
-    QAction *ueber = eintrag(bearbeiten, "aboutmenu", u"Über Dorvak..."_s, "Ctrl+I",
-                             [this] { aboutme::zeigen(this); });
+    eintrag(bearbeiten, "EditZeileLoeschen", u"Zeile löschen"_s, "Ctrl+L", &Lexikon::_editzeileLoeschen_Action);
+    QAction *ueber = eintrag(bearbeiten, "aboutmenu", u"Über Dorvak..."_s, "Ctrl+I", [this] { aboutme::zeigen(this); });
     ueber->setMenuRole(QAction::AboutRole);
 }
 

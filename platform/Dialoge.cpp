@@ -48,8 +48,7 @@ Dialoge::Antwort QtDialoge::speicherfrage(QWidget *parent)
     return Antwort::Abbrechen;
 }
 
-QString QtDialoge::dateiOeffnen(QWidget *parent, const QString &titel, const QString &ordner,
-                                const QString &filter)
+QString QtDialoge::dateiOeffnen(QWidget *parent, const QString &titel, const QString &ordner, const QString &filter)
 {
     return QFileDialog::getOpenFileName(parent, titel, ordner, filter);
 }

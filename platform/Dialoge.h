@@ -32,7 +32,6 @@ public:
     void hinweis(QWidget *parent, const QString &text) override;
     void fehlerbericht(QWidget *parent, const QString &meldung) override;
     Antwort speicherfrage(QWidget *parent) override;
-    QString dateiOeffnen(QWidget *parent, const QString &titel, const QString &ordner,
-                         const QString &filter) override;
+    QString dateiOeffnen(QWidget *parent, const QString &titel, const QString &ordner, const QString &filter) override;
     QString dateiSichern(QWidget *parent, const QString &vorschlag, const QString &filter) override;
 };

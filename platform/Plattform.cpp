@@ -48,8 +48,17 @@ void adresseOeffnen(const QUrl &adresse)
     QDesktopServices::openUrl(adresse);
 }
 
-void setzeTasten(std::function<Qt::KeyboardModifiers()> f) { tastenFunktion() = std::move(f); }
-void setzePiepen(std::function<void()> f) { piepFunktion() = std::move(f); }
-void setzeAdresseOeffnen(std::function<void(const QUrl &)> f) { oeffnenFunktion() = std::move(f); }
+void setzeTasten(std::function<Qt::KeyboardModifiers()> f)
+{
+    tastenFunktion() = std::move(f);
+}
+void setzePiepen(std::function<void()> f)
+{
+    piepFunktion() = std::move(f);
+}
+void setzeAdresseOeffnen(std::function<void(const QUrl &)> f)
+{
+    oeffnenFunktion() = std::move(f);
+}
 
 } // namespace Plattform

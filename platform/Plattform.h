@@ -11,8 +11,14 @@ namespace Plattform {
 
 // The present state of the modifier keys, read from the keyboard, not from an event.
 [[nodiscard]] Qt::KeyboardModifiers tasten();
-[[nodiscard]] inline bool controlGedrueckt() { return tasten().testFlag(Qt::ControlModifier); }
-[[nodiscard]] inline bool altGedrueckt() { return tasten().testFlag(Qt::AltModifier); }
+[[nodiscard]] inline bool controlGedrueckt()
+{
+    return tasten().testFlag(Qt::ControlModifier);
+}
+[[nodiscard]] inline bool altGedrueckt()
+{
+    return tasten().testFlag(Qt::AltModifier);
+}
 
 // The audible beep.
 void piepen();

@@ -7,19 +7,32 @@ namespace {
 QChar klasse(QChar c)
 {
     switch (c.toUpper().unicode()) {
-    case u'B': case u'P': case u'F': case u'V':
+    case u'B':
+    case u'P':
+    case u'F':
+    case u'V':
         return u'1';
-    case u'C': case u'S': case u'K': case u'G': case u'J': case u'Q': case u'X': case u'Z':
+    case u'C':
+    case u'S':
+    case u'K':
+    case u'G':
+    case u'J':
+    case u'Q':
+    case u'X':
+    case u'Z':
         return u'2';
-    case u'D': case u'T':
+    case u'D':
+    case u'T':
         return u'3';
     case u'L':
         return u'4';
-    case u'M': case u'N':
+    case u'M':
+    case u'N':
         return u'5';
     case u'R':
         return u'6';
-    case u'H': case u'W':
+    case u'H':
+    case u'W':
         return u'7';
     default:
         return u'0';

@@ -4,12 +4,13 @@
 // key, finding controls by name, reaching a cell of the list the way the user does, and
 // the window's text controls seen alike.
 
-#include "TestDialoge.h"
 #include "lexicon/LexikonTabelle.h"
 #include "mainwindow/EintragEditor.h"
 #include "mainwindow/Lexikon.h"
 #include "mainwindow/LexikonListe.h"
 #include "platform/Plattform.h"
+
+#include "TestDialoge.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -56,7 +57,10 @@ inline LexikonTabelle::Zeilen fuenfZeilen()
 class ControlGehalten
 {
 public:
-    ControlGehalten() { Plattform::setzeTasten([] { return Qt::KeyboardModifiers(Qt::ControlModifier); }); }
+    ControlGehalten()
+    {
+        Plattform::setzeTasten([] { return Qt::KeyboardModifiers(Qt::ControlModifier); });
+    }
     ~ControlGehalten() { keineTasten(); }
     ControlGehalten(const ControlGehalten &) = delete;
     ControlGehalten &operator=(const ControlGehalten &) = delete;

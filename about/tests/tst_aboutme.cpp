@@ -106,8 +106,7 @@ void tst_aboutme::labelsAsBuilt_data()
     const QColor blau(0, 0, 255);
     QTest::newRow("program text") << u"StaticText1"_s << QRect(20, 82, 360, 224) << 13 << schwarz << false << true;
     QTest::newRow("web link") << u"StaticText5"_s << QRect(20, 126, 360, 20) << 13 << blau << true << true;
-    QTest::newRow("version date") << u"Versionsdatum"_s << QRect(174, 306, 200, 16) << 14 << schwarz << false
-                                  << false;
+    QTest::newRow("version date") << u"Versionsdatum"_s << QRect(174, 306, 200, 16) << 14 << schwarz << false << false;
     QTest::newRow("mail caption") << u"StaticText4"_s << QRect(161, 353, 50, 15) << 12 << schwarz << false << false;
     QTest::newRow("mail link") << u"StaticText3"_s << QRect(161, 368, 205, 20) << 14 << blau << true << false;
 }
@@ -387,8 +386,7 @@ void tst_aboutme::link_turnsRedThenBlueAndOpensOnce()
         QColor farbe;
     };
     std::vector<Aufruf> aufrufe;
-    Plattform::setzeAdresseOeffnen(
-        [&aufrufe, label](const QUrl &url) { aufrufe.push_back({url, textfarbe(label)}); });
+    Plattform::setzeAdresseOeffnen([&aufrufe, label](const QUrl &url) { aufrufe.push_back({url, textfarbe(label)}); });
     const auto zuruecksetzen = qScopeGuard([] { Plattform::setzeAdresseOeffnen({}); });
 
     const QPoint mitte = label->rect().center();

@@ -25,8 +25,7 @@ void DatumTest::fromYearOne_asQLocale_data()
     QTest::addColumn<int>("monat");
     QTest::addColumn<int>("tag");
 
-    const QStringList locales{u"C"_s, u"de_DE"_s, u"en_US"_s, u"es_ES"_s, u"hu_HU"_s, u"ja_JP"_s,
-                              u"ar_EG"_s};
+    const QStringList locales{u"C"_s, u"de_DE"_s, u"en_US"_s, u"es_ES"_s, u"hu_HU"_s, u"ja_JP"_s, u"ar_EG"_s};
     for (const QString &name : locales) {
         const QByteArray n = name.toUtf8();
         QTest::newRow(QByteArray(n + " 2019-01-06").constData()) << name << 2019 << 1 << 6;

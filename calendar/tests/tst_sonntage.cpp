@@ -107,13 +107,12 @@ void SonntageTest::year2019_wholeList()
 {
     QStringList erwartet{u"Epiphanias"_s, u"DominicaPostEpiphania"_s};
     erwartet += gezaehlt(2, 5, u"PostEpiphania");
-    erwartet += QStringList{u"Circumdederunt"_s, u"Exsurge"_s, u"Estomihi"_s, u"Invocavit"_s,
-                            u"Reminiscere"_s, u"Oculi"_s, u"Laetare"_s, u"Judica"_s, u"Palmarum"_s,
-                            u"Pascha"_s, u"Quasimodogeniti"_s, u"Misericordias"_s, u"Jubilate"_s,
-                            u"Cantate"_s, u"Rogate"_s, u"Exaudi"_s, u"Pentecoste"_s, u"Trinitatis"_s};
+    erwartet += QStringList{u"Circumdederunt"_s,  u"Exsurge"_s,       u"Estomihi"_s,  u"Invocavit"_s, u"Reminiscere"_s,
+                            u"Oculi"_s,           u"Laetare"_s,       u"Judica"_s,    u"Palmarum"_s,  u"Pascha"_s,
+                            u"Quasimodogeniti"_s, u"Misericordias"_s, u"Jubilate"_s,  u"Cantate"_s,   u"Rogate"_s,
+                            u"Exaudi"_s,          u"Pentecoste"_s,    u"Trinitatis"_s};
     erwartet += gezaehlt(1, 23, u"PostTrinitatis");
-    erwartet += QStringList{u"1Advent"_s, u"2Advent"_s, u"3Advent"_s, u"4Advent"_s,
-                            u"DominicaPostNativitas"_s};
+    erwartet += QStringList{u"1Advent"_s, u"2Advent"_s, u"3Advent"_s, u"4Advent"_s, u"DominicaPostNativitas"_s};
 
     const auto liste = Sonntagslisteerzeugen(2019);
     QVERIFY(liste.has_value());
@@ -133,25 +132,24 @@ void SonntageTest::openingAndEnding_data()
     QTest::addColumn<QStringList>("ende");
 
     QTest::newRow("2012, 1 January a Sunday")
-        << qint64(2012) << 53
-        << QStringList{u"Circumcisio"_s, u"DominicaPostEpiphania"_s, u"2. PostEpiphania"_s,
-                       u"3. PostEpiphania"_s, u"4. PostEpiphania"_s, u"Circumdederunt"_s}
-        << QStringList{u"1Advent"_s, u"2Advent"_s, u"3Advent"_s, u"4Advent"_s,
-                       u"DominicaPostNativitas"_s};
+        << qint64(2012) << 53 << QStringList{u"Circumcisio"_s,      u"DominicaPostEpiphania"_s, u"2. PostEpiphania"_s,
+                                             u"3. PostEpiphania"_s, u"4. PostEpiphania"_s,      u"Circumdederunt"_s}
+        << QStringList{u"1Advent"_s, u"2Advent"_s, u"3Advent"_s, u"4Advent"_s, u"DominicaPostNativitas"_s};
     QTest::newRow("2022, Christmas a Sunday")
-        << qint64(2022) << 52
-        << QStringList{u"DominicaPostCircumcisio"_s, u"DominicaPostEpiphania"_s}
-        << QStringList{u"1Advent"_s, u"2Advent"_s, u"3Advent"_s, u"4Advent"_s,
-                       u"NativitasDomini"_s};
+        << qint64(2022) << 52 << QStringList{u"DominicaPostCircumcisio"_s, u"DominicaPostEpiphania"_s}
+        << QStringList{u"1Advent"_s, u"2Advent"_s, u"3Advent"_s, u"4Advent"_s, u"NativitasDomini"_s};
     QTest::newRow("2018, first Sunday 7 January")
-        << qint64(2018) << 52
-        << QStringList{u"DominicaPostEpiphania"_s, u"2. PostEpiphania"_s}
+        << qint64(2018) << 52 << QStringList{u"DominicaPostEpiphania"_s, u"2. PostEpiphania"_s}
         << QStringList{u"4Advent"_s, u"DominicaPostNativitas"_s};
     QTest::newRow("2008, Easter 23 March")
-        << qint64(2008) << 52
-        << QStringList{u"Epiphanias"_s, u"DominicaPostEpiphania"_s, u"Circumdederunt"_s}
-        << QStringList{u"26. PostTrinitatis"_s, u"27. PostTrinitatis"_s, u"1Advent"_s,
-                       u"2Advent"_s, u"3Advent"_s, u"4Advent"_s, u"DominicaPostNativitas"_s};
+        << qint64(2008) << 52 << QStringList{u"Epiphanias"_s, u"DominicaPostEpiphania"_s, u"Circumdederunt"_s}
+        << QStringList{u"26. PostTrinitatis"_s,
+                       u"27. PostTrinitatis"_s,
+                       u"1Advent"_s,
+                       u"2Advent"_s,
+                       u"3Advent"_s,
+                       u"4Advent"_s,
+                       u"DominicaPostNativitas"_s};
 }
 
 void SonntageTest::openingAndEnding()
@@ -203,9 +201,12 @@ void SonntageTest::everyYear_oneRowPerSunday()
         const int erster = ersterSonntagTag(jahr);
         const auto zeileAm = [&](int tagImJahr) { return (tagImJahr - erster) / 7; };
 
-        const QStringList anfang{u"Circumcisio"_s, u"DominicaPostCircumcisio"_s,
-                                 u"DominicaPostCircumcisio"_s, u"DominicaPostCircumcisio"_s,
-                                 u"DominicaPostCircumcisio"_s, u"Epiphanias"_s,
+        const QStringList anfang{u"Circumcisio"_s,
+                                 u"DominicaPostCircumcisio"_s,
+                                 u"DominicaPostCircumcisio"_s,
+                                 u"DominicaPostCircumcisio"_s,
+                                 u"DominicaPostCircumcisio"_s,
+                                 u"Epiphanias"_s,
                                  u"DominicaPostEpiphania"_s};
         if (namen.first() != anfang.at(erster - 1))
             QFAIL(QByteArray(wo + " opens with " + namen.first().toUtf8()).constData());
@@ -222,8 +223,7 @@ void SonntageTest::everyYear_oneRowPerSunday()
         if (namen.value(zeileAm(advent)) != u"1Advent")
             QFAIL(QByteArray(wo + ": no 1Advent on the first Sunday from 27 November").constData());
 
-        const QString letzter = wochentag(jahr, 12, 25) == 0 ? u"NativitasDomini"_s
-                                                             : u"DominicaPostNativitas"_s;
+        const QString letzter = wochentag(jahr, 12, 25) == 0 ? u"NativitasDomini"_s : u"DominicaPostNativitas"_s;
         if (namen.last() != letzter)
             QFAIL(QByteArray(wo + " ends with " + namen.last().toUtf8()).constData());
     }

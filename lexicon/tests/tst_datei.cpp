@@ -92,13 +92,11 @@ private slots:
         QTest::newRow("no file name") << QString() << QByteArray() << S::Fehlt << 0;
         QTest::newRow("a folder") << u"ordner.LEX"_s << QByteArray() << S::NichtGeoeffnet << 0;
         QTest::newRow("empty file") << u"leer.LEX"_s << QByteArray("") << S::FalscheDaten << 0;
-        QTest::newRow("other first line") << u"text.LEX"_s << QByteArray("Einkaufsliste\nBrot\n")
-                                          << S::FalscheDaten << 0;
-        QTest::newRow("header only") << u"kopf.LEX"_s << QByteArray("Stammgeflecht - Lexikondatei")
-                                     << S::Gelesen << 0;
-        QTest::newRow("two entries") << u"zwei.LEX"_s
-                                     << QByteArray("Stammgeflecht - Lexikondatei\n\nAbt###\nAhne###\n") << S::Gelesen
-                                     << 2;
+        QTest::newRow("other first line")
+            << u"text.LEX"_s << QByteArray("Einkaufsliste\nBrot\n") << S::FalscheDaten << 0;
+        QTest::newRow("header only") << u"kopf.LEX"_s << QByteArray("Stammgeflecht - Lexikondatei") << S::Gelesen << 0;
+        QTest::newRow("two entries") << u"zwei.LEX"_s << QByteArray("Stammgeflecht - Lexikondatei\n\nAbt###\nAhne###\n")
+                                     << S::Gelesen << 2;
     }
     void lesen_saysWhatHappened()
     {
@@ -140,8 +138,7 @@ private slots:
         QCOMPARE(g.status, status);
         QVERIFY(!g.ok());
         QVERIFY(QFileInfo(ordner.filePath(u"ordner"_s)).isDir());
-        QCOMPARE(QDir(ordner.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
-                 QStringList{u"ordner"_s});
+        QCOMPARE(QDir(ordner.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList{u"ordner"_s});
     }
 
     void schreiben_emptyTable_writesHeaderAndEmptyLine()

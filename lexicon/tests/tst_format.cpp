@@ -1,8 +1,8 @@
 #include "lexicon/LexikonFormat.h"
 
-#include <QTest>
-
 #include "TabellenText.h"
+
+#include <QTest>
 
 using namespace Qt::StringLiterals;
 
@@ -22,25 +22,25 @@ private slots:
         const QByteArray kopf = "Stammgeflecht - Lexikondatei\n";
         QTest::newRow("only header") << QByteArray("Stammgeflecht - Lexikondatei") << true << QStringList();
         QTest::newRow("header and newline") << kopf << true << QStringList();
-        QTest::newRow("header in capitals") << QByteArray("STAMMGEFLECHT - LEXIKONDATEI\nA#b#c#d\n") << true
-                                            << QStringList{"A|b|c|d"};
+        QTest::newRow("header in capitals")
+            << QByteArray("STAMMGEFLECHT - LEXIKONDATEI\nA#b#c#d\n") << true << QStringList{"A|b|c|d"};
         QTest::newRow("empty file") << QByteArray() << false << QStringList();
         QTest::newRow("wrong header") << QByteArray("Lexikon\nA#b#c#d\n") << false << QStringList();
         QTest::newRow("binary garbage") << QByteArray("\x00\xff\xfe\x01\x02#\x03", 7) << false << QStringList();
         QTest::newRow("term only") << kopf + "Abt\n" << true << QStringList{"Abt|||"};
-        QTest::newRow("text after fourth # ignored")
-            << kopf + "Abt#Vorsteher#Titel#abbot#extra\n" << true << QStringList{"Abt|Vorsteher|Titel|abbot"};
+        QTest::newRow("text after fourth # ignored") << kopf + "Abt#Vorsteher#Titel#abbot#extra\n"
+                                                     << true << QStringList{"Abt|Vorsteher|Titel|abbot"};
         QTest::newRow("empty lines skipped") << kopf + "\nA\n\n\nB\n" << true << QStringList{"A|||", "B|||"};
         QTest::newRow("blank line is an entry") << kopf + " \n" << true << QStringList{" |||"};
         QTest::newRow("whitespace kept") << kopf + " a # b #c#d \n" << true << QStringList{" a | b |c|d "};
-        QTest::newRow("br in deutsch, any case")
-            << kopf + "Ahne#Vorfahr<br>auch<BR>x<Br>y#V#\n" << true << QStringList{"Ahne|Vorfahr\nauch\nx\ny|V|"};
-        QTest::newRow("br literal in other fields")
-            << kopf + "a<br>b#x#c<br>#d<br>\n" << true << QStringList{"a<br>b|x|c<br>|d<br>"};
-        QTest::newRow("end marker stops reading")
-            << kopf + "A\n<Ende Zeilentabelle>\nB\n" << true << QStringList{"A|||"};
-        QTest::newRow("end marker in other case") << kopf + "A\n<ende ZEILENtabelle>\nB\n" << true
-                                                  << QStringList{"A|||"};
+        QTest::newRow("br in deutsch, any case") << kopf + "Ahne#Vorfahr<br>auch<BR>x<Br>y#V#\n"
+                                                 << true << QStringList{"Ahne|Vorfahr\nauch\nx\ny|V|"};
+        QTest::newRow("br literal in other fields") << kopf + "a<br>b#x#c<br>#d<br>\n"
+                                                    << true << QStringList{"a<br>b|x|c<br>|d<br>"};
+        QTest::newRow("end marker stops reading") << kopf + "A\n<Ende Zeilentabelle>\nB\n"
+                                                  << true << QStringList{"A|||"};
+        QTest::newRow("end marker in other case") << kopf + "A\n<ende ZEILENtabelle>\nB\n"
+                                                  << true << QStringList{"A|||"};
         QTest::newRow("CR LF") << QByteArray("Stammgeflecht - Lexikondatei\r\nA#b\r\n\r\nC#d#e#f\r\n") << true
                                << QStringList{"A|b||", "C|d|e|f"};
         QTest::newRow("CR only") << QByteArray("Stammgeflecht - Lexikondatei\rA#b\rC\r") << true
@@ -50,8 +50,8 @@ private slots:
                                    << QStringList{u"Ähre|ß||"_s};
         QTest::newRow("NUL bytes kept") << kopf + QByteArray("a\0b#c\n", 6) << true
                                         << QStringList{QString(u"a"_s) + QChar(0) + u"b|c||"};
-        QTest::newRow("one huge line") << kopf + QByteArray(2'000'000, 'x') + "#y\n" << true
-                                       << QStringList{QString(2'000'000, u'x') + u"|y||"};
+        QTest::newRow("one huge line") << kopf + QByteArray(2'000'000, 'x') + "#y\n"
+                                       << true << QStringList{QString(2'000'000, u'x') + u"|y||"};
     }
 
     void laden()
@@ -71,8 +71,7 @@ private slots:
         QTest::newRow("four headings") << QByteArray("<Title>#Term#Bedeutung#Typ#English")
                                        << u"Term\tBedeutung\tTyp\tEnglish"_s;
         QTest::newRow("fewer fields") << QByteArray("<Title>#Term") << u"Term\t\t\t"_s;
-        QTest::newRow("any case, extra ignored") << QByteArray("<TITLE>#a#b#c#d#e")
-                                                 << u"a\tb\tc\td"_s;
+        QTest::newRow("any case, extra ignored") << QByteArray("<TITLE>#a#b#c#d#e") << u"a\tb\tc\td"_s;
     }
 
     void titelzeile()
@@ -94,8 +93,8 @@ private slots:
         QTest::newRow("second line skipped") << kopf + "X#skipped\nA#b\n" << QStringList{"A|b||"};
         QTest::newRow("ends after header") << kopf << QStringList{"|||"};
         QTest::newRow("ends after second line") << kopf + "\n" << QStringList{"|||"};
-        QTest::newRow("empty and title lines are entries")
-            << kopf + "\nA\n\n<Title>#x\n" << QStringList{"A|||", "|||", "<Title>|x||"};
+        QTest::newRow("empty and title lines are entries") << kopf + "\nA\n\n<Title>#x\n"
+                                                           << QStringList{"A|||", "|||", "<Title>|x||"};
         QTest::newRow("end marker") << kopf + "\nA\n<ENDE ZEILENTABELLE>\nB\n" << QStringList{"A|||"};
     }
 
@@ -110,7 +109,9 @@ private slots:
 
     void keinUtf8_wirdAlsWindows1252Gelesen()
     {
-        const Ergebnis e = lesen("Stammgeflecht - Lexikondatei\nGro\xDF" "e#M\xFChle \x80\n", Modus::Laden);
+        const Ergebnis e = lesen("Stammgeflecht - Lexikondatei\nGro\xDF"
+                                 "e#M\xFChle \x80\n",
+                                 Modus::Laden);
         QVERIFY(e.kopfzeileOk);
         QCOMPARE(e.kodierung, Kodierung::Windows1252);
         QCOMPARE(alsText(e.zeilen), QStringList{u"Große|Mühle €||"_s});
@@ -124,8 +125,7 @@ private slots:
         QTest::newRow("plain") << QStringList{"Abdecker", "Schinder, Wasenmeister", "Beruf", "knacker"}
                                << u"Abdecker#Schinder, Wasenmeister#Beruf#knacker"_s;
         QTest::newRow("trimmed") << QStringList{"  a ", "\tb \n", " c", "d  "} << u"a#b#c#d"_s;
-        QTest::newRow("line ends to br") << QStringList{"x", "a\r\nb\nc\rd", "", ""}
-                                         << u"x#a<br>b<br>c<br>d##"_s;
+        QTest::newRow("line ends to br") << QStringList{"x", "a\r\nb\nc\rd", "", ""} << u"x#a<br>b<br>c<br>d##"_s;
         QTest::newRow("empty entry") << QStringList{"", " ", "\t", ""} << u"###"_s;
     }
 
@@ -154,9 +154,8 @@ private slots:
         const Ergebnis wieder = lesen(datei, Modus::Laden);
         QVERIFY(wieder.kopfzeileOk);
         // Trimmed, the empty row dropped, a literal <br> in deutsch read back as a line break.
-        QCOMPARE(alsText(wieder.zeilen),
-                 (QStringList{u"Ahne|Vorfahr\nauch: Großmutter|Verwandtschaft|"_s,
-                              u"Taufe|||baptism"_s, u"x<br>y|a \n b|é|ß"_s}));
+        QCOMPARE(alsText(wieder.zeilen), (QStringList{u"Ahne|Vorfahr\nauch: Großmutter|Verwandtschaft|"_s,
+                                                      u"Taufe|||baptism"_s, u"x<br>y|a \n b|é|ß"_s}));
         QVERIFY(datei.startsWith("Stammgeflecht - Lexikondatei\n\n"));
     }
 };

@@ -1,11 +1,11 @@
 #include "lexicon/LexikonTabelle.h"
 #include "lexicon/Sortierschluessel.h"
 
+#include "TabellenText.h"
+
 #include <QAbstractItemModelTester>
 #include <QSignalSpy>
 #include <QTest>
-
-#include "TabellenText.h"
 
 using namespace Qt::StringLiterals;
 
@@ -18,7 +18,6 @@ void fuelle(LexikonTabelle &t, const QStringList &begriffe)
         z.emplace_back(b, QString(u"d:" + b), QStringView(), QStringView());
     t.ersetzeAlle(std::move(z));
 }
-
 
 } // namespace
 
@@ -93,7 +92,9 @@ private slots:
         QTest::newRow("sharp s") << u"Straße"_s << QByteArray("STRASSE");
         QTest::newRow("accents") << u"école Ça"_s << QByteArray("ECOLE CA");
         QTest::newRow("ligatures") << u"Æsop œuvre"_s << QByteArray("AESOP OEUVRE");
-        QTest::newRow("no base letter") << u"a€b"_s << QByteArray("A\x7f" "B");
+        QTest::newRow("no base letter") << u"a€b"_s
+                                        << QByteArray("A\x7f"
+                                                      "B");
     }
 
     void sortierschluessel()
@@ -158,8 +159,8 @@ private slots:
         QTest::newRow("one row") << QList<int>{0, 0} << QStringList{"1", "2", "3", "4", "5", "6", "7", "8", "9"};
         QTest::newRow("rows 2, 5 and 7") << QList<int>{2, 2, 5, 5, 7, 7}
                                          << QStringList{"0", "1", "3", "4", "6", "8", "9"};
-        QTest::newRow("many pieces (one pass)") << QList<int>{0, 0, 2, 2, 4, 4, 6, 6, 8, 8, 9, 9, 1, 1, 3, 3, 5, 5}
-                                                << QStringList{"7"};
+        QTest::newRow("many pieces (one pass)")
+            << QList<int>{0, 0, 2, 2, 4, 4, 6, 6, 8, 8, 9, 9, 1, 1, 3, 3, 5, 5} << QStringList{"7"};
         QTest::newRow("all") << QList<int>{0, 9} << QStringList{};
     }
 

@@ -20,8 +20,8 @@ private slots:
         QTest::newRow("next duplicate") << Lexikon::NaechsterDoppelterText.toString() << alle << 0;
         QTest::newRow("duplicate terms") << Lexikon::DoppelteBegriffeText.toString()
                                          << QStringList{"abt|1", "Taufe|x", "Zunft|"} << 0;
-        QTest::newRow("duplicate entries") << Lexikon::DoppelteEintraegeText.toString()
-                                           << QStringList{"abt|1", "abt|2", "Taufe|x", "Zunft|"} << 0;
+        QTest::newRow("duplicate entries")
+            << Lexikon::DoppelteEintraegeText.toString() << QStringList{"abt|1", "abt|2", "Taufe|x", "Zunft|"} << 0;
         QTest::newRow("other text") << u"Entferne alles"_s << alle << 0;
     }
 
@@ -55,7 +55,8 @@ private slots:
         Plattform::setzePiepen([&gepiept] { ++gepiept; });
         QTemporaryDir ordner;
         Fenster f(ordner.path());
-        f->tabelle().ersetzeAlle({Eintrag(u"a", u"", u"", u""), Eintrag(u"A", u"", u"", u""), Eintrag(u"b", u"", u"", u"")});
+        f->tabelle().ersetzeAlle(
+            {Eintrag(u"a", u"", u"", u""), Eintrag(u"A", u"", u"", u""), Eintrag(u"b", u"", u"", u"")});
         f->liste()->waehleZeile(2);
         f->NaechsterDoppelterBegriff();
         QCOMPARE(gepiept, 1);

@@ -1,11 +1,11 @@
 // Reading lexicon files into the window: the default lexicon at start-up, "Lexikon öffnen"
 // and merging another file with "Lexikon hinzufügen".
 
+#include "lexicon/FileTypes.h"
+
 #include "TabellenText.h"
 #include "TestDateien.h"
 #include "TestFenster.h"
-
-#include "lexicon/FileTypes.h"
 
 #include <QDir>
 #include <QLabel>

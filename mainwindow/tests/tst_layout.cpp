@@ -1,8 +1,8 @@
 // The lexicon window's layout: the controls as built, anchoring on resize, and the divider.
 
-#include "TestFenster.h"
-
 #include "mainwindow/Anker.h"
+
+#include "TestFenster.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
@@ -26,26 +26,16 @@ struct Platz
 };
 
 constexpr Platz Plaetze[] = {
-    {"neu", {20, 508, 100, 26}, "LU"},
-    {"loeschen", {137, 508, 105, 26}, "LU"},
-    {"sichern", {510, 508, 120, 26}, "RU"},
-    {"EditField1", {262, 20, 275, 22}, "LOR"},
-    {"PushButton1", {358, 508, 135, 26}, "RU"},
-    {"Canvas1", {238, 341, 175, 21}, "LRU"},
-    {"ListBox1", {20, 80, 610, 254}, "LORU"},
-    {"Label2", {20, 341, 100, 15}, "LU"},
-    {"EditField2", {20, 374, 610, 119}, "LRU"},
-    {"Label3", {25, 352, 605, 22}, "LRU"},
-    {"SuchenButton", {549, 17, 80, 28}, "OR"},
-    {"Canvas2", {20, 20, 230, 48}, "LO"},
-    {"StaticText3", {262, 46, 183, 22}, "OR"},
-    {"Separator3", {20, 543, 610, 4}, "LRU"},
-    {"StaticText4", {325, 567, 212, 21}, "LU"},
-    {"StaticText7", {29, 549, 103, 18}, "LU"},
-    {"StaticText6", {337, 550, 50, 13}, "LU"},
-    {"StaticText5", {279, 550, 50, 13}, "LU"},
-    {"PopupMenu1", {23, 563, 230, 29}, "LU"},
-    {"TextField1", {266, 565, 50, 22}, "LU"},
+    {"neu", {20, 508, 100, 26}, "LU"},          {"loeschen", {137, 508, 105, 26}, "LU"},
+    {"sichern", {510, 508, 120, 26}, "RU"},     {"EditField1", {262, 20, 275, 22}, "LOR"},
+    {"PushButton1", {358, 508, 135, 26}, "RU"}, {"Canvas1", {238, 341, 175, 21}, "LRU"},
+    {"ListBox1", {20, 80, 610, 254}, "LORU"},   {"Label2", {20, 341, 100, 15}, "LU"},
+    {"EditField2", {20, 374, 610, 119}, "LRU"}, {"Label3", {25, 352, 605, 22}, "LRU"},
+    {"SuchenButton", {549, 17, 80, 28}, "OR"},  {"Canvas2", {20, 20, 230, 48}, "LO"},
+    {"StaticText3", {262, 46, 183, 22}, "OR"},  {"Separator3", {20, 543, 610, 4}, "LRU"},
+    {"StaticText4", {325, 567, 212, 21}, "LU"}, {"StaticText7", {29, 549, 103, 18}, "LU"},
+    {"StaticText6", {337, 550, 50, 13}, "LU"},  {"StaticText5", {279, 550, 50, 13}, "LU"},
+    {"PopupMenu1", {23, 563, 230, 29}, "LU"},   {"TextField1", {266, 565, 50, 22}, "LU"},
 };
 
 // The grip lines inside the divider, in window coordinates as built.
@@ -107,8 +97,7 @@ QStringList tabFolge(const Lexikon &w)
     QStringList folge;
     const QWidget *c = start;
     do {
-        if (c->focusPolicy() & Qt::TabFocus && !c->objectName().isEmpty()
-            && c->parentWidget() == w.centralWidget())
+        if (c->focusPolicy() & Qt::TabFocus && !c->objectName().isEmpty() && c->parentWidget() == w.centralWidget())
             folge << c->objectName();
         c = c->nextInFocusChain();
     } while (c && c != start && folge.size() < 100);
@@ -182,9 +171,9 @@ void FensterTest::windowAsBuilt()
     QCOMPARE(stapel, erwartet);
 
     // The Tab key's order; labels, separators, the divider and the logo take no focus.
-    QCOMPARE(tabFolge(w), (QStringList{u"EditField1"_s, u"SuchenButton"_s, u"ListBox1"_s, u"EditField2"_s,
-                                       u"neu"_s, u"loeschen"_s, u"PushButton1"_s, u"sichern"_s,
-                                       u"PopupMenu1"_s, u"TextField1"_s}));
+    QCOMPARE(tabFolge(w),
+             (QStringList{u"EditField1"_s, u"SuchenButton"_s, u"ListBox1"_s, u"EditField2"_s, u"neu"_s, u"loeschen"_s,
+                          u"PushButton1"_s, u"sichern"_s, u"PopupMenu1"_s, u"TextField1"_s}));
 
     // Controls only the program fills
     auto *suchen = f.control<QPushButton>("SuchenButton");
@@ -414,8 +403,8 @@ void FensterTest::hoeheanpassen()
     w.resize(650, 600 + hoeher + menue);
     QCOMPARE(w.centralWidget()->height(), 600 + hoeher);
 
-    const QStringList namen{u"Canvas1"_s, u"ListBox1"_s, u"Label2"_s, u"Label3"_s, u"EditField2"_s,
-                            u"Sep"_s, u"Separator1"_s, u"Separator2"_s, u"neu"_s};
+    const QStringList namen{u"Canvas1"_s, u"ListBox1"_s,   u"Label2"_s,     u"Label3"_s, u"EditField2"_s,
+                            u"Sep"_s,     u"Separator1"_s, u"Separator2"_s, u"neu"_s};
     QHash<QString, QRect> vorher;
     for (const QString &n : namen)
         vorher[n] = ortIn(w, w.findChild<QWidget *>(n));
@@ -456,12 +445,10 @@ void FensterTest::dividerDrag_refusedStepKeepsGrabPoint()
         int maus;
         int trennerOben;
     } schritte[] = {
-        {-200, 341}, // top 141: refused, the divider stays
-        {-100, 241}, // back within the limits: it follows without a new press
-        {-150, 191},
-        {80, 191},   // top 421 would leave the editor 39 high: refused
-        {60, 401},
-        {60, 401},   // no move at all
+        {-200, 341},            // top 141: refused, the divider stays
+        {-100, 241},            // back within the limits: it follows without a new press
+        {-150, 191}, {80, 191}, // top 421 would leave the editor 39 high: refused
+        {60, 401},   {60, 401}, // no move at all
     };
     for (const auto &s : schritte) {
         const QPoint lokal = trenner->mapFromGlobal(start + QPoint(0, s.maus));

@@ -79,15 +79,14 @@ void ListeTest::selectionChange_data()
                          << u"Frau, die ein fremdes Kind stillt"_s;
     QTest::newRow("three") << QList<int>{} << QList<int>{1, 2, 3} << qint64(1) << mehrere << true << u"Pate"_s
                            << u"Pate\nTaufzeuge"_s;
-    QTest::newRow("three apart, first is the lowest")
-        << QList<int>{} << QList<int>{4, 0, 2} << qint64(0) << mehrere << true << u"Abt"_s
-        << u"Vorsteher eines Klosters"_s;
-    QTest::newRow("three reduced to one") << QList<int>{1, 2, 3} << QList<int>{3} << qint64(3) << eine << true
-                                          << u"Ahne"_s << u"Vorfahr"_s;
-    QTest::newRow("none after one, term stays") << QList<int>{2} << QList<int>{} << qint64(-1) << eine << false
-                                                << u"Amme"_s << u""_s;
-    QTest::newRow("none after three") << QList<int>{1, 2, 3} << QList<int>{} << qint64(-1) << eine << false
-                                      << u"Pate"_s << u""_s;
+    QTest::newRow("three apart, first is the lowest") << QList<int>{} << QList<int>{4, 0, 2} << qint64(0) << mehrere
+                                                      << true << u"Abt"_s << u"Vorsteher eines Klosters"_s;
+    QTest::newRow("three reduced to one")
+        << QList<int>{1, 2, 3} << QList<int>{3} << qint64(3) << eine << true << u"Ahne"_s << u"Vorfahr"_s;
+    QTest::newRow("none after one, term stays")
+        << QList<int>{2} << QList<int>{} << qint64(-1) << eine << false << u"Amme"_s << u""_s;
+    QTest::newRow("none after three") << QList<int>{1, 2, 3} << QList<int>{} << qint64(-1) << eine << false << u"Pate"_s
+                                      << u""_s;
 }
 
 void ListeTest::selectionChange()
@@ -280,8 +279,7 @@ void ListeTest::inPlaceEdit()
     zelle->selectAll();
     // Return in a cell is the cell's: it does not press the window's default button.
     int suchen = 0;
-    QObject::connect(f.control<QPushButton>("SuchenButton"), &QPushButton::clicked, f.w.get(),
-                     [&suchen] { ++suchen; });
+    QObject::connect(f.control<QPushButton>("SuchenButton"), &QPushButton::clicked, f.w.get(), [&suchen] { ++suchen; });
     QTest::keyClicks(zelle, u"Neuer Text"_s);
     // Return ends the editing and keeps the text; it types no line break, so it is no
     // reason for a notice.
@@ -296,8 +294,8 @@ void ListeTest::inPlaceEdit()
     QCOMPARE(f.dialoge->alleMeldungen(), QStringList());
     QCOMPARE(suchen, 0);
     // The other rows are untouched.
-    QCOMPARE(spalte(f.w->tabelle(), 0), (QStringList{u"Abt"_s, u"Pate"_s, column == 0 ? u"Neuer Text"_s : u"Amme"_s,
-                                                     u"Ahne"_s, u"Zins"_s}));
+    QCOMPARE(spalte(f.w->tabelle(), 0),
+             (QStringList{u"Abt"_s, u"Pate"_s, column == 0 ? u"Neuer Text"_s : u"Amme"_s, u"Ahne"_s, u"Zins"_s}));
 }
 
 void ListeTest::inPlaceEdit_meaningOfSeveralLines_keptWhenLeftAlone()

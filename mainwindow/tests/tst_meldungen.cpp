@@ -1,9 +1,9 @@
 // The text of an error report, and that the window shows notices and reports through its
 // dialogs.
 
-#include "TestFenster.h"
-
 #include "platform/Fehlermeldung.h"
+
+#include "TestFenster.h"
 
 #include <regex>
 #include <typeinfo>
@@ -51,10 +51,9 @@ private slots:
                                        << u"Fehler in der Routine >Lexikon/Open"_s;
         QTest::newRow("empty routine") << QString() << als(std::out_of_range("i"))
                                        << u"Fehler in der Routine >(Fehlermeldung: OutOfBoundsException)"_s;
-        QTest::newRow("several lines") << u"Clipboardfunktionen\nFeld=a\nb\nFeld1=nil\nKey=v"_s
-                                       << als(std::bad_alloc())
+        QTest::newRow("several lines") << u"Clipboardfunktionen\nFeld=a\nb\nFeld1=nil\nKey=v"_s << als(std::bad_alloc())
                                        << u"Fehler in der Routine >Clipboardfunktionen\nFeld=a\nb\n"
-                                                         "Feld1=nil\nKey=v(Fehlermeldung: OutOfMemoryException)"_s;
+                                          "Feld1=nil\nKey=v(Fehlermeldung: OutOfMemoryException)"_s;
     }
 
     void fehlermeldung()

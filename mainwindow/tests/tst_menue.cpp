@@ -1,9 +1,9 @@
 // The menu bar: its two menus, every command's text and shortcut, the one "Über Dorvak"
 // window it opens, and a shortcut at work.
 
-#include "TestFenster.h"
-
 #include "about/aboutme.h"
+
+#include "TestFenster.h"
 
 #include <QAction>
 #include <QMenuBar>
@@ -24,17 +24,39 @@ private slots:
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("kuerzel");
-        QTest::newRow("open") << "FileLexikonOeffnen" << "Lexikon öffnen" << "Ctrl+O";
-        QTest::newRow("merge") << "FileLexikonhinzu" << "Lexikon hinzufügen" << "Ctrl+Shift+O";
-        QTest::newRow("save") << "FileLexikonsichern" << "Lexikon sichern" << "Ctrl+S";
-        QTest::newRow("save as") << "FileLexikonsichernals" << "Lexikon sichern als..." << "Ctrl+Shift+S";
-        QTest::newRow("quit") << "FileQuit" << "Beenden" << "Ctrl+Q";
-        QTest::newRow("cut") << "EditCut" << "Ausschneiden" << "Ctrl+X";
-        QTest::newRow("copy") << "EditCopy" << "Kopieren" << "Ctrl+C";
-        QTest::newRow("paste") << "EditPaste" << "Einfügen" << "Ctrl+V";
-        QTest::newRow("new row") << "EditNeueZeile" << "Neue Zeile" << "Ctrl+N";
-        QTest::newRow("delete rows") << "EditZeileLoeschen" << "Zeile löschen" << "Ctrl+L";
-        QTest::newRow("about") << "aboutmenu" << "Über Dorvak..." << "Ctrl+I";
+        QTest::newRow("open") << "FileLexikonOeffnen"
+                              << "Lexikon öffnen"
+                              << "Ctrl+O";
+        QTest::newRow("merge") << "FileLexikonhinzu"
+                               << "Lexikon hinzufügen"
+                               << "Ctrl+Shift+O";
+        QTest::newRow("save") << "FileLexikonsichern"
+                              << "Lexikon sichern"
+                              << "Ctrl+S";
+        QTest::newRow("save as") << "FileLexikonsichernals"
+                                 << "Lexikon sichern als..."
+                                 << "Ctrl+Shift+S";
+        QTest::newRow("quit") << "FileQuit"
+                              << "Beenden"
+                              << "Ctrl+Q";
+        QTest::newRow("cut") << "EditCut"
+                             << "Ausschneiden"
+                             << "Ctrl+X";
+        QTest::newRow("copy") << "EditCopy"
+                              << "Kopieren"
+                              << "Ctrl+C";
+        QTest::newRow("paste") << "EditPaste"
+                               << "Einfügen"
+                               << "Ctrl+V";
+        QTest::newRow("new row") << "EditNeueZeile"
+                                 << "Neue Zeile"
+                                 << "Ctrl+N";
+        QTest::newRow("delete rows") << "EditZeileLoeschen"
+                                     << "Zeile löschen"
+                                     << "Ctrl+L";
+        QTest::newRow("about") << "aboutmenu"
+                               << "Über Dorvak..."
+                               << "Ctrl+I";
     }
 
     void menue()

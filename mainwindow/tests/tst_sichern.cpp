@@ -1,11 +1,11 @@
 // Saving the lexicon: what is written, "Sichern als", and every way a save can fail while
 // the former file survives.
 
+#include "lexicon/FileTypes.h"
+
 #include "TabellenText.h"
 #include "TestDateien.h"
 #include "TestFenster.h"
-
-#include "lexicon/FileTypes.h"
 
 #include <QDir>
 #include <QProcess>
@@ -40,8 +40,8 @@ private:
 QStringList sichernOhneVorrechte(const QString &datei, bool *gestartet)
 {
     QProcess p;
-    p.start(u"setpriv"_s, {u"--bounding-set=-dac_override,-dac_read_search,-fowner"_s,
-                                        QString::fromUtf8(DATEI_KIND), datei});
+    p.start(u"setpriv"_s,
+            {u"--bounding-set=-dac_override,-dac_read_search,-fowner"_s, QString::fromUtf8(DATEI_KIND), datei});
     *gestartet = p.waitForFinished(60000) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
     return QString::fromUtf8(p.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts);
 }
@@ -70,12 +70,11 @@ private slots:
         QTemporaryDir ordner;
         Fenster f(ordner.path());
         LexikonTabelle &t = f->tabelle();
-        t.ersetzeAlle({Eintrag(u"Zunft ", u"Gilde\r\nder Handwerker", u"Beruf", u"guild"),
-                       Eintrag(u"", u" ", u"", u""), Eintrag(u"Abt", u"Vorsteher", u"", u"abbot")});
+        t.ersetzeAlle({Eintrag(u"Zunft ", u"Gilde\r\nder Handwerker", u"Beruf", u"guild"), Eintrag(u"", u" ", u"", u""),
+                       Eintrag(u"Abt", u"Vorsteher", u"", u"abbot")});
         f->setLexChanged(true);
         f->_fileLexikonsichern_Action();
-        QCOMPARE(lies(f->lexikonDatei()),
-                 Kopf + "\nAbt#Vorsteher##abbot\nZunft#Gilde<br>der Handwerker#Beruf#guild\n");
+        QCOMPARE(lies(f->lexikonDatei()), Kopf + "\nAbt#Vorsteher##abbot\nZunft#Gilde<br>der Handwerker#Beruf#guild\n");
         QVERIFY(!f->lexChanged());
         QCOMPARE(t.cell(2, 0), u"Zunft "); // the table keeps its spaces
 

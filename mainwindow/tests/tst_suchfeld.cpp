@@ -80,8 +80,8 @@ private slots:
     void tippen_sortierspalteBestimmtDieSpalte()
     {
         Suchfenster f;
-        f.w->tabelle().ersetzeAlle({Eintrag(u"z", u"", u"Beruf", u""), Eintrag(u"a", u"", u"Titel", u""),
-                                    Eintrag(u"m", u"", u"Amt", u"")});
+        f.w->tabelle().ersetzeAlle(
+            {Eintrag(u"z", u"", u"Beruf", u""), Eintrag(u"a", u"", u"Titel", u""), Eintrag(u"m", u"", u"Amt", u"")});
         f.w->ListBox1_HeaderPressed(2);
         QCOMPARE(f.w->sortierspalte(), 2);
         f.suchfeld->setText(u"titel"_s);

@@ -52,11 +52,11 @@ void ZwischenablageTest::controlKeys_data()
     QTest::addColumn<int>("auswahlStart");
     QTest::addColumn<int>("auswahlLaenge");
     QTest::addColumn<int>("taste");
-    QTest::addColumn<bool>("gross"); // with Shift: an upper-case letter
+    QTest::addColumn<bool>("gross");           // with Shift: an upper-case letter
     QTest::addColumn<QString>("ablageVorher"); // null: no text on the clipboard
     QTest::addColumn<QString>("text");
-    QTest::addColumn<QString>("auswahl"); // null: not checked
-    QTest::addColumn<int>("anfang");      // selection start or caret; -1: not checked
+    QTest::addColumn<QString>("auswahl");       // null: not checked
+    QTest::addColumn<int>("anfang");            // selection start or caret; -1: not checked
     QTest::addColumn<QString>("ablageNachher"); // null: no text on the clipboard
     QTest::addColumn<bool>("hinweis");
 
@@ -97,8 +97,8 @@ void ZwischenablageTest::controlKeys_data()
             if (jahr && c.text.size() > 4)
                 continue; // the year field holds four digits
             QTest::addRow("%s: %s", qPrintable(ziel), c.name)
-                << ziel << z(c.start) << c.auswahlStart << c.auswahlLaenge << c.taste << c.gross
-                << z(c.ablageVorher) << z(c.text) << z(c.auswahl) << c.anfang << z(c.ablageNachher) << c.hinweis;
+                << ziel << z(c.start) << c.auswahlStart << c.auswahlLaenge << c.taste << c.gross << z(c.ablageVorher)
+                << z(c.text) << z(c.auswahl) << c.anfang << z(c.ablageNachher) << c.hinweis;
         }
     }
 }
@@ -189,8 +189,7 @@ void ZwischenablageTest::caretKeys_data()
     QTest::newRow("year field, left") << u"TextField1"_s << u"123"_s << int(Qt::Key_Left) << 0;
     QTest::newRow("year field, right") << u"TextField1"_s << u"123"_s << int(Qt::Key_Right) << 3;
     // A Control key the clipboard functions do not know reaches the control itself.
-    QTest::newRow("editor, Ctrl+End is the editor's") << u"EditField2"_s << u"ab cd\nef gh"_s << int(Qt::Key_End)
-                                                      << 11;
+    QTest::newRow("editor, Ctrl+End is the editor's") << u"EditField2"_s << u"ab cd\nef gh"_s << int(Qt::Key_End) << 11;
 }
 
 void ZwischenablageTest::caretKeys()

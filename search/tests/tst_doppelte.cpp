@@ -1,9 +1,9 @@
 #include "lexicon/LexikonTabelle.h"
 #include "search/Doppelte.h"
 
-#include <QTest>
-
 #include "TabellenText.h"
+
+#include <QTest>
 
 namespace {
 
@@ -16,7 +16,6 @@ void fuelle(LexikonTabelle &t, const QList<Zeile> &zeilen)
         z.emplace_back(r[0], r[1], r[2], r[3]);
     t.ersetzeAlle(std::move(z));
 }
-
 
 } // namespace
 
@@ -34,8 +33,7 @@ private slots:
         QTest::newRow("single row") << QStringList{"a"} << qint64(-1) << qint64(-1);
         QTest::newRow("nothing selected finds rows 0 and 1") << QStringList{"a", "A", "b"} << qint64(-1) << qint64(0);
         QTest::newRow("pair at the selection is found again") << QStringList{"x", "a", "a"} << qint64(1) << qint64(1);
-        QTest::newRow("moves on past the selection") << QStringList{"a", "a", "b", "c", "C"} << qint64(1)
-                                                     << qint64(3);
+        QTest::newRow("moves on past the selection") << QStringList{"a", "a", "b", "c", "C"} << qint64(1) << qint64(3);
         QTest::newRow("last row selected") << QStringList{"a", "a"} << qint64(1) << qint64(-1);
         QTest::newRow("no pair") << QStringList{"a", "b", "a"} << qint64(-1) << qint64(-1);
     }
@@ -65,11 +63,11 @@ private slots:
     {
         LexikonTabelle t;
         fuelle(t, {{"Taufe", "x", "", ""},
-                   {"taufe", "X", "", ""},  // same entry in other case: removed
+                   {"taufe", "X", "", ""}, // same entry in other case: removed
                    {"ab", "c", "", ""},
-                   {"a", "bc", "", ""},     // same characters, other cells: stays
-                   {"a", "bc", "", "e"},    // differs in the last cell: stays
-                   {"a", "bc", "", "E"}});  // repeats the row before: removed
+                   {"a", "bc", "", ""},    // same characters, other cells: stays
+                   {"a", "bc", "", "e"},   // differs in the last cell: stays
+                   {"a", "bc", "", "E"}}); // repeats the row before: removed
         entferneDoppelteEintraege(t);
         QCOMPARE(alsText(t), (QStringList{"Taufe|x||", "ab|c||", "a|bc||", "a|bc||e"}));
     }

@@ -43,9 +43,10 @@ private slots:
         QTest::newRow("between terms") << Sortiert << "Q" << qint64(5);
         // The sort puts Äbtissin among the A terms (Ä folds to A); typing agrees with it.
         QTest::newRow("umlaut as sorted") << QStringList{"Abt", "Äbtissin", "Ahne", "Zunft"} << "äbti" << qint64(1);
-        QTest::newRow("umlaut folds to its base letter") << QStringList{"Abt", "Äbtissin", "Ahne", "Zunft"} << "Äbt" << qint64(0);
-        QTest::newRow("umlaut typed as base letter") << QStringList{"Abt", "Äbtissin", "Ahne", "Zunft"} << "Abti"
-                                                     << qint64(1);
+        QTest::newRow("umlaut folds to its base letter")
+            << QStringList{"Abt", "Äbtissin", "Ahne", "Zunft"} << "Äbt" << qint64(0);
+        QTest::newRow("umlaut typed as base letter")
+            << QStringList{"Abt", "Äbtissin", "Ahne", "Zunft"} << "Abti" << qint64(1);
     }
 
     void find()
@@ -77,7 +78,10 @@ private slots:
         QTest::newRow("next hit") << qint64(6) << "auf" << qint64(6);
         QTest::newRow("no further hit") << qint64(7) << "auf" << qint64(-1);
         QTest::newRow("case ignored") << qint64(0) << "ZUNFT" << qint64(7);
-        QTest::newRow("start -1 reads from row 0") << qint64(-1) << "" "Abt" << qint64(1);
+        QTest::newRow("start -1 reads from row 0") << qint64(-1)
+                                                   << ""
+                                                      "Abt"
+                                                   << qint64(1);
         QTest::newRow("start beyond the list") << qint64(100) << "a" << qint64(-1);
         QTest::newRow("empty text matches nothing") << qint64(0) << "" << qint64(-1);
     }

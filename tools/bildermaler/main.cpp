@@ -108,14 +108,12 @@ QImage stammgeflechtEmblem()
     // the branches woven into each other.
     const QPointF kind(64, 104);
     const std::array<QPointF, 2> eltern{QPointF(40, 70), QPointF(88, 70)};
-    const std::array<QPointF, 4> grosseltern{QPointF(24, 36), QPointF(52, 28), QPointF(76, 28),
-                                             QPointF(104, 36)};
+    const std::array<QPointF, 4> grosseltern{QPointF(24, 36), QPointF(52, 28), QPointF(76, 28), QPointF(104, 36)};
 
     QPainterPath aeste;
     auto ast = [&aeste](QPointF von, QPointF nach) {
         aeste.moveTo(von);
-        aeste.cubicTo(QPointF(von.x(), (von.y() + nach.y()) / 2), QPointF(nach.x(), (von.y() + nach.y()) / 2),
-                      nach);
+        aeste.cubicTo(QPointF(von.x(), (von.y() + nach.y()) / 2), QPointF(nach.x(), (von.y() + nach.y()) / 2), nach);
     };
     for (const QPointF &e : eltern)
         ast(kind, e);
@@ -164,7 +162,11 @@ QImage aufPaletteReduzieren(const QImage &bild)
             ++haeufigkeit[Farbe{qAlpha(p), qRed(p), qGreen(p), qBlue(p)}];
         }
 
-    struct Eintrag { Farbe farbe; int anzahl; };
+    struct Eintrag
+    {
+        Farbe farbe;
+        int anzahl;
+    };
     using Kiste = std::vector<Eintrag>;
     std::vector<Kiste> kisten(1);
     for (const auto &[farbe, anzahl] : haeufigkeit)
