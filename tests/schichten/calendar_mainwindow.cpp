@@ -1,0 +1,2 @@
+// Must not build: the calendar arithmetic does not see the windows.
+#include "mainwindow/Lexikon.h"

@@ -1,0 +1,2 @@
+// Must not build: the lexicon library links no widgets.
+#include <QWidget>
