@@ -6,46 +6,62 @@
 
 using namespace Qt::StringLiterals;
 
-namespace {
+namespace Meldungsfenster {
 
-void meldung(QWidget *parent, const QString &text, const QString &knopf)
+std::unique_ptr<QMessageBox> meldung(QWidget *parent, const QString &text, const QString &knopf)
 {
-    QMessageBox box(parent);
-    box.setIcon(QMessageBox::Warning);
-    box.setText(text);
-    box.addButton(knopf, QMessageBox::AcceptRole);
-    box.exec();
+    auto box = std::make_unique<QMessageBox>(parent);
+    box->setTextFormat(Qt::PlainText);
+    box->setIcon(QMessageBox::Warning);
+    box->setText(text);
+    box->addButton(knopf, QMessageBox::AcceptRole);
+    return box;
 }
 
-} // namespace
+std::unique_ptr<QMessageBox> speicherfrage(QWidget *parent)
+{
+    auto box = std::make_unique<QMessageBox>(parent);
+    box->setTextFormat(Qt::PlainText);
+    box->setIcon(QMessageBox::Question);
+    box->setText(u"Das Lexikon wurde verändert. Wollen Sie es sichern?"_s);
+    box->setInformativeText(u"Lexikon sichern"_s);
+    QPushButton *sichern = box->addButton(u"Sichern"_s, QMessageBox::AcceptRole);
+    QPushButton *abbrechen = box->addButton(u"Abbrechen"_s, QMessageBox::RejectRole);
+    box->addButton(u"Nicht sichern"_s, QMessageBox::DestructiveRole);
+    box->setDefaultButton(sichern);
+    box->setEscapeButton(abbrechen);
+    return box;
+}
+
+Dialoge::Antwort antwort(const QMessageBox &frage)
+{
+    switch (frage.buttonRole(frage.clickedButton())) {
+    case QMessageBox::AcceptRole:
+        return Dialoge::Antwort::Sichern;
+    case QMessageBox::DestructiveRole:
+        return Dialoge::Antwort::NichtSichern;
+    default:
+        return Dialoge::Antwort::Abbrechen;
+    }
+}
+
+} // namespace Meldungsfenster
 
 void QtDialoge::hinweis(QWidget *parent, const QString &text)
 {
-    meldung(parent, text, u"OK"_s);
+    Meldungsfenster::meldung(parent, text, u"OK"_s)->exec();
 }
 
 void QtDialoge::fehlerbericht(QWidget *parent, const QString &meldungText)
 {
-    meldung(parent, meldungText, u"Weiter"_s);
+    Meldungsfenster::meldung(parent, meldungText, u"Weiter"_s)->exec();
 }
 
 Dialoge::Antwort QtDialoge::speicherfrage(QWidget *parent)
 {
-    QMessageBox box(parent);
-    box.setIcon(QMessageBox::Question);
-    box.setText(u"Das Lexikon wurde verändert. Wollen Sie es sichern?"_s);
-    box.setInformativeText(u"Lexikon sichern"_s);
-    QPushButton *sichern = box.addButton(u"Sichern"_s, QMessageBox::AcceptRole);
-    QPushButton *abbrechen = box.addButton(u"Abbrechen"_s, QMessageBox::RejectRole);
-    QPushButton *nicht = box.addButton(u"Nicht sichern"_s, QMessageBox::DestructiveRole);
-    box.setDefaultButton(sichern);
-    box.setEscapeButton(abbrechen);
-    box.exec();
-    if (box.clickedButton() == sichern)
-        return Antwort::Sichern;
-    if (box.clickedButton() == nicht)
-        return Antwort::NichtSichern;
-    return Antwort::Abbrechen;
+    const auto frage = Meldungsfenster::speicherfrage(parent);
+    frage->exec();
+    return Meldungsfenster::antwort(*frage);
 }
 
 QString QtDialoge::dateiOeffnen(QWidget *parent, const QString &titel, const QString &ordner, const QString &filter)

@@ -2,6 +2,9 @@
 
 #include <QString>
 
+#include <memory>
+
+class QMessageBox;
 class QWidget;
 
 // Every modal dialog of the lexicon window goes through this interface: the notices,
@@ -35,3 +38,16 @@ public:
     QString dateiOeffnen(QWidget *parent, const QString &titel, const QString &ordner, const QString &filter) override;
     QString dateiSichern(QWidget *parent, const QString &vorschlag, const QString &filter) override;
 };
+
+// The message boxes that QtDialoge shows, built but not yet shown. Every text in them is
+// plain text: a term or a file name that holds "<b>" or "&amp;" is shown as it stands.
+namespace Meldungsfenster {
+
+// A notice or an error report: the warning icon, the text and one button.
+[[nodiscard]] std::unique_ptr<QMessageBox> meldung(QWidget *parent, const QString &text, const QString &knopf);
+
+// The save question with its three buttons; Antwort of a pressed button by its role.
+[[nodiscard]] std::unique_ptr<QMessageBox> speicherfrage(QWidget *parent);
+[[nodiscard]] Dialoge::Antwort antwort(const QMessageBox &frage);
+
+} // namespace Meldungsfenster

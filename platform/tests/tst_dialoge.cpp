@@ -1,0 +1,100 @@
+#include "platform/Dialoge.h"
+
+#include <QAbstractButton>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// The label that shows the box's message.
+QLabel *nachricht(const QMessageBox &box)
+{
+    return box.findChild<QLabel *>(u"qt_msgbox_label"_s);
+}
+
+QStringList knoepfe(const QMessageBox &box)
+{
+    QStringList texte;
+    for (const QAbstractButton *k : box.buttons())
+        texte << k->text();
+    texte.sort();
+    return texte;
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(Dialoge::Antwort)
+
+class DialogeTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    // Markup in a cell or a file name is shown as it stands, never interpreted.
+    void meldung_showsMarkupAsPlainText_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("knopf");
+        QTest::newRow("notice with a bold tag") << u"<b>Abt</b> konnte nicht gelesen werden"_s << u"OK"_s;
+        QTest::newRow("report with an entity")
+            << u"Fehler in der Routine >Lexikon/LexikonSichern, Fehlerstelle: 12; i=0; bis=0; Zeile=A &amp; B"_s
+            << u"Weiter"_s;
+        QTest::newRow("report with a link") << u"<a href=\"x\">Lexikon</a>\nzweite Zeile"_s << u"Weiter"_s;
+    }
+    void meldung_showsMarkupAsPlainText()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, knopf);
+        const auto box = Meldungsfenster::meldung(nullptr, text, knopf);
+        QCOMPARE(box->textFormat(), Qt::PlainText);
+        QCOMPARE(box->icon(), QMessageBox::Warning);
+        QLabel *label = nachricht(*box);
+        QVERIFY(label);
+        QCOMPARE(label->textFormat(), Qt::PlainText);
+        QCOMPARE(label->text(), text);
+        QCOMPARE(knoepfe(*box), QStringList{knopf});
+    }
+
+    void speicherfrage_asBuilt()
+    {
+        const auto frage = Meldungsfenster::speicherfrage(nullptr);
+        QCOMPARE(frage->textFormat(), Qt::PlainText);
+        QCOMPARE(frage->icon(), QMessageBox::Question);
+        QCOMPARE(frage->text(), u"Das Lexikon wurde verändert. Wollen Sie es sichern?"_s);
+        QCOMPARE(frage->informativeText(), u"Lexikon sichern"_s);
+        QCOMPARE(knoepfe(*frage), (QStringList{u"Abbrechen"_s, u"Nicht sichern"_s, u"Sichern"_s}));
+        QCOMPARE(frage->defaultButton()->text(), u"Sichern"_s);
+        QCOMPARE(frage->escapeButton()->text(), u"Abbrechen"_s);
+    }
+
+    void speicherfrage_answerFollowsTheButtonPressed_data()
+    {
+        QTest::addColumn<QString>("knopf");
+        QTest::addColumn<Dialoge::Antwort>("antwort");
+        QTest::newRow("save") << u"Sichern"_s << Dialoge::Antwort::Sichern;
+        QTest::newRow("don't save") << u"Nicht sichern"_s << Dialoge::Antwort::NichtSichern;
+        QTest::newRow("cancel") << u"Abbrechen"_s << Dialoge::Antwort::Abbrechen;
+    }
+    void speicherfrage_answerFollowsTheButtonPressed()
+    {
+        QFETCH(QString, knopf);
+        QFETCH(Dialoge::Antwort, antwort);
+        const auto frage = Meldungsfenster::speicherfrage(nullptr);
+        frage->show();
+        QAbstractButton *gedrueckt = nullptr;
+        for (QAbstractButton *k : frage->buttons()) {
+            if (k->text() == knopf)
+                gedrueckt = k;
+        }
+        QVERIFY(gedrueckt);
+        QTest::mouseClick(gedrueckt, Qt::LeftButton);
+        QCOMPARE(Meldungsfenster::antwort(*frage), antwort);
+    }
+};
+
+QTEST_MAIN(DialogeTest)
+#include "tst_dialoge.moc"
