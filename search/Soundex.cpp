@@ -48,16 +48,23 @@ QString GetSoundexCode(QStringView text)
     rest.replace(u'Ö', u"OE"_s, Qt::CaseInsensitive);
     rest.replace(u'Ü', u"UE"_s, Qt::CaseInsensitive);
     rest.replace(u'ß', u"s"_s);
+    rest.replace(QChar(0x1E9E), u"s"_s); // the capital sharp s
 
-    QString code = rest.left(1);
-    QChar vorige;
+    // The first character is kept as it is, a character beyond 16 bits whole: its two
+    // UTF-16 units belong together.
+    const qsizetype erstes = rest.size() > 1 && rest[0].isHighSurrogate() && rest[1].isLowSurrogate() ? 2 : 1;
+    QString code = rest.left(erstes);
+    qsizetype ziffern = 0;
     // The first character is never coded, but its class counts as the previous one.
-    for (qsizetype k = 0; k < rest.size() && code.size() < 4; ++k) {
+    QChar vorige = rest.isEmpty() ? QChar(u'0') : klasse(rest[0]);
+    for (qsizetype k = erstes; k < rest.size() && ziffern < 3; ++k) {
         const QChar d = klasse(rest[k]);
-        if (k > 0 && d != vorige && d != u'0' && vorige != u'7' && d != u'7')
+        if (d != vorige && d != u'0' && vorige != u'7' && d != u'7') {
             code.append(d);
+            ++ziffern;
+        }
         vorige = d;
     }
-    code += u"000"_s;
-    return code.left(4);
+    code.append(QString(3 - ziffern, u'0'));
+    return code;
 }
