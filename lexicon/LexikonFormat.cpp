@@ -237,16 +237,23 @@ void utf8Anhaengen(QByteArray &out, QStringView text)
     out.truncate(kodierer.appendToBuffer(out.data() + alt, text) - out.constData());
 }
 
-// Each line break of the text (LF, CR LF or CR) as "<br>".
-void mitUmbruechenAnhaengen(QByteArray &out, QStringView text)
+// A line break in a cell: LF, CR (CR LF counts once), and the Unicode line and paragraph
+// separators, which readers of the file would take for line ends as well.
+inline bool istUmbruch(char16_t c)
+{
+    return c < 0x20 ? (c == u'\n' || c == u'\r') : (c | 1) == 0x2029;
+}
+
+// The text with each line break written as ersatz.
+void ohneUmbruecheAnhaengen(QByteArray &out, QStringView text, QLatin1StringView ersatz)
 {
     qsizetype von = 0;
     for (qsizetype i = 0; i < text.size(); ++i) {
-        const QChar c = text[i];
-        if (c != u'\n' && c != u'\r')
+        const char16_t c = text[i].unicode();
+        if (!istUmbruch(c))
             continue;
         utf8Anhaengen(out, text.sliced(von, i - von));
-        out.append(Umbruch);
+        out.append(ersatz);
         if (c == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n')
             ++i;
         von = i + 1;
@@ -269,10 +276,8 @@ void zeileAnhaengen(const Eintrag &eintrag, QByteArray &out)
     for (int c = 0; c < Eintrag::Spalten; ++c) {
         if (c > 0)
             out.append('#');
-        if (c == Eintrag::Deutsch)
-            mitUmbruechenAnhaengen(out, zellen[size_t(c)]);
-        else
-            utf8Anhaengen(out, zellen[size_t(c)]);
+        // Only deutsch may hold line breaks; in a cell of one line a break becomes a space.
+        ohneUmbruecheAnhaengen(out, zellen[size_t(c)], c == Eintrag::Deutsch ? Umbruch : QLatin1StringView(" "));
     }
     out.append('\n');
 }

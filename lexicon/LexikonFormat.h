@@ -39,8 +39,9 @@ struct Ergebnis
 // Bytes that are not valid UTF-8 are read as Windows-1252.
 [[nodiscard]] Ergebnis lesen(QByteArrayView bytes, Modus modus);
 
-// The line written for an entry: its four cells trimmed, line breaks of deutsch as
-// "<br>", joined by "#". "###" for an entry without text.
+// The line written for an entry: its four cells trimmed and joined by "#". A line break
+// (LF, CR LF, CR, U+2028 or U+2029) is written as "<br>" in deutsch and as a space in the
+// other cells, so that no cell can end the line. "###" for an entry without text.
 [[nodiscard]] QString zeile(const Eintrag &eintrag);
 
 // Appends the file line of an entry (with its line end) to out; nothing for an empty entry.

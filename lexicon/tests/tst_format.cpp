@@ -127,6 +127,10 @@ private slots:
         QTest::newRow("trimmed") << QStringList{"  a ", "\tb \n", " c", "d  "} << u"a#b#c#d"_s;
         QTest::newRow("line ends to br") << QStringList{"x", "a\r\nb\nc\rd", "", ""} << u"x#a<br>b<br>c<br>d##"_s;
         QTest::newRow("empty entry") << QStringList{"", " ", "\t", ""} << u"###"_s;
+        QTest::newRow("line and paragraph separators in deutsch to br")
+            << QStringList{"x", u"a\u2028b\u2029c"_s, "", ""} << u"x#a<br>b<br>c##"_s;
+        QTest::newRow("line breaks in the one-line cells to a space")
+            << QStringList{u"a\u2028b"_s, "", u"c\u2029d"_s, "e\r\nf\ng\rh"} << u"a b##c d#e f g h"_s;
     }
 
     void schreiben()
