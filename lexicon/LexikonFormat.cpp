@@ -34,6 +34,8 @@ public:
     ZeilenLeser(QByteArrayView bytes) : m_bytes(bytes), m_hatCr(bytes.contains('\r')) {}
 
     [[nodiscard]] bool amEnde() const { return m_pos >= m_bytes.size(); }
+    // The file line number (from 1) of the line naechste() gave last.
+    [[nodiscard]] qsizetype nummer() const { return m_nummer; }
 
     QByteArrayView naechste()
     {
@@ -54,6 +56,7 @@ public:
             }
         }
         m_pos += laenge;
+        ++m_nummer;
         if (m_pos < m_bytes.size()) {
             const bool crlf = m_bytes[m_pos] == '\r' && m_pos + 1 < m_bytes.size() && m_bytes[m_pos + 1] == '\n';
             m_pos += crlf ? 2 : 1;
@@ -65,6 +68,7 @@ private:
     QByteArrayView m_bytes;
     bool m_hatCr;
     qsizetype m_pos = 0;
+    qsizetype m_nummer = 0;
 };
 
 bool gleichOhneFall(QByteArrayView zeile, QLatin1StringView text)
@@ -72,17 +76,26 @@ bool gleichOhneFall(QByteArrayView zeile, QLatin1StringView text)
     return zeile.size() == text.size() && QLatin1StringView(zeile).compare(text, Qt::CaseInsensitive) == 0;
 }
 
-// Decodes bytes into a buffer of at least as many characters as there are bytes. For
-// UTF-8 it remembers whether any byte sequence was invalid.
+// Decodes the bytes of a line into a buffer of at least as many characters as there are
+// bytes: as UTF-8, or as Windows-1252 when they are not valid UTF-8. Each line is judged
+// on its own, so one old line does not garble the umlauts of all the others; the lines
+// read as Windows-1252 are counted.
 class Dekodierer
 {
 public:
-    explicit Dekodierer(Kodierung k) : m_kodierung(k), m_utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless) {}
+    Dekodierer() : m_utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless) {}
+    void setZeile(qsizetype nummer) { m_zeile = nummer; }
     QChar *anhaengen(QChar *ziel, QByteArrayView b)
     {
         if (b.isEmpty())
             return ziel;
-        return m_kodierung == Kodierung::Utf8 ? m_utf8.appendToBuffer(ziel, b) : ausCp1252(ziel, b);
+        QChar *const ende = m_utf8.appendToBuffer(ziel, b);
+        if (!m_utf8.hasError())
+            return ende;
+        m_utf8.resetState();
+        if (m_windows1252Zeilen++ == 0 || m_zeile < m_ersteWindows1252Zeile)
+            m_ersteWindows1252Zeile = m_zeile;
+        return ausCp1252(ziel, b);
     }
     QString operator()(QByteArrayView b)
     {
@@ -90,11 +103,14 @@ public:
         s.truncate(anhaengen(s.data(), b) - s.data());
         return s;
     }
-    [[nodiscard]] bool fehlerhaft() const { return m_utf8.hasError(); }
+    [[nodiscard]] qsizetype windows1252Zeilen() const { return m_windows1252Zeilen; }
+    [[nodiscard]] qsizetype ersteWindows1252Zeile() const { return m_ersteWindows1252Zeile; }
 
 private:
-    Kodierung m_kodierung;
     QStringDecoder m_utf8;
+    qsizetype m_zeile = 0;
+    qsizetype m_windows1252Zeilen = 0;
+    qsizetype m_ersteWindows1252Zeile = 0;
 };
 
 // One entry from a data line. The line is decoded once, up to its fourth "#"; the
@@ -170,59 +186,63 @@ QString ueberschriftenAus(QByteArrayView zeile, Dekodierer &dekodiere)
 
 namespace {
 
-// fehlerhaft: set when bytes after the header were not valid in the encoding.
-Ergebnis lesenAls(QByteArrayView bytes, Modus modus, Kodierung kodierung, bool *fehlerhaft)
+bool istTitelzeile(QByteArrayView zeile)
+{
+    return zeile.size() >= Titelmarke.size() && gleichOhneFall(zeile.first(Titelmarke.size()), Titelmarke);
+}
+
+QByteArrayView ohneBom(QByteArrayView bytes)
+{
+    return bytes.startsWith("\xEF\xBB\xBF") ? bytes.sliced(3) : bytes;
+}
+
+} // namespace
+
+bool beginntMitKopfzeile(QByteArrayView anfang)
+{
+    // Only as many bytes as a header and its line end take are looked at.
+    const QByteArrayView ohne = ohneBom(anfang);
+    ZeilenLeser leser(ohne.first(std::min(ohne.size(), Kopfzeile.size() + 1)));
+    // The header is ASCII: a first line that is not valid UTF-8 is no header in any encoding.
+    return gleichOhneFall(leser.naechste(), Kopfzeile);
+}
+
+Ergebnis lesen(QByteArrayView bytes, Modus modus)
 {
     Ergebnis e;
-    e.kodierung = kodierung;
-    Dekodierer dekodiere(kodierung);
-
-    ZeilenLeser leser(bytes);
-    // The header is ASCII: a first line that is not valid UTF-8 is no header in any encoding.
-    if (!gleichOhneFall(leser.naechste(), Kopfzeile))
+    bytes = ohneBom(bytes);
+    if (!beginntMitKopfzeile(bytes))
         return e;
     e.kopfzeileOk = true;
 
-    if (modus == Modus::Hinzu)
-        leser.naechste();
+    // Loading and merging read the lines alike: a merge adds the entries a load would
+    // give. Title lines give the headings, which only a load puts into the table.
+    Q_UNUSED(modus);
+    ZeilenLeser leser(bytes);
+    leser.naechste();
 
     // No more entries than line ends: reserving once avoids regrowing a large table.
     qsizetype zeilenEnden = std::count(bytes.begin(), bytes.end(), '\n');
     if (zeilenEnden == 0)
         zeilenEnden = std::count(bytes.begin(), bytes.end(), '\r');
     e.zeilen.reserve(size_t(zeilenEnden + 1));
-    do {
+    Dekodierer dekodiere;
+    while (!leser.amEnde()) {
         const QByteArrayView zeile = leser.naechste();
         if (gleichOhneFall(zeile, Endemarke))
             break;
-        if (modus == Modus::Laden) {
-            if (zeile.size() >= Titelmarke.size() && gleichOhneFall(zeile.first(Titelmarke.size()), Titelmarke)) {
-                e.ueberschriften = ueberschriftenAus(zeile, dekodiere);
-                continue;
-            }
-            if (zeile.isEmpty())
-                continue;
-        }
-        e.zeilen.push_back(eintragAus(zeile, dekodiere));
-    } while (!leser.amEnde());
-    *fehlerhaft = dekodiere.fehlerhaft();
+        if (zeile.isEmpty())
+            continue;
+        dekodiere.setZeile(leser.nummer());
+        if (istTitelzeile(zeile))
+            e.ueberschriften = ueberschriftenAus(zeile, dekodiere);
+        else
+            e.zeilen.push_back(eintragAus(zeile, dekodiere));
+    }
+    e.windows1252Zeilen = dekodiere.windows1252Zeilen();
+    e.ersteWindows1252Zeile = dekodiere.ersteWindows1252Zeile();
+    e.kodierung = e.windows1252Zeilen > 0 ? Kodierung::Windows1252 : Kodierung::Utf8;
     return e;
-}
-
-} // namespace
-
-Ergebnis lesen(QByteArrayView bytes, Modus modus)
-{
-    if (bytes.startsWith("\xEF\xBB\xBF"))
-        bytes = bytes.sliced(3);
-    // Decoding checks the UTF-8 as it goes; a file that turns out not to be UTF-8 is read
-    // again, as Windows-1252.
-    bool keinUtf8 = false;
-    Ergebnis e = lesenAls(bytes, modus, Kodierung::Utf8, &keinUtf8);
-    if (!keinUtf8)
-        return e;
-    e = {};
-    return lesenAls(bytes, modus, Kodierung::Windows1252, &keinUtf8);
 }
 
 namespace {

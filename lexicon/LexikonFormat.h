@@ -20,9 +20,12 @@ inline constexpr QLatin1StringView Endemarke{"<Ende Zeilentabelle>"};
 inline constexpr QLatin1StringView Titelmarke{"<Title>"};
 inline constexpr QLatin1StringView Umbruch{"<br>"};
 
+// Both modes read the lines alike: empty lines are skipped, title lines give the headings
+// and every other line up to the end marker is an entry. A load puts the headings into
+// the table, a merge keeps the table's own.
 enum class Modus {
-    Laden, // title lines set the headings, empty lines are skipped
-    Hinzu, // the second line is skipped; every other line up to the end marker is an entry
+    Laden,
+    Hinzu,
 };
 
 enum class Kodierung { Utf8, Windows1252 };
@@ -32,11 +35,19 @@ struct Ergebnis
     bool kopfzeileOk = false;
     LexikonTabelle::Zeilen zeilen;
     std::optional<QString> ueberschriften; // of the last title line, TAB-separated
+    // Windows1252 when at least one line was not valid UTF-8 and was read as Windows-1252.
     Kodierung kodierung = Kodierung::Utf8;
+    qsizetype windows1252Zeilen = 0;     // how many lines were read as Windows-1252
+    qsizetype ersteWindows1252Zeile = 0; // the first of them, as a file line number from 1; 0: none
 };
 
+// Whether bytes, the start of a file, begin with the header line (after a UTF-8
+// byte-order mark, if any). The first Kopfbytes bytes of a file decide it.
+[[nodiscard]] bool beginntMitKopfzeile(QByteArrayView bytes);
+inline constexpr qsizetype Kopfbytes = 3 + Kopfzeile.size() + 1; // mark, header, line end
+
 // Parses a whole file. Lines end in LF, CR LF or CR; a UTF-8 byte-order mark is skipped.
-// Bytes that are not valid UTF-8 are read as Windows-1252.
+// Each line is decoded on its own: as UTF-8, or as Windows-1252 when it is not valid UTF-8.
 [[nodiscard]] Ergebnis lesen(QByteArrayView bytes, Modus modus);
 
 // The line written for an entry: its four cells trimmed and joined by "#". A line break

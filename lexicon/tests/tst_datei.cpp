@@ -45,11 +45,16 @@ private slots:
         QTest::addColumn<QString>("aus");
         QTest::addColumn<LexikonFormat::Kodierung>("kodierung");
         QTest::addColumn<QString>("ueberschriften");
+        QTest::addColumn<int>("windows1252Zeilen");
+        QTest::addColumn<int>("ersteWindows1252Zeile");
         QTest::newRow("line ends, escapes, title, end marker")
             << fixture("laden_ein.LEX") << fixture("laden_aus.LEX") << LexikonFormat::Kodierung::Utf8
-            << u"Term\tBedeutung\tTyp\tEnglish"_s;
+            << u"Term\tBedeutung\tTyp\tEnglish"_s << 0 << 0;
         QTest::newRow("Windows-1252 saved as UTF-8") << fixture("windows1252_ein.LEX") << fixture("windows1252_aus.LEX")
-                                                     << LexikonFormat::Kodierung::Windows1252 << QString();
+                                                     << LexikonFormat::Kodierung::Windows1252 << QString() << 2 << 3;
+        QTest::newRow("one Windows-1252 line among UTF-8")
+            << fixture("gemischt_ein.LEX") << fixture("gemischt_aus.LEX") << LexikonFormat::Kodierung::Windows1252
+            << QString() << 1 << 4;
     }
     void loadThenSave_writesTheGoldenBytes()
     {
@@ -57,10 +62,14 @@ private slots:
         QFETCH(QString, aus);
         QFETCH(LexikonFormat::Kodierung, kodierung);
         QFETCH(QString, ueberschriften);
+        QFETCH(int, windows1252Zeilen);
+        QFETCH(int, ersteWindows1252Zeile);
 
         auto gelesen = LexikonDatei::lesen(ein, LexikonFormat::Modus::Laden);
         QCOMPARE(gelesen.status, LexikonDatei::Gelesen::Status::Gelesen);
         QCOMPARE(gelesen.inhalt.kodierung, kodierung);
+        QCOMPARE(gelesen.inhalt.windows1252Zeilen, qsizetype(windows1252Zeilen));
+        QCOMPARE(gelesen.inhalt.ersteWindows1252Zeile, qsizetype(ersteWindows1252Zeile));
         QCOMPARE(gelesen.inhalt.ueberschriften.value_or(QString()), ueberschriften);
         LexikonTabelle tabelle;
         tabelle.ersetzeAlle(std::move(gelesen.inhalt.zeilen));
@@ -71,9 +80,10 @@ private slots:
         const auto gesichert = LexikonDatei::schreiben(ziel, tabelle);
         QVERIFY(gesichert.ok());
         QCOMPARE(lies(ziel), lies(aus));
-        // Saved bytes load back into the same rows.
+        // Saved bytes load back into the same rows, all of them UTF-8 now.
         auto wieder = LexikonDatei::lesen(ziel, LexikonFormat::Modus::Laden);
         QCOMPARE(wieder.status, LexikonDatei::Gelesen::Status::Gelesen);
+        QCOMPARE(wieder.inhalt.kodierung, LexikonFormat::Kodierung::Utf8);
         LexikonTabelle zweite;
         zweite.ersetzeAlle(std::move(wieder.inhalt.zeilen));
         const auto g2 = LexikonDatei::schreiben(ziel, zweite);

@@ -90,11 +90,14 @@ private slots:
         QTest::addColumn<QByteArray>("datei");
         QTest::addColumn<QStringList>("zeilen");
         const QByteArray kopf = "Stammgeflecht - Lexikondatei\n";
-        QTest::newRow("second line skipped") << kopf + "X#skipped\nA#b\n" << QStringList{"A|b||"};
-        QTest::newRow("ends after header") << kopf << QStringList{"|||"};
-        QTest::newRow("ends after second line") << kopf + "\n" << QStringList{"|||"};
-        QTest::newRow("empty and title lines are entries") << kopf + "\nA\n\n<Title>#x\n"
-                                                           << QStringList{"A|||", "|||", "<Title>|x||"};
+        QTest::newRow("empty second line skipped") << kopf + "\nA#b\n" << QStringList{"A|b||"};
+        QTest::newRow("entry in the second line merged") << kopf + "X#zweite\nA#b\n"
+                                                         << QStringList{"X|zweite||", "A|b||"};
+        QTest::newRow("title line in the second line is no entry") << kopf + "<Title>#T#B#A#E\nA#b\n"
+                                                                   << QStringList{"A|b||"};
+        QTest::newRow("ends after header") << kopf << QStringList{};
+        QTest::newRow("ends after second line") << kopf + "\n" << QStringList{};
+        QTest::newRow("empty and title lines are no entries") << kopf + "\nA\n\n<Title>#x\n" << QStringList{"A|||"};
         QTest::newRow("end marker") << kopf + "\nA\n<ENDE ZEILENTABELLE>\nB\n" << QStringList{"A|||"};
     }
 
@@ -107,15 +110,44 @@ private slots:
         QCOMPARE(alsText(e.zeilen), zeilen);
     }
 
-    void keinUtf8_wirdAlsWindows1252Gelesen()
+    // Each line is decoded on its own: only lines that are not valid UTF-8 are read as
+    // Windows-1252, and the outcome counts them and names the first by its line number.
+    void kodierung_jeZeile_data()
     {
-        const Ergebnis e = lesen("Stammgeflecht - Lexikondatei\nGro\xDF"
-                                 "e#M\xFChle \x80\n",
-                                 Modus::Laden);
-        QVERIFY(e.kopfzeileOk);
-        QCOMPARE(e.kodierung, Kodierung::Windows1252);
-        QCOMPARE(alsText(e.zeilen), QStringList{u"Große|Mühle €||"_s});
-        QCOMPARE(lesen("Stammgeflecht - Lexikondatei\nä\n", Modus::Laden).kodierung, Kodierung::Utf8);
+        QTest::addColumn<QByteArray>("datei");
+        QTest::addColumn<QStringList>("zeilen");
+        QTest::addColumn<int>("windows1252Zeilen");
+        QTest::addColumn<int>("ersteWindows1252Zeile");
+        const QByteArray kopf = "Stammgeflecht - Lexikondatei\n";
+        QTest::newRow("UTF-8") << kopf + "\xC3\xA4\n" << QStringList{u"ä|||"_s} << 0 << 0;
+        QTest::newRow("one Windows-1252 line among UTF-8")
+            << kopf + "\nUmlaut#\xC3\xA4rger##\nAlt#M\xFChle##\n"
+            << QStringList{u"Umlaut|ärger||"_s, u"Alt|Mühle||"_s} << 1 << 4;
+        QTest::newRow("Windows-1252 only") << kopf
+                                                  + "Gro\xDF"
+                                                    "e#M\xFChle \x80\n"
+                                           << QStringList{u"Große|Mühle €||"_s} << 1 << 2;
+        QTest::newRow("line numbers count every kind of line end")
+            << QByteArray("Stammgeflecht - Lexikondatei\r\n\r\nA\rB#\xE4\r\nC\n\xFC\n")
+            << QStringList{"A|||", u"B|ä||"_s, "C|||", u"ü|||"_s} << 2 << 4;
+        QTest::newRow("ignored text after the fourth # is not judged") << kopf + "A#b#c#d#\xFF\n"
+                                                                       << QStringList{"A|b|c|d"} << 0 << 0;
+    }
+
+    void kodierung_jeZeile()
+    {
+        QFETCH(QByteArray, datei);
+        QFETCH(QStringList, zeilen);
+        QFETCH(int, windows1252Zeilen);
+        QFETCH(int, ersteWindows1252Zeile);
+        for (const Modus modus : {Modus::Laden, Modus::Hinzu}) {
+            const Ergebnis e = lesen(datei, modus);
+            QVERIFY(e.kopfzeileOk);
+            QCOMPARE(alsText(e.zeilen), zeilen);
+            QCOMPARE(e.windows1252Zeilen, qsizetype(windows1252Zeilen));
+            QCOMPARE(e.ersteWindows1252Zeile, qsizetype(ersteWindows1252Zeile));
+            QCOMPARE(e.kodierung, windows1252Zeilen > 0 ? Kodierung::Windows1252 : Kodierung::Utf8);
+        }
     }
 
     void schreiben_data()
