@@ -16,13 +16,29 @@ Gelesen lesen(const QString &pfad, LexikonFormat::Modus modus)
     const QFileInfo info(pfad);
     if (pfad.isEmpty() || !info.exists())
         return g;
+    g.status = Gelesen::Status::NichtGeoeffnet;
+    // Unbuffered, so that only the bytes asked for are read.
     QFile f(pfad);
-    QByteArray inhalt;
-    const bool gelesen =
-        !info.isDir() && f.open(QIODevice::ReadOnly) && (inhalt = f.readAll(), f.error() == QFileDevice::NoError);
-    if (!gelesen) {
-        g.status = Gelesen::Status::NichtGeoeffnet;
+    if (info.isDir() || !f.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
         return g;
+    // The header decides before the rest is read: a large file that is no lexicon costs
+    // a few bytes, not its size in time and memory.
+    QByteArray inhalt = f.read(LexikonFormat::Kopfbytes);
+    if (f.error() != QFileDevice::NoError)
+        return g;
+    g.geleseneBytes = inhalt.size();
+    if (!LexikonFormat::beginntMitKopfzeile(inhalt)) {
+        g.status = Gelesen::Status::FalscheDaten;
+        return g;
+    }
+    if (inhalt.size() == LexikonFormat::Kopfbytes) {
+        // Read the whole file into one buffer; the few bytes already read are read again.
+        if (!f.seek(0))
+            return g;
+        inhalt = f.readAll();
+        if (f.error() != QFileDevice::NoError)
+            return g;
+        g.geleseneBytes += inhalt.size();
     }
     f.close();
     g.inhalt = LexikonFormat::lesen(inhalt, modus);

@@ -22,9 +22,11 @@ struct Gelesen
     };
     Status status = Status::Fehlt;
     LexikonFormat::Ergebnis inhalt; // the entries, when Gelesen
+    qint64 geleseneBytes = 0;       // how many bytes were read from the file
 };
 
-// Reads the file in load or merge mode.
+// Reads the file in load or merge mode. The first bytes are checked for the header
+// before the rest of the file is read.
 [[nodiscard]] Gelesen lesen(const QString &pfad, LexikonFormat::Modus modus);
 
 struct Gesichert

@@ -127,6 +127,44 @@ private slots:
         QCOMPARE(int(gelesen.inhalt.zeilen.size()), zeilen);
     }
 
+    // A file that is no lexicon is rejected after its first bytes; the rest is never read.
+    void lesen_headerDecidesBeforeTheRestIsRead_data()
+    {
+        QTest::addColumn<QByteArray>("ersteZeile");
+        QTest::addColumn<LexikonDatei::Gelesen::Status>("status");
+        using S = LexikonDatei::Gelesen::Status;
+        QTest::newRow("another first line") << QByteArray("Einkaufsliste\n") << S::FalscheDaten;
+        QTest::newRow("header with more behind it")
+            << QByteArray("Stammgeflecht - Lexikondateien\n") << S::FalscheDaten;
+        QTest::newRow("mark, then another first line") << QByteArray("\xEF\xBB\xBFStammgeflecht\n") << S::FalscheDaten;
+        QTest::newRow("header") << QByteArray("Stammgeflecht - Lexikondatei\n") << S::Gelesen;
+        QTest::newRow("mark, header in capitals, CR LF")
+            << QByteArray("\xEF\xBB\xBFSTAMMGEFLECHT - LEXIKONDATEI\r\n") << S::Gelesen;
+    }
+    void lesen_headerDecidesBeforeTheRestIsRead()
+    {
+        QFETCH(QByteArray, ersteZeile);
+        QFETCH(LexikonDatei::Gelesen::Status, status);
+        constexpr int Zeilen = 200'000;
+        QByteArray inhalt = ersteZeile;
+        for (int i = 0; i < Zeilen; ++i)
+            inhalt += "Brot#Mehl und Wasser##bread\n";
+        QTemporaryDir ordner;
+        const QString pfad = ordner.filePath(u"gross.LEX"_s);
+        QVERIFY(schreibe(pfad, inhalt));
+
+        const auto gelesen = LexikonDatei::lesen(pfad, LexikonFormat::Modus::Laden);
+        QCOMPARE(gelesen.status, status);
+        if (status == LexikonDatei::Gelesen::Status::Gelesen) {
+            QCOMPARE(int(gelesen.inhalt.zeilen.size()), Zeilen);
+            QVERIFY(gelesen.geleseneBytes >= inhalt.size());
+        } else {
+            QVERIFY(gelesen.inhalt.zeilen.empty());
+            QVERIFY2(gelesen.geleseneBytes <= LexikonFormat::Kopfbytes,
+                     qPrintable(QString::number(gelesen.geleseneBytes)));
+        }
+    }
+
     void schreiben_refusedTarget_leavesEverythingAsItWas_data()
     {
         QTest::addColumn<QString>("ziel");
