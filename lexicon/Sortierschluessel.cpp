@@ -152,4 +152,16 @@ int vergleiche(QStringView a, QStringView b)
     }
 }
 
+int vergleicheAnfang(QStringView text, QByteArrayView anfang)
+{
+    Leser l(text);
+    for (const char b : anfang) {
+        const int x = l.naechstes(); // -1 at the end of text: a shorter key comes first
+        const int y = uchar(b);
+        if (x != y)
+            return x < y ? -1 : 1;
+    }
+    return 0;
+}
+
 } // namespace Sortierschluessel

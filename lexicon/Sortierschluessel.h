@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QStringView>
 
 // The list's compare rule: a cell is turned into an upper-cased 7-bit ASCII key and
@@ -22,5 +23,9 @@ void anhaengen(QStringView text, QByteArray &out);
 
 // Compares the keys of a and b without building them: <0, 0 or >0.
 [[nodiscard]] int vergleiche(QStringView a, QStringView b);
+
+// Compares the key of text, cut to the length of anfang, with anfang (a key): 0 when the
+// key of text begins with anfang, else <0 or >0 as the keys compare.
+[[nodiscard]] int vergleicheAnfang(QStringView text, QByteArrayView anfang);
 
 } // namespace Sortierschluessel

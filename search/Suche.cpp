@@ -6,35 +6,28 @@
 #include <algorithm>
 #include <array>
 
-qint64 Find(const LexikonTabelle &tabelle, QStringView text, int column)
+qint64 Find(const LexikonTabelle &tabelle, QStringView text, int column, Qt::SortOrder order)
 {
     const qint64 anzahl = tabelle.rowCount();
     if (anzahl <= 1)
         return -1;
-    auto vergleich = [&](qint64 zeile) { return Sortierschluessel::vergleiche(tabelle.cell(zeile, column), text); };
-
-    const qint64 last = anzahl - 1;
-    qint64 step = last / 2;
-    qint64 i = step;
-    for (;;) {
-        step = std::max<qint64>(1, step / 2);
-        const int c = vergleich(i);
-        if (c < 0) {
-            if (i + 1 > last)
-                return last;
-            if (vergleich(i + 1) > 0)
-                return i + 1;
-            i = std::min(last, i + step);
+    const QByteArray schluessel = Sortierschluessel::von(text);
+    const int richtung = order == Qt::AscendingOrder ? 1 : -1;
+    // The rows that stand before the text in the sort direction come first, then the
+    // others: find the first of the others.
+    qint64 erste = 0;
+    qint64 anzahlOffen = anzahl;
+    while (anzahlOffen > 0) {
+        const qint64 haelfte = anzahlOffen / 2;
+        const qint64 mitte = erste + haelfte;
+        if (richtung * Sortierschluessel::vergleicheAnfang(tabelle.cell(mitte, column), schluessel) < 0) {
+            erste = mitte + 1;
+            anzahlOffen -= haelfte + 1;
         } else {
-            if (c == 0)
-                return i;
-            if (i - 1 < 0)
-                return 0;
-            if (vergleich(i - 1) < 0)
-                return i;
-            i = std::max<qint64>(0, i - step);
+            anzahlOffen = haelfte;
         }
     }
+    return std::min(erste, anzahl - 1);
 }
 
 namespace {

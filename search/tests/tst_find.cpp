@@ -3,6 +3,8 @@
 
 #include <QTest>
 
+#include <algorithm>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -47,6 +49,11 @@ private slots:
             << QStringList{"Abt", "Äbtissin", "Ahne", "Zunft"} << "Äbt" << qint64(0);
         QTest::newRow("umlaut typed as base letter")
             << QStringList{"Abt", "Äbtissin", "Ahne", "Zunft"} << "Abti" << qint64(1);
+        // Of equal terms the first is found, whether the text is a prefix or the whole term.
+        QTest::newRow("prefix of equal terms")
+            << QStringList{"Abend", "Taufe", "Taufe", "Taufe", "Zeuge"} << "Tauf" << qint64(1);
+        QTest::newRow("whole term of equal terms")
+            << QStringList{"Abend", "Taufe", "taufe", "Taufe", "Zeuge"} << "Taufe" << qint64(1);
     }
 
     void find()
@@ -58,6 +65,32 @@ private slots:
         QCOMPARE(Find(*t, text, 0), zeile);
     }
 
+    // Sorted descending, the search runs the same way: the first row that begins with the
+    // text or stands after it (is less).
+    void find_absteigend_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<qint64>("zeile");
+        QTest::newRow("whole term") << "abend" << qint64(5);
+        QTest::newRow("first of equal terms") << "Taufe" << qint64(1);
+        QTest::newRow("prefix lands on the first term with it") << "tau" << qint64(1);
+        QTest::newRow("prefix of a term and its extension") << "Pate" << qint64(3);
+        QTest::newRow("between terms") << "Q" << qint64(3);
+        QTest::newRow("above all") << "zz" << qint64(0);
+        QTest::newRow("below all") << "0" << qint64(7);
+        QTest::newRow("empty text") << "" << qint64(0);
+        QTest::newRow("umlaut folds to its base letter") << "Äbend" << qint64(5);
+    }
+
+    void find_absteigend()
+    {
+        QFETCH(QString, text);
+        QFETCH(qint64, zeile);
+        const QStringList begriffe{"Zeuge", "Taufe", "taufe", "Patenschaft", "Pate", "Abend", "Abbau", "Abb"};
+        const LexikonTabelle *t = tabelle(begriffe, this);
+        QCOMPARE(Find(*t, text, 0, Qt::DescendingOrder), zeile);
+    }
+
     void findTrifftJedenBegriffEinerGrossenListe()
     {
         QStringList begriffe;
@@ -67,6 +100,12 @@ private slots:
         for (int i = 0; i < 1000; ++i)
             QCOMPARE(Find(*t, begriffe[i].toLower(), 0), qint64(i));
         QCOMPARE(Find(*t, u"B0499x"_s, 0), qint64(500));
+
+        std::reverse(begriffe.begin(), begriffe.end());
+        const LexikonTabelle *ab = tabelle(begriffe, this);
+        for (int i = 0; i < 1000; ++i)
+            QCOMPARE(Find(*ab, begriffe[i].toLower(), 0, Qt::DescendingOrder), qint64(i));
+        QCOMPARE(Find(*ab, u"B0499x"_s, 0, Qt::DescendingOrder), qint64(500));
     }
 
     void teiltext_data()
