@@ -9,12 +9,6 @@ using namespace std::chrono;
 
 namespace {
 
-constexpr std::array<QStringView, 18> Osterkreis{
-    u"Circumdederunt", u"Exsurge", u"Estomihi", u"Invocavit", u"Reminiscere",     u"Oculi",
-    u"Laetare",        u"Judica",  u"Palmarum", u"Pascha",    u"Quasimodogeniti", u"Misericordias",
-    u"Jubilate",       u"Cantate", u"Rogate",   u"Exaudi",    u"Pentecoste",      u"Trinitatis",
-};
-
 // The counted Sundays stop here; a correct calendar never gets near it.
 constexpr int Zaehlgrenze = 400;
 
@@ -87,7 +81,7 @@ std::optional<Sonntagsliste> Sonntagslisteerzeugen(qint64 jahr)
     w += Woche;
     zaehle(liste, w, sys_days{*ostern} - 9 * Woche, 1, u"PostEpiphania");
 
-    for (QStringView name : Osterkreis) {
+    for (QStringView name : Osterkreisnamen) {
         liste.namen.append(name.toString());
         w += Woche;
     }

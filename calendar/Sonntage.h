@@ -5,8 +5,16 @@
 #include <QStringView>
 #include <QtGlobal>
 
+#include <array>
 #include <chrono>
 #include <optional>
+
+// The eighteen Sundays from nine weeks before Easter to Trinity, in their order.
+inline constexpr std::array<QStringView, 18> Osterkreisnamen{
+    u"Circumdederunt", u"Exsurge", u"Estomihi", u"Invocavit", u"Reminiscere",     u"Oculi",
+    u"Laetare",        u"Judica",  u"Palmarum", u"Pascha",    u"Quasimodogeniti", u"Misericordias",
+    u"Jubilate",       u"Cantate", u"Rogate",   u"Exaudi",    u"Pentecoste",      u"Trinitatis",
+};
 
 // The notices the Sunday list can give. They guard against a date reckoning that never reaches
 // the expected day; with the std::chrono calendar they do not occur.

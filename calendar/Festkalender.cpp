@@ -1,0 +1,276 @@
+#include "calendar/Festkalender.h"
+
+#include "calendar/Sonntage.h"
+#include "lexicon/Sortierschluessel.h"
+
+#include <QStringBuilder>
+
+#include <algorithm>
+#include <array>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+using Tagzaehlung::wochentag;
+
+struct FesterTag
+{
+    QStringView latein;
+    QStringView deutsch;
+    int monat;
+    int tag;
+};
+
+// The fixed feasts and saints' days by which church books date.
+constexpr std::array FesteTage{
+    FesterTag{u"Circumcisio Domini", u"Neujahr", 1, 1},
+    FesterTag{u"Epiphania Domini", u"Heilige Drei Könige", 1, 6},
+    FesterTag{u"Antonii Abbatis", u"Antonius der Einsiedler", 1, 17},
+    FesterTag{u"Fabiani et Sebastiani", u"Fabian und Sebastian", 1, 20},
+    FesterTag{u"Agnetis", u"Agnes", 1, 21},
+    FesterTag{u"Conversio Pauli", u"Pauli Bekehrung", 1, 25},
+    FesterTag{u"Purificatio Mariae", u"Lichtmess", 2, 2},
+    FesterTag{u"Blasii", u"Blasius", 2, 3},
+    FesterTag{u"Agathae", u"Agatha", 2, 5},
+    FesterTag{u"Cathedra Petri", u"Petri Stuhlfeier", 2, 22},
+    FesterTag{u"Matthiae", u"Matthias", 2, 24}, // 25 February in leap years
+    FesterTag{u"Gregorii", u"Gregor", 3, 12},
+    FesterTag{u"Josephi", u"Joseph", 3, 19},
+    FesterTag{u"Annuntiatio Mariae", u"Mariä Verkündigung", 3, 25},
+    FesterTag{u"Georgii", u"Georgi", 4, 23},
+    FesterTag{u"Marci", u"Markus", 4, 25},
+    FesterTag{u"Philippi et Jacobi", u"Philippus und Jakobus", 5, 1},
+    FesterTag{u"Walburgis", u"Walpurgis", 5, 1},
+    FesterTag{u"Inventio Crucis", u"Kreuzauffindung", 5, 3},
+    FesterTag{u"Barnabae", u"Barnabas", 6, 11},
+    FesterTag{u"Antonii de Padua", u"Antonius von Padua", 6, 13},
+    FesterTag{u"Viti", u"Veit", 6, 15},
+    FesterTag{u"Nativitas Johannis Baptistae", u"Johannis", 6, 24},
+    FesterTag{u"Petri et Pauli", u"Peter und Paul", 6, 29},
+    FesterTag{u"Visitatio Mariae", u"Mariä Heimsuchung", 7, 2},
+    FesterTag{u"Udalrici", u"Ulrich", 7, 4},
+    FesterTag{u"Mariae Magdalenae", u"Maria Magdalena", 7, 22},
+    FesterTag{u"Jacobi", u"Jakobi", 7, 25},
+    FesterTag{u"Annae", u"Anna", 7, 26},
+    FesterTag{u"Petri ad Vincula", u"Petri Kettenfeier", 8, 1},
+    FesterTag{u"Laurentii", u"Laurentius", 8, 10},
+    FesterTag{u"Assumptio Mariae", u"Mariä Himmelfahrt", 8, 15},
+    FesterTag{u"Bartholomaei", u"Bartholomäus", 8, 24},
+    FesterTag{u"Decollatio Johannis", u"Johannis Enthauptung", 8, 29},
+    FesterTag{u"Nativitas Mariae", u"Mariä Geburt", 9, 8},
+    FesterTag{u"Exaltatio Crucis", u"Kreuzerhöhung", 9, 14},
+    FesterTag{u"Matthaei", u"Matthäus", 9, 21},
+    FesterTag{u"Michaelis", u"Michaelistag", 9, 29},
+    FesterTag{u"Galli", u"Gallus", 10, 16},
+    FesterTag{u"Simonis et Judae", u"Simon und Judas", 10, 28},
+    FesterTag{u"Omnium Sanctorum", u"Allerheiligen", 11, 1},
+    FesterTag{u"Omnium Animarum", u"Allerseelen", 11, 2},
+    FesterTag{u"Martini", u"Martinstag", 11, 11},
+    FesterTag{u"Elisabethae", u"Elisabeth", 11, 19},
+    FesterTag{u"Catharinae", u"Katharina", 11, 25},
+    FesterTag{u"Andreae", u"Andreas", 11, 30},
+    FesterTag{u"Nicolai", u"Nikolaus", 12, 6},
+    FesterTag{u"Conceptio Mariae", u"Mariä Empfängnis", 12, 8},
+    FesterTag{u"Thomae", u"Thomas", 12, 21},
+    FesterTag{u"Nativitas Domini", u"Christtag", 12, 25},
+    FesterTag{u"Stephani", u"Stephanstag", 12, 26},
+    FesterTag{u"Johannis Evangelistae", u"Johannes der Evangelist", 12, 27},
+    FesterTag{u"Innocentium", u"Unschuldige Kinder", 12, 28},
+    FesterTag{u"Silvestri", u"Silvester", 12, 31},
+};
+
+struct BeweglicherTag
+{
+    QStringView latein;
+    QStringView deutsch;
+    int abstand; // days from Easter Sunday
+};
+
+constexpr std::array BeweglicheTage{
+    BeweglicherTag{u"Dies Cinerum", u"Aschermittwoch", -46},
+    BeweglicherTag{u"Coena Domini", u"Gründonnerstag", -3},
+    BeweglicherTag{u"Parasceve", u"Karfreitag", -2},
+    BeweglicherTag{u"Feria secunda Paschatos", u"Ostermontag", 1},
+    BeweglicherTag{u"Ascensio Domini", u"Christi Himmelfahrt", 39},
+    BeweglicherTag{u"Feria secunda Pentecostes", u"Pfingstmontag", 50},
+    BeweglicherTag{u"Corpus Christi", u"Fronleichnam", 60},
+};
+
+// The German name of a Sunday of the strip's list.
+QString deutscherSonntagsname(const QString &latein)
+{
+    static const QList<std::pair<QStringView, QStringView>> Namen{
+        {u"Circumcisio", u"Neujahr"},       {u"DominicaPostCircumcisio", u"Sonntag nach Neujahr"},
+        {u"Epiphanias", u"Epiphanias"},     {u"DominicaPostEpiphania", u"1. Sonntag nach Epiphanias"},
+        {u"Palmarum", u"Palmsonntag"},      {u"Pascha", u"Ostersonntag"},
+        {u"Pentecoste", u"Pfingstsonntag"}, {u"Trinitatis", u"Trinitatis"},
+        {u"1Advent", u"1. Advent"},         {u"2Advent", u"2. Advent"},
+        {u"3Advent", u"3. Advent"},         {u"4Advent", u"4. Advent"},
+        {u"NativitasDomini", u"Christtag"}, {u"DominicaPostNativitas", u"Sonntag nach Weihnachten"},
+    };
+    for (const auto &[l, d] : Namen) {
+        if (latein == l)
+            return d.toString();
+    }
+    if (latein.endsWith(u". PostEpiphania"))
+        return latein.section(u'.', 0, 0) % u". Sonntag nach Epiphanias";
+    if (latein.endsWith(u". PostTrinitatis"))
+        return latein.section(u'.', 0, 0) % u". Sonntag nach Trinitatis";
+    return u"Sonntag " % latein;
+}
+
+// The first day the territory has on or after a written date of its calendar.
+qint64 tagAbDatum(const Gebiet &g, Datum d)
+{
+    if (const auto t = Gebiete::tagnummer(g, d))
+        return *t;
+    return Tagzaehlung::tagnummer(*g.ersterGregorianischerTag, Kalenderart::Gregorianisch);
+}
+
+qint64 naechsterSonntag(qint64 tag)
+{
+    return tag + (7 - wochentag(tag)) % 7;
+}
+
+// The Sundays of the year by the strip's rules, on the territory's days.
+void sonntage(int jahr, const Gebiet &g, QList<Fest> &feste)
+{
+    const qint64 ostern = Gebiete::ostern(g, jahr);
+    const qint64 neujahr = tagAbDatum(g, {jahr, 1, 1});
+    const qint64 november27 = tagAbDatum(g, {jahr, 12, 25}) - 28;
+    qint64 w = naechsterSonntag(neujahr);
+    auto neu = [&](const QString &name) {
+        feste.append({name, deutscherSonntagsname(name), w, Fest::Art::Sonntag});
+        w += 7;
+    };
+    // At most one of the three opening names; a first Sunday on 7 January has none.
+    const Datum ersterSonntag = Gebiete::datum(g, w);
+    if (ersterSonntag.monat == 1 && ersterSonntag.tag == 1)
+        neu(u"Circumcisio"_s);
+    else if (ersterSonntag.monat == 1 && ersterSonntag.tag >= 2 && ersterSonntag.tag <= 5)
+        neu(u"DominicaPostCircumcisio"_s);
+    else if (ersterSonntag.monat == 1 && ersterSonntag.tag == 6)
+        neu(u"Epiphanias"_s);
+    neu(u"DominicaPostEpiphania"_s);
+    for (int n = 2; w < ostern - 63; ++n)
+        neu(QString::number(n) % u". PostEpiphania");
+    for (const QStringView name : Osterkreisnamen)
+        neu(name.toString());
+    for (int n = 1; w < november27; ++n)
+        neu(QString::number(n) % u". PostTrinitatis");
+    for (const QStringView name : {u"1Advent", u"2Advent", u"3Advent", u"4Advent"})
+        neu(name.toString());
+    neu(wochentag(november27) == 0 ? u"NativitasDomini"_s : u"DominicaPostNativitas"_s);
+}
+
+QString name(const Fest &f)
+{
+    return f.latein == f.deutsch ? f.latein : f.latein % u" (" % f.deutsch % u')';
+}
+
+QByteArray gefaltet(QStringView text)
+{
+    QString ohneLeer;
+    for (const QChar c : text) {
+        if (c.isLetterOrNumber())
+            ohneLeer.append(c);
+    }
+    return Sortierschluessel::von(ohneLeer);
+}
+
+} // namespace
+
+namespace Festkalender {
+
+Festjahr jahr(int jahr, const Gebiet &g)
+{
+    Festjahr ergebnis;
+    ergebnis.jahr = jahr;
+    QList<Fest> &feste = ergebnis.feste;
+    feste.reserve(120);
+    sonntage(jahr, g, feste);
+
+    const qint64 ostern = Gebiete::ostern(g, jahr);
+    for (const BeweglicherTag &b : BeweglicheTage)
+        feste.append({b.latein.toString(), b.deutsch.toString(), ostern + b.abstand, Fest::Art::Beweglich});
+    // The day of repentance of the Protestant churches: the Wednesday before the last Sunday
+    // of the church year, kept on that day by all of them since 1893.
+    if (g.evangelisch && jahr >= 1893) {
+        const qint64 advent = naechsterSonntag(tagAbDatum(g, {jahr, 11, 27}));
+        feste.append({u"Dies poenitentiae"_s, u"Buß- und Bettag"_s, advent - 11, Fest::Art::Beweglich});
+    }
+
+    for (const FesterTag &f : FesteTage) {
+        Datum d{jahr, f.monat, f.tag};
+        const auto art = Gebiete::kalenderAm(g, d);
+        if (f.monat == 2 && f.tag == 24 && art && Tagzaehlung::schaltjahr(jahr, *art))
+            d.tag = 25;
+        const auto tag = Gebiete::tagnummer(g, d);
+        const Fest fest{f.latein.toString(), f.deutsch.toString(), tag.value_or(0), Fest::Art::Fest};
+        if (tag)
+            feste.append(fest);
+        else
+            ergebnis.hinweise.append(name(fest) % u" am " % Tagzaehlung::text(d) % u" fiel aus.");
+    }
+    std::stable_sort(feste.begin(), feste.end(),
+                     [](const Fest &a, const Fest &b) { return a.tagnummer < b.tagnummer; });
+
+    if (g.letzterJulianischerTag) {
+        const qint64 letzter = Tagzaehlung::tagnummer(*g.letzterJulianischerTag, Kalenderart::Julianisch);
+        const Datum ersterFehlender = Tagzaehlung::datum(letzter + 1, Kalenderart::Julianisch);
+        const Datum letzterFehlender = Tagzaehlung::datum(letzter, Kalenderart::Gregorianisch);
+        if (ersterFehlender.jahr == jahr || letzterFehlender.jahr == jahr) {
+            ergebnis.hinweise.prepend(u"Auf den "_s % Tagzaehlung::text(*g.letzterJulianischerTag) % u" folgte der "
+                                      % Tagzaehlung::text(*g.ersterGregorianischerTag) % u": die Tage vom "
+                                      % Tagzaehlung::text(ersterFehlender) % u" bis "
+                                      % Tagzaehlung::text(letzterFehlender) % u" gab es nicht.");
+        }
+    }
+    return ergebnis;
+}
+
+std::optional<Tagesname> tag(Datum datum, const Gebiet &g)
+{
+    const auto t = Gebiete::tagnummer(g, datum);
+    if (!t)
+        return std::nullopt;
+    Tagesname n;
+    n.tagnummer = *t;
+    n.wochentag = Tagzaehlung::wochentagsname(*t);
+    const Festjahr dieses = jahr(datum.jahr, g);
+    for (const Fest &f : dieses.feste) {
+        if (f.tagnummer == *t)
+            n.feste.append(name(f));
+    }
+    // The Sunday on or before the day, looked for in the year before when the day comes
+    // before the first Sunday of its year.
+    const qint64 sonntag = *t - wochentag(*t);
+    auto suche = [sonntag](const Festjahr &j) -> std::optional<QString> {
+        for (const Fest &f : j.feste) {
+            if (f.art == Fest::Art::Sonntag && f.tagnummer == sonntag)
+                return f.latein;
+        }
+        return std::nullopt;
+    };
+    std::optional<QString> sonntagsname = suche(dieses);
+    if (!sonntagsname && datum.jahr > Tagzaehlung::ErstesJahr)
+        sonntagsname = suche(jahr(datum.jahr - 1, g));
+    if (sonntagsname)
+        n.imKirchenjahr = sonntag == *t ? *sonntagsname : n.wochentag % u" nach " % *sonntagsname;
+    return n;
+}
+
+std::optional<qint64> tagDesFestes(QStringView gesucht, int jahr, const Gebiet &g)
+{
+    const QByteArray schluessel = gefaltet(gesucht);
+    if (schluessel.isEmpty())
+        return std::nullopt;
+    for (const Fest &f : Festkalender::jahr(jahr, g).feste) {
+        if (gefaltet(f.latein) == schluessel || gefaltet(f.deutsch) == schluessel)
+            return f.tagnummer;
+    }
+    return std::nullopt;
+}
+
+} // namespace Festkalender

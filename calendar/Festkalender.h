@@ -1,0 +1,55 @@
+#pragma once
+
+#include "calendar/Gebiete.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+// The feasts of a year as a territory kept them: every Sunday by its church name (the names
+// and rules of the calendar strip), the movable feasts around Easter and the fixed feasts and
+// saints' days that church books date by.
+struct Fest
+{
+    enum class Art { Sonntag, Beweglich, Fest };
+
+    QString latein;  // the name a church book writes; for Sundays the strip's name
+    QString deutsch; // the German name
+    qint64 tagnummer = 0;
+    Art art = Art::Fest;
+};
+
+struct Festjahr
+{
+    int jahr = 0;
+    QList<Fest> feste; // in date order
+    // Days the calendar switch skipped in this year, and the feasts that fell on them.
+    QStringList hinweise;
+};
+
+namespace Festkalender {
+
+// The feasts of a year (1 to 9999) in a territory.
+[[nodiscard]] Festjahr jahr(int jahr, const Gebiet &gebiet);
+
+// What a day was: its weekday, the feasts and the Sunday of that day, or its place in the week
+// ("Montag nach Oculi"), and the same day in both calendars.
+struct Tagesname
+{
+    qint64 tagnummer = 0;
+    QString wochentag;
+    QStringList feste;     // "Michaelis (Michaelistag)"; the Sunday's name on a Sunday
+    QString imKirchenjahr; // "Oculi" on the Sunday itself, "Montag nach Oculi" on the days after
+};
+
+// For a date written in the territory's calendar of that day; no value for a date that the
+// territory did not have.
+[[nodiscard]] std::optional<Tagesname> tag(Datum datum, const Gebiet &gebiet);
+
+// The day of a feast or Sunday in a year, by its Latin or German name (letter case and
+// umlauts ignored); no value for an unknown name.
+[[nodiscard]] std::optional<qint64> tagDesFestes(QStringView name, int jahr, const Gebiet &gebiet);
+
+} // namespace Festkalender
