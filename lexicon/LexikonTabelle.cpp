@@ -1,5 +1,6 @@
 #include "lexicon/LexikonTabelle.h"
 
+#include "lexicon/Laeufe.h"
 #include "lexicon/Sortierschluessel.h"
 
 #include <QMimeData>
@@ -198,6 +199,27 @@ void LexikonTabelle::entferneWiederholungen(const std::function<bool(const Eintr
             __builtin_prefetch(m_zeilen[i + 8].cell(Eintrag::Begriff).data());
         if (gleich(m_zeilen[i - 1], m_zeilen[i]))
             weg[i] = irgendeine = true;
+    }
+    if (!irgendeine)
+        return;
+    beginResetModel();
+    verdichte(m_zeilen, [&weg](size_t i) { return weg[i]; });
+    endResetModel();
+}
+
+void LexikonTabelle::entferneWiederholungen(int column,
+                                            const std::function<int(const Eintrag &, const Eintrag &)> &vergleich)
+{
+    // All decisions are made before anything moves.
+    std::vector<bool> weg(m_zeilen.size(), false);
+    bool irgendeine = false;
+    std::vector<quint32> hilfe;
+    for (size_t von = 0; von < m_zeilen.size();) {
+        const size_t bis = Laeufe::ende(m_zeilen, von, column);
+        if (bis - von > 1)
+            Laeufe::wiederholungen(m_zeilen, von, bis, vergleich, hilfe,
+                                   [&](size_t, size_t i) { weg[i] = irgendeine = true; });
+        von = bis;
     }
     if (!irgendeine)
         return;

@@ -62,6 +62,11 @@ public:
     // Removes every row that gleich() finds equal to the row before it, in one pass.
     // Of each run of such rows the first stays.
     void entferneWiederholungen(const std::function<bool(const Eintrag &, const Eintrag &)> &gleich);
+    // Removes every row that vergleich() (<0, 0 for equal, >0) finds equal to an earlier row
+    // of its run of rows with equal sort keys in column, in one pass; of each set of equal
+    // rows the first stays. Rows that a sort by column does not put side by side are found
+    // as well.
+    void entferneWiederholungen(int column, const std::function<int(const Eintrag &, const Eintrag &)> &vergleich);
     // Moves the rows of the ranges, in their order, so that they stand before row ziel
     // (ziel = rowCount moves them to the end).
     void verschiebeZeilen(const Bereiche &bereiche, qint64 ziel);

@@ -1,46 +1,69 @@
 #include "search/Doppelte.h"
 
+#include "lexicon/Laeufe.h"
 #include "lexicon/LexikonTabelle.h"
+
+#include <algorithm>
+#include <limits>
 
 namespace {
 
-bool gleich(QStringView a, QStringView b)
+int vergleiche(QStringView a, QStringView b)
 {
-    return a.size() == b.size() && a.compare(b, Qt::CaseInsensitive) == 0;
+    return a.compare(b, Qt::CaseInsensitive);
 }
 
 } // namespace
 
+int vergleicheBegriff(const Eintrag &a, const Eintrag &b)
+{
+    return vergleiche(a.cell(Eintrag::Begriff), b.cell(Eintrag::Begriff));
+}
+
+int vergleicheEintrag(const Eintrag &a, const Eintrag &b)
+{
+    for (int c = 0; c < Eintrag::Spalten; ++c) {
+        if (const int r = vergleiche(a.cell(c), b.cell(c)))
+            return r;
+    }
+    return 0;
+}
+
 bool gleicherBegriff(const Eintrag &a, const Eintrag &b)
 {
-    return gleich(a.cell(Eintrag::Begriff), b.cell(Eintrag::Begriff));
+    return vergleicheBegriff(a, b) == 0;
 }
 
 bool gleicherEintrag(const Eintrag &a, const Eintrag &b)
 {
-    for (int c = 0; c < Eintrag::Spalten; ++c) {
-        if (!gleich(a.cell(c), b.cell(c)))
-            return false;
-    }
-    return true;
+    return vergleicheEintrag(a, b) == 0;
 }
 
 qint64 naechsterDoppelterBegriff(const LexikonTabelle &tabelle, qint64 ausgewaehlt)
 {
-    const qint64 start = ausgewaehlt < 0 ? 1 : ausgewaehlt + 1;
-    for (qint64 i = start; i <= tabelle.lastRow(); ++i) {
-        if (gleicherBegriff(tabelle.eintrag(i - 1), tabelle.eintrag(i)))
-            return i - 1;
+    const LexikonTabelle::Zeilen &zeilen = tabelle.zeilen();
+    std::vector<quint32> hilfe;
+    // A pair whose first row lies above the selection has been passed: the run of the
+    // selected row is searched from the selected row on.
+    for (size_t von = size_t(std::max<qint64>(0, ausgewaehlt)); von < zeilen.size();) {
+        const size_t bis = Laeufe::ende(zeilen, von, Eintrag::Begriff);
+        size_t erste = std::numeric_limits<size_t>::max();
+        if (bis - von > 1)
+            Laeufe::wiederholungen(zeilen, von, bis, vergleicheBegriff, hilfe,
+                                   [&erste](size_t j, size_t) { erste = std::min(erste, j); });
+        if (erste != std::numeric_limits<size_t>::max())
+            return qint64(erste);
+        von = bis;
     }
     return -1;
 }
 
 void entferneDoppelteBegriffe(LexikonTabelle &tabelle)
 {
-    tabelle.entferneWiederholungen(gleicherBegriff);
+    tabelle.entferneWiederholungen(Eintrag::Begriff, vergleicheBegriff);
 }
 
 void entferneDoppelteEintraege(LexikonTabelle &tabelle)
 {
-    tabelle.entferneWiederholungen(gleicherEintrag);
+    tabelle.entferneWiederholungen(Eintrag::Begriff, vergleicheEintrag);
 }

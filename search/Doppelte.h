@@ -6,15 +6,22 @@ class Eintrag;
 class LexikonTabelle;
 
 // Terms and entries are compared letter case ignored; entries cell by cell, so that
-// "ab"|"c" and "a"|"bc" stay different.
+// "ab"|"c" and "a"|"bc" stay different. The comparisons give <0, 0 (equal) or >0.
+[[nodiscard]] int vergleicheBegriff(const Eintrag &a, const Eintrag &b);
+[[nodiscard]] int vergleicheEintrag(const Eintrag &a, const Eintrag &b);
 [[nodiscard]] bool gleicherBegriff(const Eintrag &a, const Eintrag &b);
 [[nodiscard]] bool gleicherEintrag(const Eintrag &a, const Eintrag &b);
 
-// The first row of the next pair of neighbours with the same term, searching from the
-// row after the selected one (-1: nothing selected); -1 when there is none.
+// Equal terms are looked for among the rows whose terms have equal sort keys, the rows a
+// sort by term keeps together in no order of their own (Ärger, Arger, ärger): equal terms
+// need not be neighbours.
+
+// The first row, from the selected one on (from row 0 when nothing is selected, -1), that
+// has an equal term further down among the rows with its sort key; -1 when there is none.
 [[nodiscard]] qint64 naechsterDoppelterBegriff(const LexikonTabelle &tabelle, qint64 ausgewaehlt);
 
-// Remove every row whose term (or whole entry) repeats the row before it; of each run
-// the first row stays. The table is expected to be sorted by term.
+// Remove every row whose term (or whole entry) equals that of an earlier row with the same
+// sort key; of each set of equal rows the first stays. The table is expected to be sorted
+// by term.
 void entferneDoppelteBegriffe(LexikonTabelle &tabelle);
 void entferneDoppelteEintraege(LexikonTabelle &tabelle);
