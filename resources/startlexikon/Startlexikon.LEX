@@ -1,0 +1,746 @@
+Stammgeflecht - Lexikondatei
+
+abavia#Ururgroßmutter#Latein#great-great-grandmother
+abavus#Ururgroßvater#Latein#great-great-grandfather
+ablutus#abgewaschen; in Kirchenbüchern: getauft#Latein#washed; in parish registers: baptized
+abortus#Fehlgeburt#Latein#miscarriage
+ac#und#Latein#and
+Acatholicus#nichtkatholisch (meist evangelisch)#Latein#non-Catholic (usually Protestant)
+ad sepulturam#zum Begräbnis#Latein#to the burial
+adhuc#noch#Latein#still
+admodum reverendus#hochwürdig (Titel für Geistliche)#Latein#very reverend (title of clergy)
+adolescens#junger Mann, Jüngling#Latein#youth, young man
+adulter#Ehebrecher#Latein#adulterer
+adultera#Ehebrecherin#Latein#adulteress
+adulterium#Ehebruch#Latein#adultery
+advena#Fremder, Zugezogener#Latein#stranger, newcomer
+aedituus#Küster, Mesner#Latein#sexton, sacristan
+aeger#krank; der Kranke#Latein#sick; the sick person
+aegrotus#krank; der Kranke#Latein#sick; the sick person
+aetas#Alter, Lebensalter#Latein#age
+aetatis#des Alters; im Alter von#Latein#of the age; aged
+aetatis suae#seines (ihres) Alters, im Alter von#Latein#of his (her) age, aged
+affinis#Verschwägerter, angeheirateter Verwandter#Latein#relative by marriage
+affinitas#Schwägerschaft (Verwandtschaft durch Heirat)#Latein#affinity (relationship by marriage)
+agricola#Bauer, Ackerbauer#Latein#farmer, husbandman
+alias#sonst, anders genannt; auch: früher#Latein#otherwise (called), alias; also: formerly
+alumna#Pflegetochter, Zögling#Latein#foster daughter, pupil
+alumnus#Pflegesohn, Zögling#Latein#foster son, pupil
+amita#Tante väterlicherseits, Schwester des Vaters#Latein#paternal aunt, father's sister
+amitinus#Vetter, Sohn der Vaterschwester#Latein#cousin, son of the father's sister
+Anabaptista#Wiedertäufer, Täufer#Latein#Anabaptist
+ancilla#Magd#Latein#maid
+anni#des Jahres (Genitiv); Jahre (Mehrzahl)#Latein#of the year; years
+anni currentis#des laufenden Jahres#Latein#of the current year
+annis#(mit) Jahren#Latein#(with) years
+anno#im Jahr#Latein#in the year
+anno aetatis#im ... Lebensjahr#Latein#in the ... year of age
+anno Domini#im Jahr des Herrn#Latein#in the year of our Lord
+annorum#(im Alter) von ... Jahren#Latein#of ... years (of age)
+annos nata#... Jahre alt (weiblich)#Latein#... years old (feminine)
+annos natus#... Jahre alt (männlich)#Latein#... years old (masculine)
+annus#Jahr#Latein#year
+ante copulationem#vor der Trauung (z. B. empfangen oder geboren)#Latein#before the wedding (e.g. conceived or born)
+ante meridiem#vormittags#Latein#before noon
+antea#vorher, früher#Latein#before, earlier
+antecessor#Vorgänger (im Amt oder auf dem Hof)#Latein#predecessor (in office or on the farm)
+antemeridiana#vormittäglich (z. B. hora antemeridiana)#Latein#of the forenoon
+anus#alte Frau, Greisin#Latein#old woman
+arx#Burg#Latein#castle, citadel
+asseritur#wird angegeben, soll sein#Latein#is stated, is alleged to be
+atavus#Vater des Ururgroßvaters; allgemein: Ahn, Vorfahr#Latein#father of a great-great-grandfather; generally: ancestor
+atque#und#Latein#and
+avia#Großmutter#Latein#grandmother
+avunculus#Onkel mütterlicherseits, Bruder der Mutter#Latein#maternal uncle, mother's brother
+avus#Großvater#Latein#grandfather
+bannum#Aufgebot#Latein#banns
+baptisma#Taufe#Latein#baptism
+baptismi#der Taufe (Genitiv), z. B. in „dies baptismi“: Tag der Taufe#Latein#of the baptism, e.g. in "dies baptismi": day of baptism
+baptismus#Taufe#Latein#baptism
+baptisterium#Taufstein, Taufbecken; auch Taufkapelle#Latein#baptismal font; also baptistery
+baptizanda#das zu taufende Mädchen, der Täufling#Latein#the girl to be baptized
+baptizandus#der zu taufende Knabe, der Täufling#Latein#the boy to be baptized
+baptizans#der Taufende, der taufende Geistliche#Latein#the officiant who baptized
+baptizata#getauft (von einem Mädchen oder einer Frau)#Latein#baptized (of a girl or woman)
+baptizata est#ist getauft worden (von einem Mädchen)#Latein#was baptized (of a girl)
+baptizati#getauft (Mehrzahl, z. B. von Zwillingen)<br>die Getauften#Latein#baptized (plural, e.g. of twins); the baptized
+baptizatus#getauft (von einem Knaben oder Mann)#Latein#baptized (of a boy or man)
+baptizatus est#ist getauft worden (von einem Knaben)#Latein#was baptized (of a boy)
+baptizavi#ich habe getauft (der Pfarrer spricht von sich selbst)#Latein#I baptized (the priest of himself)
+baptizavit#er hat getauft#Latein#he baptized
+beatae memoriae#seligen Angedenkens; d. h. verstorben#Latein#of blessed memory, i.e. deceased
+benedictio#Segen, Einsegnung#Latein#blessing
+benedixi#ich habe gesegnet; bei Trauungen: ich habe (das Paar) eingesegnet#Latein#I blessed; at weddings: I gave the nuptial blessing
+bis#zweimal#Latein#twice
+cadaver#Leichnam#Latein#corpse
+caelebs#ledig, unverheiratet#Latein#single, unmarried
+caeremoniae#Zeremonien, feierliche Gebräuche#Latein#ceremonies
+canonicus#Kanoniker, Stiftsherr, Domherr#Latein#canon
+capella#Kapelle#Latein#chapel
+capellanus#Kaplan#Latein#chaplain, curate
+castrum#Burg, Schloss#Latein#castle
+casu#durch Zufall; durch einen Unfall#Latein#by chance; by accident
+Catholicus#katholisch; Katholik#Latein#Catholic
+cemeterium#Friedhof, Kirchhof#Latein#cemetery, churchyard
+centenarius#hundertjährig#Latein#a hundred years old
+centesimo#hundertsten#Latein#hundredth
+centum#hundert#Latein#hundred
+centurio#Hauptmann (einer Kompanie)#Latein#captain (of a company)
+circa#ungefähr, etwa#Latein#about, approximately
+circiter#ungefähr, etwa#Latein#about, approximately
+civis#Bürger#Latein#citizen, burgher
+civitas#Stadt; Bürgerschaft#Latein#city; citizenry
+clarissimus#hochberühmt, hochangesehen (Titel für Gelehrte)#Latein#most renowned (title of scholars)
+coelebs#ledig, unverheiratet#Latein#single, unmarried
+coemeterium#Friedhof, Kirchhof#Latein#cemetery, churchyard
+coenobium#Kloster#Latein#monastery
+cognata#Verwandte; in Kirchenbüchern oft: Schwägerin#Latein#female relative; in parish registers often: sister-in-law
+cognatio spiritualis#geistliche Verwandtschaft (durch Patenschaft entstanden, Ehehindernis)#Latein#spiritual kinship (through godparenthood, an impediment)
+cognatus#Verwandter; in Kirchenbüchern oft: Schwager#Latein#relative; in parish registers often: brother-in-law
+cognomen#Beiname; Familienname, Nachname#Latein#byname; surname
+cognomine#mit Beinamen, mit Familiennamen#Latein#by surname
+colonus#Bauer, Pächter, Hofbesitzer#Latein#farmer, tenant, holder of a farm
+combustus#verbrannt#Latein#burned
+comitatus#Grafschaft#Latein#county
+commater#Gevatterin: die Patin im Verhältnis zu den Eltern des Kindes#Latein#co-mother: the godmother in relation to the child's parents
+communicatus#hat die Kommunion (das Abendmahl) empfangen#Latein#having received communion
+compater#Gevatter: der Pate im Verhältnis zu den Eltern des Kindes; auch Mitpate#Latein#co-father: the godfather in relation to the child's parents; also fellow godparent
+concio funebris#Leichenpredigt#Latein#funeral sermon
+concivis#Mitbürger#Latein#fellow citizen
+concubina#Beischläferin, Konkubine#Latein#concubine
+concubinatus#Konkubinat, Zusammenleben ohne Ehe#Latein#concubinage, living together unmarried
+confessus#nachdem er gebeichtet hatte#Latein#having confessed
+confirmata#gefirmt; evangelisch: konfirmiert (weiblich)#Latein#confirmed (feminine)
+confirmatio#Firmung; evangelisch: Konfirmation#Latein#confirmation
+confirmatus#gefirmt; evangelisch: konfirmiert (männlich)#Latein#confirmed (masculine)
+congelatus#erfroren#Latein#frozen to death
+conjugata#verheiratet (von der Frau)#Latein#married (of a woman)
+conjugatus#verheiratet (vom Mann)#Latein#married (of a man)
+conjuges#Eheleute#Latein#married couple, spouses
+conjugum#der Eheleute (Genitiv)#Latein#of the married couple
+conjux#Ehegatte, Ehegattin#Latein#spouse
+consanguineus#Blutsverwandter#Latein#blood relative
+consanguinitas#Blutsverwandtschaft#Latein#consanguinity, blood relationship
+consensu parentum#mit Zustimmung der Eltern#Latein#with the parents' consent
+consensus#Zustimmung, Einwilligung (der Eltern, des Vormunds oder der Obrigkeit)#Latein#consent (of parents, guardian or authorities)
+consobrina#Base, Cousine (eigentlich Tochter der Mutterschwester)#Latein#female cousin (strictly daughter of the mother's sister)
+consobrinus#Vetter, Cousin (eigentlich Sohn der Mutterschwester)#Latein#cousin (strictly son of the mother's sister)
+consul#Ratsherr; in vielen Städten auch: Bürgermeister#Latein#councillor; in many towns also: burgomaster
+consultissimus#hochgelehrt, rechtskundig (Titel für Juristen)#Latein#most learned in law (title of lawyers)
+contraxerunt#haben (die Ehe) geschlossen#Latein#contracted (marriage)
+conversus#bekehrt; Konvertit#Latein#converted; convert
+cooperator#Hilfspriester, Kooperator#Latein#assistant priest
+copula#Band, Verbindung; in Kirchenbüchern: die Trauung#Latein#bond, union; in parish registers: the wedding
+copula carnalis#Beischlaf, geschlechtliche Verbindung#Latein#carnal intercourse
+copulata#getraut (von der Frau)#Latein#married (of the woman)
+copulati#getraut (das Paar)<br>die Getrauten#Latein#married (the couple); the married couple
+copulati sunt#sind getraut worden#Latein#were married
+copulatio#Trauung, Eheschließung#Latein#marriage ceremony, wedding
+copulatus#getraut (vom Mann)#Latein#married (of the man)
+copulavi#ich habe getraut (der Pfarrer spricht von sich selbst)#Latein#I married (them) (the priest of himself)
+copulavit#er hat getraut#Latein#he married (them)
+cras#morgen#Latein#tomorrow
+cui nomen#dem der Name (gegeben wurde), mit Namen#Latein#to whom the name (was given), named
+cuius#dessen, deren#Latein#whose
+cujus#dessen, deren#Latein#whose
+cum#mit#Latein#with
+cum cantu#mit Gesang (begraben)#Latein#with chant (buried)
+cum concione#mit Leichenpredigt#Latein#with a funeral sermon
+curator#Pfleger, Vormund (für Heranwachsende oder Entmündigte)#Latein#curator, guardian (for adolescents or persons under care)
+curatus#Seelsorger, Pfarrer mit Seelsorgepflicht#Latein#curate, priest with cure of souls
+currentis#des laufenden (Monats oder Jahres)#Latein#of the current (month or year)
+custos#Küster; Wächter, Hüter#Latein#sexton; keeper, guard
+de#von, aus; über#Latein#of, from; about
+decanus#Dekan, Dechant#Latein#dean
+decem#zehn#Latein#ten
+decessit#ist verschieden, starb#Latein#departed, died
+decima#zehnte; auch: der Zehnt (Abgabe)#Latein#tenth; also: the tithe
+decima nona#neunzehnte#Latein#nineteenth
+decima octava#achtzehnte#Latein#eighteenth
+decima quarta#vierzehnte#Latein#fourteenth
+decima quinta#fünfzehnte#Latein#fifteenth
+decima septima#siebzehnte#Latein#seventeenth
+decima sexta#sechzehnte#Latein#sixteenth
+decima tertia#dreizehnte#Latein#thirteenth
+deflorata#entjungfert (vor der Ehe)#Latein#deflowered (before marriage)
+defuncta#verstorben; die Verstorbene#Latein#deceased; the deceased (woman)
+defuncti#des Verstorbenen (Genitiv); die Verstorbenen#Latein#of the deceased; the deceased (plural)
+defunctus#verstorben; der Verstorbene#Latein#deceased; the deceased (man)
+deinde#darauf, danach#Latein#then, thereafter
+denata#verstorben (weiblich)#Latein#deceased (feminine)
+denatus#verstorben (männlich)#Latein#deceased (masculine)
+denuntiatio#Aufgebot; Anzeige#Latein#publication of banns; notice
+diaconus#Diakon; evangelisch oft der zweite Pfarrer, Hilfsprediger#Latein#deacon; Protestant often the second pastor
+dicta#genannt; die Genannte (weiblich)#Latein#called, named; the said (feminine)
+dictus#genannt; der Genannte (männlich)#Latein#called, named; the said (masculine)
+die#am Tag#Latein#on the day
+die sequenti#am folgenden Tag#Latein#on the following day
+diebus#(an) Tagen#Latein#(on) days
+dierum#(im Alter) von ... Tagen#Latein#of ... days (of age)
+dies#Tag#Latein#day
+dioecesis#Diözese, Bistum#Latein#diocese
+discretus#bescheiden, verständig (Ehrenbeiwort)#Latein#discreet, sensible (honorific epithet)
+dispensatio#Dispens: Befreiung von einem Ehehindernis oder von Aufgeboten#Latein#dispensation from an impediment or from banns
+dispensatus#dispensiert, von einem Hindernis befreit#Latein#dispensed, freed from an impediment
+divortium#Ehescheidung, Trennung der Ehe#Latein#divorce, separation
+doctissimus#hochgelehrt (Titel)#Latein#most learned (title)
+doctor#Doktor; Gelehrter#Latein#doctor; scholar
+domi#zu Hause#Latein#at home
+domi baptizatus#zu Hause getauft (meist Nottaufe)#Latein#baptized at home (usually an emergency baptism)
+domicella#Fräulein, junge Dame (meist adelig)#Latein#young lady (usually noble)
+domina#Herrin; Frau (Titel)#Latein#lady, Mrs (title)
+dominium#Herrschaft, Grundherrschaft#Latein#lordship, manor
+dominus#Herr (Titel für Adelige, Geistliche, Amtsträger, später auch Bürger)#Latein#lord, Mr (title of nobles, clergy, officials, later also burghers)
+domus#Haus; Haushalt#Latein#house; household
+ducatus#Herzogtum#Latein#duchy
+duo#zwei#Latein#two
+duodecim#zwölf#Latein#twelve
+duodecima#zwölfte#Latein#twelfth
+duodevigesima#achtzehnte#Latein#eighteenth
+duodeviginti#achtzehn (zwei von zwanzig)#Latein#eighteen (two from twenty)
+duxit#führte (heim), d. h. heiratete (vom Mann)#Latein#led (home), i.e. married (of the man)
+eadem#dieselbe#Latein#the same (woman)
+eadem die#am selben Tag#Latein#on the same day
+ecclesia#Kirche#Latein#church
+ecclesia filialis#Filialkirche, Tochterkirche einer Pfarrei#Latein#chapel of ease, daughter church of a parish
+ecclesia matrix#Mutterkirche, Pfarrkirche#Latein#mother church, parish church
+eius#sein, ihr (Genitiv: dessen, deren)#Latein#his, her (of him, of her)
+eiusdem#desselben (Monats, Jahres)#Latein#of the same (month, year)
+ejus#sein, ihr (Genitiv: dessen, deren)#Latein#his, her (of him, of her)
+ejusdem#desselben (Monats, Jahres), z. B. 10. ejusdem: am 10. desselben Monats#Latein#of the same (month, year), e.g. 10 ejusdem: the 10th of the same month
+eodem#am selben (Tag); ebenda#Latein#on the same (day); in the same place
+eodem anno#im selben Jahr#Latein#in the same year
+eodem die#am selben Tag#Latein#on the same day
+eodem mense#im selben Monat#Latein#in the same month
+et#und#Latein#and
+Evangelicus#evangelisch#Latein#Protestant, Evangelical
+ex#aus#Latein#from, out of
+ex hac vita migravit#ist aus diesem Leben geschieden#Latein#departed this life
+ex illegitimo thoro#aus unrechtmäßigem Bett, unehelich geboren#Latein#from an unlawful bed, born out of wedlock
+ex legitimo thoro#aus rechtmäßigem Ehebett, ehelich geboren#Latein#from the lawful marriage bed, born in wedlock
+ex morbo#an einer Krankheit#Latein#from an illness
+ex senio#an Altersschwäche#Latein#of old age
+ex vulnere#an einer Wunde#Latein#from a wound
+exequiae#Leichenfeier, Exequien, Totenmesse#Latein#funeral rites, obsequies
+exposita#ausgesetzt; Findelkind (Mädchen)#Latein#abandoned; foundling (girl)
+expositus#ausgesetzt; Findelkind (Knabe)#Latein#abandoned; foundling (boy)
+extra muros#außerhalb der Mauern, vor der Stadt#Latein#outside the walls
+extrema unctio#Letzte Ölung, Krankensalbung#Latein#extreme unction
+familia#Familie; Hausgemeinschaft mit dem Gesinde#Latein#family; household including servants
+famula#Dienerin, Magd#Latein#maidservant
+famulus#Diener, Knecht; Gehilfe#Latein#servant, farmhand; assistant
+fere#fast, beinahe#Latein#almost, nearly
+fidejussor#Bürge; in Taufeinträgen: Pate#Latein#surety; in baptism entries: godparent
+filia#Tochter#Latein#daughter
+filia illegitima#uneheliche Tochter#Latein#illegitimate daughter
+filia legitima#eheliche Tochter#Latein#legitimate daughter
+filia naturalis#leibliche Tochter; allein gebraucht meist: uneheliche Tochter#Latein#natural daughter; used alone usually: illegitimate daughter
+filiae#der Tochter (Genitiv); Töchter (Mehrzahl)#Latein#of the daughter; daughters
+filialis#Filial-, zu einer Tochterkirche gehörig#Latein#belonging to a daughter church
+filii#des Sohnes (Genitiv); Söhne, Kinder (Mehrzahl)#Latein#of the son; sons, children
+filiola#Töchterchen; auch Patentochter#Latein#little daughter; also goddaughter
+filiolus#Söhnchen; auch Patensohn#Latein#little son; also godson
+filius#Sohn#Latein#son
+filius adoptivus#Adoptivsohn, angenommener Sohn#Latein#adopted son
+filius illegitimus#unehelicher Sohn#Latein#illegitimate son
+filius legitimus#ehelicher Sohn#Latein#legitimate son
+filius naturalis#leiblicher Sohn; allein gebraucht meist: unehelicher Sohn#Latein#natural son; used alone usually: illegitimate son
+fons#Quelle, Brunnen; in Kirchenbüchern der Taufbrunnen#Latein#spring, well; in parish registers the baptismal font
+fornicarius#Unzüchtiger, Vater eines unehelichen Kindes#Latein#fornicator, father of an illegitimate child
+fornicatio#Unzucht, außerehelicher Beischlaf#Latein#fornication
+frater#Bruder#Latein#brother
+frater consanguineus#Halbbruder von demselben Vater#Latein#half-brother by the same father
+frater germanus#leiblicher Bruder (von denselben Eltern)#Latein#full brother (same parents)
+frater uterinus#Halbbruder von derselben Mutter#Latein#half-brother by the same mother
+fratres#Brüder; auch Geschwister#Latein#brothers; also siblings
+fratris#des Bruders (Genitiv)#Latein#of the brother
+fulmine ictus#vom Blitz getroffen#Latein#struck by lightning
+funus#Leichenbegängnis, Begräbnis; auch der Leichnam#Latein#funeral; also the corpse
+gemella#Zwilling (Mädchen)#Latein#twin (girl)
+gemelli#Zwillinge#Latein#twins
+gemellus#Zwilling (Knabe)#Latein#twin (boy)
+gemini#Zwillinge#Latein#twins
+gener#Schwiegersohn#Latein#son-in-law
+generosus#hochgeboren, von edler Geburt (Titel für Adelige)#Latein#well-born (title of nobles)
+genita#gezeugt, geboren (weiblich)#Latein#begotten, born (feminine)
+genitor#Erzeuger, leiblicher Vater#Latein#begetter, natural father
+genitrix#Gebärerin, leibliche Mutter#Latein#natural mother
+genitus#gezeugt, geboren (männlich)#Latein#begotten, born (masculine)
+gens#Geschlecht, Sippe#Latein#clan, lineage
+germanus#leiblich, vollbürtig (von Geschwistern); auch: deutsch#Latein#full (of siblings); also: German
+gradus#Grad (der Verwandtschaft)#Latein#degree (of kinship)
+gratis#unentgeltlich, ohne Gebühren#Latein#free of charge
+gravida#schwanger#Latein#pregnant
+haereditas#Erbschaft, Erbe#Latein#inheritance
+haeres#Erbe#Latein#heir
+haereticus#Ketzer, Andersgläubiger#Latein#heretic
+hebdomada#Woche#Latein#week
+hebdomadarum#(im Alter) von ... Wochen#Latein#of ... weeks (of age)
+heredes#Erben#Latein#heirs
+hereditas#Erbschaft, Erbe#Latein#inheritance
+heres#Erbe#Latein#heir
+heri#gestern#Latein#yesterday
+hesterno die#am gestrigen Tag#Latein#yesterday
+hodie#heute#Latein#today
+honesta#ehrbar (Beiwort für Frauen einfachen Standes)#Latein#honest, respectable (epithet of women of common rank)
+honestus#ehrbar (Beiwort für Bürger, Bauern und Handwerker)#Latein#honest, respectable (epithet of burghers, farmers and craftsmen)
+honestus juvenis#ehrbarer Junggeselle#Latein#respectable bachelor
+hora#Stunde#Latein#hour
+horarum#(im Alter) von ... Stunden#Latein#of ... hours (of age)
+hospitale#Spital, Armen- oder Krankenhaus#Latein#hospital, almshouse
+huius#dieses (Monats oder Jahres)#Latein#of this (month or year)
+huius loci#dieses Ortes, von hier#Latein#of this place, from here
+hujas#hiesig, von hier#Latein#local, of this place
+hujus#dieses (Monats oder Jahres)#Latein#of this (month or year)
+hujus loci#dieses Ortes, von hier#Latein#of this place, from here
+humata#beerdigt, bestattet (weiblich)#Latein#interred (feminine)
+humatus#beerdigt, bestattet (männlich)#Latein#interred (masculine)
+ibidem#ebenda, am selben Ort#Latein#in the same place
+idem#derselbe#Latein#the same (man)
+illegitima#unehelich (weiblich)#Latein#illegitimate (feminine)
+illegitime natus#unehelich geboren#Latein#born out of wedlock
+illegitimi#unehelich (Mehrzahl)#Latein#illegitimate (plural)
+illegitimus#unehelich (männlich)#Latein#illegitimate (masculine)
+illustris#erlaucht (Titel für hohen Adel)#Latein#illustrious (title of high nobility)
+impedimentum#Ehehindernis#Latein#impediment to marriage
+impraegnata#geschwängert#Latein#made pregnant
+in#in, auf#Latein#in, on
+in aqua suffocatus#im Wasser erstickt, ertrunken#Latein#suffocated in water, drowned
+in bello#im Krieg#Latein#in war
+in casu necessitatis#im Notfall#Latein#in case of necessity
+in coemeterio#auf dem Friedhof#Latein#in the cemetery
+in Domino obdormivit#ist im Herrn entschlafen#Latein#fell asleep in the Lord
+in ecclesia#in der Kirche (z. B. in der Kirche begraben)#Latein#in the church (e.g. buried in the church)
+in facie ecclesiae#vor der Kirche, öffentlich in der Kirche (von einer Trauung)#Latein#in the face of the church, publicly (of a wedding)
+in matrimonium#zur Ehe#Latein#in marriage
+in partu#bei der Geburt, während der Entbindung#Latein#in childbirth, during delivery
+in periculo mortis#in Todesgefahr#Latein#in danger of death
+in proelio#in der Schlacht#Latein#in battle
+in puerperio#im Wochenbett, im Kindbett#Latein#in childbed
+in tertio gradu#im dritten Grad (der Verwandtschaft)#Latein#in the third degree (of kinship)
+incola#Einwohner, Bewohner#Latein#inhabitant, resident
+infans#Kind, Säugling#Latein#infant, child
+infantes#Kinder, Säuglinge#Latein#infants, children
+infantis#des Kindes (Genitiv)#Latein#of the child
+infortunio#durch ein Unglück, durch einen Unfall#Latein#by misfortune, by accident
+infra#unten#Latein#below
+innupta#unverheiratet (von der Frau)#Latein#unmarried (of a woman)
+inquilina#Inwohnerin, Hausgenossin ohne eigenes Haus#Latein#female lodger
+inquilinus#Inwohner, Hausgenosse ohne eigenes Haus, Mieter#Latein#lodger, tenant without a house of his own
+inter#zwischen, unter#Latein#between, among
+interfectus#getötet, ermordet#Latein#killed, murdered
+intra muros#innerhalb der Mauern, in der Stadt#Latein#within the walls
+inunctus#gesalbt (mit der Letzten Ölung)#Latein#anointed (with extreme unction)
+inventa#gefunden (von einem Findelkind, weiblich)#Latein#found (of a foundling, feminine)
+inventus#gefunden (von einem Findelkind, männlich)#Latein#found (of a foundling, masculine)
+item#ebenso, ferner#Latein#likewise, also
+iterum#wiederum, abermals#Latein#again
+jam#schon; jetzt#Latein#already; now
+Judaea#Jüdin#Latein#Jewish woman
+Judaeus#Jude#Latein#Jew
+judex#Richter; auf dem Dorf oft: Schultheiß, Dorfrichter#Latein#judge; in villages often: village headman
+junior#der Jüngere (zur Unterscheidung vom gleichnamigen Vater)#Latein#the younger (to tell him from a father of the same name)
+juvenis#junger Mann; in Traueinträgen: lediger junger Mann, Junggeselle#Latein#young man; in marriage entries: bachelor
+legitima#ehelich, rechtmäßig (weiblich)#Latein#legitimate, lawful (feminine)
+legitimata#legitimiert, nachträglich für ehelich erklärt (weiblich)#Latein#legitimated (feminine)
+legitimatus#legitimiert, nachträglich für ehelich erklärt (männlich)#Latein#legitimated (masculine)
+legitimi#ehelich (Mehrzahl)#Latein#legitimate (plural)
+legitimus#ehelich, rechtmäßig (männlich)#Latein#legitimate, lawful (masculine)
+levans#der oder die das Kind aus der Taufe hebt: Pate, Patin#Latein#the one who lifts the child from the font: godparent
+levantes#die das Kind aus der Taufe heben: die Paten#Latein#those who lift the child from the font: the godparents
+levavit#hob (aus der Taufe), d. h. war Pate oder Patin#Latein#lifted (from the font), i.e. stood godparent
+levir#Schwager, Bruder des Ehemannes#Latein#brother-in-law, husband's brother
+liber baptizatorum#Taufbuch, Taufregister (Buch der Getauften)#Latein#register of baptisms
+liber confirmatorum#Firmungs- oder Konfirmationsbuch#Latein#register of confirmations
+liber copulatorum#Traubuch, Heiratsregister (Buch der Getrauten)#Latein#register of marriages
+liber defunctorum#Sterbebuch, Totenbuch (Buch der Verstorbenen)#Latein#register of burials or deaths
+liber mortuorum#Sterbebuch, Totenbuch#Latein#register of deaths
+liber natorum#Geburtsregister, Buch der Geborenen#Latein#register of births
+liber sepultorum#Begräbnisbuch (Buch der Begrabenen)#Latein#register of burials
+liber status animarum#Seelenbuch, Familienbuch der Pfarrei mit allen Haushalten und ihren Mitgliedern#Latein#book of the state of souls, parish census by household
+liberi#Kinder (eines Elternpaares)#Latein#children (of a couple)
+locus#Ort#Latein#place
+ludimagister#Schulmeister, Lehrer#Latein#schoolmaster
+ludimoderator#Schulmeister, Schulleiter#Latein#schoolmaster, head of a school
+lustratus#gereinigt; in Kirchenbüchern: getauft#Latein#purified; in parish registers: baptized
+Lutheranus#lutherisch; Lutheraner#Latein#Lutheran
+magister#Meister; Lehrer; Inhaber des Magistergrades#Latein#master; teacher; holder of a master's degree
+majorennis#volljährig, mündig#Latein#of full age
+majores#Vorfahren, Ahnen#Latein#ancestors
+mane#morgens, früh am Morgen#Latein#in the morning, early
+mariti#des Ehemannes (Genitiv)#Latein#of the husband
+maritus#Ehemann#Latein#husband
+masculus#männlich; Knabe#Latein#male; boy
+mater#Mutter#Latein#mother
+matertera#Tante mütterlicherseits, Schwester der Mutter#Latein#maternal aunt, mother's sister
+matricula#Matrikel, Verzeichnis, Register; in Österreich auch das Kirchenbuch#Latein#register, roll; in Austria also the parish register
+matrimonio conjuncti#in der Ehe verbunden, getraut#Latein#joined in marriage
+matrimonio juncti#in der Ehe verbunden, getraut#Latein#joined in marriage
+matrimonium#Ehe#Latein#marriage, matrimony
+matrimonium contraxerunt#haben die Ehe geschlossen#Latein#contracted marriage
+matrina#Patin, Taufpatin#Latein#godmother
+matrinae#Patinnen (Mehrzahl)#Latein#godmothers
+matris#der Mutter (Genitiv)#Latein#of the mother
+matutina#morgendlich, am Morgen (z. B. hora matutina)#Latein#of the morning (e.g. hora matutina)
+media nocte#um Mitternacht#Latein#at midnight
+memoratus#erwähnt, genannt#Latein#mentioned
+mendica#Bettlerin#Latein#beggar woman
+mendicus#Bettler#Latein#beggar
+Mennonita#Mennonit#Latein#Mennonite
+menses#Monate#Latein#months
+mensis#Monat; des Monats (Genitiv)#Latein#month; of the month
+mensis currentis#des laufenden Monats#Latein#of the current month
+mensium#(im Alter) von ... Monaten#Latein#of ... months (of age)
+mercenarius#Lohnarbeiter, Tagelöhner#Latein#hired worker, day labourer
+meridie#mittags#Latein#at noon
+miles#Soldat#Latein#soldier
+miles gregarius#einfacher Soldat#Latein#common soldier
+mille#tausend#Latein#thousand
+millesimo#im tausendsten (Jahr), in Jahreszahlen: tausend#Latein#in the thousandth (year); in dates: one thousand
+minorennis#minderjährig, unmündig#Latein#under age
+mola#Mühle#Latein#mill
+molendinum#Mühle#Latein#mill
+monachus#Mönch#Latein#monk
+monasterium#Kloster#Latein#monastery
+monialis#Nonne#Latein#nun
+morbus#Krankheit#Latein#illness, disease
+mors#Tod#Latein#death
+morte#durch den Tod; am Tod#Latein#by death
+morte subitanea#durch plötzlichen Tod#Latein#by sudden death
+mortua#gestorben, tot (weiblich)#Latein#dead, deceased (feminine)
+mortua est#ist gestorben (weiblich)#Latein#died (feminine)
+mortua nata#tot geboren (Mädchen)#Latein#stillborn (girl)
+mortui#die Toten, die Verstorbenen#Latein#the dead
+mortuus#gestorben, tot (männlich)#Latein#dead, deceased (masculine)
+mortuus est#ist gestorben (männlich)#Latein#died (masculine)
+mortuus natus#tot geboren (Knabe)#Latein#stillborn (boy)
+munitus#gestärkt, versehen (mit den Sakramenten)#Latein#fortified (with the sacraments)
+mutuo consensu#in gegenseitigem Einverständnis#Latein#by mutual consent
+nata#geboren (von einem Mädchen)#Latein#born (of a girl)
+nata est#ist geboren (von einem Mädchen)#Latein#was born (of a girl)
+nati#geboren (Mehrzahl)<br>die Geborenen#Latein#born (plural); the born
+natione#der Herkunft nach, gebürtig#Latein#by birth, by origin
+nativitas#Geburt#Latein#birth
+natu major#der Ältere (der Geburt nach)#Latein#the elder by birth
+natu minor#der Jüngere (der Geburt nach)#Latein#the younger by birth
+naturalis#natürlich, leiblich; allein gebraucht oft: unehelich#Latein#natural, by blood; used alone often: illegitimate
+natus#geboren (von einem Knaben)#Latein#born (of a boy)
+natus est#ist geboren (von einem Knaben)#Latein#was born (of a boy)
+necatus#getötet#Latein#killed
+necessitas#Not, Notfall#Latein#necessity, emergency
+neophytus#Neugetaufter, Neubekehrter#Latein#neophyte, newly baptized convert
+nepos#Enkel; auch Neffe#Latein#grandson; also nephew
+nepos ex fratre#Neffe, Sohn des Bruders#Latein#nephew, brother's son
+nepos ex sorore#Neffe, Sohn der Schwester#Latein#nephew, sister's son
+neptis#Enkelin; auch Nichte#Latein#granddaughter; also niece
+nobilis#adelig; edel#Latein#noble
+nocte#in der Nacht, nachts#Latein#at night
+noctu#nachts#Latein#by night
+nomen#Name#Latein#name
+nomen impositum est#der Name wurde gegeben#Latein#the name given was
+nominata#genannt (weiblich)#Latein#named (feminine)
+nominatus#genannt (männlich)#Latein#named (masculine)
+nomine#mit Namen, namens#Latein#by name, named
+non provisus#nicht (mit den Sterbesakramenten) versehen#Latein#not provided (with the last sacraments)
+nona#neunte#Latein#ninth
+nonagenarius#neunzigjährig#Latein#ninety years old
+nonaginta#neunzig#Latein#ninety
+nota bene#merke wohl, wohlgemerkt#Latein#note well
+notandum#zu bemerken ist#Latein#it is to be noted
+notarius#Notar; Schreiber#Latein#notary; scribe
+notha#unehelich geboren (Mädchen)#Latein#born out of wedlock (girl)
+nothus#unehelich geboren (Knabe)#Latein#born out of wedlock (boy)
+novem#neun#Latein#nine
+noverca#Stiefmutter#Latein#stepmother
+nunc#jetzt#Latein#now
+nupsit#hat geheiratet (meist von der Frau)#Latein#married (usually of the woman)
+nupta#verheiratet (von der Frau)#Latein#married (of a woman)
+nuptiae#Hochzeit#Latein#wedding
+nurus#Schwiegertochter#Latein#daughter-in-law
+ob periculum mortis#wegen Todesgefahr#Latein#because of danger of death
+obierunt#sind gestorben#Latein#died (plural)
+obiit#ist gestorben, verschied#Latein#died
+obiit in Domino#ist im Herrn verschieden#Latein#died in the Lord
+obitus#Tod, Hinscheiden#Latein#death, decease
+obstetrix#Hebamme#Latein#midwife
+occisus#getötet, erschlagen#Latein#killed, slain
+octava#achte; in der Kirche auch: Oktav, der achte Tag nach einem Fest#Latein#eighth; in church also: octave, the eighth day after a feast
+octingentesimo#achthundertsten (in Jahreszahlen 18..)#Latein#eight hundredth (in dates 18..)
+octo#acht#Latein#eight
+octogenarius#achtzigjährig#Latein#eighty years old
+octoginta#achtzig#Latein#eighty
+olim#einst, ehemals#Latein#formerly, once
+omnibus sacramentis munitus#mit allen Sterbesakramenten versehen#Latein#fortified with all the sacraments
+operarius#Arbeiter, Tagelöhner#Latein#worker, day labourer
+oppidanus#Einwohner einer Stadt, Städter#Latein#townsman
+oppidum#Stadt (meist eine kleinere)#Latein#town (usually a small one)
+orbus#verwaist; kinderlos#Latein#orphaned; childless
+organista#Organist#Latein#organist
+oriunda#gebürtig aus, stammend aus (weiblich)#Latein#native of, originating from (feminine)
+oriundus#gebürtig aus, stammend aus (männlich)#Latein#native of, originating from (masculine)
+orphanus#Waise, Waisenkind#Latein#orphan
+orta#geboren, entsprossen; stammend aus (weiblich)#Latein#born, sprung from; originating from (feminine)
+ortus#geboren, entsprossen; stammend aus (männlich)#Latein#born, sprung from; originating from (masculine)
+pagus#Dorf; Gau#Latein#village; district
+parens#Elternteil, Vater oder Mutter#Latein#parent
+parentes#Eltern#Latein#parents
+parentum#der Eltern (Genitiv)#Latein#of the parents
+parochia#Pfarrei, Kirchspiel#Latein#parish
+parochianus#Pfarrkind, Angehöriger der Pfarrei#Latein#parishioner
+parochus#Pfarrer#Latein#parish priest
+partus#Geburt, Entbindung; auch das Neugeborene#Latein#birth, delivery; also the newborn
+pastor#Pfarrer (eigentlich Hirte)#Latein#pastor (literally shepherd)
+pater#Vater#Latein#father
+pater ignotus#Vater unbekannt#Latein#father unknown
+pater incertus#Vater ungewiss#Latein#father uncertain
+pater putativus#vermeintlicher, angeblicher Vater#Latein#putative, reputed father
+paterfamilias#Hausvater, Familienoberhaupt#Latein#head of the household
+patre ignoto#bei unbekanntem Vater#Latein#the father being unknown
+patrini#Paten, Taufpaten (Mehrzahl; oft auch Pate und Patin zusammen)#Latein#godparents (plural; often godfather and godmother together)
+patrinus#Pate, Taufpate#Latein#godfather
+patris#des Vaters (Genitiv)#Latein#of the father
+patruelis#Vetter väterlicherseits, Sohn des Vaterbruders#Latein#paternal cousin, son of the father's brother
+patruus#Onkel väterlicherseits, Bruder des Vaters#Latein#paternal uncle, father's brother
+pauper#arm; der Arme#Latein#poor; the poor person
+per subsequens matrimonium#durch die nachfolgende Ehe (der Eltern legitimiert)#Latein#by the subsequent marriage (of the parents, legitimated)
+per verba de praesenti#durch Worte der Gegenwart, d. h. mit dem jetzt gegebenen Jawort (gültige Eheschließung)#Latein#by words of the present, i.e. with consent given now (a valid marriage)
+peregrinus#Fremder, Durchreisender; Pilger#Latein#stranger, traveller; pilgrim
+perillustris#hocherlaucht, sehr erlaucht (Titel)#Latein#most illustrious (title)
+pia#fromm (weiblich)#Latein#pious (feminine)
+piae memoriae#frommen Angedenkens; d. h. verstorben (nach einem Namen)#Latein#of pious memory, i.e. deceased (after a name)
+pie defunctus#fromm verstorben#Latein#died piously
+pie obiit#starb fromm, starb gottselig#Latein#died piously
+pius#fromm (männlich)#Latein#pious (masculine)
+plebanus#Leutpriester, Pfarrer#Latein#people's priest, parish priest
+plus minus#mehr oder weniger, ungefähr#Latein#more or less, about
+pomeridiana#nachmittäglich (z. B. hora pomeridiana)#Latein#of the afternoon (e.g. hora pomeridiana)
+post copulationem#nach der Trauung#Latein#after the wedding
+post longum morbum#nach langer Krankheit#Latein#after a long illness
+post meridiem#nachmittags#Latein#after noon
+postea#nachher, später#Latein#afterwards, later
+posteri#Nachkommen#Latein#descendants
+posthuma#nach dem Tod des Vaters geboren (Mädchen)#Latein#born after the father's death (girl)
+posthumus#nach dem Tod des Vaters geboren (Knabe)#Latein#born after the father's death (boy)
+postridie#am Tag danach#Latein#the day after
+praedictus#vorgenannt, oben genannt#Latein#aforesaid
+praefatus#vorerwähnt, vorgenannt#Latein#aforementioned
+praefectura#Amt, Verwaltungsbezirk#Latein#district, bailiwick
+praefectus#Vorsteher; Amtmann, Vogt#Latein#head, prefect; district officer, bailiff
+praegnans#schwanger#Latein#pregnant
+praemissis tribus denuntiationibus#nach vorausgegangenem dreimaligem Aufgebot#Latein#after three banns had been published
+praemissis tribus proclamationibus#nach vorausgegangenem dreimaligem Aufgebot#Latein#after three banns had been published
+praenobilis#hochedel (Titel)#Latein#most noble (title)
+praenomen#Vorname#Latein#first name, given name
+praeteritus#vergangen, vorig#Latein#past, previous
+praetor#Schultheiß, Stadtrichter#Latein#mayor, town judge
+presbyter#Priester#Latein#priest
+pridie#am Tag vorher#Latein#the day before
+prima#erste (z. B. die prima: am ersten Tag)#Latein#first (e.g. die prima: on the first day)
+primo#am ersten; erstens#Latein#on the first; firstly
+primogenita#Erstgeborene#Latein#first-born daughter
+primogenitus#Erstgeborener#Latein#first-born son
+principatus#Fürstentum#Latein#principality
+privigna#Stieftochter#Latein#stepdaughter
+privignus#Stiefsohn#Latein#stepson
+proavia#Urgroßmutter#Latein#great-grandmother
+proavus#Urgroßvater#Latein#great-grandfather
+proclamati#aufgeboten (das Paar)#Latein#proclaimed (the couple, banns read)
+proclamatio#Aufgebot, Verkündung der beabsichtigten Ehe#Latein#proclamation of the banns
+proclamationes#Aufgebote (meist drei an drei Sonntagen)#Latein#banns (usually three, on three Sundays)
+proconsul#Bürgermeister (besonders in norddeutschen Städten, wo consul den Ratsherrn meint)#Latein#burgomaster (especially in North German towns, where consul means councillor)
+progenies#Nachkommenschaft, Geschlecht#Latein#progeny, lineage
+proles#Nachkommenschaft, Kind#Latein#offspring, child
+pronepos#Urenkel#Latein#great-grandson
+proneptis#Urenkelin#Latein#great-granddaughter
+prope#nahe bei#Latein#near
+providus#vorsichtig, umsichtig (Ehrenbeiwort für Bürger und Bauern)#Latein#prudent (honorific epithet of burghers and farmers)
+provisus#versehen (mit den Sterbesakramenten)#Latein#provided (with the last sacraments)
+proximus#nächst; nächstvergangen oder nächstkommend#Latein#next; last or next
+pudica#keusch, züchtig (Beiwort für eine Braut)#Latein#chaste, modest (epithet of a bride)
+puella#Mädchen#Latein#girl
+puer#Knabe, Junge#Latein#boy
+puerpera#Wöchnerin, Frau im Kindbett#Latein#woman in childbed
+pupilla#Mündel, unmündige Waise (Mädchen)#Latein#ward, minor orphan (girl)
+pupillus#Mündel, unmündige Waise (Knabe)#Latein#ward, minor orphan (boy)
+quadragesima#vierzigste; in der Kirche auch: die vierzigtägige Fastenzeit#Latein#fortieth; in church also: the forty days of Lent
+quadraginta#vierzig#Latein#forty
+quae#die, welche#Latein#who, which (feminine)
+quaestor#Rentmeister, Kassenverwalter#Latein#treasurer
+quarta#vierte#Latein#fourth
+quasi#gleichsam, etwa#Latein#as it were, about
+quattuor#vier#Latein#four
+quattuordecim#vierzehn#Latein#fourteen
+quatuor#vier#Latein#four
+qui#der, welcher#Latein#who, which (masculine)
+quindecim#fünfzehn#Latein#fifteen
+quingentesimo#fünfhundertsten (in Jahreszahlen 15..)#Latein#five hundredth (in dates 15..)
+quinquaginta#fünfzig#Latein#fifty
+quinque#fünf#Latein#five
+quinta#fünfte#Latein#fifth
+quondam#einst, weiland; vor einem Namen: verstorben#Latein#formerly; before a name: the late
+Reformatus#reformiert, calvinistisch#Latein#Reformed, Calvinist
+regnum#Königreich#Latein#kingdom
+relicta#Hinterlassene, d. h. Witwe#Latein#the one left behind, i.e. widow
+relicta vidua#hinterlassene Witwe#Latein#surviving widow
+relictus#hinterlassen (z. B. ein hinterlassener Sohn)#Latein#left behind (e.g. a surviving son)
+renata#wiedergeboren, d. h. getauft (von einem Mädchen)#Latein#reborn, i.e. baptized (of a girl)
+renatus#wiedergeboren, d. h. getauft (von einem Knaben)#Latein#reborn, i.e. baptized (of a boy)
+repente#plötzlich, unerwartet#Latein#suddenly, unexpectedly
+reverendus#ehrwürdig (Titel für Geistliche)#Latein#reverend (title of clergy)
+rusticus#Bauer; bäuerlich, ländlich#Latein#peasant; rustic, rural
+sacellum#Kapelle#Latein#chapel
+sacerdos#Priester#Latein#priest
+sacramentis provisus#mit den Sterbesakramenten versehen#Latein#provided with the last sacraments
+sacro fonte#aus dem heiligen Taufbrunnen, z. B. „e sacro fonte levavit“: hob aus der Taufe, war Pate#Latein#from the holy font, e.g. "e sacro fonte levavit": lifted from the font, was godparent
+scabinus#Schöffe#Latein#lay judge, alderman
+scriba#Schreiber#Latein#scribe, clerk
+se ipsum suspendit#hat sich selbst erhängt#Latein#hanged himself
+secunda#zweite#Latein#second
+secundo#am zweiten; zweitens#Latein#on the second; secondly
+sedecim#sechzehn#Latein#sixteen
+semel#einmal#Latein#once
+senator#Ratsherr#Latein#councillor
+senex#Greis, alter Mann; alt#Latein#old man; old
+senio confectus#vom Alter entkräftet#Latein#worn out by old age
+senior#der Ältere (zur Unterscheidung vom gleichnamigen Sohn)#Latein#the elder (to tell him from a son of the same name)
+separatio a thoro et mensa#Trennung von Tisch und Bett (Trennung ohne Auflösung der Ehe)#Latein#separation from bed and board (without dissolving the marriage)
+sepelivi#ich habe begraben (der Pfarrer spricht von sich selbst)#Latein#I buried (the priest of himself)
+septem#sieben#Latein#seven
+septendecim#siebzehn#Latein#seventeen
+septima#siebte#Latein#seventh
+septimana#Woche#Latein#week
+septimanarum#(im Alter) von ... Wochen#Latein#of ... weeks (of age)
+septingentesimo#siebenhundertsten (in Jahreszahlen 17..)#Latein#seven hundredth (in dates 17..)
+septuagenarius#siebzigjährig#Latein#seventy years old
+septuaginta#siebzig#Latein#seventy
+sepulta#begraben (von einer Frau oder einem Mädchen)#Latein#buried (of a woman or girl)
+sepulti#begraben (Mehrzahl)<br>die Begrabenen#Latein#buried (plural); the buried
+sepultura#Begräbnis, Beerdigung; auch Grabstätte#Latein#burial; also grave
+sepultura asinina#Eselsbegräbnis: Verscharrung ohne kirchliches Geleit#Latein#ass's burial: burial without any church rites
+sepultura honesta#ehrliches, ordentliches Begräbnis#Latein#honourable, regular burial
+sepultus#begraben (von einem Mann oder Knaben)#Latein#buried (of a man or boy)
+sepultus est#ist begraben worden#Latein#was buried
+sequenti die#am folgenden Tag#Latein#on the following day
+servitor#Diener#Latein#servant
+servus#Knecht, Diener#Latein#servant, farmhand
+sex#sechs#Latein#six
+sexagenarius#sechzigjährig#Latein#sixty years old
+sexaginta#sechzig#Latein#sixty
+sexcentesimo#sechshundertsten (in Jahreszahlen 16..)#Latein#six hundredth (in dates 16..)
+sexta#sechste#Latein#sixth
+sexus#Geschlecht#Latein#sex, gender
+sic#so (genau so in der Vorlage)#Latein#thus (exactly so in the source)
+sine#ohne#Latein#without
+sine cantu#ohne Gesang (begraben)#Latein#without chant (buried)
+sine liberis#ohne Kinder#Latein#without children
+sine luce et cruce#ohne Licht und Kreuz, d. h. ohne kirchliche Feier begraben (z. B. bei Selbstmördern)#Latein#without light and cross, i.e. buried without church rites (e.g. suicides)
+sine prole#ohne Nachkommen#Latein#without issue
+sine sacramentis#ohne Sakramente (gestorben)#Latein#without the sacraments (died)
+socer#Schwiegervater#Latein#father-in-law
+socrus#Schwiegermutter#Latein#mother-in-law
+soluta#ledig, ungebunden (von einer Frau); oft von der Mutter eines unehelichen Kindes#Latein#single, unattached (of a woman); often of the mother of an illegitimate child
+solutus#ledig, ungebunden (von einem Mann)#Latein#single, unattached (of a man)
+soror#Schwester#Latein#sister
+soror germana#leibliche Schwester (von denselben Eltern)#Latein#full sister (same parents)
+soror uterina#Halbschwester von derselben Mutter#Latein#half-sister by the same mother
+sorores#Schwestern#Latein#sisters
+sororis#der Schwester (Genitiv)#Latein#of the sister
+sororius#Schwager, Mann der Schwester#Latein#brother-in-law, sister's husband
+spectabilis#ansehnlich, angesehen (Titel für Amtleute und Ratsherren)#Latein#respectable (title of officials and councillors)
+sponsa#Braut#Latein#bride
+sponsalia#Verlöbnis, Verlobung#Latein#betrothal, engagement
+sponsi#die Brautleute; des Bräutigams (Genitiv)#Latein#the engaged couple; of the bridegroom
+sponsor#Bürge; in Taufeinträgen: Pate#Latein#guarantor; in baptism entries: godparent
+sponsus#Bräutigam#Latein#bridegroom
+spuria#unehelich; uneheliches Kind (Mädchen)#Latein#illegitimate; bastard (girl)
+spurius#unehelich; uneheliches Kind (Knabe)#Latein#illegitimate; bastard (boy)
+status animarum#Seelenstand: Verzeichnis aller Pfarrangehörigen nach Häusern und Familien#Latein#state of souls: list of all parishioners by house and family
+stirps#Stamm, Abstammung, Geschlecht#Latein#stock, descent, lineage
+studiosus#Student#Latein#student
+stuprum#Unzucht, Schändung; außerehelicher Beischlaf#Latein#debauchery, defilement; extramarital intercourse
+sua#seine, ihre (eigene)#Latein#his own, her own (feminine)
+sub conditione#bedingungsweise (Taufe, wenn unsicher ist, ob das Kind schon gültig getauft war)#Latein#conditionally (baptism when it is uncertain whether a valid baptism already took place)
+subditus#Untertan#Latein#subject
+subitanea morte#durch plötzlichen Tod#Latein#by sudden death
+subito#plötzlich#Latein#suddenly
+submersa#ertrunken (weiblich)#Latein#drowned (feminine)
+submersus#ertrunken (männlich)#Latein#drowned (masculine)
+successor#Nachfolger (im Amt oder auf dem Hof)#Latein#successor (in office or on the farm)
+suffocatus#erstickt#Latein#suffocated
+suicida#Selbstmörder#Latein#suicide (person)
+suppletae caeremoniae#die Taufzeremonien wurden nachgeholt (nach einer Nottaufe)#Latein#the ceremonies were supplied (after an emergency baptism)
+supra#oben#Latein#above
+supradictus#oben genannt#Latein#above-mentioned
+suscepit#hob (das Kind aus der Taufe), war Pate oder Patin#Latein#received (the child from the font), stood godparent
+susceptor#Pate, der das Kind aus der Taufe hebt#Latein#godfather, sponsor
+susceptores#Paten (Mehrzahl)#Latein#godparents, sponsors
+susceptrix#Patin, die das Kind aus der Taufe hebt#Latein#godmother
+suspensus#erhängt, gehängt#Latein#hanged
+suus#sein, ihr (eigen)#Latein#his own, her own
+syndicus#Syndikus, Rechtsberater einer Stadt oder Körperschaft#Latein#syndic, legal adviser of a town or body
+telonarius#Zöllner, Zolleinnehmer#Latein#toll collector
+templum#Kirche, Gotteshaus#Latein#church, temple
+ter#dreimal#Latein#three times
+terrae mandatus#der Erde übergeben, begraben#Latein#committed to the earth, buried
+tertia#dritte#Latein#third
+tertio#am dritten; drittens#Latein#on the third; thirdly
+testes#Zeugen (Tauf- oder Trauzeugen)#Latein#witnesses (at a baptism or wedding)
+testis#Zeuge (Tauf- oder Trauzeuge)#Latein#witness (at a baptism or wedding)
+thorus#Bett, Ehebett; übertragen: Ehe#Latein#bed, marriage bed; figuratively: marriage
+torus#Bett, Ehebett; übertragen: Ehe#Latein#bed, marriage bed; figuratively: marriage
+tredecim#dreizehn#Latein#thirteen
+tres#drei#Latein#three
+tricesima#dreißigste#Latein#thirtieth
+trigemini#Drillinge#Latein#triplets
+trigesima#dreißigste#Latein#thirtieth
+trigesima prima#einunddreißigste#Latein#thirty-first
+triginta#dreißig#Latein#thirty
+trucidatus#niedergemetzelt, ermordet#Latein#slaughtered, murdered
+tumulata#beigesetzt, begraben (weiblich)#Latein#entombed, buried (feminine)
+tumulatus#beigesetzt, begraben (männlich)#Latein#entombed, buried (masculine)
+tunc#damals#Latein#then, at that time
+tutor#Vormund#Latein#guardian
+undecim#elf#Latein#eleven
+undecima#elfte#Latein#eleventh
+undevigesima#neunzehnte#Latein#nineteenth
+undeviginti#neunzehn (eins von zwanzig)#Latein#nineteen (one from twenty)
+unigenitus#einziger Sohn, einziges Kind#Latein#only son, only child
+unus#eins, ein#Latein#one
+ut asserit#wie sie (er) angibt, nach ihrer (seiner) Aussage#Latein#as she (he) states
+ut dicitur#wie es heißt, angeblich#Latein#as is said, reportedly
+ut fertur#wie man sagt, angeblich#Latein#as is said, reportedly
+ut supra#wie oben#Latein#as above
+uxor#Ehefrau#Latein#wife
+uxorem#(als) Ehefrau (Akkusativ), z. B. „duxit uxorem“: nahm zur Frau#Latein#(as) wife (accusative), e.g. "duxit uxorem": took as wife
+uxoris#der Ehefrau (Genitiv)#Latein#of the wife
+vagabundus#Landstreicher, Vagabund#Latein#vagabond
+vagus#umherziehend; Landstreicher#Latein#wandering; vagrant
+vesperi#abends#Latein#in the evening
+vespertina#abendlich, am Abend#Latein#of the evening
+vexillifer#Fähnrich, Fahnenträger#Latein#ensign, standard-bearer
+viaticum#Wegzehrung: die letzte Kommunion des Sterbenden#Latein#viaticum: the last communion of the dying
+vicarius#Vikar, Stellvertreter (des Pfarrers)#Latein#vicar, deputy (of the parish priest)
+vicesima#zwanzigste#Latein#twentieth
+vicus#Dorf, Weiler; Gasse, Ortsteil#Latein#village, hamlet; street, quarter
+vide#siehe#Latein#see
+vidua#Witwe#Latein#widow
+viduae#der Witwe (Genitiv); Witwen (Mehrzahl)#Latein#of the widow; widows
+viduus#Witwer#Latein#widower
+vigesima#zwanzigste#Latein#twentieth
+vigesima nona#neunundzwanzigste#Latein#twenty-ninth
+vigesima octava#achtundzwanzigste#Latein#twenty-eighth
+vigesima prima#einundzwanzigste#Latein#twenty-first
+vigesima quarta#vierundzwanzigste#Latein#twenty-fourth
+vigesima quinta#fünfundzwanzigste#Latein#twenty-fifth
+vigesima secunda#zweiundzwanzigste#Latein#twenty-second
+vigesima septima#siebenundzwanzigste#Latein#twenty-seventh
+vigesima sexta#sechsundzwanzigste#Latein#twenty-sixth
+vigesima tertia#dreiundzwanzigste#Latein#twenty-third
+viginti#zwanzig#Latein#twenty
+villa#Dorf; Landgut#Latein#village; country estate
+villicus#Meier, Gutsverwalter#Latein#steward, bailiff of an estate
+virgo#Jungfrau; in Traueinträgen: ledige Frau#Latein#virgin; in marriage entries: unmarried woman, spinster
+virtuosa#tugendsam (Beiwort für Frauen)#Latein#virtuous (epithet of women)
+vitricus#Stiefvater#Latein#stepfather
+vulgo#gemeinhin, im Volksmund genannt (vor einem Haus- oder Beinamen)#Latein#commonly called (before a house name or byname)
+vulnus#Wunde#Latein#wound
