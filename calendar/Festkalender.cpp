@@ -235,17 +235,23 @@ std::optional<Tagesname> tag(Datum datum, const Gebiet &g)
     const auto t = Gebiete::tagnummer(g, datum);
     if (!t)
         return std::nullopt;
+    return tag(*t, g);
+}
+
+Tagesname tag(qint64 t, const Gebiet &g)
+{
     Tagesname n;
-    n.tagnummer = *t;
-    n.wochentag = Tagzaehlung::wochentagsname(*t);
-    const Festjahr dieses = jahr(datum.jahr, g);
+    n.tagnummer = t;
+    n.wochentag = Tagzaehlung::wochentagsname(t);
+    const int diesesJahr = Gebiete::datum(g, t).jahr;
+    const Festjahr dieses = jahr(diesesJahr, g);
     for (const Fest &f : dieses.feste) {
-        if (f.tagnummer == *t)
+        if (f.tagnummer == t)
             n.feste.append(name(f));
     }
     // The Sunday on or before the day, looked for in the year before when the day comes
     // before the first Sunday of its year.
-    const qint64 sonntag = *t - wochentag(*t);
+    const qint64 sonntag = t - wochentag(t);
     auto suche = [sonntag](const Festjahr &j) -> std::optional<QString> {
         for (const Fest &f : j.feste) {
             if (f.art == Fest::Art::Sonntag && f.tagnummer == sonntag)
@@ -254,11 +260,42 @@ std::optional<Tagesname> tag(Datum datum, const Gebiet &g)
         return std::nullopt;
     };
     std::optional<QString> sonntagsname = suche(dieses);
-    if (!sonntagsname && datum.jahr > Tagzaehlung::ErstesJahr)
-        sonntagsname = suche(jahr(datum.jahr - 1, g));
+    if (!sonntagsname && diesesJahr > Tagzaehlung::ErstesJahr)
+        sonntagsname = suche(jahr(diesesJahr - 1, g));
     if (sonntagsname)
-        n.imKirchenjahr = sonntag == *t ? *sonntagsname : n.wochentag % u" nach " % *sonntagsname;
+        n.imKirchenjahr = sonntag == t ? *sonntagsname : n.wochentag % u" nach " % *sonntagsname;
     return n;
+}
+
+namespace {
+
+QString datumsSpalten(qint64 t)
+{
+    return Tagzaehlung::iso(Tagzaehlung::datum(t, Kalenderart::Gregorianisch)) % u'\t'
+           % Tagzaehlung::iso(Tagzaehlung::datum(t, Kalenderart::Julianisch)) % u'\t' % Tagzaehlung::wochentagsname(t);
+}
+
+} // namespace
+
+QStringList jahresZeilen(int j, const Gebiet &g)
+{
+    const Festjahr festjahr = jahr(j, g);
+    QStringList zeilen;
+    zeilen.reserve(festjahr.feste.size() + festjahr.hinweise.size());
+    for (const Fest &f : festjahr.feste)
+        zeilen.append(datumsSpalten(f.tagnummer) % u'\t' % name(f));
+    for (const QString &h : festjahr.hinweise)
+        zeilen.append(u"# " % h);
+    return zeilen;
+}
+
+QString tagesZeile(const Tagesname &t)
+{
+    QStringList namen;
+    if (!t.imKirchenjahr.isEmpty())
+        namen.append(t.imKirchenjahr);
+    namen.append(t.feste);
+    return datumsSpalten(t.tagnummer) % u'\t' % namen.join(u"; ");
 }
 
 std::optional<qint64> tagDesFestes(QStringView gesucht, int jahr, const Gebiet &g)

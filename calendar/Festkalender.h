@@ -47,6 +47,14 @@ struct Tagesname
 // For a date written in the territory's calendar of that day; no value for a date that the
 // territory did not have.
 [[nodiscard]] std::optional<Tagesname> tag(Datum datum, const Gebiet &gebiet);
+// The same for a day given by its number.
+[[nodiscard]] Tagesname tag(qint64 tagnummer, const Gebiet &gebiet);
+
+// Tab-separated lines for the command line: the Gregorian and the Julian date (ISO), the
+// weekday and the names. One line a feast of the year, then the switch notices with "#".
+[[nodiscard]] QStringList jahresZeilen(int jahr, const Gebiet &gebiet);
+// One line for a day: the dates, the weekday, its place in the church year and its feasts.
+[[nodiscard]] QString tagesZeile(const Tagesname &tag);
 
 // The day of a feast or Sunday in a year, by its Latin or German name (letter case and
 // umlauts ignored); no value for an unknown name.

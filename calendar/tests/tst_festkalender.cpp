@@ -271,6 +271,19 @@ private slots:
         QCOMPARE(datumText(n->tagnummer, andere), anderer);
     }
 
+    void zeilen_areTabSeparatedForTheCommandLine()
+    {
+        const Gebiet &sachsen = gebiet(u"Evangelische Reichsstände");
+        const QStringList jahr1700 = Festkalender::jahresZeilen(1700, sachsen);
+        QVERIFY(jahr1700.contains(u"1700-04-11\t1700-03-31\tSonntag\tPascha (Ostersonntag)"_s));
+        QVERIFY(jahr1700.contains(u"1700-01-16\t1700-01-06\tSamstag\tEpiphania Domini (Heilige Drei Könige)"_s));
+        QCOMPARE(jahr1700.filter(u"# Auf den 18.02.1700 folgte der 01.03.1700"_s).size(), 1);
+        const auto tag = Festkalender::tag({2019, 3, 25}, Gebiete::gregorianisch());
+        QVERIFY(tag);
+        QCOMPARE(Festkalender::tagesZeile(*tag),
+                 u"2019-03-25\t2019-03-12\tMontag\tMontag nach Oculi; Annuntiatio Mariae (Mariä Verkündigung)"_s);
+    }
+
     void tag_dayThatDidNotExist_hasNoName()
     {
         QVERIFY(!Festkalender::tag({1700, 2, 20}, gebiet(u"Evangelische Reichsstände")));
