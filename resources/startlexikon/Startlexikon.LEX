@@ -2,10 +2,12 @@ Stammgeflecht - Lexikondatei
 
 abavia#Ururgroßmutter#Latein#great-great-grandmother
 abavus#Ururgroßvater#Latein#great-great-grandfather
+Abdecker#Beseitiger und Verwerter verendeter Tiere (Haut, Knochen, Fett); oft zugleich Henkersknecht; galt als unehrlich#Beruf#knacker, renderer of dead animals
 ablutus#abgewaschen; in Kirchenbüchern: getauft#Latein#washed; in parish registers: baptized
 abortus#Fehlgeburt#Latein#miscarriage
 ac#und#Latein#and
 Acatholicus#nichtkatholisch (meist evangelisch)#Latein#non-Catholic (usually Protestant)
+Ackerknecht#Knecht für die Feldarbeit#Beruf#farmhand for field work
 ad sepulturam#zum Begräbnis#Latein#to the burial
 adhuc#noch#Latein#still
 admodum reverendus#hochwürdig (Titel für Geistliche)#Latein#very reverend (title of clergy)
@@ -23,11 +25,16 @@ aetatis suae#seines (ihres) Alters, im Alter von#Latein#of his (her) age, aged
 affinis#Verschwägerter, angeheirateter Verwandter#Latein#relative by marriage
 affinitas#Schwägerschaft (Verwandtschaft durch Heirat)#Latein#affinity (relationship by marriage)
 agricola#Bauer, Ackerbauer#Latein#farmer, husbandman
+Aktuar#Gerichtsschreiber, Protokollführer#Beruf#court clerk, recorder
+Akziser#erhebt die Akzise (Verbrauchssteuer)#Beruf#excise collector
 alias#sonst, anders genannt; auch: früher#Latein#otherwise (called), alias; also: formerly
 alumna#Pflegetochter, Zögling#Latein#foster daughter, pupil
 alumnus#Pflegesohn, Zögling#Latein#foster son, pupil
 amita#Tante väterlicherseits, Schwester des Vaters#Latein#paternal aunt, father's sister
 amitinus#Vetter, Sohn der Vaterschwester#Latein#cousin, son of the father's sister
+Amme#Frau, die ein fremdes Kind stillt#Beruf#wet nurse
+Amtmann#Vorsteher eines Amtes, Verwaltungs- und oft Gerichtsbeamter einer Herrschaft#Beruf#bailiff, district officer of a lordship
+Amtsschreiber#Schreiber eines Amtes#Beruf#clerk of a district office
 Anabaptista#Wiedertäufer, Täufer#Latein#Anabaptist
 ancilla#Magd#Latein#maid
 anni#des Jahres (Genitiv); Jahre (Mehrzahl)#Latein#of the year; years
@@ -47,13 +54,21 @@ antecessor#Vorgänger (im Amt oder auf dem Hof)#Latein#predecessor (in office or
 antemeridiana#vormittäglich (z. B. hora antemeridiana)#Latein#of the forenoon
 anus#alte Frau, Greisin#Latein#old woman
 arx#Burg#Latein#castle, citadel
+Aschenbrenner#brennt Holzasche für Pottasche#Beruf#ash burner (for potash)
 asseritur#wird angegeben, soll sein#Latein#is stated, is alleged to be
 atavus#Vater des Ururgroßvaters; allgemein: Ahn, Vorfahr#Latein#father of a great-great-grandfather; generally: ancestor
 atque#und#Latein#and
+aurifaber#Goldschmied (lat.)#Beruf#goldsmith (Latin)
+auriga#Fuhrmann (lat.)#Beruf#carter, coachman (Latin)
 avia#Großmutter#Latein#grandmother
 avunculus#Onkel mütterlicherseits, Bruder der Mutter#Latein#maternal uncle, mother's brother
 avus#Großvater#Latein#grandfather
+Bäcker#Brotbäcker#Beruf#baker
+Bader#Betreiber einer Badestube; zugleich Wundarzt, Barbier und Schröpfer#Beruf#keeper of a bathhouse; also surgeon, barber and cupper
+Balbierer#Barbier, Wundarzt#Beruf#barber-surgeon
+balneator#Bader (lat.)#Beruf#bathhouse keeper (Latin)
 bannum#Aufgebot#Latein#banns
+Bannwart#Feld- und Waldhüter (südwestdeutsch)#Beruf#field and forest warden (South-West German)
 baptisma#Taufe#Latein#baptism
 baptismi#der Taufe (Genitiv), z. B. in „dies baptismi“: Tag der Taufe#Latein#of the baptism, e.g. in "dies baptismi": day of baptism
 baptismus#Taufe#Latein#baptism
@@ -68,24 +83,67 @@ baptizatus#getauft (von einem Knaben oder Mann)#Latein#baptized (of a boy or man
 baptizatus est#ist getauft worden (von einem Knaben)#Latein#was baptized (of a boy)
 baptizavi#ich habe getauft (der Pfarrer spricht von sich selbst)#Latein#I baptized (the priest of himself)
 baptizavit#er hat getauft#Latein#he baptized
+Barbier#Bartscherer; oft zugleich Wundarzt#Beruf#barber; often also surgeon
+barbitonsor#Barbier (lat.)#Beruf#barber (Latin)
+Barchentweber#webt Barchent (Mischgewebe aus Leinen und Baumwolle)#Beruf#fustian weaver
+Bauermeister#Dorfvorsteher, Gemeindevorsteher#Beruf#village headman
 beatae memoriae#seligen Angedenkens; d. h. verstorben#Latein#of blessed memory, i.e. deceased
+Beck#Bäcker (süddeutsch)#Beruf#baker (South German)
 benedictio#Segen, Einsegnung#Latein#blessing
 benedixi#ich habe gesegnet; bei Trauungen: ich habe (das Paar) eingesegnet#Latein#I blessed; at weddings: I gave the nuptial blessing
+Bergknappe#Bergmann#Beruf#miner
+Bergmann#arbeitet im Bergwerk#Beruf#miner
+Besenbinder#bindet Besen#Beruf#broom maker
+Beutler#stellt Beutel, Taschen und Handschuhe aus Leder her#Beruf#pouch maker, leather worker
+bibliopola#Buchhändler (lat.)#Beruf#bookseller (Latin)
+Bierbrauer#braut Bier#Beruf#brewer
+Bierschenk#Bierwirt#Beruf#ale keeper
+Bildschnitzer#schnitzt Figuren aus Holz#Beruf#woodcarver
+Binder#Böttcher (österreichisch)#Beruf#cooper (Austrian)
 bis#zweimal#Latein#twice
+Blaufärber#färbt mit Indigo oder Waid blau#Beruf#blue dyer
+Blechschmied#Klempner#Beruf#tinsmith
+Bleicher#bleicht Leinwand und Garn#Beruf#bleacher
+Bortenwirker#wirkt Borten#Beruf#braid weaver
+Bote#Bote, Überbringer von Briefen und Nachrichten#Beruf#messenger
+Böttcher#Fassmacher#Beruf#cooper
+Branntweinbrenner#brennt Branntwein#Beruf#distiller
+Brauer#Bierbrauer#Beruf#brewer
+Bräuer#Bierbrauer#Beruf#brewer
+braxator#Bierbrauer (lat.)#Beruf#brewer (Latin)
+Brenner#Branntweinbrenner; auch Köhler oder Kalkbrenner#Beruf#distiller; also charcoal or lime burner
+Brunnenmacher#baut und reinigt Brunnen und Wasserleitungen#Beruf#well sinker, maker of water pipes
+bubulcus#Rinderhirt, Ochsenknecht (lat.)#Beruf#cowherd, ox driver (Latin)
+Buchbinder#bindet Bücher#Beruf#bookbinder
+Büchsenmacher#stellt Gewehre her#Beruf#gunsmith
+Bürgermeister#Vorsteher einer Stadt oder Gemeinde#Beruf#burgomaster, mayor
+Bürstenbinder#stellt Bürsten her#Beruf#brush maker
+Büttel#Gerichtsdiener, Ordnungshüter#Beruf#beadle, constable
+Büttner#Böttcher, Fassmacher (fränkisch, mitteldeutsch)#Beruf#cooper (Franconian, Central German)
 cadaver#Leichnam#Latein#corpse
 caelebs#ledig, unverheiratet#Latein#single, unmarried
+caementarius#Maurer (lat.)#Beruf#mason (Latin)
 caeremoniae#Zeremonien, feierliche Gebräuche#Latein#ceremonies
+calcearius#Schuhmacher (lat.)#Beruf#shoemaker (Latin)
 canonicus#Kanoniker, Stiftsherr, Domherr#Latein#canon
 capella#Kapelle#Latein#chapel
 capellanus#Kaplan#Latein#chaplain, curate
+carbonarius#Köhler (lat.)#Beruf#charcoal burner (Latin)
+carnifex#Henker, Scharfrichter (lat.); selten auch Metzger#Beruf#executioner (Latin); rarely also butcher
+carpentarius#Zimmermann; auch Wagner (lat.)#Beruf#carpenter; also cartwright (Latin)
 castrum#Burg, Schloss#Latein#castle
 casu#durch Zufall; durch einen Unfall#Latein#by chance; by accident
 Catholicus#katholisch; Katholik#Latein#Catholic
+caupo#Wirt (lat.)#Beruf#innkeeper (Latin)
+cellarius#Kellermeister; Verwalter der Vorräte (lat.)#Beruf#cellarer; keeper of stores (Latin)
 cemeterium#Friedhof, Kirchhof#Latein#cemetery, churchyard
 centenarius#hundertjährig#Latein#a hundred years old
 centesimo#hundertsten#Latein#hundredth
 centum#hundert#Latein#hundred
 centurio#Hauptmann (einer Kompanie)#Latein#captain (of a company)
+cerarius#Wachszieher (lat.)#Beruf#wax chandler (Latin)
+cerevisiarius#Bierbrauer (lat.)#Beruf#brewer (Latin)
+chirurgus#Wundarzt (lat.)#Beruf#surgeon (Latin)
 circa#ungefähr, etwa#Latein#about, approximately
 circiter#ungefähr, etwa#Latein#about, approximately
 civis#Bürger#Latein#citizen, burgher
@@ -139,6 +197,8 @@ copulatio#Trauung, Eheschließung#Latein#marriage ceremony, wedding
 copulatus#getraut (vom Mann)#Latein#married (of the man)
 copulavi#ich habe getraut (der Pfarrer spricht von sich selbst)#Latein#I married (them) (the priest of himself)
 copulavit#er hat getraut#Latein#he married (them)
+coquus#Koch (lat.)#Beruf#cook (Latin)
+coriarius#Gerber (lat.)#Beruf#tanner (Latin)
 cras#morgen#Latein#tomorrow
 cui nomen#dem der Name (gegeben wurde), mit Namen#Latein#to whom the name (was given), named
 cuius#dessen, deren#Latein#whose
@@ -150,6 +210,7 @@ curator#Pfleger, Vormund (für Heranwachsende oder Entmündigte)#Latein#curator,
 curatus#Seelsorger, Pfarrer mit Seelsorgepflicht#Latein#curate, priest with cure of souls
 currentis#des laufenden (Monats oder Jahres)#Latein#of the current (month or year)
 custos#Küster; Wächter, Hüter#Latein#sexton; keeper, guard
+Dachdecker#deckt Dächer#Beruf#roofer
 de#von, aus; über#Latein#of, from; about
 decanus#Dekan, Dechant#Latein#dean
 decem#zehn#Latein#ten
@@ -176,15 +237,19 @@ dictus#genannt; der Genannte (männlich)#Latein#called, named; the said (masculi
 die#am Tag#Latein#on the day
 die sequenti#am folgenden Tag#Latein#on the following day
 diebus#(an) Tagen#Latein#(on) days
+Dienstknecht#Knecht, der um Lohn dient#Beruf#hired farmhand, servant
+Dienstmagd#Magd, die um Lohn dient#Beruf#maidservant
 dierum#(im Alter) von ... Tagen#Latein#of ... days (of age)
 dies#Tag#Latein#day
 dioecesis#Diözese, Bistum#Latein#diocese
+Dirne#junges Mädchen; junge Magd (ohne abwertenden Sinn)<br>erst später: Prostituierte#Beruf#young girl; young maidservant (not derogatory); only later: prostitute
 discretus#bescheiden, verständig (Ehrenbeiwort)#Latein#discreet, sensible (honorific epithet)
 dispensatio#Dispens: Befreiung von einem Ehehindernis oder von Aufgeboten#Latein#dispensation from an impediment or from banns
 dispensatus#dispensiert, von einem Hindernis befreit#Latein#dispensed, freed from an impediment
 divortium#Ehescheidung, Trennung der Ehe#Latein#divorce, separation
 doctissimus#hochgelehrt (Titel)#Latein#most learned (title)
 doctor#Doktor; Gelehrter#Latein#doctor; scholar
+doliarius#Böttcher (lat.)#Beruf#cooper (Latin)
 domi#zu Hause#Latein#at home
 domi baptizatus#zu Hause getauft (meist Nottaufe)#Latein#baptized at home (usually an emergency baptism)
 domicella#Fräulein, junge Dame (meist adelig)#Latein#young lady (usually noble)
@@ -192,6 +257,10 @@ domina#Herrin; Frau (Titel)#Latein#lady, Mrs (title)
 dominium#Herrschaft, Grundherrschaft#Latein#lordship, manor
 dominus#Herr (Titel für Adelige, Geistliche, Amtsträger, später auch Bürger)#Latein#lord, Mr (title of nobles, clergy, officials, later also burghers)
 domus#Haus; Haushalt#Latein#house; household
+Dorfmeister#Dorfvorsteher#Beruf#village headman
+Dragoner#berittener Soldat, der auch zu Fuß kämpft#Beruf#dragoon
+Drahtzieher#zieht Draht#Beruf#wire drawer
+Drechsler#stellt auf der Drehbank runde Holzwaren her#Beruf#turner
 ducatus#Herzogtum#Latein#duchy
 duo#zwei#Latein#two
 duodecim#zwölf#Latein#twelve
@@ -208,11 +277,15 @@ eius#sein, ihr (Genitiv: dessen, deren)#Latein#his, her (of him, of her)
 eiusdem#desselben (Monats, Jahres)#Latein#of the same (month, year)
 ejus#sein, ihr (Genitiv: dessen, deren)#Latein#his, her (of him, of her)
 ejusdem#desselben (Monats, Jahres), z. B. 10. ejusdem: am 10. desselben Monats#Latein#of the same (month, year), e.g. 10 ejusdem: the 10th of the same month
+Enke#Knecht, Bauernknecht (niederdeutsch)#Beruf#farmhand (Low German)
 eodem#am selben (Tag); ebenda#Latein#on the same (day); in the same place
 eodem anno#im selben Jahr#Latein#in the same year
 eodem die#am selben Tag#Latein#on the same day
 eodem mense#im selben Monat#Latein#in the same month
+ephippiarius#Sattler (lat.)#Beruf#saddler (Latin)
+Essigbrauer#stellt Essig her#Beruf#vinegar maker
 et#und#Latein#and
+Euler#Töpfer (rheinisch, hessisch)#Beruf#potter (Rhenish, Hessian)
 Evangelicus#evangelisch#Latein#Protestant, Evangelical
 ex#aus#Latein#from, out of
 ex hac vita migravit#ist aus diesem Leben geschieden#Latein#departed this life
@@ -226,11 +299,24 @@ exposita#ausgesetzt; Findelkind (Mädchen)#Latein#abandoned; foundling (girl)
 expositus#ausgesetzt; Findelkind (Knabe)#Latein#abandoned; foundling (boy)
 extra muros#außerhalb der Mauern, vor der Stadt#Latein#outside the walls
 extrema unctio#Letzte Ölung, Krankensalbung#Latein#extreme unction
+faber#Handwerker, besonders Schmied (lat.)#Beruf#craftsman, especially smith (Latin)
+faber ferrarius#Schmied (lat.)#Beruf#blacksmith (Latin)
+faber lignarius#Zimmermann (lat.)#Beruf#carpenter (Latin)
+Fähnrich#Fahnenträger; unterster Offiziersanwärter#Beruf#ensign
+Fährmann#führt die Fähre#Beruf#ferryman
 familia#Familie; Hausgemeinschaft mit dem Gesinde#Latein#family; household including servants
 famula#Dienerin, Magd#Latein#maidservant
 famulus#Diener, Knecht; Gehilfe#Latein#servant, farmhand; assistant
+Färber#färbt Garn und Stoffe#Beruf#dyer
+Fassbinder#Böttcher#Beruf#cooper
+Feldhüter#bewacht Felder und Fluren#Beruf#field warden
+Feldmesser#Landvermesser#Beruf#land surveyor
+Feldscher#Wundarzt beim Militär#Beruf#army surgeon
+Feldscherer#Wundarzt beim Militär#Beruf#army surgeon
+Feldwebel#Unteroffizier einer Kompanie#Beruf#sergeant
 fere#fast, beinahe#Latein#almost, nearly
 fidejussor#Bürge; in Taufeinträgen: Pate#Latein#surety; in baptism entries: godparent
+figulus#Töpfer (lat.)#Beruf#potter (Latin)
 filia#Tochter#Latein#daughter
 filia illegitima#uneheliche Tochter#Latein#illegitimate daughter
 filia legitima#eheliche Tochter#Latein#legitimate daughter
@@ -245,17 +331,37 @@ filius adoptivus#Adoptivsohn, angenommener Sohn#Latein#adopted son
 filius illegitimus#unehelicher Sohn#Latein#illegitimate son
 filius legitimus#ehelicher Sohn#Latein#legitimate son
 filius naturalis#leiblicher Sohn; allein gebraucht meist: unehelicher Sohn#Latein#natural son; used alone usually: illegitimate son
+Flaschner#Klempner (schwäbisch)#Beruf#tinsmith (Swabian)
+Fleischer#Metzger, Schlachter#Beruf#butcher
+Fleischhacker#Metzger (österreichisch)#Beruf#butcher (Austrian)
+Fleischhauer#Metzger (österreichisch, westdeutsch)#Beruf#butcher
+Flickschuster#Schuster, der nur alte Schuhe ausbessert#Beruf#cobbler
+Flößer#befördert Holz auf Flüssen in Flößen#Beruf#raftsman
+Flurer#Flurhüter, Feldhüter#Beruf#field warden
+Flurschütz#Feldhüter: bewacht Felder und Fluren gegen Diebstahl und Schaden#Beruf#field warden
 fons#Quelle, Brunnen; in Kirchenbüchern der Taufbrunnen#Latein#spring, well; in parish registers the baptismal font
 fornicarius#Unzüchtiger, Vater eines unehelichen Kindes#Latein#fornicator, father of an illegitimate child
 fornicatio#Unzucht, außerehelicher Beischlaf#Latein#fornication
+Förster#Aufseher eines Waldes#Beruf#forester
+Fragner#Kleinhändler mit Lebensmitteln (bayerisch, österreichisch)#Beruf#grocer (Bavarian, Austrian)
 frater#Bruder#Latein#brother
 frater consanguineus#Halbbruder von demselben Vater#Latein#half-brother by the same father
 frater germanus#leiblicher Bruder (von denselben Eltern)#Latein#full brother (same parents)
 frater uterinus#Halbbruder von derselben Mutter#Latein#half-brother by the same mother
 fratres#Brüder; auch Geschwister#Latein#brothers; also siblings
 fratris#des Bruders (Genitiv)#Latein#of the brother
+Freimann#Scharfrichter, Henker (süddeutsch)#Beruf#executioner (South German)
+Fronbote#Gerichtsbote#Beruf#court messenger
+Fuhrmann#befördert Güter oder Personen mit Pferd und Wagen#Beruf#carter, carrier
+fullo#Walker (lat.)#Beruf#fuller (Latin)
 fulmine ictus#vom Blitz getroffen#Latein#struck by lightning
 funus#Leichenbegängnis, Begräbnis; auch der Leichnam#Latein#funeral; also the corpse
+Füsilier#Fußsoldat mit Steinschlossgewehr#Beruf#fusilier
+Gänsehirt#Hüter der Gänse#Beruf#gooseherd
+Gastwirt#Inhaber eines Gasthauses#Beruf#innkeeper
+Gefreiter#Soldat mit erstem Dienstgrad, vom Wachestehen befreit#Beruf#lance corporal
+Gelbgießer#gießt Waren aus Messing#Beruf#brass founder
+Gemeindediener#Diener der Gemeinde, Ausrufer#Beruf#parish or village servant, crier
 gemella#Zwilling (Mädchen)#Latein#twin (girl)
 gemelli#Zwillinge#Latein#twins
 gemellus#Zwilling (Knabe)#Latein#twin (boy)
@@ -267,27 +373,66 @@ genitor#Erzeuger, leiblicher Vater#Latein#begetter, natural father
 genitrix#Gebärerin, leibliche Mutter#Latein#natural mother
 genitus#gezeugt, geboren (männlich)#Latein#begotten, born (masculine)
 gens#Geschlecht, Sippe#Latein#clan, lineage
+Geometer#Landvermesser#Beruf#surveyor
+Gerber#gerbt Häute zu Leder#Beruf#tanner
+Gerichtsschreiber#Schreiber eines Gerichts#Beruf#court clerk
 germanus#leiblich, vollbürtig (von Geschwistern); auch: deutsch#Latein#full (of siblings); also: German
+Glasbläser#bläst Glas#Beruf#glass blower
+Glasmacher#stellt Glas her#Beruf#glassmaker
+Glockengießer#gießt Glocken#Beruf#bell founder
+Glöckner#läutet die Glocken#Beruf#bell-ringer
 gradus#Grad (der Verwandtschaft)#Latein#degree (of kinship)
 gratis#unentgeltlich, ohne Gebühren#Latein#free of charge
 gravida#schwanger#Latein#pregnant
+Greißler#Kleinhändler mit Lebensmitteln (österreichisch)#Beruf#grocer (Austrian)
+Grenadier#Fußsoldat (ursprünglich Granatwerfer)#Beruf#grenadier
+Grobschmied#schmiedet grobe Eisenwaren, Hufeisen, Wagenbeschläge#Beruf#blacksmith for heavy work
+Großknecht#erster, oberster Knecht auf einem Hof#Beruf#head farmhand
+Großmagd#erste, oberste Magd auf einem Hof#Beruf#head maid on a farm
+Gürtler#stellt Gürtel, Schnallen und Metallbeschläge her#Beruf#girdler, maker of buckles and metal fittings
+Häcker#Weinbauer (fränkisch)#Beruf#vine grower (Franconian)
 haereditas#Erbschaft, Erbe#Latein#inheritance
 haeres#Erbe#Latein#heir
 haereticus#Ketzer, Andersgläubiger#Latein#heretic
+Häfner#Töpfer; Ofensetzer (süddeutsch)#Beruf#potter; stove fitter (South German)
+Hafner#Töpfer; Ofensetzer (süddeutsch, österreichisch)#Beruf#potter; stove fitter (South German, Austrian)
+Hammerschmied#schmiedet im Hammerwerk mit wassergetriebenem Hammer#Beruf#smith at a water-driven hammer mill
+Handelsmann#Kaufmann, Händler#Beruf#merchant, trader
+Handschuhmacher#stellt Handschuhe her#Beruf#glover
+Hauer#Bergmann, der das Gestein löst; im Weinbau: Winzer (österreichisch)#Beruf#hewer (in a mine); in winegrowing: vine grower (Austrian)
+Häuer#Bergmann, der das Gestein oder Erz löst#Beruf#hewer (in a mine)
+Hauptmann#Führer einer Kompanie#Beruf#captain
+Hausierer#wandernder Händler, der von Haus zu Haus verkauft#Beruf#pedlar, hawker
+Hebamme#Geburtshelferin#Beruf#midwife
 hebdomada#Woche#Latein#week
 hebdomadarum#(im Alter) von ... Wochen#Latein#of ... weeks (of age)
+Hebmutter#Hebamme#Beruf#midwife
+Hechler#hechelt Flachs oder Hanf (kämmt die Fasern aus)#Beruf#flax dresser, heckler
+Heimbürge#Gemeindevorsteher, Gemeinderechner#Beruf#village headman, keeper of the village accounts
+Henker#Scharfrichter#Beruf#hangman, executioner
 heredes#Erben#Latein#heirs
 hereditas#Erbschaft, Erbe#Latein#inheritance
 heres#Erbe#Latein#heir
 heri#gestern#Latein#yesterday
 hesterno die#am gestrigen Tag#Latein#yesterday
+Hirt#Hüter des Viehs, oft im Dienst der Gemeinde#Beruf#herdsman, often employed by the village
+Hirte#Hüter des Viehs, oft im Dienst der Gemeinde#Beruf#herdsman, often employed by the village
 hodie#heute#Latein#today
+Hofknecht#Knecht auf einem Gutshof#Beruf#farmhand on an estate
+Hofmeister#Verwalter eines Hofes oder Gutes; Erzieher junger Adeliger#Beruf#steward of a court or estate; tutor of young nobles
+Höker#Kleinhändler mit Lebensmitteln (norddeutsch)#Beruf#huckster, small dealer in food (North German)
+Holzhacker#Holzfäller#Beruf#woodcutter
+Holzhauer#Holzfäller#Beruf#woodcutter
+Holzschuhmacher#stellt Holzschuhe her#Beruf#clog maker
 honesta#ehrbar (Beiwort für Frauen einfachen Standes)#Latein#honest, respectable (epithet of women of common rank)
 honestus#ehrbar (Beiwort für Bürger, Bauern und Handwerker)#Latein#honest, respectable (epithet of burghers, farmers and craftsmen)
 honestus juvenis#ehrbarer Junggeselle#Latein#respectable bachelor
 hora#Stunde#Latein#hour
 horarum#(im Alter) von ... Stunden#Latein#of ... hours (of age)
+hortulanus#Gärtner (lat.)#Beruf#gardener (Latin)
+hospes#Wirt; auch Gast, Fremder (lat.)#Beruf#innkeeper; also guest, stranger (Latin)
 hospitale#Spital, Armen- oder Krankenhaus#Latein#hospital, almshouse
+Hufschmied#beschlägt Pferde, schmiedet Hufeisen#Beruf#farrier
 huius#dieses (Monats oder Jahres)#Latein#of this (month or year)
 huius loci#dieses Ortes, von hier#Latein#of this place, from here
 hujas#hiesig, von hier#Latein#local, of this place
@@ -295,6 +440,9 @@ hujus#dieses (Monats oder Jahres)#Latein#of this (month or year)
 hujus loci#dieses Ortes, von hier#Latein#of this place, from here
 humata#beerdigt, bestattet (weiblich)#Latein#interred (feminine)
 humatus#beerdigt, bestattet (männlich)#Latein#interred (masculine)
+Husar#leichter Reiter#Beruf#hussar
+Hutmacher#stellt Hüte her#Beruf#hatter
+Hüttenmann#Arbeiter in einer Schmelzhütte#Beruf#smelter worker
 ibidem#ebenda, am selben Ort#Latein#in the same place
 idem#derselbe#Latein#the same (man)
 illegitima#unehelich (weiblich)#Latein#illegitimate (feminine)
@@ -302,6 +450,7 @@ illegitime natus#unehelich geboren#Latein#born out of wedlock
 illegitimi#unehelich (Mehrzahl)#Latein#illegitimate (plural)
 illegitimus#unehelich (männlich)#Latein#illegitimate (masculine)
 illustris#erlaucht (Titel für hohen Adel)#Latein#illustrious (title of high nobility)
+Imker#Bienenhalter#Beruf#beekeeper
 impedimentum#Ehehindernis#Latein#impediment to marriage
 impraegnata#geschwängert#Latein#made pregnant
 in#in, auf#Latein#in, on
@@ -327,25 +476,87 @@ infra#unten#Latein#below
 innupta#unverheiratet (von der Frau)#Latein#unmarried (of a woman)
 inquilina#Inwohnerin, Hausgenossin ohne eigenes Haus#Latein#female lodger
 inquilinus#Inwohner, Hausgenosse ohne eigenes Haus, Mieter#Latein#lodger, tenant without a house of his own
+Inspektor#Aufseher; Gutsverwalter#Beruf#inspector; estate manager
+institor#Krämer, Kleinhändler (lat.)#Beruf#shopkeeper (Latin)
 inter#zwischen, unter#Latein#between, among
 interfectus#getötet, ermordet#Latein#killed, murdered
 intra muros#innerhalb der Mauern, in der Stadt#Latein#within the walls
 inunctus#gesalbt (mit der Letzten Ölung)#Latein#anointed (with extreme unction)
+Invalide#Kriegsversehrter, ausgedienter Soldat#Beruf#disabled soldier, veteran
 inventa#gefunden (von einem Findelkind, weiblich)#Latein#found (of a foundling, feminine)
 inventus#gefunden (von einem Findelkind, männlich)#Latein#found (of a foundling, masculine)
 item#ebenso, ferner#Latein#likewise, also
 iterum#wiederum, abermals#Latein#again
+Jäger#Jäger; oft im Dienst einer Herrschaft#Beruf#huntsman, often in a lord's service
 jam#schon; jetzt#Latein#already; now
 Judaea#Jüdin#Latein#Jewish woman
 Judaeus#Jude#Latein#Jew
 judex#Richter; auf dem Dorf oft: Schultheiß, Dorfrichter#Latein#judge; in villages often: village headman
 junior#der Jüngere (zur Unterscheidung vom gleichnamigen Vater)#Latein#the younger (to tell him from a father of the same name)
 juvenis#junger Mann; in Traueinträgen: lediger junger Mann, Junggeselle#Latein#young man; in marriage entries: bachelor
+Kalkant#tritt die Bälge der Orgel#Beruf#organ blower
+Kalkbrenner#brennt Kalk im Kalkofen#Beruf#lime burner
+Kaltschmied#Kupferschmied, Kesselschmied (arbeitet ohne Feuer)#Beruf#coppersmith working metal cold
+Kämmerer#Verwalter der Stadtkasse#Beruf#treasurer, chamberlain
+Kammmacher#stellt Kämme aus Horn oder Holz her#Beruf#comb maker
+Kannengießer#Zinngießer#Beruf#pewterer
+Kanonier#Artillerist#Beruf#gunner
+Kantor#leitet Kirchenmusik und Chor, oft zugleich Lehrer#Beruf#cantor, director of church music, often also teacher
+Kärrner#Fuhrmann mit Karren#Beruf#carter
+Kastner#Verwalter des herrschaftlichen Getreidespeichers und der Naturalabgaben (süddeutsch)#Beruf#keeper of the lord's granary and dues in kind (South German)
+Kattundrucker#bedruckt Baumwollstoffe#Beruf#calico printer
+Kaufmann#Kaufmann, Großhändler (im Unterschied zum Krämer, der im Kleinen verkauft)#Beruf#merchant
+Kaviller#Abdecker (mitteldeutsch)#Beruf#knacker (Central German)
+Kellner#Verwalter der Einkünfte und Vorräte eines Amtes, Klosters oder Hofes#Beruf#steward in charge of revenues and stores
+Kesselschmied#stellt Kessel her#Beruf#boilermaker, kettle smith
+Kessler#Kesselmacher, Kesselflicker#Beruf#kettle maker, tinker
+Kindfrau#Kinderfrau, Wärterin#Beruf#nanny
+Kindsmagd#Magd, die die Kinder beaufsichtigt#Beruf#nursemaid
+Kirchner#Küster, Mesner#Beruf#sexton
+Kistler#Tischler (süddeutsch, schweizerisch)#Beruf#joiner (South German, Swiss)
+Kleiber#Lehmwerker: füllt die Gefache von Fachwerkwänden mit Lehm#Beruf#dauber, who fills timber-frame walls with clay
+Kleinknecht#jüngster, unterster Knecht auf einem Hof#Beruf#youngest, lowest farmhand
+Kleinmagd#jüngste, unterste Magd auf einem Hof#Beruf#youngest maid on a farm
+Kleinschmied#Schlosser, schmiedet feinere Eisenwaren#Beruf#locksmith, smith for fine ironwork
+Klempner#Blechschmied#Beruf#tinsmith, plumber
+Knappe#Bergmann; Gehilfe (besonders eines Müllers oder Tuchmachers); früher Edelknabe#Beruf#miner; journeyman (especially of a miller or clothier); earlier squire
+Knochenhauer#Metzger (norddeutsch)#Beruf#butcher (North German)
+Knopfmacher#stellt Knöpfe her#Beruf#button maker
+Kohlenbrenner#Köhler#Beruf#charcoal burner
+Köhler#brennt Holzkohle im Meiler#Beruf#charcoal burner
+Konstabler#Geschützmeister, Artillerist#Beruf#master gunner
+Korbflechter#flicht Körbe#Beruf#basket maker
+Korbmacher#flicht Körbe#Beruf#basket maker
+Kornett#Fähnrich der Reiterei#Beruf#cornet (cavalry ensign)
+Korporal#Unteroffizier, Führer einer Korporalschaft#Beruf#corporal
+Krämer#Kleinhändler, Ladenbesitzer#Beruf#shopkeeper, small trader
+Kretschmar#Dorfwirt, Schankwirt (schlesisch, sächsisch)#Beruf#village innkeeper (Silesian, Saxon)
+Kretschmer#Dorfwirt, Schankwirt (schlesisch, sächsisch)#Beruf#village innkeeper (Silesian, Saxon)
+Krüger#Schankwirt, Dorfwirt (norddeutsch, von Krug: Schenke)#Beruf#publican, village innkeeper (North German)
+Kübler#Böttcher, der Kübel und kleine Gefäße macht#Beruf#cooper making tubs and small vessels
+Küfer#Böttcher; auch Kellermeister (südwestdeutsch)#Beruf#cooper; also cellarman (South-West German)
+Kuhhirt#Hirt der Kühe (meist der Gemeindeherde)#Beruf#cowherd
+Kupferschmied#verarbeitet Kupfer zu Kesseln und Geschirr#Beruf#coppersmith
+Kupferstecher#sticht Bilder in Kupferplatten#Beruf#copper engraver
+Kürassier#schwerer Reiter mit Brustpanzer#Beruf#cuirassier
+Kürschner#verarbeitet Pelze#Beruf#furrier
+Küster#Kirchendiener: läutet, schließt die Kirche, hilft beim Gottesdienst; oft zugleich Lehrer#Beruf#sexton, sacristan; often also schoolmaster
+Landreiter#berittener Amtsbote, Polizeidiener eines Amtes#Beruf#mounted officer of a district
+Landsknecht#Fußsoldat (16. und 17. Jahrhundert)#Beruf#mercenary foot soldier (16th and 17th century)
+lanifex#Wollweber (lat.)#Beruf#wool weaver (Latin)
+lanio#Metzger (lat.)#Beruf#butcher (Latin)
+lapicida#Steinmetz (lat.)#Beruf#stonemason (Latin)
+Lebküchler#Lebkuchenbäcker#Beruf#gingerbread baker
+Lebzelter#Lebkuchenbäcker, oft zugleich Wachszieher und Metsieder (süddeutsch, österreichisch)#Beruf#gingerbread baker, often also chandler and mead maker (South German, Austrian)
 legitima#ehelich, rechtmäßig (weiblich)#Latein#legitimate, lawful (feminine)
 legitimata#legitimiert, nachträglich für ehelich erklärt (weiblich)#Latein#legitimated (feminine)
 legitimatus#legitimiert, nachträglich für ehelich erklärt (männlich)#Latein#legitimated (masculine)
 legitimi#ehelich (Mehrzahl)#Latein#legitimate (plural)
 legitimus#ehelich, rechtmäßig (männlich)#Latein#legitimate, lawful (masculine)
+Leichenbitter#lädt im Auftrag der Familie zum Begräbnis ein#Beruf#funeral inviter
+Leineweber#webt Leinen#Beruf#linen weaver
+Leinweber#webt Leinen#Beruf#linen weaver
+Leutnant#Offizier, Stellvertreter des Hauptmanns#Beruf#lieutenant
 levans#der oder die das Kind aus der Taufe hebt: Pate, Patin#Latein#the one who lifts the child from the font: godparent
 levantes#die das Kind aus der Taufe heben: die Paten#Latein#those who lift the child from the font: the godparents
 levavit#hob (aus der Taufe), d. h. war Pate oder Patin#Latein#lifted (from the font), i.e. stood godparent
@@ -359,19 +570,30 @@ liber natorum#Geburtsregister, Buch der Geborenen#Latein#register of births
 liber sepultorum#Begräbnisbuch (Buch der Begrabenen)#Latein#register of burials
 liber status animarum#Seelenbuch, Familienbuch der Pfarrei mit allen Haushalten und ihren Mitgliedern#Latein#book of the state of souls, parish census by household
 liberi#Kinder (eines Elternpaares)#Latein#children (of a couple)
+Lichtzieher#zieht Talgkerzen#Beruf#chandler
+linifex#Leineweber (lat.)#Beruf#linen weaver (Latin)
 locus#Ort#Latein#place
+Lohgerber#gerbt mit Lohe (Eichenrinde) schweres Leder#Beruf#tanner using bark (heavy leather)
+Lohmüller#mahlt Eichenrinde zu Lohe für die Gerber#Beruf#tan-bark miller
 ludimagister#Schulmeister, Lehrer#Latein#schoolmaster
 ludimoderator#Schulmeister, Schulleiter#Latein#schoolmaster, head of a school
+Lumpensammler#sammelt Lumpen (für die Papiermühlen)#Beruf#rag collector
 lustratus#gereinigt; in Kirchenbüchern: getauft#Latein#purified; in parish registers: baptized
 Lutheranus#lutherisch; Lutheraner#Latein#Lutheran
+macellarius#Metzger (lat.)#Beruf#butcher (Latin)
 magister#Meister; Lehrer; Inhaber des Magistergrades#Latein#master; teacher; holder of a master's degree
+Mahlknecht#Gehilfe des Müllers#Beruf#miller's man
+Mahlmüller#Getreidemüller#Beruf#grain miller
 majorennis#volljährig, mündig#Latein#of full age
 majores#Vorfahren, Ahnen#Latein#ancestors
+Maler#Maler (Kunst- oder Anstreichmaler)#Beruf#painter
+Mälzer#stellt Malz her#Beruf#maltster
 mane#morgens, früh am Morgen#Latein#in the morning, early
 mariti#des Ehemannes (Genitiv)#Latein#of the husband
 maritus#Ehemann#Latein#husband
 masculus#männlich; Knabe#Latein#male; boy
 mater#Mutter#Latein#mother
+Materialist#Händler mit Gewürzen, Drogen und Farbwaren#Beruf#dealer in spices, drugs and paints
 matertera#Tante mütterlicherseits, Schwester der Mutter#Latein#maternal aunt, mother's sister
 matricula#Matrikel, Verzeichnis, Register; in Österreich auch das Kirchenbuch#Latein#register, roll; in Austria also the parish register
 matrimonio conjuncti#in der Ehe verbunden, getraut#Latein#joined in marriage
@@ -383,6 +605,7 @@ matrinae#Patinnen (Mehrzahl)#Latein#godmothers
 matris#der Mutter (Genitiv)#Latein#of the mother
 matutina#morgendlich, am Morgen (z. B. hora matutina)#Latein#of the morning (e.g. hora matutina)
 media nocte#um Mitternacht#Latein#at midnight
+medicus#Arzt (lat.)#Beruf#physician (Latin)
 memoratus#erwähnt, genannt#Latein#mentioned
 mendica#Bettlerin#Latein#beggar woman
 mendicus#Bettler#Latein#beggar
@@ -391,15 +614,24 @@ menses#Monate#Latein#months
 mensis#Monat; des Monats (Genitiv)#Latein#month; of the month
 mensis currentis#des laufenden Monats#Latein#of the current month
 mensium#(im Alter) von ... Monaten#Latein#of ... months (of age)
+mercator#Kaufmann (lat.)#Beruf#merchant (Latin)
 mercenarius#Lohnarbeiter, Tagelöhner#Latein#hired worker, day labourer
 meridie#mittags#Latein#at noon
+Mesner#Küster (süddeutsch)#Beruf#sexton (South German)
+Messerschmied#stellt Messer her#Beruf#cutler
+Messner#Küster (süddeutsch)#Beruf#sexton (South German)
+Metzger#Fleischer, Schlachter#Beruf#butcher
+Metzler#Metzger#Beruf#butcher
 miles#Soldat#Latein#soldier
 miles gregarius#einfacher Soldat#Latein#common soldier
 mille#tausend#Latein#thousand
 millesimo#im tausendsten (Jahr), in Jahreszahlen: tausend#Latein#in the thousandth (year); in dates: one thousand
 minorennis#minderjährig, unmündig#Latein#under age
+Mittelknecht#zweiter Knecht auf einem Hof (zwischen Groß- und Kleinknecht)#Beruf#second farmhand
 mola#Mühle#Latein#mill
+molendinarius#Müller (lat.)#Beruf#miller (Latin)
 molendinum#Mühle#Latein#mill
+molitor#Müller (lat.)#Beruf#miller (Latin)
 monachus#Mönch#Latein#monk
 monasterium#Kloster#Latein#monastery
 monialis#Nonne#Latein#nun
@@ -414,8 +646,16 @@ mortui#die Toten, die Verstorbenen#Latein#the dead
 mortuus#gestorben, tot (männlich)#Latein#dead, deceased (masculine)
 mortuus est#ist gestorben (männlich)#Latein#died (masculine)
 mortuus natus#tot geboren (Knabe)#Latein#stillborn (boy)
+Mühlknecht#Gehilfe in einer Mühle#Beruf#miller's man
+Müller#betreibt eine Mühle#Beruf#miller
 munitus#gestärkt, versehen (mit den Sakramenten)#Latein#fortified (with the sacraments)
+murarius#Maurer (lat.)#Beruf#mason (Latin)
+Musketier#Fußsoldat mit Muskete#Beruf#musketeer
 mutuo consensu#in gegenseitigem Einverständnis#Latein#by mutual consent
+Nachrichter#Scharfrichter, Henker#Beruf#executioner
+Nachtwächter#wacht und ruft nachts die Stunden aus, achtet auf Feuer und Diebe#Beruf#night watchman who called the hours
+Nadler#stellt Nadeln her#Beruf#needle maker
+Nagelschmied#schmiedet Nägel#Beruf#nail smith
 nata#geboren (von einem Mädchen)#Latein#born (of a girl)
 nata est#ist geboren (von einem Mädchen)#Latein#was born (of a girl)
 nati#geboren (Mehrzahl)<br>die Geborenen#Latein#born (plural); the born
@@ -426,6 +666,7 @@ natu minor#der Jüngere (der Geburt nach)#Latein#the younger by birth
 naturalis#natürlich, leiblich; allein gebraucht oft: unehelich#Latein#natural, by blood; used alone often: illegitimate
 natus#geboren (von einem Knaben)#Latein#born (of a boy)
 natus est#ist geboren (von einem Knaben)#Latein#was born (of a boy)
+nauta#Schiffer (lat.)#Beruf#boatman (Latin)
 necatus#getötet#Latein#killed
 necessitas#Not, Notfall#Latein#necessity, emergency
 neophytus#Neugetaufter, Neubekehrter#Latein#neophyte, newly baptized convert
@@ -457,31 +698,44 @@ nupsit#hat geheiratet (meist von der Frau)#Latein#married (usually of the woman)
 nupta#verheiratet (von der Frau)#Latein#married (of a woman)
 nuptiae#Hochzeit#Latein#wedding
 nurus#Schwiegertochter#Latein#daughter-in-law
+nutrix#Amme (lat.)#Beruf#wet nurse (Latin)
 ob periculum mortis#wegen Todesgefahr#Latein#because of danger of death
+Oberförster#Vorgesetzter der Förster eines Reviers#Beruf#head forester
+Oberknecht#erster Knecht, Vorarbeiter des Gesindes#Beruf#head farmhand
 obierunt#sind gestorben#Latein#died (plural)
 obiit#ist gestorben, verschied#Latein#died
 obiit in Domino#ist im Herrn verschieden#Latein#died in the Lord
 obitus#Tod, Hinscheiden#Latein#death, decease
+Obrist#Oberst#Beruf#colonel
 obstetrix#Hebamme#Latein#midwife
 occisus#getötet, erschlagen#Latein#killed, slain
+Ochsenhirt#Hüter der Ochsen#Beruf#oxherd
+Ochsenknecht#Knecht, der das Ochsengespann führt#Beruf#farmhand driving the oxen
 octava#achte; in der Kirche auch: Oktav, der achte Tag nach einem Fest#Latein#eighth; in church also: octave, the eighth day after a feast
 octingentesimo#achthundertsten (in Jahreszahlen 18..)#Latein#eight hundredth (in dates 18..)
 octo#acht#Latein#eight
 octogenarius#achtzigjährig#Latein#eighty years old
 octoginta#achtzig#Latein#eighty
+Ofensetzer#setzt Kachelöfen#Beruf#stove fitter
 olim#einst, ehemals#Latein#formerly, once
+Ölmüller#presst Öl aus Lein, Raps oder Nüssen#Beruf#oil miller
 omnibus sacramentis munitus#mit allen Sterbesakramenten versehen#Latein#fortified with all the sacraments
 operarius#Arbeiter, Tagelöhner#Latein#worker, day labourer
+Opfermann#Küster (westfälisch, rheinisch)#Beruf#sexton (Westphalian, Rhenish)
+opilio#Schäfer (lat.)#Beruf#shepherd (Latin)
 oppidanus#Einwohner einer Stadt, Städter#Latein#townsman
 oppidum#Stadt (meist eine kleinere)#Latein#town (usually a small one)
 orbus#verwaist; kinderlos#Latein#orphaned; childless
 organista#Organist#Latein#organist
+Orgelbauer#baut Orgeln#Beruf#organ builder
 oriunda#gebürtig aus, stammend aus (weiblich)#Latein#native of, originating from (feminine)
 oriundus#gebürtig aus, stammend aus (männlich)#Latein#native of, originating from (masculine)
 orphanus#Waise, Waisenkind#Latein#orphan
 orta#geboren, entsprossen; stammend aus (weiblich)#Latein#born, sprung from; originating from (feminine)
 ortus#geboren, entsprossen; stammend aus (männlich)#Latein#born, sprung from; originating from (masculine)
 pagus#Dorf; Gau#Latein#village; district
+pannifex#Tuchmacher (lat.)#Beruf#cloth maker (Latin)
+Papiermüller#stellt Papier aus Lumpen her#Beruf#paper maker (at a paper mill)
 parens#Elternteil, Vater oder Mutter#Latein#parent
 parentes#Eltern#Latein#parents
 parentum#der Eltern (Genitiv)#Latein#of the parents
@@ -502,26 +756,48 @@ patris#des Vaters (Genitiv)#Latein#of the father
 patruelis#Vetter väterlicherseits, Sohn des Vaterbruders#Latein#paternal cousin, son of the father's brother
 patruus#Onkel väterlicherseits, Bruder des Vaters#Latein#paternal uncle, father's brother
 pauper#arm; der Arme#Latein#poor; the poor person
+Pechler#sammelt Harz und siedet daraus Pech#Beruf#resin gatherer, pitch maker
+Pechsieder#gewinnt Pech aus Baumharz#Beruf#pitch boiler
+pellio#Kürschner (lat.)#Beruf#furrier (Latin)
 per subsequens matrimonium#durch die nachfolgende Ehe (der Eltern legitimiert)#Latein#by the subsequent marriage (of the parents, legitimated)
 per verba de praesenti#durch Worte der Gegenwart, d. h. mit dem jetzt gegebenen Jawort (gültige Eheschließung)#Latein#by words of the present, i.e. with consent given now (a valid marriage)
 peregrinus#Fremder, Durchreisender; Pilger#Latein#stranger, traveller; pilgrim
+Pergamenter#stellt Pergament her#Beruf#parchment maker
 perillustris#hocherlaucht, sehr erlaucht (Titel)#Latein#most illustrious (title)
+Perückenmacher#stellt Perücken her#Beruf#wigmaker
+Pfeifer#Pfeifer (beim Militär oder als Spielmann)#Beruf#piper, fifer
+Pferdeknecht#Knecht, der die Pferde versorgt und mit ihnen pflügt und fährt#Beruf#farmhand in charge of the horses
+Pfister#Bäcker (süddeutsch, besonders eines Klosters oder Hofes)#Beruf#baker (South German, especially of a monastery or court)
+Pflasterer#Straßenpflasterer#Beruf#paver
+Pfleger#Verwalter eines Amtes (bayerisch, österreichisch); auch Vormund#Beruf#district administrator (Bavarian, Austrian); also guardian
+pharmacopola#Apotheker (lat.)#Beruf#apothecary (Latin)
+Physikus#Amtsarzt einer Stadt oder eines Bezirks#Beruf#public health officer, town or district physician
 pia#fromm (weiblich)#Latein#pious (feminine)
 piae memoriae#frommen Angedenkens; d. h. verstorben (nach einem Namen)#Latein#of pious memory, i.e. deceased (after a name)
+pictor#Maler (lat.)#Beruf#painter (Latin)
 pie defunctus#fromm verstorben#Latein#died piously
 pie obiit#starb fromm, starb gottselig#Latein#died piously
+piscator#Fischer (lat.)#Beruf#fisherman (Latin)
+pistor#Bäcker (lat.)#Beruf#baker (Latin)
 pius#fromm (männlich)#Latein#pious (masculine)
 plebanus#Leutpriester, Pfarrer#Latein#people's priest, parish priest
 plus minus#mehr oder weniger, ungefähr#Latein#more or less, about
 pomeridiana#nachmittäglich (z. B. hora pomeridiana)#Latein#of the afternoon (e.g. hora pomeridiana)
+Posamentierer#stellt Borten, Quasten, Fransen und Schnüre her#Beruf#passementerie maker, trimmings maker
 post copulationem#nach der Trauung#Latein#after the wedding
 post longum morbum#nach langer Krankheit#Latein#after a long illness
 post meridiem#nachmittags#Latein#after noon
 postea#nachher, später#Latein#afterwards, later
 posteri#Nachkommen#Latein#descendants
+Posthalter#hält Pferde für die Post bereit#Beruf#keeper of post horses
 posthuma#nach dem Tod des Vaters geboren (Mädchen)#Latein#born after the father's death (girl)
 posthumus#nach dem Tod des Vaters geboren (Knabe)#Latein#born after the father's death (boy)
+Postillion#Postkutscher#Beruf#postilion, coachman of the mail
+Postmeister#Leiter einer Poststation#Beruf#postmaster
 postridie#am Tag danach#Latein#the day after
+Pottaschensieder#siedet Pottasche aus Holzasche#Beruf#potash boiler
+Pötter#Töpfer (niederdeutsch)#Beruf#potter (Low German)
+praeco#Ausrufer; Gerichtsbote, Büttel (lat.)#Beruf#crier; court messenger, beadle (Latin)
 praedictus#vorgenannt, oben genannt#Latein#aforesaid
 praefatus#vorerwähnt, vorgenannt#Latein#aforementioned
 praefectura#Amt, Verwaltungsbezirk#Latein#district, bailiwick
@@ -533,6 +809,7 @@ praenobilis#hochedel (Titel)#Latein#most noble (title)
 praenomen#Vorname#Latein#first name, given name
 praeteritus#vergangen, vorig#Latein#past, previous
 praetor#Schultheiß, Stadtrichter#Latein#mayor, town judge
+Präzeptor#Lehrer; Hauslehrer#Beruf#teacher; private tutor
 presbyter#Priester#Latein#priest
 pridie#am Tag vorher#Latein#the day before
 prima#erste (z. B. die prima: am ersten Tag)#Latein#first (e.g. die prima: on the first day)
@@ -548,6 +825,7 @@ proclamati#aufgeboten (das Paar)#Latein#proclaimed (the couple, banns read)
 proclamatio#Aufgebot, Verkündung der beabsichtigten Ehe#Latein#proclamation of the banns
 proclamationes#Aufgebote (meist drei an drei Sonntagen)#Latein#banns (usually three, on three Sundays)
 proconsul#Bürgermeister (besonders in norddeutschen Städten, wo consul den Ratsherrn meint)#Latein#burgomaster (especially in North German towns, where consul means councillor)
+Profos#Militärpolizist, vollzieht Strafen im Heer#Beruf#provost (military police)
 progenies#Nachkommenschaft, Geschlecht#Latein#progeny, lineage
 proles#Nachkommenschaft, Kind#Latein#offspring, child
 pronepos#Urenkel#Latein#great-grandson
@@ -567,6 +845,7 @@ quadraginta#vierzig#Latein#forty
 quae#die, welche#Latein#who, which (feminine)
 quaestor#Rentmeister, Kassenverwalter#Latein#treasurer
 quarta#vierte#Latein#fourth
+Quartiermeister#sorgt für Unterkunft und Verpflegung der Truppe#Beruf#quartermaster
 quasi#gleichsam, etwa#Latein#as it were, about
 quattuor#vier#Latein#four
 quattuordecim#vierzehn#Latein#fourteen
@@ -578,6 +857,12 @@ quinquaginta#fünfzig#Latein#fifty
 quinque#fünf#Latein#five
 quinta#fünfte#Latein#fifth
 quondam#einst, weiland; vor einem Namen: verstorben#Latein#formerly; before a name: the late
+Rademacher#Radmacher, Wagner#Beruf#wheelwright
+Radmacher#Wagner, Stellmacher#Beruf#wheelwright
+Raschmacher#webt Rasch, einen leichten Wollstoff#Beruf#weaver of light serge
+Ratsherr#Mitglied des Stadtrats#Beruf#town councillor
+Rebmann#Weinbauer (südwestdeutsch, schweizerisch)#Beruf#vine grower (South-West German, Swiss)
+Reepschläger#Seiler (norddeutsch)#Beruf#ropemaker (North German)
 Reformatus#reformiert, calvinistisch#Latein#Reformed, Calvinist
 regnum#Königreich#Latein#kingdom
 relicta#Hinterlassene, d. h. Witwe#Latein#the one left behind, i.e. widow
@@ -585,24 +870,75 @@ relicta vidua#hinterlassene Witwe#Latein#surviving widow
 relictus#hinterlassen (z. B. ein hinterlassener Sohn)#Latein#left behind (e.g. a surviving son)
 renata#wiedergeboren, d. h. getauft (von einem Mädchen)#Latein#reborn, i.e. baptized (of a girl)
 renatus#wiedergeboren, d. h. getauft (von einem Knaben)#Latein#reborn, i.e. baptized (of a boy)
+Rentmeister#Verwalter der Einkünfte einer Herrschaft#Beruf#receiver of rents of a lordship
 repente#plötzlich, unerwartet#Latein#suddenly, unexpectedly
+restio#Seiler (lat.)#Beruf#ropemaker (Latin)
 reverendus#ehrwürdig (Titel für Geistliche)#Latein#reverend (title of clergy)
+Riemer#stellt Riemen und Pferdegeschirr her#Beruf#harness maker
+Rittmeister#Führer einer Schwadron der Reiterei#Beruf#captain of cavalry
+Rosshirt#Pferdehirt#Beruf#horse herdsman
+rotarius#Wagner (lat.)#Beruf#wheelwright (Latin)
+Rotgerber#Lohgerber#Beruf#bark tanner
+Rotgießer#gießt Waren aus Messing oder Bronze#Beruf#brass founder
 rusticus#Bauer; bäuerlich, ländlich#Latein#peasant; rustic, rural
 sacellum#Kapelle#Latein#chapel
 sacerdos#Priester#Latein#priest
+Säckler#Beutler; Lederhosenmacher (süddeutsch)#Beruf#leather worker, maker of leather breeches (South German)
+Sackträger#trägt Säcke (auf Märkten, an Mühlen, in Häfen)#Beruf#sack porter
 sacramentis provisus#mit den Sterbesakramenten versehen#Latein#provided with the last sacraments
 sacro fonte#aus dem heiligen Taufbrunnen, z. B. „e sacro fonte levavit“: hob aus der Taufe, war Pate#Latein#from the holy font, e.g. "e sacro fonte levavit": lifted from the font, was godparent
+Sägemüller#betreibt eine Sägemühle#Beruf#sawmiller
+Sägmüller#betreibt eine Sägemühle, schneidet Bretter#Beruf#sawmiller
+Salzsieder#siedet Salz aus Sole#Beruf#salt boiler
+Sämischgerber#gerbt mit Tran weiches Leder (Wildleder)#Beruf#chamois tanner
+sartor#Schneider (lat.)#Beruf#tailor (Latin)
+Sattler#stellt Sättel und Geschirr her#Beruf#saddler
+Säugamme#Amme, die ein fremdes Kind stillt#Beruf#wet nurse
+Sauhirt#Schweinehirt#Beruf#swineherd
+Säumer#befördert Waren mit Saumtieren über das Gebirge#Beruf#muleteer, packhorse driver
 scabinus#Schöffe#Latein#lay judge, alderman
+Schäfer#Hirt der Schafe, oft mit eigener Herde oder im Dienst einer Gemeinde oder Gutsherrschaft#Beruf#shepherd
+Schäferknecht#Gehilfe des Schäfers#Beruf#shepherd's helper
+Schäffler#Böttcher (bayerisch)#Beruf#cooper (Bavarian)
+Schaffner#Verwalter, Rechnungsführer (besonders eines Stifts oder Klosters)#Beruf#steward, accountant (especially of a foundation or monastery)
+Schankwirt#Wirt, der Getränke ausschenkt#Beruf#publican, tavern keeper
+Scharfrichter#Henker, vollstreckte Todes- und Leibesstrafen; oft zugleich Abdecker und Heilkundiger#Beruf#executioner; often also knacker and healer
+Schieferdecker#deckt Dächer mit Schiefer#Beruf#slater
+Schiffer#Binnenschiffer#Beruf#boatman, bargeman
+Schindelmacher#stellt Holzschindeln her#Beruf#shingle maker
+Schinder#Abdecker, Wasenmeister#Beruf#knacker, flayer
+Schlachter#Metzger (norddeutsch)#Beruf#butcher (North German)
+Schlosser#stellt Schlösser, Schlüssel und Beschläge her#Beruf#locksmith
+Schmelzer#schmilzt Erz in der Hütte#Beruf#smelter
+Schöffe#Beisitzer eines Gerichts, Urteiler#Beruf#lay judge, alderman
+Schönfärber#färbt in leuchtenden, feinen Farben#Beruf#dyer in fine colours
+Schreiner#Tischler (süd- und westdeutsch)#Beruf#joiner, cabinetmaker (South and West German)
+Schröter#Lastträger, der Fässer verlädt (Wein-, Bierschröter)<br>regional: Schneider#Beruf#porter loading barrels; in some regions: tailor
+Schulhalter#Lehrer, oft ohne feste Ausbildung#Beruf#schoolkeeper, teacher often without training
+Schulmeister#Lehrer, besonders an einer Dorfschule#Beruf#schoolmaster, especially of a village school
+Schulte#Dorfvorsteher (westfälisch); auch Inhaber eines Schultenhofes#Beruf#village headman (Westphalian); also holder of a headman's farm
+Schultheiß#Dorf- oder Stadtvorsteher, zugleich Richter (im Namen der Herrschaft)#Beruf#village or town headman and judge (for the lord)
+Schulze#Dorfvorsteher (nord- und mitteldeutsch)#Beruf#village headman (North and Central German)
+Schuster#Schuhmacher#Beruf#shoemaker
+Schwarzbäcker#Bäcker von Roggen- oder Schwarzbrot#Beruf#baker of rye bread
+Schwarzfärber#färbt schwarz und in dunklen Farben#Beruf#black dyer
+Schweinehirt#Hüter der Schweine, oft der Gemeinde#Beruf#swineherd
 scriba#Schreiber#Latein#scribe, clerk
+sculptor#Bildhauer (lat.)#Beruf#sculptor (Latin)
+scultetus#Schultheiß (lat.)#Beruf#village headman, reeve (Latin)
 se ipsum suspendit#hat sich selbst erhängt#Latein#hanged himself
 secunda#zweite#Latein#second
 secundo#am zweiten; zweitens#Latein#on the second; secondly
 sedecim#sechzehn#Latein#sixteen
+Seidenweber#webt Seide#Beruf#silk weaver
+Seifensieder#siedet Seife und zieht oft auch Kerzen#Beruf#soap boiler
+Seiler#dreht Seile und Stricke#Beruf#ropemaker
 semel#einmal#Latein#once
 senator#Ratsherr#Latein#councillor
 senex#Greis, alter Mann; alt#Latein#old man; old
 senio confectus#vom Alter entkräftet#Latein#worn out by old age
 senior#der Ältere (zur Unterscheidung vom gleichnamigen Sohn)#Latein#the elder (to tell him from a son of the same name)
+Sensenschmied#schmiedet Sensen#Beruf#scythe smith
 separatio a thoro et mensa#Trennung von Tisch und Bett (Trennung ohne Auflösung der Ehe)#Latein#separation from bed and board (without dissolving the marriage)
 sepelivi#ich habe begraben (der Pfarrer spricht von sich selbst)#Latein#I buried (the priest of himself)
 septem#sieben#Latein#seven
@@ -630,6 +966,8 @@ sexcentesimo#sechshundertsten (in Jahreszahlen 16..)#Latein#six hundredth (in da
 sexta#sechste#Latein#sixth
 sexus#Geschlecht#Latein#sex, gender
 sic#so (genau so in der Vorlage)#Latein#thus (exactly so in the source)
+Siebmacher#stellt Siebe her#Beruf#sieve maker
+Sigrist#Küster (schweizerisch, südwestdeutsch)#Beruf#sexton (Swiss, South-West German)
 sine#ohne#Latein#without
 sine cantu#ohne Gesang (begraben)#Latein#without chant (buried)
 sine liberis#ohne Kinder#Latein#without children
@@ -647,15 +985,33 @@ sorores#Schwestern#Latein#sisters
 sororis#der Schwester (Genitiv)#Latein#of the sister
 sororius#Schwager, Mann der Schwester#Latein#brother-in-law, sister's husband
 spectabilis#ansehnlich, angesehen (Titel für Amtleute und Ratsherren)#Latein#respectable (title of officials and councillors)
+Spengler#Klempner (süddeutsch, österreichisch)#Beruf#tinsmith, plumber (South German, Austrian)
+Spielmann#Musikant#Beruf#minstrel, musician
+Spinner#spinnt Garn#Beruf#spinner
+Spinnerin#spinnt Garn#Beruf#spinner (woman)
 sponsa#Braut#Latein#bride
 sponsalia#Verlöbnis, Verlobung#Latein#betrothal, engagement
 sponsi#die Brautleute; des Bräutigams (Genitiv)#Latein#the engaged couple; of the bridegroom
 sponsor#Bürge; in Taufeinträgen: Pate#Latein#guarantor; in baptism entries: godparent
 sponsus#Bräutigam#Latein#bridegroom
+Sporer#stellt Sporen und Zaumzeugbeschläge her#Beruf#spurrier
 spuria#unehelich; uneheliches Kind (Mädchen)#Latein#illegitimate; bastard (girl)
 spurius#unehelich; uneheliches Kind (Knabe)#Latein#illegitimate; bastard (boy)
+Stadtknecht#Diener des Stadtrats, Ordnungshüter#Beruf#town servant, constable
+Stadtmusikus#Stadtmusikant mit dem Vorrecht, in der Stadt zu spielen#Beruf#town musician holding the town's music privilege
+Stadtpfeifer#Stadtmusikant#Beruf#town piper, town musician
+Stadtphysikus#Stadtarzt, Amtsarzt einer Stadt#Beruf#town physician
+Stadtschreiber#Schreiber und Kanzleivorsteher einer Stadt#Beruf#town clerk
+Stallknecht#Knecht, der das Vieh im Stall versorgt#Beruf#stable hand
 status animarum#Seelenstand: Verzeichnis aller Pfarrangehörigen nach Häusern und Familien#Latein#state of souls: list of all parishioners by house and family
+Steiger#Aufseher der Bergleute unter Tage#Beruf#mine foreman
+Steinbrecher#Arbeiter im Steinbruch#Beruf#quarryman
+Steinmetz#bearbeitet Werkstein#Beruf#stonemason
+Stellmacher#Wagner: baut Wagen und Räder (norddeutsch)#Beruf#wheelwright (North German)
 stirps#Stamm, Abstammung, Geschlecht#Latein#stock, descent, lineage
+Strohdecker#deckt Dächer mit Stroh#Beruf#thatcher
+Strumpfstricker#strickt Strümpfe#Beruf#stocking knitter
+Strumpfwirker#wirkt Strümpfe#Beruf#stocking knitter (on a frame)
 studiosus#Student#Latein#student
 stuprum#Unzucht, Schändung; außerehelicher Beischlaf#Latein#debauchery, defilement; extramarital intercourse
 sua#seine, ihre (eigene)#Latein#his own, her own (feminine)
@@ -665,6 +1021,7 @@ subitanea morte#durch plötzlichen Tod#Latein#by sudden death
 subito#plötzlich#Latein#suddenly
 submersa#ertrunken (weiblich)#Latein#drowned (feminine)
 submersus#ertrunken (männlich)#Latein#drowned (masculine)
+subulcus#Schweinehirt (lat.)#Beruf#swineherd (Latin)
 successor#Nachfolger (im Amt oder auf dem Hof)#Latein#successor (in office or on the farm)
 suffocatus#erstickt#Latein#suffocated
 suicida#Selbstmörder#Latein#suicide (person)
@@ -676,8 +1033,14 @@ susceptor#Pate, der das Kind aus der Taufe hebt#Latein#godfather, sponsor
 susceptores#Paten (Mehrzahl)#Latein#godparents, sponsors
 susceptrix#Patin, die das Kind aus der Taufe hebt#Latein#godmother
 suspensus#erhängt, gehängt#Latein#hanged
+sutor#Schuhmacher (lat.)#Beruf#shoemaker (Latin)
 suus#sein, ihr (eigen)#Latein#his own, her own
 syndicus#Syndikus, Rechtsberater einer Stadt oder Körperschaft#Latein#syndic, legal adviser of a town or body
+tabernarius#Wirt, Schankwirt (lat.)#Beruf#tavern keeper (Latin)
+Tagelöhner#Arbeiter, der tageweise gegen Lohn arbeitet, meist ohne eigenen Grundbesitz#Beruf#day labourer, usually without land of his own
+Taglöhner#Tagelöhner#Beruf#day labourer
+Tagner#Tagelöhner (süddeutsch, schweizerisch)#Beruf#day labourer (South German, Swiss)
+Tambour#Trommler#Beruf#drummer
 telonarius#Zöllner, Zolleinnehmer#Latein#toll collector
 templum#Kirche, Gotteshaus#Latein#church, temple
 ter#dreimal#Latein#three times
@@ -686,9 +1049,18 @@ tertia#dritte#Latein#third
 tertio#am dritten; drittens#Latein#on the third; thirdly
 testes#Zeugen (Tauf- oder Trauzeugen)#Latein#witnesses (at a baptism or wedding)
 testis#Zeuge (Tauf- oder Trauzeuge)#Latein#witness (at a baptism or wedding)
+textor#Weber (lat.)#Beruf#weaver (Latin)
 thorus#Bett, Ehebett; übertragen: Ehe#Latein#bed, marriage bed; figuratively: marriage
+tinctor#Färber (lat.)#Beruf#dyer (Latin)
+Tischler#Möbel- und Bautischler#Beruf#joiner, cabinetmaker
+Tödden#wandernde Händler aus dem nördlichen Westfalen, besonders mit Leinen#Beruf#itinerant traders from northern Westphalia, especially in linen
+Töpfer#stellt Tongeschirr her#Beruf#potter
+Torfstecher#sticht Torf#Beruf#peat cutter
+Torschreiber#Schreiber am Stadttor, der Waren und Reisende aufschreibt und Abgaben erhebt#Beruf#gate clerk recording goods and travellers
 torus#Bett, Ehebett; übertragen: Ehe#Latein#bed, marriage bed; figuratively: marriage
+Totengräber#hebt die Gräber aus#Beruf#gravedigger
 tredecim#dreizehn#Latein#thirteen
+Treidler#zieht Schiffe vom Ufer aus stromaufwärts#Beruf#bow-hauler, tower of boats
 tres#drei#Latein#three
 tricesima#dreißigste#Latein#thirtieth
 trigemini#Drillinge#Latein#triplets
@@ -696,10 +1068,18 @@ trigesima#dreißigste#Latein#thirtieth
 trigesima prima#einunddreißigste#Latein#thirty-first
 triginta#dreißig#Latein#thirty
 trucidatus#niedergemetzelt, ermordet#Latein#slaughtered, murdered
+tubicen#Trompeter (lat.)#Beruf#trumpeter (Latin)
+Tuchbereiter#bearbeitet das Tuch nach dem Weben (walken, rauhen, scheren)#Beruf#cloth finisher
+Tuchmacher#stellt Wolltuch her#Beruf#clothier, woollen cloth maker
+Tuchscherer#schert das gewalkte Tuch glatt#Beruf#cloth shearer
 tumulata#beigesetzt, begraben (weiblich)#Latein#entombed, buried (feminine)
 tumulatus#beigesetzt, begraben (männlich)#Latein#entombed, buried (masculine)
 tunc#damals#Latein#then, at that time
+Tüncher#Anstreicher, Weißbinder (süddeutsch)#Beruf#whitewasher, house painter (South German)
+Türmer#Turmwächter: hält vom Kirch- oder Stadtturm Ausschau nach Feuer und Feinden, bläst die Stunden#Beruf#tower warden watching for fire and enemies
 tutor#Vormund#Latein#guardian
+typographus#Buchdrucker (lat.)#Beruf#printer (Latin)
+Ulan#leichter Reiter mit Lanze#Beruf#uhlan, lancer
 undecim#elf#Latein#eleven
 undecima#elfte#Latein#eleventh
 undevigesima#neunzehnte#Latein#nineteenth
@@ -715,6 +1095,8 @@ uxorem#(als) Ehefrau (Akkusativ), z. B. „duxit uxorem“: nahm zur Frau#Latein
 uxoris#der Ehefrau (Genitiv)#Latein#of the wife
 vagabundus#Landstreicher, Vagabund#Latein#vagabond
 vagus#umherziehend; Landstreicher#Latein#wandering; vagrant
+venator#Jäger (lat.)#Beruf#hunter (Latin)
+Verwalter#Gutsverwalter#Beruf#estate manager
 vesperi#abends#Latein#in the evening
 vespertina#abendlich, am Abend#Latein#of the evening
 vexillifer#Fähnrich, Fahnenträger#Latein#ensign, standard-bearer
@@ -726,6 +1108,8 @@ vide#siehe#Latein#see
 vidua#Witwe#Latein#widow
 viduae#der Witwe (Genitiv); Witwen (Mehrzahl)#Latein#of the widow; widows
 viduus#Witwer#Latein#widower
+Viehmagd#Magd, die das Vieh versorgt und melkt#Beruf#dairymaid, maid caring for cattle
+vietor#Böttcher (lat.)#Beruf#cooper (Latin)
 vigesima#zwanzigste#Latein#twentieth
 vigesima nona#neunundzwanzigste#Latein#twenty-ninth
 vigesima octava#achtundzwanzigste#Latein#twenty-eighth
@@ -736,11 +1120,42 @@ vigesima secunda#zweiundzwanzigste#Latein#twenty-second
 vigesima septima#siebenundzwanzigste#Latein#twenty-seventh
 vigesima sexta#sechsundzwanzigste#Latein#twenty-sixth
 vigesima tertia#dreiundzwanzigste#Latein#twenty-third
+vigil#Wächter, Nachtwächter (lat.)#Beruf#watchman (Latin)
 viginti#zwanzig#Latein#twenty
 villa#Dorf; Landgut#Latein#village; country estate
 villicus#Meier, Gutsverwalter#Latein#steward, bailiff of an estate
+vinitor#Winzer (lat.)#Beruf#vine grower (Latin)
 virgo#Jungfrau; in Traueinträgen: ledige Frau#Latein#virgin; in marriage entries: unmarried woman, spinster
 virtuosa#tugendsam (Beiwort für Frauen)#Latein#virtuous (epithet of women)
+vitriarius#Glaser (lat.)#Beruf#glazier (Latin)
 vitricus#Stiefvater#Latein#stepfather
+Vogt#Verwalter und Richter im Namen eines Herrn; Amtmann#Beruf#reeve, bailiff acting for a lord
 vulgo#gemeinhin, im Volksmund genannt (vor einem Haus- oder Beinamen)#Latein#commonly called (before a house name or byname)
 vulnus#Wunde#Latein#wound
+Wachszieher#stellt Wachskerzen her#Beruf#wax chandler
+Wachtmeister#Unteroffizier bei der Reiterei#Beruf#sergeant (cavalry)
+Waffenschmied#schmiedet Waffen#Beruf#armourer, weaponsmith
+Wagner#Stellmacher: baut Wagen und Räder#Beruf#wheelwright, cartwright
+Walker#walkt Tuch#Beruf#fuller
+Walkmüller#walkt (verdichtet) Tuch in der Walkmühle#Beruf#fuller (at a fulling mill)
+Wasenmeister#Abdecker: beseitigt verendetes Vieh auf dem Schindanger (Wasen); oft zugleich Scharfrichter oder dessen Gehilfe#Beruf#knacker who disposed of dead cattle; often also the executioner or his helper
+Weber#webt Stoffe#Beruf#weaver
+Wehmutter#Hebamme#Beruf#midwife
+Weingärtner#Weinbauer (oft auf fremdem Land)#Beruf#vine dresser
+Weinschenk#Weinwirt#Beruf#wine tavern keeper
+Weißbäcker#Bäcker von Weißbrot und feinem Gebäck aus Weizenmehl#Beruf#baker of white bread and fine pastry
+Weißbinder#Anstreicher, Tüncher (hessisch); regional auch Böttcher#Beruf#whitewasher (Hessian); in some regions also cooper
+Weißgerber#gerbt mit Alaun feines, helles Leder#Beruf#tawer (alum tanning of fine leather)
+Winzer#Weinbauer#Beruf#vine grower
+Wirt#Gastwirt, Schankwirt#Beruf#innkeeper, publican
+Wollkämmer#kämmt Wolle für das Spinnen#Beruf#wool comber
+Wollweber#webt Wollstoffe#Beruf#wool weaver
+Wundarzt#Chirurg ohne Universitätsstudium, handwerklich ausgebildet#Beruf#surgeon trained as a craftsman, not at a university
+Zeidler#Waldbienenzüchter: hält Bienen in ausgehöhlten Bäumen#Beruf#forest beekeeper
+Zeugmacher#webt leichte Wollstoffe#Beruf#weaver of light woollen stuffs
+Zeugschmied#schmiedet Werkzeuge#Beruf#toolsmith
+Ziegler#stellt Ziegel her; Betreiber einer Ziegelei#Beruf#brick and tile maker
+Zimmermann#Bauhandwerker für Holzbauten und Dachstühle#Beruf#carpenter
+Zinngießer#gießt Geschirr aus Zinn#Beruf#pewterer
+Zöllner#erhebt Zoll#Beruf#toll collector
+Zuckerbäcker#Konditor#Beruf#confectioner
