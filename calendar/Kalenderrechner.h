@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QDialog>
+
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QSpinBox;
+class QTreeWidget;
+
+// The calendar calculator: the feasts of a year as a territory kept them, with each day in
+// both calendars; what a written date was; and on which day a named feast fell.
+class Kalenderrechner final : public QDialog
+{
+    Q_OBJECT
+
+public:
+    explicit Kalenderrechner(QWidget *parent = nullptr);
+
+    // The three answers, recomputed whenever an input changes.
+    void festeZeigen();
+    void datumBeantworten();
+    void namenBeantworten();
+
+private:
+    QSpinBox *m_jahr;
+    QComboBox *m_gebiet;
+    QTreeWidget *m_feste;
+    QLabel *m_hinweise;
+    QLineEdit *m_datum;
+    QComboBox *m_datumKalender;
+    QLabel *m_datumAntwort;
+    QLineEdit *m_name;
+    QLabel *m_nameAntwort;
+};

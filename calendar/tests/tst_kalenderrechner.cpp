@@ -1,0 +1,97 @@
+#include "calendar/Kalenderrechner.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QSpinBox>
+#include <QTest>
+#include <QTreeWidget>
+
+using namespace Qt::StringLiterals;
+
+class KalenderrechnerTest : public QObject
+{
+    Q_OBJECT
+
+private:
+    template<typename W>
+    static W *control(const Kalenderrechner &r, const QString &name)
+    {
+        W *w = r.findChild<W *>(name);
+        Q_ASSERT(w);
+        return w;
+    }
+
+private slots:
+    void shouldHaveDefaultValues()
+    {
+        Kalenderrechner r;
+        QCOMPARE(r.windowTitle(), u"Kalenderrechner"_s);
+        QCOMPARE(control<QSpinBox>(r, u"Jahr"_s)->value(), 1700);
+        QCOMPARE(control<QComboBox>(r, u"Gebiet"_s)->currentText(), u"Evangelische Reichsstände"_s);
+        QVERIFY(control<QTreeWidget>(r, u"Festliste"_s)->topLevelItemCount() > 100);
+        QVERIFY(control<QLabel>(r, u"Hinweise"_s)->text().startsWith(u"Auf den 18.02.1700 folgte der 01.03.1700"_s));
+        for (const QString &name :
+             {u"Datum"_s, u"DatumKalender"_s, u"DatumAntwort"_s, u"Festname"_s, u"FestAntwort"_s}) {
+            QWidget *w = r.findChild<QWidget *>(name);
+            QVERIFY2(w, qPrintable(name));
+            QVERIFY(!w->accessibleName().isEmpty());
+        }
+    }
+
+    // Typed with real keys: the year, then a date and a feast name.
+    void typing_answersDateAndName()
+    {
+        Kalenderrechner r;
+        r.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&r));
+        auto *jahr = control<QSpinBox>(r, u"Jahr"_s);
+        jahr->selectAll();
+        QTest::keyClicks(jahr, u"1650"_s);
+        QCOMPARE(jahr->value(), 1650);
+        QVERIFY(control<QLabel>(r, u"Hinweise"_s)->isHidden());
+
+        QTest::keyClicks(control<QLineEdit>(r, u"Festname"_s), u"ostersonntag"_s);
+        QCOMPARE(control<QLabel>(r, u"FestAntwort"_s)->text(),
+                 u"Sonntag, 14.04.1650 julianisch = 24.04.1650 gregorianisch"_s);
+
+        QTest::keyClicks(control<QLineEdit>(r, u"Datum"_s), u"29.09.1650"_s);
+        const QString antwort = control<QLabel>(r, u"DatumAntwort"_s)->text();
+        QVERIFY2(antwort.startsWith(u"Sonntag, 29.09.1650 julianisch = 09.10.1650 gregorianisch\n"_s),
+                 qPrintable(antwort));
+        QVERIFY(antwort.contains(u"Michaelis (Michaelistag)"_s));
+
+        // The same written date read as Gregorian is another day.
+        control<QComboBox>(r, u"DatumKalender"_s)->setCurrentIndex(2);
+        QVERIFY(control<QLabel>(r, u"DatumAntwort"_s)
+                    ->text()
+                    .startsWith(u"Donnerstag, 19.09.1650 julianisch = 29.09.1650 gregorianisch"_s));
+    }
+
+    void badInput_getsAClearAnswer_data()
+    {
+        QTest::addColumn<QString>("feld");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("antwortFeld");
+        QTest::addColumn<QString>("antwort");
+        QTest::newRow("date in another form")
+            << u"Datum"_s << u"1650-09-29"_s << u"DatumAntwort"_s << u"Bitte das Datum als TT.MM.JJJJ eingeben."_s;
+        QTest::newRow("skipped day") << u"Datum"_s << u"25.02.1700"_s << u"DatumAntwort"_s
+                                     << u"Diesen Tag gab es in diesem Kalender nicht."_s;
+        QTest::newRow("unknown feast") << u"Festname"_s << u"Jahrmarkt"_s << u"FestAntwort"_s
+                                       << u"Kein Fest und kein Sonntag dieses Namens."_s;
+    }
+    void badInput_getsAClearAnswer()
+    {
+        QFETCH(QString, feld);
+        QFETCH(QString, text);
+        QFETCH(QString, antwortFeld);
+        QFETCH(QString, antwort);
+        Kalenderrechner r;
+        QTest::keyClicks(control<QLineEdit>(r, feld), text);
+        QCOMPARE(control<QLabel>(r, antwortFeld)->text(), antwort);
+    }
+};
+
+QTEST_MAIN(KalenderrechnerTest)
+#include "tst_kalenderrechner.moc"
