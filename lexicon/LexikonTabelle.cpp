@@ -7,6 +7,8 @@
 
 #include <algorithm>
 #include <cstring>
+#include <memory>
+#include <type_traits>
 
 namespace {
 
@@ -246,8 +248,9 @@ void LexikonTabelle::sortByColumn(int column, Qt::SortOrder order)
     qsizetype zeichen = 0;
     for (const Eintrag &e : m_zeilen)
         zeichen += e.cell(column).size();
-    QByteArray puffer(2 * zeichen, Qt::Uninitialized); // no character gives more than two key bytes
-    char *const basis = puffer.data();
+    // No character gives more than two key bytes.
+    auto puffer = std::make_unique_for_overwrite<char[]>(size_t(2 * zeichen));
+    char *const basis = puffer.get();
     char *ziel = basis;
     std::vector<Schluessel> schluessel;
     schluessel.reserve(m_zeilen.size());
@@ -289,8 +292,8 @@ void LexikonTabelle::sortByColumn(int column, Qt::SortOrder order)
     for (size_t i = 0; i < schluessel.size(); ++i)
         reihenfolge[i] = schluessel[i].zeile;
     schluessel = {};
-    puffer = {};
-    ordneNeu(reihenfolge);
+    puffer.reset();
+    ordneNeu(std::move(reihenfolge));
 }
 
 void LexikonTabelle::verschiebeZeilen(const Bereiche &bereiche, qint64 ziel)
@@ -313,26 +316,48 @@ void LexikonTabelle::verschiebeZeilen(const Bereiche &bereiche, qint64 ziel)
         if (r < qint64(m_zeilen.size()) && !bewegt[size_t(r)])
             reihenfolge.push_back(quint32(r));
     }
-    ordneNeu(reihenfolge);
+    ordneNeu(std::move(reihenfolge));
 }
 
-// Undecorate: row i of the new order is the former row reihenfolge[i]. The rows are moved
-// in place, cycle by cycle. Selections and other persistent indexes follow their rows.
-void LexikonTabelle::ordneNeu(const std::vector<quint32> &reihenfolge)
+// Undecorate: row i of the new order is the former row reihenfolge[i]. Selections and
+// other persistent indexes follow their rows.
+//
+// Strongly exception-safe: everything that allocates comes before the first row moves,
+// and a failure after layoutAboutToBeChanged still sends layoutChanged, so the views are
+// never left halfway. Moving the rows allocates nothing and cannot fail. (Only Qt's own
+// bookkeeping in changePersistentIndexList could fail halfway and leave some persistent
+// indexes on their new rows; the rows themselves have not moved then.)
+void LexikonTabelle::ordneNeu(std::vector<quint32> reihenfolge)
 {
-    emit layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
+    static_assert(std::is_nothrow_move_constructible_v<Eintrag> && std::is_nothrow_move_assignable_v<Eintrag>);
     std::vector<quint32> neueStelle(m_zeilen.size());
     for (size_t i = 0; i < reihenfolge.size(); ++i)
         neueStelle[reihenfolge[i]] = quint32(i);
-    std::vector<bool> erledigt(m_zeilen.size(), false);
+
+    try {
+        emit layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
+        // The views make their persistent indexes when they hear of the change.
+        const QModelIndexList alt = persistentIndexList();
+        QModelIndexList jetzt;
+        jetzt.reserve(alt.size());
+        for (const QModelIndex &i : alt)
+            jetzt.append(index(alsInt(neueStelle[size_t(i.row())]), i.column()));
+        changePersistentIndexList(alt, jetzt);
+    } catch (...) {
+        emit layoutChanged({}, QAbstractItemModel::VerticalSortHint);
+        throw;
+    }
+
+    // The rows move in place, cycle by cycle; a place that is done gets its own index in
+    // reihenfolge.
     for (size_t i = 0; i < m_zeilen.size(); ++i) {
-        if (erledigt[i] || reihenfolge[i] == i)
+        if (reihenfolge[i] == i)
             continue;
         Eintrag merk = std::move(m_zeilen[i]);
         size_t j = i;
         for (;;) {
-            erledigt[j] = true;
             const size_t von = reihenfolge[j];
+            reihenfolge[j] = quint32(j);
             if (von == i) {
                 m_zeilen[j] = std::move(merk);
                 break;
@@ -341,12 +366,5 @@ void LexikonTabelle::ordneNeu(const std::vector<quint32> &reihenfolge)
             j = von;
         }
     }
-
-    const QModelIndexList alt = persistentIndexList();
-    QModelIndexList jetzt;
-    jetzt.reserve(alt.size());
-    for (const QModelIndex &i : alt)
-        jetzt.append(index(alsInt(neueStelle[size_t(i.row())]), i.column()));
-    changePersistentIndexList(alt, jetzt);
     emit layoutChanged({}, QAbstractItemModel::VerticalSortHint);
 }

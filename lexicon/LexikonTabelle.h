@@ -48,6 +48,8 @@ public:
     void setCell(qint64 row, int column, QStringView text);
     void appendRow(QStringView begriff);
     void removeAllRows();
+    // Strongly exception-safe: when it throws (std::bad_alloc), no row has moved and every
+    // layoutAboutToBeChanged it sent has been followed by layoutChanged.
     void sortByColumn(int column, Qt::SortOrder order = Qt::AscendingOrder);
     void setHeadings(QStringView tabGetrennt);
     [[nodiscard]] QString heading(int column) const { return m_ueberschriften[size_t(column)]; }
@@ -72,7 +74,7 @@ public:
     void verschiebeZeilen(const Bereiche &bereiche, qint64 ziel);
 
 private:
-    void ordneNeu(const std::vector<quint32> &reihenfolge);
+    void ordneNeu(std::vector<quint32> reihenfolge);
 
     Zeilen m_zeilen;
     std::array<QString, Spalten> m_ueberschriften;
