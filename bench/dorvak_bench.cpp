@@ -7,6 +7,7 @@
 // The peak memory of a load is measured in a fresh child process: the benchmark starts
 // itself again with --kind-kern FILE or --kind-fenster FILE.
 
+#include "calendar/Festkalender.h"
 #include "calendar/Sonntage.h"
 #include "lexicon/LexikonFormat.h"
 #include "lexicon/LexikonTabelle.h"
@@ -299,6 +300,25 @@ void messeSonntagslisteAlle(Lauf &l)
                  fehlend ? QString::number(fehlend) + u" years without a list" : QString());
 }
 
+// The calculator's list of a year: Sundays, movable and fixed feasts, in a territory that
+// changed its calendar.
+void messeFestjahr(Lauf &l)
+{
+    constexpr int JeRunde = 500;
+    const Gebiet &gebiet = *Gebiete::finde(u"Evangelische Reichsstände");
+    volatile qint64 feste = 0;
+    std::vector<double> t = wiederhole(7, {}, [&] {
+                                qint64 s = 0;
+                                for (int k = 0; k < JeRunde; ++k)
+                                    s += Festkalender::jahr(1600 + k % 200, gebiet).feste.size();
+                                feste = feste + s;
+                            }).werte;
+    for (double &w : t)
+        w = w * 1000.0 / JeRunde;
+    l.tab.zeiten(u"Festkalender::jahr, one year"_s, t, u"µs"_s, hoechstens(1000),
+                 u"average of 500 calls (years 1600-1799, Protestant estates)"_s);
+}
+
 // ---- The window ----
 
 void messeLexikonLaden(Lauf &l, Fenster &f)
@@ -562,6 +582,7 @@ int main(int argc, char **argv)
     l.tab.abschnitt(u"Sunday list"_s);
     messeSonntagslisteJahr(l);
     messeSonntagslisteAlle(l);
+    messeFestjahr(l);
 
     l.tab.abschnitt(u"Lexicon window (offscreen, shown; " + l.anzahlText + u" rows)");
     Fenster f(std::make_unique<TestDialoge>());
