@@ -7,7 +7,9 @@ ablutus#abgewaschen; in Kirchenbüchern: getauft#Latein#washed; in parish regist
 abortus#Fehlgeburt#Latein#miscarriage
 ac#und#Latein#and
 Acatholicus#nichtkatholisch (meist evangelisch)#Latein#non-Catholic (usually Protestant)
+Ackerbürger#Stadtbürger, der hauptsächlich von Landwirtschaft lebt#Stand#townsman living mainly from farming
 Ackerknecht#Knecht für die Feldarbeit#Beruf#farmhand for field work
+Ackermann#Bauer mit eigenem Gespann, Vollbauer (mitteldeutsch)#Stand#farmer with his own team, full farmer (Central German)
 ad sepulturam#zum Begräbnis#Latein#to the burial
 adhuc#noch#Latein#still
 admodum reverendus#hochwürdig (Titel für Geistliche)#Latein#very reverend (title of clergy)
@@ -28,6 +30,8 @@ agricola#Bauer, Ackerbauer#Latein#farmer, husbandman
 Aktuar#Gerichtsschreiber, Protokollführer#Beruf#court clerk, recorder
 Akziser#erhebt die Akzise (Verbrauchssteuer)#Beruf#excise collector
 alias#sonst, anders genannt; auch: früher#Latein#otherwise (called), alias; also: formerly
+Altenteiler#Altbauer, der vom Altenteil lebt#Stand#retired farmer living on his reserved portion
+Altsitzer#Altbauer, der den Hof übergeben hat und vom Altenteil lebt#Stand#retired farmer living on his reserved portion
 alumna#Pflegetochter, Zögling#Latein#foster daughter, pupil
 alumnus#Pflegesohn, Zögling#Latein#foster son, pupil
 amita#Tante väterlicherseits, Schwester des Vaters#Latein#paternal aunt, father's sister
@@ -36,6 +40,7 @@ Amme#Frau, die ein fremdes Kind stillt#Beruf#wet nurse
 Amtmann#Vorsteher eines Amtes, Verwaltungs- und oft Gerichtsbeamter einer Herrschaft#Beruf#bailiff, district officer of a lordship
 Amtsschreiber#Schreiber eines Amtes#Beruf#clerk of a district office
 Anabaptista#Wiedertäufer, Täufer#Latein#Anabaptist
+Anbauer#Besitzer einer spät angelegten kleinen Stelle ohne Anteil an den alten Hufen (niedersächsisch)#Stand#holder of a small, late-founded holding without share in the old hides (Lower Saxon)
 ancilla#Magd#Latein#maid
 anni#des Jahres (Genitiv); Jahre (Mehrzahl)#Latein#of the year; years
 anni currentis#des laufenden Jahres#Latein#of the current year
@@ -47,6 +52,7 @@ annorum#(im Alter) von ... Jahren#Latein#of ... years (of age)
 annos nata#... Jahre alt (weiblich)#Latein#... years old (feminine)
 annos natus#... Jahre alt (männlich)#Latein#... years old (masculine)
 annus#Jahr#Latein#year
+Anspänner#Bauer, der mit eigenem Gespann Spanndienste leistet (mitteldeutsch)#Stand#farmer owing team service with his own horses (Central German)
 ante copulationem#vor der Trauung (z. B. empfangen oder geboren)#Latein#before the wedding (e.g. conceived or born)
 ante meridiem#vormittags#Latein#before noon
 antea#vorher, früher#Latein#before, earlier
@@ -60,6 +66,11 @@ atavus#Vater des Ururgroßvaters; allgemein: Ahn, Vorfahr#Latein#father of a gre
 atque#und#Latein#and
 aurifaber#Goldschmied (lat.)#Beruf#goldsmith (Latin)
 auriga#Fuhrmann (lat.)#Beruf#carter, coachman (Latin)
+Ausbürger#Bürger einer Stadt, der auswärts wohnt#Stand#citizen of a town living elsewhere
+Ausgedinger#Altbauer im Ausgedinge#Stand#retired farmer living on his reserved portion
+Ausnehmer#Altbauer im Ausgedinge (österreichisch)#Stand#retired farmer living on his reserved portion (Austrian)
+Austrägler#Altbauer im Austrag, im Altenteil (bayerisch)#Stand#retired farmer living on his reserved portion (Bavarian)
+Auszügler#Altbauer im Auszug, im Altenteil (sächsisch, schlesisch)#Stand#retired farmer living on his reserved portion (Saxon, Silesian)
 avia#Großmutter#Latein#grandmother
 avunculus#Onkel mütterlicherseits, Bruder der Mutter#Latein#maternal uncle, mother's brother
 avus#Großvater#Latein#grandfather
@@ -86,9 +97,12 @@ baptizavit#er hat getauft#Latein#he baptized
 Barbier#Bartscherer; oft zugleich Wundarzt#Beruf#barber; often also surgeon
 barbitonsor#Barbier (lat.)#Beruf#barber (Latin)
 Barchentweber#webt Barchent (Mischgewebe aus Leinen und Baumwolle)#Beruf#fustian weaver
+Bauer#Landwirt mit eigenem oder erblich verliehenem Hof; im engeren Sinn der Vollbauer mit Gespann, im Unterschied zu Kätnern und Häuslern#Stand#farmer, peasant holding a farm; in the narrow sense a full farmer with a team
 Bauermeister#Dorfvorsteher, Gemeindevorsteher#Beruf#village headman
 beatae memoriae#seligen Angedenkens; d. h. verstorben#Latein#of blessed memory, i.e. deceased
 Beck#Bäcker (süddeutsch)#Beruf#baker (South German)
+Beisass#Einwohner ohne volles Bürgerrecht#Stand#resident without full citizenship
+Beisasse#Einwohner ohne volles Bürgerrecht, Schutzverwandter#Stand#resident without full citizenship
 benedictio#Segen, Einsegnung#Latein#blessing
 benedixi#ich habe gesegnet; bei Trauungen: ich habe (das Paar) eingesegnet#Latein#I blessed; at weddings: I gave the nuptial blessing
 Bergknappe#Bergmann#Beruf#miner
@@ -104,6 +118,7 @@ bis#zweimal#Latein#twice
 Blaufärber#färbt mit Indigo oder Waid blau#Beruf#blue dyer
 Blechschmied#Klempner#Beruf#tinsmith
 Bleicher#bleicht Leinwand und Garn#Beruf#bleacher
+Bönhase#Handwerker ohne Zunftrecht (norddeutsch)#Stand#craftsman working without guild right (North German)
 Bortenwirker#wirkt Borten#Beruf#braid weaver
 Bote#Bote, Überbringer von Briefen und Nachrichten#Beruf#messenger
 Böttcher#Fassmacher#Beruf#cooper
@@ -112,10 +127,13 @@ Brauer#Bierbrauer#Beruf#brewer
 Bräuer#Bierbrauer#Beruf#brewer
 braxator#Bierbrauer (lat.)#Beruf#brewer (Latin)
 Brenner#Branntweinbrenner; auch Köhler oder Kalkbrenner#Beruf#distiller; also charcoal or lime burner
+Brinkkötter#Kleinstellenbesitzer am Dorfrand (westfälisch)#Stand#smallholder at the edge of the village (Westphalian)
+Brinksitzer#Besitzer einer kleinen Stelle am Dorfrand (Brink), meist ohne Ackerland (niedersächsisch)#Stand#smallholder with a cottage at the edge of the village, mostly without fields (Lower Saxon)
 Brunnenmacher#baut und reinigt Brunnen und Wasserleitungen#Beruf#well sinker, maker of water pipes
 bubulcus#Rinderhirt, Ochsenknecht (lat.)#Beruf#cowherd, ox driver (Latin)
 Buchbinder#bindet Bücher#Beruf#bookbinder
 Büchsenmacher#stellt Gewehre her#Beruf#gunsmith
+Bürger#Einwohner einer Stadt mit vollem Bürgerrecht#Stand#burgher, citizen with full civic rights
 Bürgermeister#Vorsteher einer Stadt oder Gemeinde#Beruf#burgomaster, mayor
 Bürstenbinder#stellt Bürsten her#Beruf#brush maker
 Büttel#Gerichtsdiener, Ordnungshüter#Beruf#beadle, constable
@@ -157,6 +175,7 @@ cognatio spiritualis#geistliche Verwandtschaft (durch Patenschaft entstanden, Eh
 cognatus#Verwandter; in Kirchenbüchern oft: Schwager#Latein#relative; in parish registers often: brother-in-law
 cognomen#Beiname; Familienname, Nachname#Latein#byname; surname
 cognomine#mit Beinamen, mit Familiennamen#Latein#by surname
+Colon#Hofinhaber, Bauer (westfälisch, besonders eines eigenbehörigen Hofes)#Stand#farmer, holder of a farm (Westphalian, especially a bonded farm)
 colonus#Bauer, Pächter, Hofbesitzer#Latein#farmer, tenant, holder of a farm
 combustus#verbrannt#Latein#burned
 comitatus#Grafschaft#Latein#county
@@ -228,15 +247,18 @@ defuncta#verstorben; die Verstorbene#Latein#deceased; the deceased (woman)
 defuncti#des Verstorbenen (Genitiv); die Verstorbenen#Latein#of the deceased; the deceased (plural)
 defunctus#verstorben; der Verstorbene#Latein#deceased; the deceased (man)
 deinde#darauf, danach#Latein#then, thereafter
+Demoiselle#unverheiratete Frau aus gutem bürgerlichem Haus#Stand#unmarried woman of good middle-class family
 denata#verstorben (weiblich)#Latein#deceased (feminine)
 denatus#verstorben (männlich)#Latein#deceased (masculine)
 denuntiatio#Aufgebot; Anzeige#Latein#publication of banns; notice
+Deputant#Landarbeiter, der großenteils in Naturalien (Deputat) entlohnt wird#Stand#farm labourer paid largely in kind
 diaconus#Diakon; evangelisch oft der zweite Pfarrer, Hilfsprediger#Latein#deacon; Protestant often the second pastor
 dicta#genannt; die Genannte (weiblich)#Latein#called, named; the said (feminine)
 dictus#genannt; der Genannte (männlich)#Latein#called, named; the said (masculine)
 die#am Tag#Latein#on the day
 die sequenti#am folgenden Tag#Latein#on the following day
 diebus#(an) Tagen#Latein#(on) days
+Dienstbote#Knecht oder Magd#Stand#servant
 Dienstknecht#Knecht, der um Lohn dient#Beruf#hired farmhand, servant
 Dienstmagd#Magd, die um Lohn dient#Beruf#maidservant
 dierum#(im Alter) von ... Tagen#Latein#of ... days (of age)
@@ -261,6 +283,7 @@ Dorfmeister#Dorfvorsteher#Beruf#village headman
 Dragoner#berittener Soldat, der auch zu Fuß kämpft#Beruf#dragoon
 Drahtzieher#zieht Draht#Beruf#wire drawer
 Drechsler#stellt auf der Drehbank runde Holzwaren her#Beruf#turner
+Dreschgärtner#Gärtner (Kleinstellenbesitzer), der für die Herrschaft drischt und dafür einen Anteil am Korn erhält (schlesisch)#Stand#smallholder who threshed for the estate for a share of the grain (Silesian)
 ducatus#Herzogtum#Latein#duchy
 duo#zwei#Latein#two
 duodecim#zwölf#Latein#twelve
@@ -273,6 +296,17 @@ eadem die#am selben Tag#Latein#on the same day
 ecclesia#Kirche#Latein#church
 ecclesia filialis#Filialkirche, Tochterkirche einer Pfarrei#Latein#chapel of ease, daughter church of a parish
 ecclesia matrix#Mutterkirche, Pfarrkirche#Latein#mother church, parish church
+Edelmann#Adeliger#Stand#nobleman
+Edler#Adelsprädikat des untersten Adels#Stand#lowest rank of nobility
+Ehehalten#Dienstboten, Gesinde (bayerisch, österreichisch)#Stand#servants (Bavarian, Austrian)
+ehrbar#ehrenhaft, angesehen (Beiwort für einfache Leute)#Stand#respectable (epithet of common people)
+ehrenfest#Beiwort für angesehene Bürger, Beamte und niederen Adel#Stand#honourable (epithet of notable burghers, officials and lower nobility)
+ehrengeachtet#in Ehren geachtet (Beiwort für Bürger und Bauern)#Stand#held in honour (epithet of burghers and farmers)
+ehrenhaft#ehrbar, angesehen#Stand#honourable, respectable
+ehrsam#ehrbar (Beiwort für Handwerker, Bauern und Bürger)#Stand#honourable (epithet of craftsmen, farmers and burghers)
+Eigenbehöriger#Leibeigener in Westfalen#Stand#bondsman in Westphalia
+Einlieger#wohnt zur Miete im Haus eines anderen, meist Tagelöhner (norddeutsch)#Stand#lodger in another's house, usually a day labourer (North German)
+Einwohner#Einwohner; oft im Unterschied zum Bürger: ohne volles Bürgerrecht#Stand#inhabitant; often, as against a burgher: without full civic rights
 eius#sein, ihr (Genitiv: dessen, deren)#Latein#his, her (of him, of her)
 eiusdem#desselben (Monats, Jahres)#Latein#of the same (month, year)
 ejus#sein, ihr (Genitiv: dessen, deren)#Latein#his, her (of him, of her)
@@ -350,18 +384,26 @@ frater germanus#leiblicher Bruder (von denselben Eltern)#Latein#full brother (sa
 frater uterinus#Halbbruder von derselben Mutter#Latein#half-brother by the same mother
 fratres#Brüder; auch Geschwister#Latein#brothers; also siblings
 fratris#des Bruders (Genitiv)#Latein#of the brother
+Freibauer#Bauer ohne grundherrliche Bindung#Stand#free farmer
+Freifrau#Ehefrau eines Freiherrn, Baronin#Stand#baroness
+Freiherr#Adelstitel zwischen Ritter und Graf, Baron#Stand#baron
+Freiin#unverheiratete Tochter eines Freiherrn#Stand#unmarried daughter of a baron
 Freimann#Scharfrichter, Henker (süddeutsch)#Beruf#executioner (South German)
+Freimeister#Handwerksmeister außerhalb der Zunft, vom Landesherrn zugelassen#Stand#master craftsman outside the guild, licensed by the ruler
 Fronbote#Gerichtsbote#Beruf#court messenger
 Fuhrmann#befördert Güter oder Personen mit Pferd und Wagen#Beruf#carter, carrier
 fullo#Walker (lat.)#Beruf#fuller (Latin)
 fulmine ictus#vom Blitz getroffen#Latein#struck by lightning
 funus#Leichenbegängnis, Begräbnis; auch der Leichnam#Latein#funeral; also the corpse
+fürsichtig#umsichtig (Ehrenbeiwort für Ratsherren und Bürger)#Stand#prudent (honorific of councillors and burghers)
 Füsilier#Fußsoldat mit Steinschlossgewehr#Beruf#fusilier
 Gänsehirt#Hüter der Gänse#Beruf#gooseherd
+Gärtner#Gärtner<br>in Schlesien und Sachsen: Besitzer einer kleinen Stelle mit Haus und Garten, zu Diensten auf dem Gut verpflichtet#Stand#gardener; in Silesia and Saxony: smallholder with house and garden, owing labour to the estate
 Gastwirt#Inhaber eines Gasthauses#Beruf#innkeeper
 Gefreiter#Soldat mit erstem Dienstgrad, vom Wachestehen befreit#Beruf#lance corporal
 Gelbgießer#gießt Waren aus Messing#Beruf#brass founder
 Gemeindediener#Diener der Gemeinde, Ausrufer#Beruf#parish or village servant, crier
+Gemeinsmann#stimmberechtigtes Mitglied einer Gemeinde#Stand#voting member of a community
 gemella#Zwilling (Mädchen)#Latein#twin (girl)
 gemelli#Zwillinge#Latein#twins
 gemellus#Zwilling (Knabe)#Latein#twin (boy)
@@ -377,11 +419,15 @@ Geometer#Landvermesser#Beruf#surveyor
 Gerber#gerbt Häute zu Leder#Beruf#tanner
 Gerichtsschreiber#Schreiber eines Gerichts#Beruf#court clerk
 germanus#leiblich, vollbürtig (von Geschwistern); auch: deutsch#Latein#full (of siblings); also: German
+Geselle#Handwerker nach der Lehre, der bei einem Meister arbeitet#Stand#journeyman
+Gesinde#Knechte und Mägde eines Hauses oder Hofes#Stand#household servants, farmhands and maids
+gestreng#Ehrenbeiwort für Adelige und hohe Beamte#Stand#honorific of nobles and high officials
 Glasbläser#bläst Glas#Beruf#glass blower
 Glasmacher#stellt Glas her#Beruf#glassmaker
 Glockengießer#gießt Glocken#Beruf#bell founder
 Glöckner#läutet die Glocken#Beruf#bell-ringer
 gradus#Grad (der Verwandtschaft)#Latein#degree (of kinship)
+Graf#Adelstitel über dem Freiherrn#Stand#count
 gratis#unentgeltlich, ohne Gebühren#Latein#free of charge
 gravida#schwanger#Latein#pregnant
 Greißler#Kleinhändler mit Lebensmitteln (österreichisch)#Beruf#grocer (Austrian)
@@ -389,20 +435,29 @@ Grenadier#Fußsoldat (ursprünglich Granatwerfer)#Beruf#grenadier
 Grobschmied#schmiedet grobe Eisenwaren, Hufeisen, Wagenbeschläge#Beruf#blacksmith for heavy work
 Großknecht#erster, oberster Knecht auf einem Hof#Beruf#head farmhand
 Großmagd#erste, oberste Magd auf einem Hof#Beruf#head maid on a farm
+Grundherr#Eigentümer von Grund und Boden, den Bauern gegen Abgaben und Dienste bewirtschaften#Stand#landlord, seigneur
 Gürtler#stellt Gürtel, Schnallen und Metallbeschläge her#Beruf#girdler, maker of buckles and metal fittings
+Gutsherr#Besitzer eines Gutes mit Herrschaftsrechten über die Bauern#Stand#lord of the manor
 Häcker#Weinbauer (fränkisch)#Beruf#vine grower (Franconian)
 haereditas#Erbschaft, Erbe#Latein#inheritance
 haeres#Erbe#Latein#heir
 haereticus#Ketzer, Andersgläubiger#Latein#heretic
 Häfner#Töpfer; Ofensetzer (süddeutsch)#Beruf#potter; stove fitter (South German)
 Hafner#Töpfer; Ofensetzer (süddeutsch, österreichisch)#Beruf#potter; stove fitter (South German, Austrian)
+Halbbauer#Besitzer eines halben Bauernhofes (einer halben Hufe)#Stand#half-farmer holding half a hide
+Halbhüfner#Besitzer einer halben Hufe#Stand#holder of half a hide
+Halbspänner#Bauer mit halbem Gespann, kleinerer Bauer (niedersächsisch)#Stand#farmer with half a team, smaller farmer (Lower Saxon)
 Hammerschmied#schmiedet im Hammerwerk mit wassergetriebenem Hammer#Beruf#smith at a water-driven hammer mill
 Handelsmann#Kaufmann, Händler#Beruf#merchant, trader
 Handschuhmacher#stellt Handschuhe her#Beruf#glover
 Hauer#Bergmann, der das Gestein löst; im Weinbau: Winzer (österreichisch)#Beruf#hewer (in a mine); in winegrowing: vine grower (Austrian)
 Häuer#Bergmann, der das Gestein oder Erz löst#Beruf#hewer (in a mine)
 Hauptmann#Führer einer Kompanie#Beruf#captain
+Hausgenosse#Mitbewohner, Mieter im Haus eines anderen#Stand#co-resident, lodger
 Hausierer#wandernder Händler, der von Haus zu Haus verkauft#Beruf#pedlar, hawker
+Häusler#Besitzer eines kleinen Hauses ohne oder mit sehr wenig Land; lebt als Tagelöhner oder Handwerker#Stand#cottager owning a small house with little or no land; lives as day labourer or craftsman
+Hausmann#Inwohner, Mieter<br>regional auch: Hausverwalter, Hausmeister#Stand#lodger; in some regions also: caretaker
+Häußler#Häusler: Besitzer eines kleinen Hauses mit wenig oder keinem Land#Stand#cottager with little or no land
 Hebamme#Geburtshelferin#Beruf#midwife
 hebdomada#Woche#Latein#week
 hebdomadarum#(im Alter) von ... Wochen#Latein#of ... weeks (of age)
@@ -414,9 +469,20 @@ heredes#Erben#Latein#heirs
 hereditas#Erbschaft, Erbe#Latein#inheritance
 heres#Erbe#Latein#heir
 heri#gestern#Latein#yesterday
+Herr#Herr; Titel für Adelige, Geistliche und Amtsträger, später allgemein#Stand#lord, Mr; title of nobles, clergy and officials, later general
 hesterno die#am gestrigen Tag#Latein#yesterday
+Heuerling#Pächter eines kleinen Hauses mit etwas Land von einem Bauern, dafür zur Arbeit auf dessen Hof verpflichtet (westfälisch, niedersächsisch)#Stand#tenant of a cottage with some land from a farmer, bound to work on his farm (Westphalian, Lower Saxon)
+Heuermann#Heuerling#Stand#tenant cottager bound to work for a farmer
+Hintersass#Hintersasse: Einwohner ohne volles Bürger- oder Gemeinderecht#Stand#dependent resident without full civic rights
+Hintersasse#Einwohner minderen Rechts, der unter dem Schutz eines Herrn oder einer Gemeinde sitzt; ohne volles Bürger- oder Gemeinderecht, oft mit wenig Besitz#Stand#dependent resident under the protection of a lord or village, without full civic rights, often with little property
+Hintersässer#Hintersasse: Einwohner ohne volles Bürger- oder Gemeinderecht#Stand#dependent resident without full civic rights
 Hirt#Hüter des Viehs, oft im Dienst der Gemeinde#Beruf#herdsman, often employed by the village
 Hirte#Hüter des Viehs, oft im Dienst der Gemeinde#Beruf#herdsman, often employed by the village
+hochedelgeboren#Titel für vornehme Bürgerliche#Stand#title of distinguished commoners
+hochehrwürdig#Titel für höhere Geistliche#Stand#title of higher clergy
+hochgeboren#Titel für Grafen und höheren Adel#Stand#title of counts and higher nobility
+hochwohlgeboren#Titel für niederen Adel und hohe Beamte#Stand#title of lower nobility and high officials
+hochwürdig#Titel für katholische Geistliche#Stand#title of Catholic clergy
 hodie#heute#Latein#today
 Hofknecht#Knecht auf einem Gutshof#Beruf#farmhand on an estate
 Hofmeister#Verwalter eines Hofes oder Gutes; Erzieher junger Adeliger#Beruf#steward of a court or estate; tutor of young nobles
@@ -429,9 +495,14 @@ honestus#ehrbar (Beiwort für Bürger, Bauern und Handwerker)#Latein#honest, res
 honestus juvenis#ehrbarer Junggeselle#Latein#respectable bachelor
 hora#Stunde#Latein#hour
 horarum#(im Alter) von ... Stunden#Latein#of ... hours (of age)
+Höriger#unfreier Bauer, an Hof und Herrn gebunden#Stand#bondsman, villein
 hortulanus#Gärtner (lat.)#Beruf#gardener (Latin)
 hospes#Wirt; auch Gast, Fremder (lat.)#Beruf#innkeeper; also guest, stranger (Latin)
 hospitale#Spital, Armen- oder Krankenhaus#Latein#hospital, almshouse
+Huber#Besitzer einer Hube (Hufe), Bauer (süddeutsch, österreichisch)#Stand#holder of a hide, farmer (South German, Austrian)
+Hübner#Besitzer einer Hube (Hufe), Vollbauer (mittel- und süddeutsch)#Stand#holder of a hide, full farmer (Central and South German)
+Hufner#Besitzer einer Hufe, Vollbauer#Stand#holder of a hide, full farmer
+Hüfner#Besitzer einer Hufe, Vollbauer (nord- und mitteldeutsch)#Stand#holder of a hide, full farmer (North and Central German)
 Hufschmied#beschlägt Pferde, schmiedet Hufeisen#Beruf#farrier
 huius#dieses (Monats oder Jahres)#Latein#of this (month or year)
 huius loci#dieses Ortes, von hier#Latein#of this place, from here
@@ -473,11 +544,14 @@ infantes#Kinder, Säuglinge#Latein#infants, children
 infantis#des Kindes (Genitiv)#Latein#of the child
 infortunio#durch ein Unglück, durch einen Unfall#Latein#by misfortune, by accident
 infra#unten#Latein#below
+Inmann#Inwohner, Mieter ohne eigenes Haus (bayerisch, österreichisch)#Stand#lodger (Bavarian, Austrian)
 innupta#unverheiratet (von der Frau)#Latein#unmarried (of a woman)
 inquilina#Inwohnerin, Hausgenossin ohne eigenes Haus#Latein#female lodger
 inquilinus#Inwohner, Hausgenosse ohne eigenes Haus, Mieter#Latein#lodger, tenant without a house of his own
 Inspektor#Aufseher; Gutsverwalter#Beruf#inspector; estate manager
 institor#Krämer, Kleinhändler (lat.)#Beruf#shopkeeper (Latin)
+Instleute#verheiratete Gutsarbeiter mit Wohnung und Deputat (ostpreußisch)#Stand#married estate labourers (East Prussian)
+Instmann#verheirateter Gutsarbeiter mit Wohnung, Landstück und Deputat (ostpreußisch)#Stand#married estate labourer with a dwelling, plot and pay in kind (East Prussian)
 inter#zwischen, unter#Latein#between, among
 interfectus#getötet, ermordet#Latein#killed, murdered
 intra muros#innerhalb der Mauern, in der Stadt#Latein#within the walls
@@ -485,6 +559,7 @@ inunctus#gesalbt (mit der Letzten Ölung)#Latein#anointed (with extreme unction)
 Invalide#Kriegsversehrter, ausgedienter Soldat#Beruf#disabled soldier, veteran
 inventa#gefunden (von einem Findelkind, weiblich)#Latein#found (of a foundling, feminine)
 inventus#gefunden (von einem Findelkind, männlich)#Latein#found (of a foundling, masculine)
+Inwohner#Einwohner ohne eigenes Haus, zur Miete bei anderen wohnend; meist Tagelöhner#Stand#lodger without a house of his own, usually a day labourer
 item#ebenso, ferner#Latein#likewise, also
 iterum#wiederum, abermals#Latein#again
 Jäger#Jäger; oft im Dienst einer Herrschaft#Beruf#huntsman, often in a lord's service
@@ -492,7 +567,11 @@ jam#schon; jetzt#Latein#already; now
 Judaea#Jüdin#Latein#Jewish woman
 Judaeus#Jude#Latein#Jew
 judex#Richter; auf dem Dorf oft: Schultheiß, Dorfrichter#Latein#judge; in villages often: village headman
+Jungfer#unverheiratete Frau; Titel einer ledigen Frau#Stand#unmarried woman, maiden; title of a single woman
+Jungfrau#unverheiratete Frau, Mädchen#Stand#maiden, unmarried woman
+Junggeselle#lediger Mann<br>auch: junger Handwerksgeselle#Stand#bachelor; also: young journeyman
 junior#der Jüngere (zur Unterscheidung vom gleichnamigen Vater)#Latein#the younger (to tell him from a father of the same name)
+Junker#junger Adeliger<br>in Preußen: adeliger Gutsbesitzer#Stand#young nobleman; in Prussia: noble landowner
 juvenis#junger Mann; in Traueinträgen: lediger junger Mann, Junggeselle#Latein#young man; in marriage entries: bachelor
 Kalkant#tritt die Bälge der Orgel#Beruf#organ blower
 Kalkbrenner#brennt Kalk im Kalkofen#Beruf#lime burner
@@ -504,6 +583,8 @@ Kanonier#Artillerist#Beruf#gunner
 Kantor#leitet Kirchenmusik und Chor, oft zugleich Lehrer#Beruf#cantor, director of church music, often also teacher
 Kärrner#Fuhrmann mit Karren#Beruf#carter
 Kastner#Verwalter des herrschaftlichen Getreidespeichers und der Naturalabgaben (süddeutsch)#Beruf#keeper of the lord's granary and dues in kind (South German)
+Käthner#Kätner: Besitzer einer Kate mit wenig oder keinem Land; oft Tagelöhner#Stand#cottager with little or no land; often a day labourer
+Kätner#Besitzer einer Kate, eines kleinen Hauses mit wenig oder keinem Land; oft Tagelöhner (norddeutsch)#Stand#cottager holding a small house with little or no land; often a day labourer (North German)
 Kattundrucker#bedruckt Baumwollstoffe#Beruf#calico printer
 Kaufmann#Kaufmann, Großhändler (im Unterschied zum Krämer, der im Kleinen verkauft)#Beruf#merchant
 Kaviller#Abdecker (mitteldeutsch)#Beruf#knacker (Central German)
@@ -515,20 +596,31 @@ Kindsmagd#Magd, die die Kinder beaufsichtigt#Beruf#nursemaid
 Kirchner#Küster, Mesner#Beruf#sexton
 Kistler#Tischler (süddeutsch, schweizerisch)#Beruf#joiner (South German, Swiss)
 Kleiber#Lehmwerker: füllt die Gefache von Fachwerkwänden mit Lehm#Beruf#dauber, who fills timber-frame walls with clay
+Kleinhäusler#Häusler mit sehr kleinem Besitz (österreichisch)#Stand#cottager with a very small holding (Austrian)
 Kleinknecht#jüngster, unterster Knecht auf einem Hof#Beruf#youngest, lowest farmhand
 Kleinmagd#jüngste, unterste Magd auf einem Hof#Beruf#youngest maid on a farm
 Kleinschmied#Schlosser, schmiedet feinere Eisenwaren#Beruf#locksmith, smith for fine ironwork
 Klempner#Blechschmied#Beruf#tinsmith, plumber
 Knappe#Bergmann; Gehilfe (besonders eines Müllers oder Tuchmachers); früher Edelknabe#Beruf#miner; journeyman (especially of a miller or clothier); earlier squire
+Knecht#Diener; besonders Bauernknecht, Arbeiter auf einem Hof#Stand#servant; especially farmhand
 Knochenhauer#Metzger (norddeutsch)#Beruf#butcher (North German)
 Knopfmacher#stellt Knöpfe her#Beruf#button maker
+Köbler#Kleinbauer, Inhaber eines kleinen Anwesens (bayerisch)#Stand#smallholder (Bavarian)
 Kohlenbrenner#Köhler#Beruf#charcoal burner
 Köhler#brennt Holzkohle im Meiler#Beruf#charcoal burner
+Kolon#Hofinhaber, Bauer (westfälisch)#Stand#farmer, holder of a farm (Westphalian)
+Kolonist#Siedler, besonders in neu angelegten Dörfern#Stand#colonist, settler in newly founded villages
 Konstabler#Geschützmeister, Artillerist#Beruf#master gunner
 Korbflechter#flicht Körbe#Beruf#basket maker
 Korbmacher#flicht Körbe#Beruf#basket maker
 Kornett#Fähnrich der Reiterei#Beruf#cornet (cavalry ensign)
 Korporal#Unteroffizier, Führer einer Korporalschaft#Beruf#corporal
+Kossät#Kleinbauer mit Haus und wenig Land, ohne Gespann (brandenburgisch, pommersch)#Stand#cottager without a team (Brandenburg, Pomerania)
+Kossäte#Kleinbauer mit Haus und wenig Land, ohne Gespann (brandenburgisch, pommersch)#Stand#cottager without a team (Brandenburg, Pomerania)
+Köthner#Kötner: Kleinbauer mit kleinem Haus und wenig Land#Stand#cottager, smallholder
+Kötner#Besitzer eines Kotens (kleinen Hauses) mit wenig Land, Kleinbauer (niedersächsisch)#Stand#cottager, smallholder (Lower Saxon)
+Kotsasse#Kleinbauer, Kätner (niederdeutsch)#Stand#cottager (Low German)
+Kötter#Kleinbauer mit Kotten (kleinem Haus) und wenig Land (westfälisch)#Stand#cottager, smallholder (Westphalian)
 Krämer#Kleinhändler, Ladenbesitzer#Beruf#shopkeeper, small trader
 Kretschmar#Dorfwirt, Schankwirt (schlesisch, sächsisch)#Beruf#village innkeeper (Silesian, Saxon)
 Kretschmer#Dorfwirt, Schankwirt (schlesisch, sächsisch)#Beruf#village innkeeper (Silesian, Saxon)
@@ -541,18 +633,30 @@ Kupferstecher#sticht Bilder in Kupferplatten#Beruf#copper engraver
 Kürassier#schwerer Reiter mit Brustpanzer#Beruf#cuirassier
 Kürschner#verarbeitet Pelze#Beruf#furrier
 Küster#Kirchendiener: läutet, schließt die Kirche, hilft beim Gottesdienst; oft zugleich Lehrer#Beruf#sexton, sacristan; often also schoolmaster
+Landesherr#Herrscher eines Territoriums#Stand#territorial ruler
 Landreiter#berittener Amtsbote, Polizeidiener eines Amtes#Beruf#mounted officer of a district
+Landsasse#Adeliger oder Gutsbesitzer unter der Landeshoheit eines Fürsten (nicht reichsunmittelbar)#Stand#noble or landowner subject to a territorial prince
 Landsknecht#Fußsoldat (16. und 17. Jahrhundert)#Beruf#mercenary foot soldier (16th and 17th century)
 lanifex#Wollweber (lat.)#Beruf#wool weaver (Latin)
 lanio#Metzger (lat.)#Beruf#butcher (Latin)
 lapicida#Steinmetz (lat.)#Beruf#stonemason (Latin)
+Lassbauer#Bauer, der ein Lassgut nutzt, ohne Eigentum und oft ohne Erbrecht#Stand#tenant farmer holding land at the lord's will
+Lassit#Lassbauer#Stand#tenant farmer holding land at the lord's will
 Lebküchler#Lebkuchenbäcker#Beruf#gingerbread baker
 Lebzelter#Lebkuchenbäcker, oft zugleich Wachszieher und Metsieder (süddeutsch, österreichisch)#Beruf#gingerbread baker, often also chandler and mead maker (South German, Austrian)
+Leerhäusler#Häusler ganz ohne Land#Stand#cottager without any land
 legitima#ehelich, rechtmäßig (weiblich)#Latein#legitimate, lawful (feminine)
 legitimata#legitimiert, nachträglich für ehelich erklärt (weiblich)#Latein#legitimated (feminine)
 legitimatus#legitimiert, nachträglich für ehelich erklärt (männlich)#Latein#legitimated (masculine)
 legitimi#ehelich (Mehrzahl)#Latein#legitimate (plural)
 legitimus#ehelich, rechtmäßig (männlich)#Latein#legitimate, lawful (masculine)
+Lehnsherr#Herr, der ein Lehen vergibt#Stand#feudal lord
+Lehnsmann#Inhaber eines Lehens, Vasall#Stand#vassal, holder of a fief
+Lehrjunge#Lehrling#Stand#apprentice
+Lehrknabe#Lehrling#Stand#apprentice
+Lehrling#Auszubildender bei einem Meister#Stand#apprentice
+Leibeigener#persönlich an einen Herrn gebundener Bauer, unfrei#Stand#serf
+Leibzüchter#Altbauer, der von der Leibzucht lebt (westfälisch, niedersächsisch)#Stand#retired farmer living on his life portion (Westphalian, Lower Saxon)
 Leichenbitter#lädt im Auftrag der Familie zum Begräbnis ein#Beruf#funeral inviter
 Leineweber#webt Leinen#Beruf#linen weaver
 Leinweber#webt Leinen#Beruf#linen weaver
@@ -575,12 +679,15 @@ linifex#Leineweber (lat.)#Beruf#linen weaver (Latin)
 locus#Ort#Latein#place
 Lohgerber#gerbt mit Lohe (Eichenrinde) schweres Leder#Beruf#tanner using bark (heavy leather)
 Lohmüller#mahlt Eichenrinde zu Lohe für die Gerber#Beruf#tan-bark miller
+Losmann#besitzloser Landarbeiter, Einlieger (ostpreußisch)#Stand#landless labourer, lodger (East Prussian)
 ludimagister#Schulmeister, Lehrer#Latein#schoolmaster
 ludimoderator#Schulmeister, Schulleiter#Latein#schoolmaster, head of a school
 Lumpensammler#sammelt Lumpen (für die Papiermühlen)#Beruf#rag collector
 lustratus#gereinigt; in Kirchenbüchern: getauft#Latein#purified; in parish registers: baptized
 Lutheranus#lutherisch; Lutheraner#Latein#Lutheran
 macellarius#Metzger (lat.)#Beruf#butcher (Latin)
+Madame#verheiratete Frau gehobenen Standes#Stand#married woman of higher rank
+Magd#weibliche Dienstbotin; besonders Bauernmagd#Stand#maid; especially farm maid
 magister#Meister; Lehrer; Inhaber des Magistergrades#Latein#master; teacher; holder of a master's degree
 Mahlknecht#Gehilfe des Müllers#Beruf#miller's man
 Mahlmüller#Getreidemüller#Beruf#grain miller
@@ -588,6 +695,7 @@ majorennis#volljährig, mündig#Latein#of full age
 majores#Vorfahren, Ahnen#Latein#ancestors
 Maler#Maler (Kunst- oder Anstreichmaler)#Beruf#painter
 Mälzer#stellt Malz her#Beruf#maltster
+Mamsell#Demoiselle: unverheiratete Frau bürgerlichen Standes; auch Wirtschafterin#Stand#unmarried middle-class woman; also housekeeper
 mane#morgens, früh am Morgen#Latein#in the morning, early
 mariti#des Ehemannes (Genitiv)#Latein#of the husband
 maritus#Ehemann#Latein#husband
@@ -606,6 +714,8 @@ matris#der Mutter (Genitiv)#Latein#of the mother
 matutina#morgendlich, am Morgen (z. B. hora matutina)#Latein#of the morning (e.g. hora matutina)
 media nocte#um Mitternacht#Latein#at midnight
 medicus#Arzt (lat.)#Beruf#physician (Latin)
+Meier#Verwalter eines herrschaftlichen Hofes<br>später: Bauer, der einen Hof zu Meierrecht besitzt (nordwestdeutsch)#Stand#steward of a manor farm; later: farmer holding a farm by Meier tenure (North-West German)
+Meister#Handwerksmeister mit eigener Werkstatt und Zunftrecht; auch Anrede#Stand#master craftsman with his own workshop and guild right; also a form of address
 memoratus#erwähnt, genannt#Latein#mentioned
 mendica#Bettlerin#Latein#beggar woman
 mendicus#Bettler#Latein#beggar
@@ -652,6 +762,7 @@ munitus#gestärkt, versehen (mit den Sakramenten)#Latein#fortified (with the sac
 murarius#Maurer (lat.)#Beruf#mason (Latin)
 Musketier#Fußsoldat mit Muskete#Beruf#musketeer
 mutuo consensu#in gegenseitigem Einverständnis#Latein#by mutual consent
+Nachbar#Nachbar<br>auch: vollberechtigtes Mitglied einer Dorfgemeinde#Stand#neighbour; also: full member of a village community
 Nachrichter#Scharfrichter, Henker#Beruf#executioner
 Nachtwächter#wacht und ruft nachts die Stunden aus, achtet auf Feuer und Diebe#Beruf#night watchman who called the hours
 Nadler#stellt Nadeln her#Beruf#needle maker
@@ -753,6 +864,7 @@ patre ignoto#bei unbekanntem Vater#Latein#the father being unknown
 patrini#Paten, Taufpaten (Mehrzahl; oft auch Pate und Patin zusammen)#Latein#godparents (plural; often godfather and godmother together)
 patrinus#Pate, Taufpate#Latein#godfather
 patris#des Vaters (Genitiv)#Latein#of the father
+Patrizier#Angehöriger der ratsfähigen Oberschicht einer Stadt#Stand#patrician, member of a town's ruling families
 patruelis#Vetter väterlicherseits, Sohn des Vaterbruders#Latein#paternal cousin, son of the father's brother
 patruus#Onkel väterlicherseits, Bruder des Vaters#Latein#paternal uncle, father's brother
 pauper#arm; der Arme#Latein#poor; the poor person
@@ -765,11 +877,14 @@ peregrinus#Fremder, Durchreisender; Pilger#Latein#stranger, traveller; pilgrim
 Pergamenter#stellt Pergament her#Beruf#parchment maker
 perillustris#hocherlaucht, sehr erlaucht (Titel)#Latein#most illustrious (title)
 Perückenmacher#stellt Perücken her#Beruf#wigmaker
+Pfahlbürger#Bürger einer Stadt, der außerhalb der Mauern wohnt#Stand#citizen living outside the town walls
 Pfeifer#Pfeifer (beim Militär oder als Spielmann)#Beruf#piper, fifer
 Pferdeknecht#Knecht, der die Pferde versorgt und mit ihnen pflügt und fährt#Beruf#farmhand in charge of the horses
+Pferdner#Bauer, der Pferde hält und Spanndienste leistet#Stand#farmer keeping horses and owing team service
 Pfister#Bäcker (süddeutsch, besonders eines Klosters oder Hofes)#Beruf#baker (South German, especially of a monastery or court)
 Pflasterer#Straßenpflasterer#Beruf#paver
 Pfleger#Verwalter eines Amtes (bayerisch, österreichisch); auch Vormund#Beruf#district administrator (Bavarian, Austrian); also guardian
+Pfuscher#Handwerker ohne Zunftrecht#Stand#craftsman working without guild right
 pharmacopola#Apotheker (lat.)#Beruf#apothecary (Latin)
 Physikus#Amtsarzt einer Stadt oder eines Bezirks#Beruf#public health officer, town or district physician
 pia#fromm (weiblich)#Latein#pious (feminine)
@@ -865,6 +980,7 @@ Rebmann#Weinbauer (südwestdeutsch, schweizerisch)#Beruf#vine grower (South-West
 Reepschläger#Seiler (norddeutsch)#Beruf#ropemaker (North German)
 Reformatus#reformiert, calvinistisch#Latein#Reformed, Calvinist
 regnum#Königreich#Latein#kingdom
+Reichsritter#reichsunmittelbarer Ritter, nur dem Kaiser unterstellt#Stand#imperial knight, subject only to the emperor
 relicta#Hinterlassene, d. h. Witwe#Latein#the one left behind, i.e. widow
 relicta vidua#hinterlassene Witwe#Latein#surviving widow
 relictus#hinterlassen (z. B. ein hinterlassener Sohn)#Latein#left behind (e.g. a surviving son)
@@ -875,6 +991,8 @@ repente#plötzlich, unerwartet#Latein#suddenly, unexpectedly
 restio#Seiler (lat.)#Beruf#ropemaker (Latin)
 reverendus#ehrwürdig (Titel für Geistliche)#Latein#reverend (title of clergy)
 Riemer#stellt Riemen und Pferdegeschirr her#Beruf#harness maker
+Ritter#Angehöriger des niederen Adels#Stand#knight, member of the lower nobility
+Rittergutsbesitzer#Besitzer eines Ritterguts#Stand#owner of a knight's estate
 Rittmeister#Führer einer Schwadron der Reiterei#Beruf#captain of cavalry
 Rosshirt#Pferdehirt#Beruf#horse herdsman
 rotarius#Wagner (lat.)#Beruf#wheelwright (Latin)
@@ -903,6 +1021,7 @@ Schäffler#Böttcher (bayerisch)#Beruf#cooper (Bavarian)
 Schaffner#Verwalter, Rechnungsführer (besonders eines Stifts oder Klosters)#Beruf#steward, accountant (especially of a foundation or monastery)
 Schankwirt#Wirt, der Getränke ausschenkt#Beruf#publican, tavern keeper
 Scharfrichter#Henker, vollstreckte Todes- und Leibesstrafen; oft zugleich Abdecker und Heilkundiger#Beruf#executioner; often also knacker and healer
+Scharwerker#Hilfsarbeiter, den ein Instmann dem Gut stellen musste (ostpreußisch)#Stand#helper an estate labourer had to provide to the estate (East Prussian)
 Schieferdecker#deckt Dächer mit Schiefer#Beruf#slater
 Schiffer#Binnenschiffer#Beruf#boatman, bargeman
 Schindelmacher#stellt Holzschindeln her#Beruf#shingle maker
@@ -920,6 +1039,8 @@ Schulte#Dorfvorsteher (westfälisch); auch Inhaber eines Schultenhofes#Beruf#vil
 Schultheiß#Dorf- oder Stadtvorsteher, zugleich Richter (im Namen der Herrschaft)#Beruf#village or town headman and judge (for the lord)
 Schulze#Dorfvorsteher (nord- und mitteldeutsch)#Beruf#village headman (North and Central German)
 Schuster#Schuhmacher#Beruf#shoemaker
+Schutzjude#Jude, der gegen Abgaben einen obrigkeitlichen Schutzbrief besitzt#Stand#protected Jew holding a letter of protection for a fee
+Schutzverwandter#Einwohner, der gegen Schutzgeld unter dem Schutz der Stadt lebt, ohne Bürgerrecht#Stand#resident living under the town's protection for a fee, without citizenship
 Schwarzbäcker#Bäcker von Roggen- oder Schwarzbrot#Beruf#baker of rye bread
 Schwarzfärber#färbt schwarz und in dunklen Farben#Beruf#black dyer
 Schweinehirt#Hüter der Schweine, oft der Gemeinde#Beruf#swineherd
@@ -933,6 +1054,7 @@ sedecim#sechzehn#Latein#sixteen
 Seidenweber#webt Seide#Beruf#silk weaver
 Seifensieder#siedet Seife und zieht oft auch Kerzen#Beruf#soap boiler
 Seiler#dreht Seile und Stricke#Beruf#ropemaker
+Seldner#Kleinbauer mit Haus und wenig Land (süddeutsch)#Stand#smallholder with a cottage (South German)
 semel#einmal#Latein#once
 senator#Ratsherr#Latein#councillor
 senex#Greis, alter Mann; alt#Latein#old man; old
@@ -976,6 +1098,7 @@ sine prole#ohne Nachkommen#Latein#without issue
 sine sacramentis#ohne Sakramente (gestorben)#Latein#without the sacraments (died)
 socer#Schwiegervater#Latein#father-in-law
 socrus#Schwiegermutter#Latein#mother-in-law
+Söldner#Kleinbauer mit Haus und wenig Land (süddeutsch, von Selde: kleines Haus)<br>auch: Soldat, Söldling#Stand#smallholder with a cottage (South German); also: mercenary soldier
 soluta#ledig, ungebunden (von einer Frau); oft von der Mutter eines unehelichen Kindes#Latein#single, unattached (of a woman); often of the mother of an illegitimate child
 solutus#ledig, ungebunden (von einem Mann)#Latein#single, unattached (of a man)
 soror#Schwester#Latein#sister
@@ -1003,6 +1126,7 @@ Stadtpfeifer#Stadtmusikant#Beruf#town piper, town musician
 Stadtphysikus#Stadtarzt, Amtsarzt einer Stadt#Beruf#town physician
 Stadtschreiber#Schreiber und Kanzleivorsteher einer Stadt#Beruf#town clerk
 Stallknecht#Knecht, der das Vieh im Stall versorgt#Beruf#stable hand
+Standesherr#Angehöriger des 1806 mediatisierten hohen Adels#Stand#member of the high nobility mediatized in 1806
 status animarum#Seelenstand: Verzeichnis aller Pfarrangehörigen nach Häusern und Familien#Latein#state of souls: list of all parishioners by house and family
 Steiger#Aufseher der Bergleute unter Tage#Beruf#mine foreman
 Steinbrecher#Arbeiter im Steinbruch#Beruf#quarryman
@@ -1013,6 +1137,7 @@ Strohdecker#deckt Dächer mit Stroh#Beruf#thatcher
 Strumpfstricker#strickt Strümpfe#Beruf#stocking knitter
 Strumpfwirker#wirkt Strümpfe#Beruf#stocking knitter (on a frame)
 studiosus#Student#Latein#student
+Stümper#Handwerker ohne Zunftrecht, Pfuscher#Stand#craftsman without guild right, botcher
 stuprum#Unzucht, Schändung; außerehelicher Beischlaf#Latein#debauchery, defilement; extramarital intercourse
 sua#seine, ihre (eigene)#Latein#his own, her own (feminine)
 sub conditione#bedingungsweise (Taufe, wenn unsicher ist, ob das Kind schon gültig getauft war)#Latein#conditionally (baptism when it is uncertain whether a valid baptism already took place)
@@ -1072,6 +1197,7 @@ tubicen#Trompeter (lat.)#Beruf#trumpeter (Latin)
 Tuchbereiter#bearbeitet das Tuch nach dem Weben (walken, rauhen, scheren)#Beruf#cloth finisher
 Tuchmacher#stellt Wolltuch her#Beruf#clothier, woollen cloth maker
 Tuchscherer#schert das gewalkte Tuch glatt#Beruf#cloth shearer
+tugendsam#tugendhaft (Beiwort für Frauen und Jungfrauen)#Stand#virtuous (epithet of women and maidens)
 tumulata#beigesetzt, begraben (weiblich)#Latein#entombed, buried (feminine)
 tumulatus#beigesetzt, begraben (männlich)#Latein#entombed, buried (masculine)
 tunc#damals#Latein#then, at that time
@@ -1084,6 +1210,7 @@ undecim#elf#Latein#eleven
 undecima#elfte#Latein#eleventh
 undevigesima#neunzehnte#Latein#nineteenth
 undeviginti#neunzehn (eins von zwanzig)#Latein#nineteen (one from twenty)
+unehrlich#nicht zunftfähig, von ehrbaren Berufen ausgeschlossen (z. B. Henker, Abdecker, lange auch Bader, Schäfer, Müller)#Stand#dishonourable, excluded from guilds (e.g. executioners, knackers, for a long time also bath keepers, shepherds, millers)
 unigenitus#einziger Sohn, einziges Kind#Latein#only son, only child
 unus#eins, ein#Latein#one
 ut asserit#wie sie (er) angibt, nach ihrer (seiner) Aussage#Latein#as she (he) states
@@ -1095,6 +1222,7 @@ uxorem#(als) Ehefrau (Akkusativ), z. B. „duxit uxorem“: nahm zur Frau#Latein
 uxoris#der Ehefrau (Genitiv)#Latein#of the wife
 vagabundus#Landstreicher, Vagabund#Latein#vagabond
 vagus#umherziehend; Landstreicher#Latein#wandering; vagrant
+Vasall#Lehnsmann#Stand#vassal
 venator#Jäger (lat.)#Beruf#hunter (Latin)
 Verwalter#Gutsverwalter#Beruf#estate manager
 vesperi#abends#Latein#in the evening
@@ -1109,6 +1237,7 @@ vidua#Witwe#Latein#widow
 viduae#der Witwe (Genitiv); Witwen (Mehrzahl)#Latein#of the widow; widows
 viduus#Witwer#Latein#widower
 Viehmagd#Magd, die das Vieh versorgt und melkt#Beruf#dairymaid, maid caring for cattle
+Viertelbauer#Besitzer eines Viertelhofes#Stand#quarter-farmer holding a quarter farm
 vietor#Böttcher (lat.)#Beruf#cooper (Latin)
 vigesima#zwanzigste#Latein#twentieth
 vigesima nona#neunundzwanzigste#Latein#twenty-ninth
@@ -1130,6 +1259,8 @@ virtuosa#tugendsam (Beiwort für Frauen)#Latein#virtuous (epithet of women)
 vitriarius#Glaser (lat.)#Beruf#glazier (Latin)
 vitricus#Stiefvater#Latein#stepfather
 Vogt#Verwalter und Richter im Namen eines Herrn; Amtmann#Beruf#reeve, bailiff acting for a lord
+Vollbauer#Besitzer eines vollen Bauernhofes (einer ganzen Hufe) mit eigenem Gespann#Stand#full farmer holding a whole hide with his own team
+Vollspänner#Bauer mit vollem Gespann (niedersächsisch)#Stand#farmer with a full team (Lower Saxon)
 vulgo#gemeinhin, im Volksmund genannt (vor einem Haus- oder Beinamen)#Latein#commonly called (before a house name or byname)
 vulnus#Wunde#Latein#wound
 Wachszieher#stellt Wachskerzen her#Beruf#wax chandler
@@ -1148,6 +1279,11 @@ Weißbinder#Anstreicher, Tüncher (hessisch); regional auch Böttcher#Beruf#whit
 Weißgerber#gerbt mit Alaun feines, helles Leder#Beruf#tawer (alum tanning of fine leather)
 Winzer#Weinbauer#Beruf#vine grower
 Wirt#Gastwirt, Schankwirt#Beruf#innkeeper, publican
+wohlachtbar#sehr achtbar (Beiwort für Bürger)#Stand#most respectable (epithet of burghers)
+wohledel#Titel für angesehene Bürgerliche#Stand#title of notable commoners
+wohlehrwürdig#Titel für Geistliche#Stand#title of clergy
+wohlgeboren#Titel für Bürgerliche in höheren Stellungen#Stand#title of commoners in higher positions
+wohlweise#Ehrenbeiwort für Ratsherren#Stand#most wise (honorific of councillors)
 Wollkämmer#kämmt Wolle für das Spinnen#Beruf#wool comber
 Wollweber#webt Wollstoffe#Beruf#wool weaver
 Wundarzt#Chirurg ohne Universitätsstudium, handwerklich ausgebildet#Beruf#surgeon trained as a craftsman, not at a university
@@ -1157,5 +1293,6 @@ Zeugschmied#schmiedet Werkzeuge#Beruf#toolsmith
 Ziegler#stellt Ziegel her; Betreiber einer Ziegelei#Beruf#brick and tile maker
 Zimmermann#Bauhandwerker für Holzbauten und Dachstühle#Beruf#carpenter
 Zinngießer#gießt Geschirr aus Zinn#Beruf#pewterer
+Zinsbauer#Bauer, der dem Grundherrn Zins zahlt#Stand#farmer paying quit-rent to the lord
 Zöllner#erhebt Zoll#Beruf#toll collector
 Zuckerbäcker#Konditor#Beruf#confectioner
