@@ -5,6 +5,7 @@ abavus#Ururgroßvater#Latein#great-great-grandfather
 Abdecker#Beseitiger und Verwerter verendeter Tiere (Haut, Knochen, Fett); oft zugleich Henkersknecht; galt als unehrlich#Beruf#knacker, renderer of dead animals
 ablutus#abgewaschen; in Kirchenbüchern: getauft#Latein#washed; in parish registers: baptized
 abortus#Fehlgeburt#Latein#miscarriage
+Abzehrung#Auszehrung, Abmagerung#Krankheit#wasting, emaciation
 ac#und#Latein#and
 Acatholicus#nichtkatholisch (meist evangelisch)#Latein#non-Catholic (usually Protestant)
 Ackerbürger#Stadtbürger, der hauptsächlich von Landwirtschaft lebt#Stand#townsman living mainly from farming
@@ -31,6 +32,7 @@ Aktuar#Gerichtsschreiber, Protokollführer#Beruf#court clerk, recorder
 Akziser#erhebt die Akzise (Verbrauchssteuer)#Beruf#excise collector
 alias#sonst, anders genannt; auch: früher#Latein#otherwise (called), alias; also: formerly
 Altenteiler#Altbauer, der vom Altenteil lebt#Stand#retired farmer living on his reserved portion
+Altersschwäche#Tod aus Alter und Kräfteverfall ohne bestimmte Krankheit#Krankheit#old age, death from age and decline without a specific illness
 Altsitzer#Altbauer, der den Hof übergeben hat und vom Altenteil lebt#Stand#retired farmer living on his reserved portion
 alumna#Pflegetochter, Zögling#Latein#foster daughter, pupil
 alumnus#Pflegesohn, Zögling#Latein#foster son, pupil
@@ -42,6 +44,7 @@ Amtsschreiber#Schreiber eines Amtes#Beruf#clerk of a district office
 Anabaptista#Wiedertäufer, Täufer#Latein#Anabaptist
 Anbauer#Besitzer einer spät angelegten kleinen Stelle ohne Anteil an den alten Hufen (niedersächsisch)#Stand#holder of a small, late-founded holding without share in the old hides (Lower Saxon)
 ancilla#Magd#Latein#maid
+angina#Halsentzündung, Bräune (lat.)#Krankheit#quinsy, sore throat (Latin)
 anni#des Jahres (Genitiv); Jahre (Mehrzahl)#Latein#of the year; years
 anni currentis#des laufenden Jahres#Latein#of the current year
 annis#(mit) Jahren#Latein#(with) years
@@ -59,17 +62,24 @@ antea#vorher, früher#Latein#before, earlier
 antecessor#Vorgänger (im Amt oder auf dem Hof)#Latein#predecessor (in office or on the farm)
 antemeridiana#vormittäglich (z. B. hora antemeridiana)#Latein#of the forenoon
 anus#alte Frau, Greisin#Latein#old woman
+apoplexia#Schlagfluss, Schlaganfall (lat.)#Krankheit#apoplexy, stroke (Latin)
+arthritis#Gicht, Gelenkleiden (lat.)#Krankheit#gout, arthritis (Latin)
 arx#Burg#Latein#castle, citadel
 Aschenbrenner#brennt Holzasche für Pottasche#Beruf#ash burner (for potash)
 asseritur#wird angegeben, soll sein#Latein#is stated, is alleged to be
+asthma#Atemnot, Engbrüstigkeit#Krankheit#asthma
 atavus#Vater des Ururgroßvaters; allgemein: Ahn, Vorfahr#Latein#father of a great-great-grandfather; generally: ancestor
 atque#und#Latein#and
+atrophia#Abzehrung, besonders bei Kindern (lat.)#Krankheit#atrophy, wasting, especially in children (Latin)
 aurifaber#Goldschmied (lat.)#Beruf#goldsmith (Latin)
 auriga#Fuhrmann (lat.)#Beruf#carter, coachman (Latin)
 Ausbürger#Bürger einer Stadt, der auswärts wohnt#Stand#citizen of a town living elsewhere
 Ausgedinger#Altbauer im Ausgedinge#Stand#retired farmer living on his reserved portion
 Ausnehmer#Altbauer im Ausgedinge (österreichisch)#Stand#retired farmer living on his reserved portion (Austrian)
+Aussatz#Lepra#Krankheit#leprosy
+aussätzig#an Lepra erkrankt#Krankheit#leprous
 Austrägler#Altbauer im Austrag, im Altenteil (bayerisch)#Stand#retired farmer living on his reserved portion (Bavarian)
+Auszehrung#Abmagerung und Kräfteverfall; meist Tuberkulose, auch Krebs oder Unterernährung#Krankheit#wasting, decline; mostly tuberculosis, also cancer or starvation
 Auszügler#Altbauer im Auszug, im Altenteil (sächsisch, schlesisch)#Stand#retired farmer living on his reserved portion (Saxon, Silesian)
 avia#Großmutter#Latein#grandmother
 avunculus#Onkel mütterlicherseits, Bruder der Mutter#Latein#maternal uncle, mother's brother
@@ -97,6 +107,9 @@ baptizavit#er hat getauft#Latein#he baptized
 Barbier#Bartscherer; oft zugleich Wundarzt#Beruf#barber; often also surgeon
 barbitonsor#Barbier (lat.)#Beruf#barber (Latin)
 Barchentweber#webt Barchent (Mischgewebe aus Leinen und Baumwolle)#Beruf#fustian weaver
+Bauchfluss#Durchfall#Krankheit#diarrhoea, flux
+Bauchgrimmen#Leibschmerzen, Kolik#Krankheit#gripes, colic
+Bauchwassersucht#Wasseransammlung im Bauch#Krankheit#dropsy of the abdomen, ascites
 Bauer#Landwirt mit eigenem oder erblich verliehenem Hof; im engeren Sinn der Vollbauer mit Gespann, im Unterschied zu Kätnern und Häuslern#Stand#farmer, peasant holding a farm; in the narrow sense a full farmer with a team
 Bauermeister#Dorfvorsteher, Gemeindevorsteher#Beruf#village headman
 beatae memoriae#seligen Angedenkens; d. h. verstorben#Latein#of blessed memory, i.e. deceased
@@ -108,6 +121,7 @@ benedixi#ich habe gesegnet; bei Trauungen: ich habe (das Paar) eingesegnet#Latei
 Bergknappe#Bergmann#Beruf#miner
 Bergmann#arbeitet im Bergwerk#Beruf#miner
 Besenbinder#bindet Besen#Beruf#broom maker
+Beulenpest#Pest mit Beulen (geschwollenen Lymphknoten)#Krankheit#bubonic plague
 Beutler#stellt Beutel, Taschen und Handschuhe aus Leder her#Beruf#pouch maker, leather worker
 bibliopola#Buchhändler (lat.)#Beruf#bookseller (Latin)
 Bierbrauer#braut Bier#Beruf#brewer
@@ -115,21 +129,33 @@ Bierschenk#Bierwirt#Beruf#ale keeper
 Bildschnitzer#schnitzt Figuren aus Holz#Beruf#woodcarver
 Binder#Böttcher (österreichisch)#Beruf#cooper (Austrian)
 bis#zweimal#Latein#twice
+Blasenstein#Stein in der Harnblase#Krankheit#bladder stone
+Blattern#Pocken#Krankheit#smallpox
+blauer Husten#Keuchhusten#Krankheit#whooping cough
 Blaufärber#färbt mit Indigo oder Waid blau#Beruf#blue dyer
 Blechschmied#Klempner#Beruf#tinsmith
 Bleicher#bleicht Leinwand und Garn#Beruf#bleacher
+Blödsinn#Schwachsinn, geistige Behinderung#Krankheit#idiocy, mental disability
+Blutfluss#starke Blutung, besonders bei Frauen#Krankheit#haemorrhage, especially in women
+Blutsturz#plötzliches starkes Bluthusten oder Bluterbrechen, oft bei Tuberkulose#Krankheit#haemorrhage, sudden coughing or vomiting of blood, often in tuberculosis
 Bönhase#Handwerker ohne Zunftrecht (norddeutsch)#Stand#craftsman working without guild right (North German)
 Bortenwirker#wirkt Borten#Beruf#braid weaver
 Bote#Bote, Überbringer von Briefen und Nachrichten#Beruf#messenger
 Böttcher#Fassmacher#Beruf#cooper
+Brand#Wundbrand, Absterben von Gewebe (Gangrän)#Krankheit#gangrene, mortification
 Branntweinbrenner#brennt Branntwein#Beruf#distiller
 Brauer#Bierbrauer#Beruf#brewer
 Bräuer#Bierbrauer#Beruf#brewer
+Bräune#Halsentzündung mit Atemnot, besonders Diphtherie oder Krupp#Krankheit#quinsy, throat inflammation with choking, especially diphtheria or croup
 braxator#Bierbrauer (lat.)#Beruf#brewer (Latin)
+Brechruhr#Erbrechen und Durchfall; oft Cholera#Krankheit#vomiting and diarrhoea; often cholera
 Brenner#Branntweinbrenner; auch Köhler oder Kalkbrenner#Beruf#distiller; also charcoal or lime burner
 Brinkkötter#Kleinstellenbesitzer am Dorfrand (westfälisch)#Stand#smallholder at the edge of the village (Westphalian)
 Brinksitzer#Besitzer einer kleinen Stelle am Dorfrand (Brink), meist ohne Ackerland (niedersächsisch)#Stand#smallholder with a cottage at the edge of the village, mostly without fields (Lower Saxon)
 Brunnenmacher#baut und reinigt Brunnen und Wasserleitungen#Beruf#well sinker, maker of water pipes
+Brustentzündung#Lungen- oder Rippenfellentzündung#Krankheit#inflammation of the chest, pneumonia or pleurisy
+Brustkrankheit#Lungenleiden, oft Tuberkulose#Krankheit#chest disease, often tuberculosis
+Brustwassersucht#Wasseransammlung in der Brusthöhle#Krankheit#dropsy of the chest
 bubulcus#Rinderhirt, Ochsenknecht (lat.)#Beruf#cowherd, ox driver (Latin)
 Buchbinder#bindet Bücher#Beruf#bookbinder
 Büchsenmacher#stellt Gewehre her#Beruf#gunsmith
@@ -143,6 +169,8 @@ caelebs#ledig, unverheiratet#Latein#single, unmarried
 caementarius#Maurer (lat.)#Beruf#mason (Latin)
 caeremoniae#Zeremonien, feierliche Gebräuche#Latein#ceremonies
 calcearius#Schuhmacher (lat.)#Beruf#shoemaker (Latin)
+calculus#Stein, Steinleiden (lat.)#Krankheit#stone, calculus (Latin)
+cancer#Krebs (lat.)#Krankheit#cancer (Latin)
 canonicus#Kanoniker, Stiftsherr, Domherr#Latein#canon
 capella#Kapelle#Latein#chapel
 capellanus#Kaplan#Latein#chaplain, curate
@@ -151,6 +179,7 @@ carnifex#Henker, Scharfrichter (lat.); selten auch Metzger#Beruf#executioner (La
 carpentarius#Zimmermann; auch Wagner (lat.)#Beruf#carpenter; also cartwright (Latin)
 castrum#Burg, Schloss#Latein#castle
 casu#durch Zufall; durch einen Unfall#Latein#by chance; by accident
+catarrhus#Katarrh (lat.)#Krankheit#catarrh (Latin)
 Catholicus#katholisch; Katholik#Latein#Catholic
 caupo#Wirt (lat.)#Beruf#innkeeper (Latin)
 cellarius#Kellermeister; Verwalter der Vorräte (lat.)#Beruf#cellarer; keeper of stores (Latin)
@@ -161,7 +190,9 @@ centum#hundert#Latein#hundred
 centurio#Hauptmann (einer Kompanie)#Latein#captain (of a company)
 cerarius#Wachszieher (lat.)#Beruf#wax chandler (Latin)
 cerevisiarius#Bierbrauer (lat.)#Beruf#brewer (Latin)
+Chiragra#Gicht an den Händen#Krankheit#chiragra, gout in the hands
 chirurgus#Wundarzt (lat.)#Beruf#surgeon (Latin)
+Cholera#Cholera (seit 1831 in Deutschland)#Krankheit#cholera (in Germany from 1831)
 circa#ungefähr, etwa#Latein#about, approximately
 circiter#ungefähr, etwa#Latein#about, approximately
 civis#Bürger#Latein#citizen, burgher
@@ -175,6 +206,7 @@ cognatio spiritualis#geistliche Verwandtschaft (durch Patenschaft entstanden, Eh
 cognatus#Verwandter; in Kirchenbüchern oft: Schwager#Latein#relative; in parish registers often: brother-in-law
 cognomen#Beiname; Familienname, Nachname#Latein#byname; surname
 cognomine#mit Beinamen, mit Familiennamen#Latein#by surname
+colica#Kolik (lat.)#Krankheit#colic (Latin)
 Colon#Hofinhaber, Bauer (westfälisch, besonders eines eigenbehörigen Hofes)#Stand#farmer, holder of a farm (Westphalian, especially a bonded farm)
 colonus#Bauer, Pächter, Hofbesitzer#Latein#farmer, tenant, holder of a farm
 combustus#verbrannt#Latein#burned
@@ -206,6 +238,7 @@ consul#Ratsherr; in vielen Städten auch: Bürgermeister#Latein#councillor; in m
 consultissimus#hochgelehrt, rechtskundig (Titel für Juristen)#Latein#most learned in law (title of lawyers)
 contraxerunt#haben (die Ehe) geschlossen#Latein#contracted (marriage)
 conversus#bekehrt; Konvertit#Latein#converted; convert
+convulsiones#Krämpfe, Fraisen (lat.)#Krankheit#convulsions (Latin)
 cooperator#Hilfspriester, Kooperator#Latein#assistant priest
 copula#Band, Verbindung; in Kirchenbüchern: die Trauung#Latein#bond, union; in parish registers: the wedding
 copula carnalis#Beischlaf, geschlechtliche Verbindung#Latein#carnal intercourse
@@ -230,7 +263,10 @@ curatus#Seelsorger, Pfarrer mit Seelsorgepflicht#Latein#curate, priest with cure
 currentis#des laufenden (Monats oder Jahres)#Latein#of the current (month or year)
 custos#Küster; Wächter, Hüter#Latein#sexton; keeper, guard
 Dachdecker#deckt Dächer#Beruf#roofer
+Darmgicht#heftige Kolik; oft Darmverschluss#Krankheit#severe colic; often bowel obstruction
+Darrsucht#Auszehrung, Abmagerung (besonders bei Kindern)#Krankheit#wasting (especially in children)
 de#von, aus; über#Latein#of, from; about
+debilitas#Schwäche (lat.)#Krankheit#weakness, debility (Latin)
 decanus#Dekan, Dechant#Latein#dean
 decem#zehn#Latein#ten
 decessit#ist verschieden, starb#Latein#departed, died
@@ -247,12 +283,15 @@ defuncta#verstorben; die Verstorbene#Latein#deceased; the deceased (woman)
 defuncti#des Verstorbenen (Genitiv); die Verstorbenen#Latein#of the deceased; the deceased (plural)
 defunctus#verstorben; der Verstorbene#Latein#deceased; the deceased (man)
 deinde#darauf, danach#Latein#then, thereafter
+delirium tremens#Säuferwahnsinn (lat.)#Krankheit#delirium tremens (Latin)
 Demoiselle#unverheiratete Frau aus gutem bürgerlichem Haus#Stand#unmarried woman of good middle-class family
 denata#verstorben (weiblich)#Latein#deceased (feminine)
 denatus#verstorben (männlich)#Latein#deceased (masculine)
+dentitio#Zahnen (lat.)#Krankheit#teething (Latin)
 denuntiatio#Aufgebot; Anzeige#Latein#publication of banns; notice
 Deputant#Landarbeiter, der großenteils in Naturalien (Deputat) entlohnt wird#Stand#farm labourer paid largely in kind
 diaconus#Diakon; evangelisch oft der zweite Pfarrer, Hilfsprediger#Latein#deacon; Protestant often the second pastor
+diarrhoea#Durchfall (lat.)#Krankheit#diarrhoea (Latin)
 dicta#genannt; die Genannte (weiblich)#Latein#called, named; the said (feminine)
 dictus#genannt; der Genannte (männlich)#Latein#called, named; the said (masculine)
 die#am Tag#Latein#on the day
@@ -290,7 +329,9 @@ duodecim#zwölf#Latein#twelve
 duodecima#zwölfte#Latein#twelfth
 duodevigesima#achtzehnte#Latein#eighteenth
 duodeviginti#achtzehn (zwei von zwanzig)#Latein#eighteen (two from twenty)
+Durchlauf#Durchfall#Krankheit#diarrhoea
 duxit#führte (heim), d. h. heiratete (vom Mann)#Latein#led (home), i.e. married (of the man)
+dysenteria#Ruhr (lat.)#Krankheit#dysentery (Latin)
 eadem#dieselbe#Latein#the same (woman)
 eadem die#am selben Tag#Latein#on the same day
 ecclesia#Kirche#Latein#church
@@ -311,12 +352,17 @@ eius#sein, ihr (Genitiv: dessen, deren)#Latein#his, her (of him, of her)
 eiusdem#desselben (Monats, Jahres)#Latein#of the same (month, year)
 ejus#sein, ihr (Genitiv: dessen, deren)#Latein#his, her (of him, of her)
 ejusdem#desselben (Monats, Jahres), z. B. 10. ejusdem: am 10. desselben Monats#Latein#of the same (month, year), e.g. 10 ejusdem: the 10th of the same month
+Engbrüstigkeit#Atemnot, Asthma#Krankheit#shortness of breath, asthma
+englische Krankheit#Rachitis, Knochenerweichung durch Vitamin-D-Mangel#Krankheit#rickets
 Enke#Knecht, Bauernknecht (niederdeutsch)#Beruf#farmhand (Low German)
+Entkräftung#Kräfteverfall, Schwäche#Krankheit#debility, exhaustion
 eodem#am selben (Tag); ebenda#Latein#on the same (day); in the same place
 eodem anno#im selben Jahr#Latein#in the same year
 eodem die#am selben Tag#Latein#on the same day
 eodem mense#im selben Monat#Latein#in the same month
 ephippiarius#Sattler (lat.)#Beruf#saddler (Latin)
+epilepsia#Fallsucht, Epilepsie (lat.)#Krankheit#epilepsy (Latin)
+erysipelas#Rotlauf, Wundrose (lat.)#Krankheit#erysipelas (Latin)
 Essigbrauer#stellt Essig her#Beruf#vinegar maker
 et#und#Latein#and
 Euler#Töpfer (rheinisch, hessisch)#Beruf#potter (Rhenish, Hessian)
@@ -338,11 +384,24 @@ faber ferrarius#Schmied (lat.)#Beruf#blacksmith (Latin)
 faber lignarius#Zimmermann (lat.)#Beruf#carpenter (Latin)
 Fähnrich#Fahnenträger; unterster Offiziersanwärter#Beruf#ensign
 Fährmann#führt die Fähre#Beruf#ferryman
+fallende Sucht#Epilepsie#Krankheit#epilepsy, falling sickness
+Fallsucht#Epilepsie#Krankheit#epilepsy, falling sickness
 familia#Familie; Hausgemeinschaft mit dem Gesinde#Latein#family; household including servants
 famula#Dienerin, Magd#Latein#maidservant
 famulus#Diener, Knecht; Gehilfe#Latein#servant, farmhand; assistant
 Färber#färbt Garn und Stoffe#Beruf#dyer
 Fassbinder#Böttcher#Beruf#cooper
+Faulfieber#schweres Fieber mit fauligen Ausscheidungen, meist Typhus oder Fleckfieber#Krankheit#putrid fever, mostly typhoid or typhus
+febris#Fieber (lat.)#Krankheit#fever (Latin)
+febris catarrhalis#katarrhalisches Fieber, fieberhafte Erkältung (lat.)#Krankheit#catarrhal fever (Latin)
+febris hectica#zehrendes Fieber, meist Tuberkulose (lat.)#Krankheit#hectic fever, mostly tuberculosis (Latin)
+febris intermittens#Wechselfieber, Malaria (lat.)#Krankheit#intermittent fever, malaria (Latin)
+febris nervosa#Nervenfieber (lat.)#Krankheit#nervous fever (Latin)
+febris petechialis#Fleckfieber (lat.)#Krankheit#spotted fever, typhus (Latin)
+febris puerperalis#Kindbettfieber (lat.)#Krankheit#puerperal fever (Latin)
+febris putrida#Faulfieber (lat.)#Krankheit#putrid fever (Latin)
+febris quartana#Viertagefieber: Malaria mit Anfall jeden vierten Tag (lat.)#Krankheit#quartan fever (Latin)
+febris tertiana#Dreitagefieber: Malaria mit Anfall jeden dritten Tag (lat.)#Krankheit#tertian fever, malaria with an attack every third day (Latin)
 Feldhüter#bewacht Felder und Fluren#Beruf#field warden
 Feldmesser#Landvermesser#Beruf#land surveyor
 Feldscher#Wundarzt beim Militär#Beruf#army surgeon
@@ -365,7 +424,9 @@ filius adoptivus#Adoptivsohn, angenommener Sohn#Latein#adopted son
 filius illegitimus#unehelicher Sohn#Latein#illegitimate son
 filius legitimus#ehelicher Sohn#Latein#legitimate son
 filius naturalis#leiblicher Sohn; allein gebraucht meist: unehelicher Sohn#Latein#natural son; used alone usually: illegitimate son
+Fistel#röhrenförmiges Geschwür#Krankheit#fistula
 Flaschner#Klempner (schwäbisch)#Beruf#tinsmith (Swabian)
+Fleckfieber#Flecktyphus, durch Läuse übertragen#Krankheit#typhus fever, spread by lice
 Fleischer#Metzger, Schlachter#Beruf#butcher
 Fleischhacker#Metzger (österreichisch)#Beruf#butcher (Austrian)
 Fleischhauer#Metzger (österreichisch, westdeutsch)#Beruf#butcher
@@ -373,11 +434,16 @@ Flickschuster#Schuster, der nur alte Schuhe ausbessert#Beruf#cobbler
 Flößer#befördert Holz auf Flüssen in Flößen#Beruf#raftsman
 Flurer#Flurhüter, Feldhüter#Beruf#field warden
 Flurschütz#Feldhüter: bewacht Felder und Fluren gegen Diebstahl und Schaden#Beruf#field warden
+Fluss#Katarrh, Schleimfluss<br>auch: rheumatische Schmerzen (Gliederfluss)#Krankheit#rheum, catarrh; also rheumatic pains
 fons#Quelle, Brunnen; in Kirchenbüchern der Taufbrunnen#Latein#spring, well; in parish registers the baptismal font
 fornicarius#Unzüchtiger, Vater eines unehelichen Kindes#Latein#fornicator, father of an illegitimate child
 fornicatio#Unzucht, außerehelicher Beischlaf#Latein#fornication
 Förster#Aufseher eines Waldes#Beruf#forester
 Fragner#Kleinhändler mit Lebensmitteln (bayerisch, österreichisch)#Beruf#grocer (Bavarian, Austrian)
+Frais#Krämpfe bei Kindern#Krankheit#convulsions in children
+Fraisen#Krämpfe, besonders bei Säuglingen und Kleinkindern (bayerisch, österreichisch)#Krankheit#convulsions, especially in infants (Bavarian, Austrian)
+Franzosen#Syphilis#Krankheit#the French disease, syphilis
+Franzosenkrankheit#Syphilis#Krankheit#the French disease, syphilis
 frater#Bruder#Latein#brother
 frater consanguineus#Halbbruder von demselben Vater#Latein#half-brother by the same father
 frater germanus#leiblicher Bruder (von denselben Eltern)#Latein#full brother (same parents)
@@ -390,6 +456,8 @@ Freiherr#Adelstitel zwischen Ritter und Graf, Baron#Stand#baron
 Freiin#unverheiratete Tochter eines Freiherrn#Stand#unmarried daughter of a baron
 Freimann#Scharfrichter, Henker (süddeutsch)#Beruf#executioner (South German)
 Freimeister#Handwerksmeister außerhalb der Zunft, vom Landesherrn zugelassen#Stand#master craftsman outside the guild, licensed by the ruler
+Friesel#fieberhafte Krankheit mit kleinen Bläschen auf der Haut#Krankheit#miliary fever, fever with small blisters on the skin
+Frieselfieber#Friesel: Fieber mit Bläschenausschlag#Krankheit#miliary fever
 Fronbote#Gerichtsbote#Beruf#court messenger
 Fuhrmann#befördert Güter oder Personen mit Pferd und Wagen#Beruf#carter, carrier
 fullo#Walker (lat.)#Beruf#fuller (Latin)
@@ -397,11 +465,15 @@ fulmine ictus#vom Blitz getroffen#Latein#struck by lightning
 funus#Leichenbegängnis, Begräbnis; auch der Leichnam#Latein#funeral; also the corpse
 fürsichtig#umsichtig (Ehrenbeiwort für Ratsherren und Bürger)#Stand#prudent (honorific of councillors and burghers)
 Füsilier#Fußsoldat mit Steinschlossgewehr#Beruf#fusilier
+Gallenfieber#Fieber mit Erbrechen von Galle und Gelbfärbung#Krankheit#bilious fever
+gangraena#Brand, Wundbrand (lat.)#Krankheit#gangrene (Latin)
 Gänsehirt#Hüter der Gänse#Beruf#gooseherd
 Gärtner#Gärtner<br>in Schlesien und Sachsen: Besitzer einer kleinen Stelle mit Haus und Garten, zu Diensten auf dem Gut verpflichtet#Stand#gardener; in Silesia and Saxony: smallholder with house and garden, owing labour to the estate
 Gastwirt#Inhaber eines Gasthauses#Beruf#innkeeper
 Gefreiter#Soldat mit erstem Dienstgrad, vom Wachestehen befreit#Beruf#lance corporal
+Gehirnentzündung#Gehirn- oder Hirnhautentzündung#Krankheit#brain fever
 Gelbgießer#gießt Waren aus Messing#Beruf#brass founder
+Gelbsucht#Gelbfärbung von Haut und Augen bei Leber- oder Gallenleiden#Krankheit#jaundice
 Gemeindediener#Diener der Gemeinde, Ausrufer#Beruf#parish or village servant, crier
 Gemeinsmann#stimmberechtigtes Mitglied einer Gemeinde#Stand#voting member of a community
 gemella#Zwilling (Mädchen)#Latein#twin (girl)
@@ -419,19 +491,27 @@ Geometer#Landvermesser#Beruf#surveyor
 Gerber#gerbt Häute zu Leder#Beruf#tanner
 Gerichtsschreiber#Schreiber eines Gerichts#Beruf#court clerk
 germanus#leiblich, vollbürtig (von Geschwistern); auch: deutsch#Latein#full (of siblings); also: German
+Geschwulst#Schwellung, Tumor#Krankheit#swelling, tumour
+Geschwür#eiternde Wunde, Ulkus#Krankheit#ulcer, abscess
 Geselle#Handwerker nach der Lehre, der bei einem Meister arbeitet#Stand#journeyman
 Gesinde#Knechte und Mägde eines Hauses oder Hofes#Stand#household servants, farmhands and maids
 gestreng#Ehrenbeiwort für Adelige und hohe Beamte#Stand#honorific of nobles and high officials
+Gewächs#Geschwulst, Tumor#Krankheit#growth, tumour
+Gicht#Gelenkleiden<br>in älteren Quellen auch: Krämpfe, Lähmung, Gliederreißen#Krankheit#gout; in older sources also: cramps, palsy, rheumatic pains
+Gichter#Krämpfe, besonders bei Kindern (süddeutsch)#Krankheit#convulsions, especially in children (South German)
 Glasbläser#bläst Glas#Beruf#glass blower
 Glasmacher#stellt Glas her#Beruf#glassmaker
 Glockengießer#gießt Glocken#Beruf#bell founder
 Glöckner#läutet die Glocken#Beruf#bell-ringer
+goldene Ader#Hämorrhoiden#Krankheit#piles, haemorrhoids
 gradus#Grad (der Verwandtschaft)#Latein#degree (of kinship)
 Graf#Adelstitel über dem Freiherrn#Stand#count
 gratis#unentgeltlich, ohne Gebühren#Latein#free of charge
 gravida#schwanger#Latein#pregnant
 Greißler#Kleinhändler mit Lebensmitteln (österreichisch)#Beruf#grocer (Austrian)
 Grenadier#Fußsoldat (ursprünglich Granatwerfer)#Beruf#grenadier
+Grimmen#Leibschmerzen, Kolik#Krankheit#gripes, colic
+Grind#Schorf, Hautausschlag, besonders am Kopf#Krankheit#scurf, scabby rash, especially on the head
 Grobschmied#schmiedet grobe Eisenwaren, Hufeisen, Wagenbeschläge#Beruf#blacksmith for heavy work
 Großknecht#erster, oberster Knecht auf einem Hof#Beruf#head farmhand
 Großmagd#erste, oberste Magd auf einem Hof#Beruf#head maid on a farm
@@ -439,6 +519,7 @@ Grundherr#Eigentümer von Grund und Boden, den Bauern gegen Abgaben und Dienste 
 Gürtler#stellt Gürtel, Schnallen und Metallbeschläge her#Beruf#girdler, maker of buckles and metal fittings
 Gutsherr#Besitzer eines Gutes mit Herrschaftsrechten über die Bauern#Stand#lord of the manor
 Häcker#Weinbauer (fränkisch)#Beruf#vine grower (Franconian)
+haemoptysis#Bluthusten, Blutsturz (lat.)#Krankheit#spitting of blood (Latin)
 haereditas#Erbschaft, Erbe#Latein#inheritance
 haeres#Erbe#Latein#heir
 haereticus#Ketzer, Andersgläubiger#Latein#heretic
@@ -447,9 +528,11 @@ Hafner#Töpfer; Ofensetzer (süddeutsch, österreichisch)#Beruf#potter; stove fi
 Halbbauer#Besitzer eines halben Bauernhofes (einer halben Hufe)#Stand#half-farmer holding half a hide
 Halbhüfner#Besitzer einer halben Hufe#Stand#holder of half a hide
 Halbspänner#Bauer mit halbem Gespann, kleinerer Bauer (niedersächsisch)#Stand#farmer with half a team, smaller farmer (Lower Saxon)
+Halsbräune#Diphtherie, schwere Halsentzündung#Krankheit#diphtheria, severe sore throat
 Hammerschmied#schmiedet im Hammerwerk mit wassergetriebenem Hammer#Beruf#smith at a water-driven hammer mill
 Handelsmann#Kaufmann, Händler#Beruf#merchant, trader
 Handschuhmacher#stellt Handschuhe her#Beruf#glover
+Harnverhaltung#Unfähigkeit, Wasser zu lassen#Krankheit#retention of urine
 Hauer#Bergmann, der das Gestein löst; im Weinbau: Winzer (österreichisch)#Beruf#hewer (in a mine); in winegrowing: vine grower (Austrian)
 Häuer#Bergmann, der das Gestein oder Erz löst#Beruf#hewer (in a mine)
 Hauptmann#Führer einer Kompanie#Beruf#captain
@@ -458,12 +541,14 @@ Hausierer#wandernder Händler, der von Haus zu Haus verkauft#Beruf#pedlar, hawke
 Häusler#Besitzer eines kleinen Hauses ohne oder mit sehr wenig Land; lebt als Tagelöhner oder Handwerker#Stand#cottager owning a small house with little or no land; lives as day labourer or craftsman
 Hausmann#Inwohner, Mieter<br>regional auch: Hausverwalter, Hausmeister#Stand#lodger; in some regions also: caretaker
 Häußler#Häusler: Besitzer eines kleinen Hauses mit wenig oder keinem Land#Stand#cottager with little or no land
+häutige Bräune#Diphtherie, Krupp#Krankheit#membranous croup, diphtheria
 Hebamme#Geburtshelferin#Beruf#midwife
 hebdomada#Woche#Latein#week
 hebdomadarum#(im Alter) von ... Wochen#Latein#of ... weeks (of age)
 Hebmutter#Hebamme#Beruf#midwife
 Hechler#hechelt Flachs oder Hanf (kämmt die Fasern aus)#Beruf#flax dresser, heckler
 Heimbürge#Gemeindevorsteher, Gemeinderechner#Beruf#village headman, keeper of the village accounts
+Hektik#zehrendes Fieber, besonders bei Tuberkulose#Krankheit#hectic fever, especially in tuberculosis
 Henker#Scharfrichter#Beruf#hangman, executioner
 heredes#Erben#Latein#heirs
 hereditas#Erbschaft, Erbe#Latein#inheritance
@@ -476,8 +561,11 @@ Heuermann#Heuerling#Stand#tenant cottager bound to work for a farmer
 Hintersass#Hintersasse: Einwohner ohne volles Bürger- oder Gemeinderecht#Stand#dependent resident without full civic rights
 Hintersasse#Einwohner minderen Rechts, der unter dem Schutz eines Herrn oder einer Gemeinde sitzt; ohne volles Bürger- oder Gemeinderecht, oft mit wenig Besitz#Stand#dependent resident under the protection of a lord or village, without full civic rights, often with little property
 Hintersässer#Hintersasse: Einwohner ohne volles Bürger- oder Gemeinderecht#Stand#dependent resident without full civic rights
+Hirnentzündung#Gehirn- oder Hirnhautentzündung#Krankheit#brain fever, inflammation of the brain or meninges
+Hirnwassersucht#Wasserkopf; oft auch tuberkulöse Hirnhautentzündung bei Kindern#Krankheit#water on the brain; often also tuberculous meningitis in children
 Hirt#Hüter des Viehs, oft im Dienst der Gemeinde#Beruf#herdsman, often employed by the village
 Hirte#Hüter des Viehs, oft im Dienst der Gemeinde#Beruf#herdsman, often employed by the village
+hitziges Fieber#hohes, akutes Fieber (oft Typhus oder Fleckfieber)#Krankheit#burning fever, acute high fever (often typhus)
 hochedelgeboren#Titel für vornehme Bürgerliche#Stand#title of distinguished commoners
 hochehrwürdig#Titel für höhere Geistliche#Stand#title of higher clergy
 hochgeboren#Titel für Grafen und höheren Adel#Stand#title of counts and higher nobility
@@ -511,10 +599,15 @@ hujus#dieses (Monats oder Jahres)#Latein#of this (month or year)
 hujus loci#dieses Ortes, von hier#Latein#of this place, from here
 humata#beerdigt, bestattet (weiblich)#Latein#interred (feminine)
 humatus#beerdigt, bestattet (männlich)#Latein#interred (masculine)
+Hundswut#Tollwut#Krankheit#rabies
 Husar#leichter Reiter#Beruf#hussar
 Hutmacher#stellt Hüte her#Beruf#hatter
 Hüttenmann#Arbeiter in einer Schmelzhütte#Beruf#smelter worker
+hydrocephalus#Wasserkopf, Hirnwassersucht (lat.)#Krankheit#water on the brain (Latin)
+hydrops#Wassersucht (lat.)#Krankheit#dropsy (Latin)
+hydrops pectoris#Brustwassersucht (lat.)#Krankheit#dropsy of the chest (Latin)
 ibidem#ebenda, am selben Ort#Latein#in the same place
+icterus#Gelbsucht (lat.)#Krankheit#jaundice (Latin)
 idem#derselbe#Latein#the same (man)
 illegitima#unehelich (weiblich)#Latein#illegitimate (feminine)
 illegitime natus#unehelich geboren#Latein#born out of wedlock
@@ -542,6 +635,8 @@ incola#Einwohner, Bewohner#Latein#inhabitant, resident
 infans#Kind, Säugling#Latein#infant, child
 infantes#Kinder, Säuglinge#Latein#infants, children
 infantis#des Kindes (Genitiv)#Latein#of the child
+inflammatio#Entzündung (lat.)#Krankheit#inflammation (Latin)
+Influenza#Grippe#Krankheit#influenza
 infortunio#durch ein Unglück, durch einen Unfall#Latein#by misfortune, by accident
 infra#unten#Latein#below
 Inmann#Inwohner, Mieter ohne eigenes Haus (bayerisch, österreichisch)#Stand#lodger (Bavarian, Austrian)
@@ -575,14 +670,18 @@ Junker#junger Adeliger<br>in Preußen: adeliger Gutsbesitzer#Stand#young noblema
 juvenis#junger Mann; in Traueinträgen: lediger junger Mann, Junggeselle#Latein#young man; in marriage entries: bachelor
 Kalkant#tritt die Bälge der Orgel#Beruf#organ blower
 Kalkbrenner#brennt Kalk im Kalkofen#Beruf#lime burner
+kalter Brand#Gangrän, abgestorbenes Gewebe#Krankheit#gangrene, mortification
+kaltes Fieber#Wechselfieber, Malaria#Krankheit#ague, malaria
 Kaltschmied#Kupferschmied, Kesselschmied (arbeitet ohne Feuer)#Beruf#coppersmith working metal cold
 Kämmerer#Verwalter der Stadtkasse#Beruf#treasurer, chamberlain
 Kammmacher#stellt Kämme aus Horn oder Holz her#Beruf#comb maker
 Kannengießer#Zinngießer#Beruf#pewterer
 Kanonier#Artillerist#Beruf#gunner
 Kantor#leitet Kirchenmusik und Chor, oft zugleich Lehrer#Beruf#cantor, director of church music, often also teacher
+Karbunkel#große Eiterbeule#Krankheit#carbuncle
 Kärrner#Fuhrmann mit Karren#Beruf#carter
 Kastner#Verwalter des herrschaftlichen Getreidespeichers und der Naturalabgaben (süddeutsch)#Beruf#keeper of the lord's granary and dues in kind (South German)
+Katarrh#Schleimhautentzündung, Schnupfen, Husten#Krankheit#catarrh
 Käthner#Kätner: Besitzer einer Kate mit wenig oder keinem Land; oft Tagelöhner#Stand#cottager with little or no land; often a day labourer
 Kätner#Besitzer einer Kate, eines kleinen Hauses mit wenig oder keinem Land; oft Tagelöhner (norddeutsch)#Stand#cottager holding a small house with little or no land; often a day labourer (North German)
 Kattundrucker#bedruckt Baumwollstoffe#Beruf#calico printer
@@ -591,8 +690,12 @@ Kaviller#Abdecker (mitteldeutsch)#Beruf#knacker (Central German)
 Kellner#Verwalter der Einkünfte und Vorräte eines Amtes, Klosters oder Hofes#Beruf#steward in charge of revenues and stores
 Kesselschmied#stellt Kessel her#Beruf#boilermaker, kettle smith
 Kessler#Kesselmacher, Kesselflicker#Beruf#kettle maker, tinker
+Kindbett#Wochenbett; als Todesursache: gestorben bei oder nach der Geburt#Krankheit#childbed; as a cause of death: died in or after childbirth
+Kindbettfieber#Fieber der Wöchnerin nach der Geburt (Wundinfektion)#Krankheit#puerperal fever, childbed fever
 Kindfrau#Kinderfrau, Wärterin#Beruf#nanny
+Kindsblattern#Pocken bei Kindern#Krankheit#smallpox in children
 Kindsmagd#Magd, die die Kinder beaufsichtigt#Beruf#nursemaid
+Kinnbackenkrampf#Wundstarrkrampf, Tetanus (besonders bei Neugeborenen)#Krankheit#lockjaw, tetanus (especially in newborns)
 Kirchner#Küster, Mesner#Beruf#sexton
 Kistler#Tischler (süddeutsch, schweizerisch)#Beruf#joiner (South German, Swiss)
 Kleiber#Lehmwerker: füllt die Gefache von Fachwerkwänden mit Lehm#Beruf#dauber, who fills timber-frame walls with clay
@@ -608,9 +711,11 @@ Knopfmacher#stellt Knöpfe her#Beruf#button maker
 Köbler#Kleinbauer, Inhaber eines kleinen Anwesens (bayerisch)#Stand#smallholder (Bavarian)
 Kohlenbrenner#Köhler#Beruf#charcoal burner
 Köhler#brennt Holzkohle im Meiler#Beruf#charcoal burner
+Kolik#krampfartige Bauchschmerzen#Krankheit#colic
 Kolon#Hofinhaber, Bauer (westfälisch)#Stand#farmer, holder of a farm (Westphalian)
 Kolonist#Siedler, besonders in neu angelegten Dörfern#Stand#colonist, settler in newly founded villages
 Konstabler#Geschützmeister, Artillerist#Beruf#master gunner
+Kontagion#Ansteckung; ansteckende Seuche#Krankheit#contagion; contagious epidemic
 Korbflechter#flicht Körbe#Beruf#basket maker
 Korbmacher#flicht Körbe#Beruf#basket maker
 Kornett#Fähnrich der Reiterei#Beruf#cornet (cavalry ensign)
@@ -622,9 +727,15 @@ Kötner#Besitzer eines Kotens (kleinen Hauses) mit wenig Land, Kleinbauer (niede
 Kotsasse#Kleinbauer, Kätner (niederdeutsch)#Stand#cottager (Low German)
 Kötter#Kleinbauer mit Kotten (kleinem Haus) und wenig Land (westfälisch)#Stand#cottager, smallholder (Westphalian)
 Krämer#Kleinhändler, Ladenbesitzer#Beruf#shopkeeper, small trader
+Krämpfe#Krämpfe; als Todesursache bei Kindern häufig für verschiedene Leiden#Krankheit#convulsions; a common cause of death given for children for various illnesses
+Krätze#Hautkrankheit durch Milben (Scabies)#Krankheit#scabies, the itch
+Krebs#Krebs; auch andere bösartige Geschwüre#Krankheit#cancer; also other malignant ulcers
+Krebsschaden#Krebsgeschwür#Krankheit#cancerous sore
 Kretschmar#Dorfwirt, Schankwirt (schlesisch, sächsisch)#Beruf#village innkeeper (Silesian, Saxon)
 Kretschmer#Dorfwirt, Schankwirt (schlesisch, sächsisch)#Beruf#village innkeeper (Silesian, Saxon)
+Kropf#vergrößerte Schilddrüse#Krankheit#goitre
 Krüger#Schankwirt, Dorfwirt (norddeutsch, von Krug: Schenke)#Beruf#publican, village innkeeper (North German)
+Krupp#Kehlkopfentzündung mit Atemnot, oft Diphtherie#Krankheit#croup, often diphtheria
 Kübler#Böttcher, der Kübel und kleine Gefäße macht#Beruf#cooper making tubs and small vessels
 Küfer#Böttcher; auch Kellermeister (südwestdeutsch)#Beruf#cooper; also cellarman (South-West German)
 Kuhhirt#Hirt der Kühe (meist der Gemeindeherde)#Beruf#cowherd
@@ -642,6 +753,8 @@ lanio#Metzger (lat.)#Beruf#butcher (Latin)
 lapicida#Steinmetz (lat.)#Beruf#stonemason (Latin)
 Lassbauer#Bauer, der ein Lassgut nutzt, ohne Eigentum und oft ohne Erbrecht#Stand#tenant farmer holding land at the lord's will
 Lassit#Lassbauer#Stand#tenant farmer holding land at the lord's will
+Lazarettfieber#Fleckfieber#Krankheit#hospital fever, typhus
+Lebensschwäche#Schwäche eines Neugeborenen, meist bei Frühgeburt#Krankheit#weakness of a newborn, mostly premature
 Lebküchler#Lebkuchenbäcker#Beruf#gingerbread baker
 Lebzelter#Lebkuchenbäcker, oft zugleich Wachszieher und Metsieder (süddeutsch, österreichisch)#Beruf#gingerbread baker, often also chandler and mead maker (South German, Austrian)
 Leerhäusler#Häusler ganz ohne Land#Stand#cottager without any land
@@ -682,8 +795,13 @@ Lohmüller#mahlt Eichenrinde zu Lohe für die Gerber#Beruf#tan-bark miller
 Losmann#besitzloser Landarbeiter, Einlieger (ostpreußisch)#Stand#landless labourer, lodger (East Prussian)
 ludimagister#Schulmeister, Lehrer#Latein#schoolmaster
 ludimoderator#Schulmeister, Schulleiter#Latein#schoolmaster, head of a school
+lues#Seuche (lat.); im engeren Sinn Syphilis#Krankheit#pestilence (Latin); in the narrow sense syphilis
+lues venerea#Syphilis (lat.)#Krankheit#venereal disease, syphilis (Latin)
 Lumpensammler#sammelt Lumpen (für die Papiermühlen)#Beruf#rag collector
+Lungenschwindsucht#Lungentuberkulose#Krankheit#pulmonary consumption, tuberculosis
+Lungensucht#Lungentuberkulose, Schwindsucht#Krankheit#consumption of the lungs, tuberculosis
 lustratus#gereinigt; in Kirchenbüchern: getauft#Latein#purified; in parish registers: baptized
+Lustseuche#Syphilis#Krankheit#syphilis, pox
 Lutheranus#lutherisch; Lutheraner#Latein#Lutheran
 macellarius#Metzger (lat.)#Beruf#butcher (Latin)
 Madame#verheiratete Frau gehobenen Standes#Stand#married woman of higher rank
@@ -697,6 +815,9 @@ Maler#Maler (Kunst- oder Anstreichmaler)#Beruf#painter
 Mälzer#stellt Malz her#Beruf#maltster
 Mamsell#Demoiselle: unverheiratete Frau bürgerlichen Standes; auch Wirtschafterin#Stand#unmarried middle-class woman; also housekeeper
 mane#morgens, früh am Morgen#Latein#in the morning, early
+mania#Raserei, Tobsucht (lat.)#Krankheit#mania, madness (Latin)
+marasmus#Entkräftung, Auszehrung (lat.)#Krankheit#marasmus, wasting (Latin)
+marasmus senilis#Altersschwäche (lat.)#Krankheit#senile decay, old age (Latin)
 mariti#des Ehemannes (Genitiv)#Latein#of the husband
 maritus#Ehemann#Latein#husband
 masculus#männlich; Knabe#Latein#male; boy
@@ -716,6 +837,7 @@ media nocte#um Mitternacht#Latein#at midnight
 medicus#Arzt (lat.)#Beruf#physician (Latin)
 Meier#Verwalter eines herrschaftlichen Hofes<br>später: Bauer, der einen Hof zu Meierrecht besitzt (nordwestdeutsch)#Stand#steward of a manor farm; later: farmer holding a farm by Meier tenure (North-West German)
 Meister#Handwerksmeister mit eigener Werkstatt und Zunftrecht; auch Anrede#Stand#master craftsman with his own workshop and guild right; also a form of address
+melancholia#Schwermut (lat.)#Krankheit#melancholy (Latin)
 memoratus#erwähnt, genannt#Latein#mentioned
 mendica#Bettlerin#Latein#beggar woman
 mendicus#Bettler#Latein#beggar
@@ -732,11 +854,13 @@ Messerschmied#stellt Messer her#Beruf#cutler
 Messner#Küster (süddeutsch)#Beruf#sexton (South German)
 Metzger#Fleischer, Schlachter#Beruf#butcher
 Metzler#Metzger#Beruf#butcher
+Milchfieber#Fieber der Wöchnerin beim Einschießen der Milch#Krankheit#milk fever of a woman after childbirth
 miles#Soldat#Latein#soldier
 miles gregarius#einfacher Soldat#Latein#common soldier
 mille#tausend#Latein#thousand
 millesimo#im tausendsten (Jahr), in Jahreszahlen: tausend#Latein#in the thousandth (year); in dates: one thousand
 minorennis#minderjährig, unmündig#Latein#under age
+Miserere#Koterbrechen bei Darmverschluss#Krankheit#miserere, faecal vomiting in bowel obstruction
 Mittelknecht#zweiter Knecht auf einem Hof (zwischen Groß- und Kleinknecht)#Beruf#second farmhand
 mola#Mühle#Latein#mill
 molendinarius#Müller (lat.)#Beruf#miller (Latin)
@@ -745,6 +869,7 @@ molitor#Müller (lat.)#Beruf#miller (Latin)
 monachus#Mönch#Latein#monk
 monasterium#Kloster#Latein#monastery
 monialis#Nonne#Latein#nun
+morbilli#Masern (lat.)#Krankheit#measles (Latin)
 morbus#Krankheit#Latein#illness, disease
 mors#Tod#Latein#death
 morte#durch den Tod; am Tod#Latein#by death
@@ -758,6 +883,7 @@ mortuus est#ist gestorben (männlich)#Latein#died (masculine)
 mortuus natus#tot geboren (Knabe)#Latein#stillborn (boy)
 Mühlknecht#Gehilfe in einer Mühle#Beruf#miller's man
 Müller#betreibt eine Mühle#Beruf#miller
+Mundfäule#Entzündung der Mundschleimhaut#Krankheit#canker of the mouth, stomatitis
 munitus#gestärkt, versehen (mit den Sakramenten)#Latein#fortified (with the sacraments)
 murarius#Maurer (lat.)#Beruf#mason (Latin)
 Musketier#Fußsoldat mit Muskete#Beruf#musketeer
@@ -785,6 +911,7 @@ nepos#Enkel; auch Neffe#Latein#grandson; also nephew
 nepos ex fratre#Neffe, Sohn des Bruders#Latein#nephew, brother's son
 nepos ex sorore#Neffe, Sohn der Schwester#Latein#nephew, sister's son
 neptis#Enkelin; auch Nichte#Latein#granddaughter; also niece
+Nervenfieber#Typhus (Bauchtyphus), auch Fleckfieber; Fieber mit Benommenheit#Krankheit#nervous fever: typhoid or typhus, fever with stupor
 nobilis#adelig; edel#Latein#noble
 nocte#in der Nacht, nachts#Latein#at night
 noctu#nachts#Latein#by night
@@ -847,6 +974,7 @@ ortus#geboren, entsprossen; stammend aus (männlich)#Latein#born, sprung from; o
 pagus#Dorf; Gau#Latein#village; district
 pannifex#Tuchmacher (lat.)#Beruf#cloth maker (Latin)
 Papiermüller#stellt Papier aus Lumpen her#Beruf#paper maker (at a paper mill)
+paralysis#Lähmung (lat.)#Krankheit#palsy, paralysis (Latin)
 parens#Elternteil, Vater oder Mutter#Latein#parent
 parentes#Eltern#Latein#parents
 parentum#der Eltern (Genitiv)#Latein#of the parents
@@ -854,6 +982,7 @@ parochia#Pfarrei, Kirchspiel#Latein#parish
 parochianus#Pfarrkind, Angehöriger der Pfarrei#Latein#parishioner
 parochus#Pfarrer#Latein#parish priest
 partus#Geburt, Entbindung; auch das Neugeborene#Latein#birth, delivery; also the newborn
+partus praematurus#Frühgeburt (lat.)#Krankheit#premature birth (Latin)
 pastor#Pfarrer (eigentlich Hirte)#Latein#pastor (literally shepherd)
 pater#Vater#Latein#father
 pater ignotus#Vater unbekannt#Latein#father unknown
@@ -876,7 +1005,12 @@ per verba de praesenti#durch Worte der Gegenwart, d. h. mit dem jetzt gegebenen 
 peregrinus#Fremder, Durchreisender; Pilger#Latein#stranger, traveller; pilgrim
 Pergamenter#stellt Pergament her#Beruf#parchment maker
 perillustris#hocherlaucht, sehr erlaucht (Titel)#Latein#most illustrious (title)
+peripneumonia#Lungenentzündung (lat.)#Krankheit#pneumonia (Latin)
+pertussis#Keuchhusten (lat.)#Krankheit#whooping cough (Latin)
 Perückenmacher#stellt Perücken her#Beruf#wigmaker
+Pest#Pest; allgemein jede große tödliche Seuche#Krankheit#plague; generally any great deadly epidemic
+Pestilenz#Pest, Seuche#Krankheit#pestilence, plague
+pestis#Pest (lat.)#Krankheit#plague (Latin)
 Pfahlbürger#Bürger einer Stadt, der außerhalb der Mauern wohnt#Stand#citizen living outside the town walls
 Pfeifer#Pfeifer (beim Militär oder als Spielmann)#Beruf#piper, fifer
 Pferdeknecht#Knecht, der die Pferde versorgt und mit ihnen pflügt und fährt#Beruf#farmhand in charge of the horses
@@ -886,6 +1020,7 @@ Pflasterer#Straßenpflasterer#Beruf#paver
 Pfleger#Verwalter eines Amtes (bayerisch, österreichisch); auch Vormund#Beruf#district administrator (Bavarian, Austrian); also guardian
 Pfuscher#Handwerker ohne Zunftrecht#Stand#craftsman working without guild right
 pharmacopola#Apotheker (lat.)#Beruf#apothecary (Latin)
+phthisis#Schwindsucht (lat.)#Krankheit#consumption (Latin)
 Physikus#Amtsarzt einer Stadt oder eines Bezirks#Beruf#public health officer, town or district physician
 pia#fromm (weiblich)#Latein#pious (feminine)
 piae memoriae#frommen Angedenkens; d. h. verstorben (nach einem Namen)#Latein#of pious memory, i.e. deceased (after a name)
@@ -896,7 +1031,11 @@ piscator#Fischer (lat.)#Beruf#fisherman (Latin)
 pistor#Bäcker (lat.)#Beruf#baker (Latin)
 pius#fromm (männlich)#Latein#pious (masculine)
 plebanus#Leutpriester, Pfarrer#Latein#people's priest, parish priest
+pleuritis#Rippenfellentzündung, Seitenstechen (lat.)#Krankheit#pleurisy (Latin)
 plus minus#mehr oder weniger, ungefähr#Latein#more or less, about
+pneumonia#Lungenentzündung (lat.)#Krankheit#pneumonia (Latin)
+Pocken#Blattern, Variola#Krankheit#smallpox
+Podagra#Gicht an den Füßen, besonders an der großen Zehe#Krankheit#podagra, gout in the feet
 pomeridiana#nachmittäglich (z. B. hora pomeridiana)#Latein#of the afternoon (e.g. hora pomeridiana)
 Posamentierer#stellt Borten, Quasten, Fransen und Schnüre her#Beruf#passementerie maker, trimmings maker
 post copulationem#nach der Trauung#Latein#after the wedding
@@ -972,6 +1111,7 @@ quinquaginta#fünfzig#Latein#fifty
 quinque#fünf#Latein#five
 quinta#fünfte#Latein#fifth
 quondam#einst, weiland; vor einem Namen: verstorben#Latein#formerly; before a name: the late
+rachitis#Rachitis, englische Krankheit#Krankheit#rickets
 Rademacher#Radmacher, Wagner#Beruf#wheelwright
 Radmacher#Wagner, Stellmacher#Beruf#wheelwright
 Raschmacher#webt Rasch, einen leichten Wollstoff#Beruf#weaver of light serge
@@ -981,6 +1121,7 @@ Reepschläger#Seiler (norddeutsch)#Beruf#ropemaker (North German)
 Reformatus#reformiert, calvinistisch#Latein#Reformed, Calvinist
 regnum#Königreich#Latein#kingdom
 Reichsritter#reichsunmittelbarer Ritter, nur dem Kaiser unterstellt#Stand#imperial knight, subject only to the emperor
+Reißen#Gliederreißen, Rheuma#Krankheit#rheumatic pains
 relicta#Hinterlassene, d. h. Witwe#Latein#the one left behind, i.e. widow
 relicta vidua#hinterlassene Witwe#Latein#surviving widow
 relictus#hinterlassen (z. B. ein hinterlassener Sohn)#Latein#left behind (e.g. a surviving son)
@@ -990,14 +1131,20 @@ Rentmeister#Verwalter der Einkünfte einer Herrschaft#Beruf#receiver of rents of
 repente#plötzlich, unerwartet#Latein#suddenly, unexpectedly
 restio#Seiler (lat.)#Beruf#ropemaker (Latin)
 reverendus#ehrwürdig (Titel für Geistliche)#Latein#reverend (title of clergy)
+rheumatismus#Rheuma, Gliederreißen (lat.)#Krankheit#rheumatism (Latin)
 Riemer#stellt Riemen und Pferdegeschirr her#Beruf#harness maker
 Ritter#Angehöriger des niederen Adels#Stand#knight, member of the lower nobility
 Rittergutsbesitzer#Besitzer eines Ritterguts#Stand#owner of a knight's estate
 Rittmeister#Führer einer Schwadron der Reiterei#Beruf#captain of cavalry
+Rose#Wundrose, Rotlauf#Krankheit#erysipelas
 Rosshirt#Pferdehirt#Beruf#horse herdsman
 rotarius#Wagner (lat.)#Beruf#wheelwright (Latin)
+rote Ruhr#blutige Ruhr#Krankheit#bloody flux, dysentery
+Röteln#Röteln; in älteren Quellen oft nicht von Masern und Scharlach unterschieden#Krankheit#German measles; in older sources often not told apart from measles and scarlet fever
 Rotgerber#Lohgerber#Beruf#bark tanner
 Rotgießer#gießt Waren aus Messing oder Bronze#Beruf#brass founder
+Rotlauf#Wundrose, Erysipel: flächige Hautentzündung#Krankheit#erysipelas, St Anthony's fire
+Ruhr#Durchfallerkrankung mit Blut und Schleim (Dysenterie)#Krankheit#dysentery, bloody flux
 rusticus#Bauer; bäuerlich, ländlich#Latein#peasant; rustic, rural
 sacellum#Kapelle#Latein#chapel
 sacerdos#Priester#Latein#priest
@@ -1011,22 +1158,30 @@ Salzsieder#siedet Salz aus Sole#Beruf#salt boiler
 Sämischgerber#gerbt mit Tran weiches Leder (Wildleder)#Beruf#chamois tanner
 sartor#Schneider (lat.)#Beruf#tailor (Latin)
 Sattler#stellt Sättel und Geschirr her#Beruf#saddler
+Säuferwahnsinn#Delirium tremens#Krankheit#delirium tremens
 Säugamme#Amme, die ein fremdes Kind stillt#Beruf#wet nurse
 Sauhirt#Schweinehirt#Beruf#swineherd
 Säumer#befördert Waren mit Saumtieren über das Gebirge#Beruf#muleteer, packhorse driver
 scabinus#Schöffe#Latein#lay judge, alderman
+scarlatina#Scharlach (lat.)#Krankheit#scarlet fever (Latin)
 Schäfer#Hirt der Schafe, oft mit eigener Herde oder im Dienst einer Gemeinde oder Gutsherrschaft#Beruf#shepherd
 Schäferknecht#Gehilfe des Schäfers#Beruf#shepherd's helper
 Schäffler#Böttcher (bayerisch)#Beruf#cooper (Bavarian)
 Schaffner#Verwalter, Rechnungsführer (besonders eines Stifts oder Klosters)#Beruf#steward, accountant (especially of a foundation or monastery)
 Schankwirt#Wirt, der Getränke ausschenkt#Beruf#publican, tavern keeper
+Scharbock#Skorbut#Krankheit#scurvy
 Scharfrichter#Henker, vollstreckte Todes- und Leibesstrafen; oft zugleich Abdecker und Heilkundiger#Beruf#executioner; often also knacker and healer
+Scharlach#Scharlachfieber#Krankheit#scarlet fever
+Scharlachfieber#Scharlach#Krankheit#scarlet fever
 Scharwerker#Hilfsarbeiter, den ein Instmann dem Gut stellen musste (ostpreußisch)#Stand#helper an estate labourer had to provide to the estate (East Prussian)
 Schieferdecker#deckt Dächer mit Schiefer#Beruf#slater
 Schiffer#Binnenschiffer#Beruf#boatman, bargeman
 Schindelmacher#stellt Holzschindeln her#Beruf#shingle maker
 Schinder#Abdecker, Wasenmeister#Beruf#knacker, flayer
 Schlachter#Metzger (norddeutsch)#Beruf#butcher (North German)
+Schlag#Schlaganfall#Krankheit#stroke
+Schlagfluss#Schlaganfall#Krankheit#apoplexy, stroke
+Schleimfieber#Fieber mit Magen- und Darmbeschwerden, oft Bauchtyphus#Krankheit#mucous fever, often typhoid
 Schlosser#stellt Schlösser, Schlüssel und Beschläge her#Beruf#locksmith
 Schmelzer#schmilzt Erz in der Hütte#Beruf#smelter
 Schöffe#Beisitzer eines Gerichts, Urteiler#Beruf#lay judge, alderman
@@ -1041,9 +1196,16 @@ Schulze#Dorfvorsteher (nord- und mitteldeutsch)#Beruf#village headman (North and
 Schuster#Schuhmacher#Beruf#shoemaker
 Schutzjude#Jude, der gegen Abgaben einen obrigkeitlichen Schutzbrief besitzt#Stand#protected Jew holding a letter of protection for a fee
 Schutzverwandter#Einwohner, der gegen Schutzgeld unter dem Schutz der Stadt lebt, ohne Bürgerrecht#Stand#resident living under the town's protection for a fee, without citizenship
+Schwachheit#Schwäche; bei Neugeborenen: zu schwach zum Leben#Krankheit#weakness; of newborns: too weak to live
+Schwämmchen#Soor, Pilzbefall im Mund bei Säuglingen#Krankheit#thrush in infants
+Schwäre#Geschwür, Eiterbeule#Krankheit#boil, abscess
 Schwarzbäcker#Bäcker von Roggen- oder Schwarzbrot#Beruf#baker of rye bread
 Schwarzfärber#färbt schwarz und in dunklen Farben#Beruf#black dyer
 Schweinehirt#Hüter der Schweine, oft der Gemeinde#Beruf#swineherd
+schwere Not#Epilepsie#Krankheit#epilepsy
+Schwermut#Melancholie, Depression#Krankheit#melancholy
+Schwindsucht#Lungentuberkulose<br>allgemein: jede Krankheit mit langsamer Abmagerung und Kräfteverfall#Krankheit#consumption, pulmonary tuberculosis; generally any wasting disease
+scorbutus#Skorbut, Scharbock (lat.)#Krankheit#scurvy (Latin)
 scriba#Schreiber#Latein#scribe, clerk
 sculptor#Bildhauer (lat.)#Beruf#sculptor (Latin)
 scultetus#Schultheiß (lat.)#Beruf#village headman, reeve (Latin)
@@ -1054,6 +1216,7 @@ sedecim#sechzehn#Latein#sixteen
 Seidenweber#webt Seide#Beruf#silk weaver
 Seifensieder#siedet Seife und zieht oft auch Kerzen#Beruf#soap boiler
 Seiler#dreht Seile und Stricke#Beruf#ropemaker
+Seitenstechen#Stechen in der Seite; als Todesursache meist Rippenfell- oder Lungenentzündung#Krankheit#stitch in the side; as a cause of death mostly pleurisy or pneumonia
 Seldner#Kleinbauer mit Haus und wenig Land (süddeutsch)#Stand#smallholder with a cottage (South German)
 semel#einmal#Latein#once
 senator#Ratsherr#Latein#councillor
@@ -1081,6 +1244,7 @@ sepultus est#ist begraben worden#Latein#was buried
 sequenti die#am folgenden Tag#Latein#on the following day
 servitor#Diener#Latein#servant
 servus#Knecht, Diener#Latein#servant, farmhand
+Seuche#ansteckende Krankheit mit vielen Toten#Krankheit#epidemic
 sex#sechs#Latein#six
 sexagenarius#sechzigjährig#Latein#sixty years old
 sexaginta#sechzig#Latein#sixty
@@ -1096,6 +1260,8 @@ sine liberis#ohne Kinder#Latein#without children
 sine luce et cruce#ohne Licht und Kreuz, d. h. ohne kirchliche Feier begraben (z. B. bei Selbstmördern)#Latein#without light and cross, i.e. buried without church rites (e.g. suicides)
 sine prole#ohne Nachkommen#Latein#without issue
 sine sacramentis#ohne Sakramente (gestorben)#Latein#without the sacraments (died)
+Skrofeln#Skrofulose: geschwollene Halsdrüsen und Hautleiden, oft tuberkulös#Krankheit#scrofula, king's evil, often tuberculous
+Skrofulose#geschwollene Lymphknoten am Hals, Hautleiden, oft tuberkulös#Krankheit#scrofula
 socer#Schwiegervater#Latein#father-in-law
 socrus#Schwiegermutter#Latein#mother-in-law
 Söldner#Kleinbauer mit Haus und wenig Land (süddeutsch, von Selde: kleines Haus)<br>auch: Soldat, Söldling#Stand#smallholder with a cottage (South German); also: mercenary soldier
@@ -1112,6 +1278,7 @@ Spengler#Klempner (süddeutsch, österreichisch)#Beruf#tinsmith, plumber (South 
 Spielmann#Musikant#Beruf#minstrel, musician
 Spinner#spinnt Garn#Beruf#spinner
 Spinnerin#spinnt Garn#Beruf#spinner (woman)
+Spitzpocken#Windpocken#Krankheit#chickenpox
 sponsa#Braut#Latein#bride
 sponsalia#Verlöbnis, Verlobung#Latein#betrothal, engagement
 sponsi#die Brautleute; des Bräutigams (Genitiv)#Latein#the engaged couple; of the bridegroom
@@ -1127,11 +1294,18 @@ Stadtphysikus#Stadtarzt, Amtsarzt einer Stadt#Beruf#town physician
 Stadtschreiber#Schreiber und Kanzleivorsteher einer Stadt#Beruf#town clerk
 Stallknecht#Knecht, der das Vieh im Stall versorgt#Beruf#stable hand
 Standesherr#Angehöriger des 1806 mediatisierten hohen Adels#Stand#member of the high nobility mediatized in 1806
+Starrkrampf#Wundstarrkrampf, Tetanus#Krankheit#tetanus
 status animarum#Seelenstand: Verzeichnis aller Pfarrangehörigen nach Häusern und Familien#Latein#state of souls: list of all parishioners by house and family
+Stechen#Seitenstechen, Rippenfell- oder Lungenentzündung#Krankheit#pleurisy, pneumonia
+Steckfluss#Stickfluss: Erstickung durch Schleim oder Wasser in den Luftwegen#Krankheit#suffocative catarrh
 Steiger#Aufseher der Bergleute unter Tage#Beruf#mine foreman
+Stein#Nieren-, Blasen- oder Gallenstein; Steinleiden#Krankheit#stone (kidney, bladder or gall); the stone
 Steinbrecher#Arbeiter im Steinbruch#Beruf#quarryman
 Steinmetz#bearbeitet Werkstein#Beruf#stonemason
 Stellmacher#Wagner: baut Wagen und Räder (norddeutsch)#Beruf#wheelwright (North German)
+Sterbensläufte#Seuchenzeiten, Zeiten großen Sterbens#Krankheit#times of epidemic, times of great dying
+Stickfluss#Erstickungsanfall durch Schleim oder Wasser in den Luftwegen (z. B. Lungenödem)#Krankheit#suffocative catarrh, choking from fluid in the airways
+Stickhusten#Keuchhusten#Krankheit#whooping cough
 stirps#Stamm, Abstammung, Geschlecht#Latein#stock, descent, lineage
 Strohdecker#deckt Dächer mit Stroh#Beruf#thatcher
 Strumpfstricker#strickt Strümpfe#Beruf#stocking knitter
@@ -1162,6 +1336,7 @@ sutor#Schuhmacher (lat.)#Beruf#shoemaker (Latin)
 suus#sein, ihr (eigen)#Latein#his own, her own
 syndicus#Syndikus, Rechtsberater einer Stadt oder Körperschaft#Latein#syndic, legal adviser of a town or body
 tabernarius#Wirt, Schankwirt (lat.)#Beruf#tavern keeper (Latin)
+tabes#Auszehrung, Schwindsucht (lat.)#Krankheit#wasting, consumption (Latin)
 Tagelöhner#Arbeiter, der tageweise gegen Lohn arbeitet, meist ohne eigenen Grundbesitz#Beruf#day labourer, usually without land of his own
 Taglöhner#Tagelöhner#Beruf#day labourer
 Tagner#Tagelöhner (süddeutsch, schweizerisch)#Beruf#day labourer (South German, Swiss)
@@ -1174,10 +1349,12 @@ tertia#dritte#Latein#third
 tertio#am dritten; drittens#Latein#on the third; thirdly
 testes#Zeugen (Tauf- oder Trauzeugen)#Latein#witnesses (at a baptism or wedding)
 testis#Zeuge (Tauf- oder Trauzeuge)#Latein#witness (at a baptism or wedding)
+tetanus#Starrkrampf (lat.)#Krankheit#tetanus (Latin)
 textor#Weber (lat.)#Beruf#weaver (Latin)
 thorus#Bett, Ehebett; übertragen: Ehe#Latein#bed, marriage bed; figuratively: marriage
 tinctor#Färber (lat.)#Beruf#dyer (Latin)
 Tischler#Möbel- und Bautischler#Beruf#joiner, cabinetmaker
+Tobsucht#Raserei, schwere Geisteskrankheit#Krankheit#raving madness
 Tödden#wandernde Händler aus dem nördlichen Westfalen, besonders mit Leinen#Beruf#itinerant traders from northern Westphalia, especially in linen
 Töpfer#stellt Tongeschirr her#Beruf#potter
 Torfstecher#sticht Torf#Beruf#peat cutter
@@ -1192,6 +1369,7 @@ trigemini#Drillinge#Latein#triplets
 trigesima#dreißigste#Latein#thirtieth
 trigesima prima#einunddreißigste#Latein#thirty-first
 triginta#dreißig#Latein#thirty
+trismus#Kinnbackenkrampf (lat.)#Krankheit#lockjaw (Latin)
 trucidatus#niedergemetzelt, ermordet#Latein#slaughtered, murdered
 tubicen#Trompeter (lat.)#Beruf#trumpeter (Latin)
 Tuchbereiter#bearbeitet das Tuch nach dem Weben (walken, rauhen, scheren)#Beruf#cloth finisher
@@ -1203,9 +1381,11 @@ tumulatus#beigesetzt, begraben (männlich)#Latein#entombed, buried (masculine)
 tunc#damals#Latein#then, at that time
 Tüncher#Anstreicher, Weißbinder (süddeutsch)#Beruf#whitewasher, house painter (South German)
 Türmer#Turmwächter: hält vom Kirch- oder Stadtturm Ausschau nach Feuer und Feinden, bläst die Stunden#Beruf#tower warden watching for fire and enemies
+tussis#Husten (lat.)#Krankheit#cough (Latin)
 tutor#Vormund#Latein#guardian
 typographus#Buchdrucker (lat.)#Beruf#printer (Latin)
 Ulan#leichter Reiter mit Lanze#Beruf#uhlan, lancer
+ulcus#Geschwür (lat.)#Krankheit#ulcer (Latin)
 undecim#elf#Latein#eleven
 undecima#elfte#Latein#eleventh
 undevigesima#neunzehnte#Latein#nineteenth
@@ -1213,6 +1393,9 @@ undeviginti#neunzehn (eins von zwanzig)#Latein#nineteen (one from twenty)
 unehrlich#nicht zunftfähig, von ehrbaren Berufen ausgeschlossen (z. B. Henker, Abdecker, lange auch Bader, Schäfer, Müller)#Stand#dishonourable, excluded from guilds (e.g. executioners, knackers, for a long time also bath keepers, shepherds, millers)
 unigenitus#einziger Sohn, einziges Kind#Latein#only son, only child
 unus#eins, ein#Latein#one
+unzeitig#zu früh (geboren)#Krankheit#premature (birth)
+unzeitige Geburt#Frühgeburt, Fehlgeburt#Krankheit#premature birth, miscarriage
+Urschlechten#Pocken, Blattern (bayerisch, österreichisch)#Krankheit#smallpox (Bavarian, Austrian)
 ut asserit#wie sie (er) angibt, nach ihrer (seiner) Aussage#Latein#as she (he) states
 ut dicitur#wie es heißt, angeblich#Latein#as is said, reportedly
 ut fertur#wie man sagt, angeblich#Latein#as is said, reportedly
@@ -1222,8 +1405,10 @@ uxorem#(als) Ehefrau (Akkusativ), z. B. „duxit uxorem“: nahm zur Frau#Latein
 uxoris#der Ehefrau (Genitiv)#Latein#of the wife
 vagabundus#Landstreicher, Vagabund#Latein#vagabond
 vagus#umherziehend; Landstreicher#Latein#wandering; vagrant
+variolae#Pocken, Blattern (lat.)#Krankheit#smallpox (Latin)
 Vasall#Lehnsmann#Stand#vassal
 venator#Jäger (lat.)#Beruf#hunter (Latin)
+vermes#Würmer (lat.)#Krankheit#worms (Latin)
 Verwalter#Gutsverwalter#Beruf#estate manager
 vesperi#abends#Latein#in the evening
 vespertina#abendlich, am Abend#Latein#of the evening
@@ -1270,7 +1455,11 @@ Wagner#Stellmacher: baut Wagen und Räder#Beruf#wheelwright, cartwright
 Walker#walkt Tuch#Beruf#fuller
 Walkmüller#walkt (verdichtet) Tuch in der Walkmühle#Beruf#fuller (at a fulling mill)
 Wasenmeister#Abdecker: beseitigt verendetes Vieh auf dem Schindanger (Wasen); oft zugleich Scharfrichter oder dessen Gehilfe#Beruf#knacker who disposed of dead cattle; often also the executioner or his helper
+Wasserpocken#Windpocken#Krankheit#chickenpox
+Wasserscheu#Tollwut#Krankheit#hydrophobia, rabies
+Wassersucht#Ansammlung von Wasser im Körper (Ödeme), meist bei Herz-, Nieren- oder Leberleiden#Krankheit#dropsy, oedema, mostly from heart, kidney or liver disease
 Weber#webt Stoffe#Beruf#weaver
+Wechselfieber#Malaria, Fieber mit regelmäßig wiederkehrenden Anfällen#Krankheit#intermittent fever, ague, malaria
 Wehmutter#Hebamme#Beruf#midwife
 Weingärtner#Weinbauer (oft auf fremdem Land)#Beruf#vine dresser
 Weinschenk#Weinwirt#Beruf#wine tavern keeper
@@ -1287,6 +1476,12 @@ wohlweise#Ehrenbeiwort für Ratsherren#Stand#most wise (honorific of councillors
 Wollkämmer#kämmt Wolle für das Spinnen#Beruf#wool comber
 Wollweber#webt Wollstoffe#Beruf#wool weaver
 Wundarzt#Chirurg ohne Universitätsstudium, handwerklich ausgebildet#Beruf#surgeon trained as a craftsman, not at a university
+Wundfieber#Fieber nach einer Verletzung (Wundinfektion)#Krankheit#wound fever
+Würmer#Wurmbefall (als Todesursache bei Kindern häufig genannt)#Krankheit#worms (often named as a cause of death in children)
+Wurmfieber#Fieber, das man Würmern zuschrieb#Krankheit#worm fever, fever put down to worms
+Zahnen#Durchbruch der Zähne; als Todesursache bei Kleinkindern: Fieber und Krämpfe während des Zahnens#Krankheit#teething; as a cause of death in small children: fever and convulsions while teething
+Zahnkrämpfe#Krämpfe bei Kleinkindern während des Zahnens#Krankheit#convulsions while teething
+Zehrfieber#Fieber mit Auszehrung, meist bei Tuberkulose#Krankheit#wasting fever, mostly in tuberculosis
 Zeidler#Waldbienenzüchter: hält Bienen in ausgehöhlten Bäumen#Beruf#forest beekeeper
 Zeugmacher#webt leichte Wollstoffe#Beruf#weaver of light woollen stuffs
 Zeugschmied#schmiedet Werkzeuge#Beruf#toolsmith
