@@ -27,13 +27,21 @@ aetatis#des Alters; im Alter von#Latein#of the age; aged
 aetatis suae#seines (ihres) Alters, im Alter von#Latein#of his (her) age, aged
 affinis#Verschwägerter, angeheirateter Verwandter#Latein#relative by marriage
 affinitas#Schwägerschaft (Verwandtschaft durch Heirat)#Latein#affinity (relationship by marriage)
+Agnaten#Verwandte im Mannesstamm (durch Männer vom gleichen Stammvater)#Verwandtschaft#agnates, kin in the male line
 agricola#Bauer, Ackerbauer#Latein#farmer, husbandman
+Ahn#Vorfahr#Verwandtschaft#ancestor
+Ahne#Vorfahr, Vorfahrin<br>regional auch: Großvater oder Großmutter#Verwandtschaft#ancestor; in some regions also grandfather or grandmother
+Ahnentafel#Aufstellung aller Vorfahren einer Person#Verwandtschaft#pedigree, ancestor table
+Ahnfrau#weibliche Vorfahrin, Stammmutter#Verwandtschaft#female ancestor
+Ahnherr#männlicher Vorfahr, Stammvater#Verwandtschaft#male ancestor, progenitor
 Aktuar#Gerichtsschreiber, Protokollführer#Beruf#court clerk, recorder
 Akziser#erhebt die Akzise (Verbrauchssteuer)#Beruf#excise collector
 alias#sonst, anders genannt; auch: früher#Latein#otherwise (called), alias; also: formerly
 Altenteiler#Altbauer, der vom Altenteil lebt#Stand#retired farmer living on his reserved portion
 Altersschwäche#Tod aus Alter und Kräfteverfall ohne bestimmte Krankheit#Krankheit#old age, death from age and decline without a specific illness
+Altmutter#Großmutter; Vorfahrin#Verwandtschaft#grandmother; ancestress
 Altsitzer#Altbauer, der den Hof übergeben hat und vom Altenteil lebt#Stand#retired farmer living on his reserved portion
+Altvater#Großvater; Vorfahr, Stammvater#Verwandtschaft#grandfather; ancestor, patriarch
 alumna#Pflegetochter, Zögling#Latein#foster daughter, pupil
 alumnus#Pflegesohn, Zögling#Latein#foster son, pupil
 amita#Tante väterlicherseits, Schwester des Vaters#Latein#paternal aunt, father's sister
@@ -44,6 +52,7 @@ Amtsschreiber#Schreiber eines Amtes#Beruf#clerk of a district office
 Anabaptista#Wiedertäufer, Täufer#Latein#Anabaptist
 Anbauer#Besitzer einer spät angelegten kleinen Stelle ohne Anteil an den alten Hufen (niedersächsisch)#Stand#holder of a small, late-founded holding without share in the old hides (Lower Saxon)
 ancilla#Magd#Latein#maid
+Andergeschwisterkind#Cousin oder Cousine zweiten Grades (Kind eines Geschwisterkindes der Eltern)#Verwandtschaft#second cousin
 angina#Halsentzündung, Bräune (lat.)#Krankheit#quinsy, sore throat (Latin)
 anni#des Jahres (Genitiv); Jahre (Mehrzahl)#Latein#of the year; years
 anni currentis#des laufenden Jahres#Latein#of the current year
@@ -62,12 +71,15 @@ antea#vorher, früher#Latein#before, earlier
 antecessor#Vorgänger (im Amt oder auf dem Hof)#Latein#predecessor (in office or on the farm)
 antemeridiana#vormittäglich (z. B. hora antemeridiana)#Latein#of the forenoon
 anus#alte Frau, Greisin#Latein#old woman
+Anverwandte#Verwandte (Mehrzahl oder weiblich)#Verwandtschaft#relatives; female relative
+Anverwandter#Verwandter#Verwandtschaft#relative
 apoplexia#Schlagfluss, Schlaganfall (lat.)#Krankheit#apoplexy, stroke (Latin)
 arthritis#Gicht, Gelenkleiden (lat.)#Krankheit#gout, arthritis (Latin)
 arx#Burg#Latein#castle, citadel
 Aschenbrenner#brennt Holzasche für Pottasche#Beruf#ash burner (for potash)
 asseritur#wird angegeben, soll sein#Latein#is stated, is alleged to be
 asthma#Atemnot, Engbrüstigkeit#Krankheit#asthma
+Aszendenten#Vorfahren, Verwandte in aufsteigender Linie#Verwandtschaft#ascendants, ancestors
 atavus#Vater des Ururgroßvaters; allgemein: Ahn, Vorfahr#Latein#father of a great-great-grandfather; generally: ancestor
 atque#und#Latein#and
 atrophia#Abzehrung, besonders bei Kindern (lat.)#Krankheit#atrophy, wasting, especially in children (Latin)
@@ -88,6 +100,7 @@ Bäcker#Brotbäcker#Beruf#baker
 Bader#Betreiber einer Badestube; zugleich Wundarzt, Barbier und Schröpfer#Beruf#keeper of a bathhouse; also surgeon, barber and cupper
 Balbierer#Barbier, Wundarzt#Beruf#barber-surgeon
 balneator#Bader (lat.)#Beruf#bathhouse keeper (Latin)
+Bankert#uneheliches Kind#Verwandtschaft#bastard, illegitimate child
 bannum#Aufgebot#Latein#banns
 Bannwart#Feld- und Waldhüter (südwestdeutsch)#Beruf#field and forest warden (South-West German)
 baptisma#Taufe#Latein#baptism
@@ -107,6 +120,8 @@ baptizavit#er hat getauft#Latein#he baptized
 Barbier#Bartscherer; oft zugleich Wundarzt#Beruf#barber; often also surgeon
 barbitonsor#Barbier (lat.)#Beruf#barber (Latin)
 Barchentweber#webt Barchent (Mischgewebe aus Leinen und Baumwolle)#Beruf#fustian weaver
+Base#Cousine<br>älter: Tante, besonders Schwester des Vaters; auch allgemein weibliche Verwandte#Verwandtschaft#female cousin; older: aunt, especially father's sister; also female relative in general
+Bastard#uneheliches Kind#Verwandtschaft#bastard, illegitimate child
 Bauchfluss#Durchfall#Krankheit#diarrhoea, flux
 Bauchgrimmen#Leibschmerzen, Kolik#Krankheit#gripes, colic
 Bauchwassersucht#Wasseransammlung im Bauch#Krankheit#dropsy of the abdomen, ascites
@@ -137,6 +152,7 @@ Blechschmied#Klempner#Beruf#tinsmith
 Bleicher#bleicht Leinwand und Garn#Beruf#bleacher
 Blödsinn#Schwachsinn, geistige Behinderung#Krankheit#idiocy, mental disability
 Blutfluss#starke Blutung, besonders bei Frauen#Krankheit#haemorrhage, especially in women
+Blutsfreund#Blutsverwandter#Verwandtschaft#blood relative
 Blutsturz#plötzliches starkes Bluthusten oder Bluterbrechen, oft bei Tuberkulose#Krankheit#haemorrhage, sudden coughing or vomiting of blood, often in tuberculosis
 Bönhase#Handwerker ohne Zunftrecht (norddeutsch)#Stand#craftsman working without guild right (North German)
 Bortenwirker#wirkt Borten#Beruf#braid weaver
@@ -147,6 +163,7 @@ Branntweinbrenner#brennt Branntwein#Beruf#distiller
 Brauer#Bierbrauer#Beruf#brewer
 Bräuer#Bierbrauer#Beruf#brewer
 Bräune#Halsentzündung mit Atemnot, besonders Diphtherie oder Krupp#Krankheit#quinsy, throat inflammation with choking, especially diphtheria or croup
+Brautleute#Braut und Bräutigam#Verwandtschaft#bride and bridegroom
 braxator#Bierbrauer (lat.)#Beruf#brewer (Latin)
 Brechruhr#Erbrechen und Durchfall; oft Cholera#Krankheit#vomiting and diarrhoea; often cholera
 Brenner#Branntweinbrenner; auch Köhler oder Kalkbrenner#Beruf#distiller; also charcoal or lime burner
@@ -290,6 +307,7 @@ denatus#verstorben (männlich)#Latein#deceased (masculine)
 dentitio#Zahnen (lat.)#Krankheit#teething (Latin)
 denuntiatio#Aufgebot; Anzeige#Latein#publication of banns; notice
 Deputant#Landarbeiter, der großenteils in Naturalien (Deputat) entlohnt wird#Stand#farm labourer paid largely in kind
+Deszendenten#Nachkommen, Verwandte in absteigender Linie#Verwandtschaft#descendants
 diaconus#Diakon; evangelisch oft der zweite Pfarrer, Hilfsprediger#Latein#deacon; Protestant often the second pastor
 diarrhoea#Durchfall (lat.)#Krankheit#diarrhoea (Latin)
 dicta#genannt; die Genannte (weiblich)#Latein#called, named; the said (feminine)
@@ -339,12 +357,26 @@ ecclesia filialis#Filialkirche, Tochterkirche einer Pfarrei#Latein#chapel of eas
 ecclesia matrix#Mutterkirche, Pfarrkirche#Latein#mother church, parish church
 Edelmann#Adeliger#Stand#nobleman
 Edler#Adelsprädikat des untersten Adels#Stand#lowest rank of nobility
+Eheconsorte#Ehegatte, Ehegattin#Verwandtschaft#spouse
+Ehefrau#Frau in einer Ehe, Gattin#Verwandtschaft#wife
+Ehefraw#Ehefrau (ältere Schreibung)#Verwandtschaft#wife (old spelling)
+Ehegatte#Ehemann oder Ehefrau#Verwandtschaft#spouse
+Ehegattin#Ehefrau#Verwandtschaft#wife
+Ehegespons#Ehegatte, Ehegattin#Verwandtschaft#spouse
 Ehehalten#Dienstboten, Gesinde (bayerisch, österreichisch)#Stand#servants (Bavarian, Austrian)
+Ehekonsorte#Ehegatte, Ehegattin#Verwandtschaft#spouse
+Eheleute#Ehemann und Ehefrau#Verwandtschaft#married couple
+Eheliebste#Ehefrau#Verwandtschaft#beloved wife
+Ehemann#Gatte#Verwandtschaft#husband
+Eheweib#Ehefrau#Verwandtschaft#wife
+Ehewirt#Ehemann#Verwandtschaft#husband
+Ehewirtin#Ehefrau#Verwandtschaft#wife
 ehrbar#ehrenhaft, angesehen (Beiwort für einfache Leute)#Stand#respectable (epithet of common people)
 ehrenfest#Beiwort für angesehene Bürger, Beamte und niederen Adel#Stand#honourable (epithet of notable burghers, officials and lower nobility)
 ehrengeachtet#in Ehren geachtet (Beiwort für Bürger und Bauern)#Stand#held in honour (epithet of burghers and farmers)
 ehrenhaft#ehrbar, angesehen#Stand#honourable, respectable
 ehrsam#ehrbar (Beiwort für Handwerker, Bauern und Bürger)#Stand#honourable (epithet of craftsmen, farmers and burghers)
+Eidam#Schwiegersohn#Verwandtschaft#son-in-law
 Eigenbehöriger#Leibeigener in Westfalen#Stand#bondsman in Westphalia
 Einlieger#wohnt zur Miete im Haus eines anderen, meist Tagelöhner (norddeutsch)#Stand#lodger in another's house, usually a day labourer (North German)
 Einwohner#Einwohner; oft im Unterschied zum Bürger: ohne volles Bürgerrecht#Stand#inhabitant; often, as against a burgher: without full civic rights
@@ -424,6 +456,8 @@ filius adoptivus#Adoptivsohn, angenommener Sohn#Latein#adopted son
 filius illegitimus#unehelicher Sohn#Latein#illegitimate son
 filius legitimus#ehelicher Sohn#Latein#legitimate son
 filius naturalis#leiblicher Sohn; allein gebraucht meist: unehelicher Sohn#Latein#natural son; used alone usually: illegitimate son
+Findelkind#ausgesetztes und gefundenes Kind#Verwandtschaft#foundling
+Findling#Findelkind#Verwandtschaft#foundling
 Fistel#röhrenförmiges Geschwür#Krankheit#fistula
 Flaschner#Klempner (schwäbisch)#Beruf#tinsmith (Swabian)
 Fleckfieber#Flecktyphus, durch Läuse übertragen#Krankheit#typhus fever, spread by lice
@@ -456,6 +490,8 @@ Freiherr#Adelstitel zwischen Ritter und Graf, Baron#Stand#baron
 Freiin#unverheiratete Tochter eines Freiherrn#Stand#unmarried daughter of a baron
 Freimann#Scharfrichter, Henker (süddeutsch)#Beruf#executioner (South German)
 Freimeister#Handwerksmeister außerhalb der Zunft, vom Landesherrn zugelassen#Stand#master craftsman outside the guild, licensed by the ruler
+Freund#Freund<br>älter: Verwandter#Verwandtschaft#friend; older: relative
+Freundschaft#Freundschaft<br>älter: Verwandtschaft, die Verwandten#Verwandtschaft#friendship; older: kinship, the relatives
 Friesel#fieberhafte Krankheit mit kleinen Bläschen auf der Haut#Krankheit#miliary fever, fever with small blisters on the skin
 Frieselfieber#Friesel: Fieber mit Bläschenausschlag#Krankheit#miliary fever
 Fronbote#Gerichtsbote#Beruf#court messenger
@@ -470,10 +506,13 @@ gangraena#Brand, Wundbrand (lat.)#Krankheit#gangrene (Latin)
 Gänsehirt#Hüter der Gänse#Beruf#gooseherd
 Gärtner#Gärtner<br>in Schlesien und Sachsen: Besitzer einer kleinen Stelle mit Haus und Garten, zu Diensten auf dem Gut verpflichtet#Stand#gardener; in Silesia and Saxony: smallholder with house and garden, owing labour to the estate
 Gastwirt#Inhaber eines Gasthauses#Beruf#innkeeper
+Gebrüder#Brüder; auch Geschwister gemeinsam#Verwandtschaft#brothers; also siblings together
 Gefreiter#Soldat mit erstem Dienstgrad, vom Wachestehen befreit#Beruf#lance corporal
 Gehirnentzündung#Gehirn- oder Hirnhautentzündung#Krankheit#brain fever
 Gelbgießer#gießt Waren aus Messing#Beruf#brass founder
 Gelbsucht#Gelbfärbung von Haut und Augen bei Leber- oder Gallenleiden#Krankheit#jaundice
+Gemahl#Ehemann (gehobene Sprache)#Verwandtschaft#husband, consort
+Gemahlin#Ehefrau (gehobene Sprache)#Verwandtschaft#wife, consort
 Gemeindediener#Diener der Gemeinde, Ausrufer#Beruf#parish or village servant, crier
 Gemeinsmann#stimmberechtigtes Mitglied einer Gemeinde#Stand#voting member of a community
 gemella#Zwilling (Mädchen)#Latein#twin (girl)
@@ -491,11 +530,17 @@ Geometer#Landvermesser#Beruf#surveyor
 Gerber#gerbt Häute zu Leder#Beruf#tanner
 Gerichtsschreiber#Schreiber eines Gerichts#Beruf#court clerk
 germanus#leiblich, vollbürtig (von Geschwistern); auch: deutsch#Latein#full (of siblings); also: German
+Geschlecht#Familie, Abstammungslinie; auch Geschlecht (männlich, weiblich)#Verwandtschaft#family, lineage; also sex
+Geschwisterkind#Kind eines Geschwisters der Eltern: Cousin, Cousine#Verwandtschaft#child of a parent's sibling: first cousin
 Geschwulst#Schwellung, Tumor#Krankheit#swelling, tumour
 Geschwür#eiternde Wunde, Ulkus#Krankheit#ulcer, abscess
 Geselle#Handwerker nach der Lehre, der bei einem Meister arbeitet#Stand#journeyman
 Gesinde#Knechte und Mägde eines Hauses oder Hofes#Stand#household servants, farmhands and maids
+Gespons#Ehegatte, Ehegattin; auch Braut oder Bräutigam#Verwandtschaft#spouse; also bride or bridegroom
 gestreng#Ehrenbeiwort für Adelige und hohe Beamte#Stand#honorific of nobles and high officials
+Gevatter#Taufpate<br>auch: die Eltern und Paten eines Kindes untereinander; allgemein Freund, Nachbar#Verwandtschaft#godfather; also: the parents and godparents of a child to each other; generally friend, neighbour
+Gevatterin#Taufpatin; auch Anrede unter Paten und Eltern#Verwandtschaft#godmother; also form of address between godparents and parents
+Gevatterschaft#Patenschaft; die Paten eines Kindes#Verwandtschaft#godparenthood; the godparents of a child
 Gewächs#Geschwulst, Tumor#Krankheit#growth, tumour
 Gicht#Gelenkleiden<br>in älteren Quellen auch: Krämpfe, Lähmung, Gliederreißen#Krankheit#gout; in older sources also: cramps, palsy, rheumatic pains
 Gichter#Krämpfe, besonders bei Kindern (süddeutsch)#Krankheit#convulsions, especially in children (South German)
@@ -504,6 +549,8 @@ Glasmacher#stellt Glas her#Beruf#glassmaker
 Glockengießer#gießt Glocken#Beruf#bell founder
 Glöckner#läutet die Glocken#Beruf#bell-ringer
 goldene Ader#Hämorrhoiden#Krankheit#piles, haemorrhoids
+Gote#Patin (süddeutsch, schweizerisch)#Verwandtschaft#godmother (South German, Swiss)
+Götti#Pate (schweizerisch)#Verwandtschaft#godfather (Swiss)
 gradus#Grad (der Verwandtschaft)#Latein#degree (of kinship)
 Graf#Adelstitel über dem Freiherrn#Stand#count
 gratis#unentgeltlich, ohne Gebühren#Latein#free of charge
@@ -525,9 +572,14 @@ haeres#Erbe#Latein#heir
 haereticus#Ketzer, Andersgläubiger#Latein#heretic
 Häfner#Töpfer; Ofensetzer (süddeutsch)#Beruf#potter; stove fitter (South German)
 Hafner#Töpfer; Ofensetzer (süddeutsch, österreichisch)#Beruf#potter; stove fitter (South German, Austrian)
+Hagestolz#alter Junggeselle#Verwandtschaft#confirmed old bachelor
 Halbbauer#Besitzer eines halben Bauernhofes (einer halben Hufe)#Stand#half-farmer holding half a hide
+Halbbruder#Bruder mit nur einem gemeinsamen Elternteil#Verwandtschaft#half-brother
+halbbürtig#mit nur einem gemeinsamen Elternteil (von Geschwistern)#Verwandtschaft#of the half blood (of siblings)
 Halbhüfner#Besitzer einer halben Hufe#Stand#holder of half a hide
+Halbschwester#Schwester mit nur einem gemeinsamen Elternteil#Verwandtschaft#half-sister
 Halbspänner#Bauer mit halbem Gespann, kleinerer Bauer (niedersächsisch)#Stand#farmer with half a team, smaller farmer (Lower Saxon)
+Halbwaise#Kind, dessen Vater oder Mutter gestorben ist#Verwandtschaft#half-orphan
 Halsbräune#Diphtherie, schwere Halsentzündung#Krankheit#diphtheria, severe sore throat
 Hammerschmied#schmiedet im Hammerwerk mit wassergetriebenem Hammer#Beruf#smith at a water-driven hammer mill
 Handelsmann#Kaufmann, Händler#Beruf#merchant, trader
@@ -536,11 +588,16 @@ Harnverhaltung#Unfähigkeit, Wasser zu lassen#Krankheit#retention of urine
 Hauer#Bergmann, der das Gestein löst; im Weinbau: Winzer (österreichisch)#Beruf#hewer (in a mine); in winegrowing: vine grower (Austrian)
 Häuer#Bergmann, der das Gestein oder Erz löst#Beruf#hewer (in a mine)
 Hauptmann#Führer einer Kompanie#Beruf#captain
+Hausfrau#Ehefrau, Frau des Hausherrn#Verwandtschaft#wife, mistress of the house
+Hausfraw#Hausfrau, Ehefrau (ältere Schreibung)#Verwandtschaft#wife (old spelling)
 Hausgenosse#Mitbewohner, Mieter im Haus eines anderen#Stand#co-resident, lodger
 Hausierer#wandernder Händler, der von Haus zu Haus verkauft#Beruf#pedlar, hawker
 Häusler#Besitzer eines kleinen Hauses ohne oder mit sehr wenig Land; lebt als Tagelöhner oder Handwerker#Stand#cottager owning a small house with little or no land; lives as day labourer or craftsman
 Hausmann#Inwohner, Mieter<br>regional auch: Hausverwalter, Hausmeister#Stand#lodger; in some regions also: caretaker
+Hausmutter#Ehefrau des Hausvaters, Hausherrin#Verwandtschaft#mistress of the household
 Häußler#Häusler: Besitzer eines kleinen Hauses mit wenig oder keinem Land#Stand#cottager with little or no land
+Hausvater#Familienoberhaupt, Herr des Hauses#Verwandtschaft#head of the household
+Hauswirt#Ehemann; Hausherr#Verwandtschaft#husband; master of the house
 häutige Bräune#Diphtherie, Krupp#Krankheit#membranous croup, diphtheria
 Hebamme#Geburtshelferin#Beruf#midwife
 hebdomada#Woche#Latein#week
@@ -571,6 +628,8 @@ hochehrwürdig#Titel für höhere Geistliche#Stand#title of higher clergy
 hochgeboren#Titel für Grafen und höheren Adel#Stand#title of counts and higher nobility
 hochwohlgeboren#Titel für niederen Adel und hohe Beamte#Stand#title of lower nobility and high officials
 hochwürdig#Titel für katholische Geistliche#Stand#title of Catholic clergy
+Hochzeiter#Bräutigam (süddeutsch)#Verwandtschaft#bridegroom (South German)
+Hochzeiterin#Braut (süddeutsch)#Verwandtschaft#bride (South German)
 hodie#heute#Latein#today
 Hofknecht#Knecht auf einem Gutshof#Beruf#farmhand on an estate
 Hofmeister#Verwalter eines Hofes oder Gutes; Erzieher junger Adeliger#Beruf#steward of a court or estate; tutor of young nobles
@@ -600,6 +659,7 @@ hujus loci#dieses Ortes, von hier#Latein#of this place, from here
 humata#beerdigt, bestattet (weiblich)#Latein#interred (feminine)
 humatus#beerdigt, bestattet (männlich)#Latein#interred (masculine)
 Hundswut#Tollwut#Krankheit#rabies
+Hurkind#uneheliches Kind (derber Ausdruck)#Verwandtschaft#illegitimate child (coarse)
 Husar#leichter Reiter#Beruf#hussar
 Hutmacher#stellt Hüte her#Beruf#hatter
 Hüttenmann#Arbeiter in einer Schmelzhütte#Beruf#smelter worker
@@ -687,14 +747,20 @@ Kätner#Besitzer einer Kate, eines kleinen Hauses mit wenig oder keinem Land; of
 Kattundrucker#bedruckt Baumwollstoffe#Beruf#calico printer
 Kaufmann#Kaufmann, Großhändler (im Unterschied zum Krämer, der im Kleinen verkauft)#Beruf#merchant
 Kaviller#Abdecker (mitteldeutsch)#Beruf#knacker (Central German)
+Kegel#uneheliches Kind (daher „Kind und Kegel“: eheliche und uneheliche Kinder, die ganze Familie)#Verwandtschaft#illegitimate child (hence "Kind und Kegel": the whole family)
 Kellner#Verwalter der Einkünfte und Vorräte eines Amtes, Klosters oder Hofes#Beruf#steward in charge of revenues and stores
 Kesselschmied#stellt Kessel her#Beruf#boilermaker, kettle smith
 Kessler#Kesselmacher, Kesselflicker#Beruf#kettle maker, tinker
 Kindbett#Wochenbett; als Todesursache: gestorben bei oder nach der Geburt#Krankheit#childbed; as a cause of death: died in or after childbirth
 Kindbettfieber#Fieber der Wöchnerin nach der Geburt (Wundinfektion)#Krankheit#puerperal fever, childbed fever
+Kindeskind#Enkel, Enkelin#Verwandtschaft#grandchild
+Kindeskinder#Enkel und weitere Nachkommen#Verwandtschaft#grandchildren and further descendants
 Kindfrau#Kinderfrau, Wärterin#Beruf#nanny
+Kindlein#kleines Kind#Verwandtschaft#little child
 Kindsblattern#Pocken bei Kindern#Krankheit#smallpox in children
 Kindsmagd#Magd, die die Kinder beaufsichtigt#Beruf#nursemaid
+Kindsmutter#Mutter, besonders eines unehelichen Kindes#Verwandtschaft#mother, especially of an illegitimate child
+Kindsvater#(angegebener) Vater eines unehelichen Kindes#Verwandtschaft#(named) father of an illegitimate child
 Kinnbackenkrampf#Wundstarrkrampf, Tetanus (besonders bei Neugeborenen)#Krankheit#lockjaw, tetanus (especially in newborns)
 Kirchner#Küster, Mesner#Beruf#sexton
 Kistler#Tischler (süddeutsch, schweizerisch)#Beruf#joiner (South German, Swiss)
@@ -704,11 +770,13 @@ Kleinknecht#jüngster, unterster Knecht auf einem Hof#Beruf#youngest, lowest far
 Kleinmagd#jüngste, unterste Magd auf einem Hof#Beruf#youngest maid on a farm
 Kleinschmied#Schlosser, schmiedet feinere Eisenwaren#Beruf#locksmith, smith for fine ironwork
 Klempner#Blechschmied#Beruf#tinsmith, plumber
+Knäblein#kleiner Junge, neugeborener Sohn#Verwandtschaft#little boy, newborn son
 Knappe#Bergmann; Gehilfe (besonders eines Müllers oder Tuchmachers); früher Edelknabe#Beruf#miner; journeyman (especially of a miller or clothier); earlier squire
 Knecht#Diener; besonders Bauernknecht, Arbeiter auf einem Hof#Stand#servant; especially farmhand
 Knochenhauer#Metzger (norddeutsch)#Beruf#butcher (North German)
 Knopfmacher#stellt Knöpfe her#Beruf#button maker
 Köbler#Kleinbauer, Inhaber eines kleinen Anwesens (bayerisch)#Stand#smallholder (Bavarian)
+Kognaten#Blutsverwandte durch weibliche Linien; auch allgemein Blutsverwandte#Verwandtschaft#cognates, kin through the female line; also blood relatives in general
 Kohlenbrenner#Köhler#Beruf#charcoal burner
 Köhler#brennt Holzkohle im Meiler#Beruf#charcoal burner
 Kolik#krampfartige Bauchschmerzen#Krankheit#colic
@@ -722,6 +790,7 @@ Kornett#Fähnrich der Reiterei#Beruf#cornet (cavalry ensign)
 Korporal#Unteroffizier, Führer einer Korporalschaft#Beruf#corporal
 Kossät#Kleinbauer mit Haus und wenig Land, ohne Gespann (brandenburgisch, pommersch)#Stand#cottager without a team (Brandenburg, Pomerania)
 Kossäte#Kleinbauer mit Haus und wenig Land, ohne Gespann (brandenburgisch, pommersch)#Stand#cottager without a team (Brandenburg, Pomerania)
+Kostkind#Kind, das gegen Kostgeld bei Fremden untergebracht ist#Verwandtschaft#child boarded out for payment
 Köthner#Kötner: Kleinbauer mit kleinem Haus und wenig Land#Stand#cottager, smallholder
 Kötner#Besitzer eines Kotens (kleinen Hauses) mit wenig Land, Kleinbauer (niedersächsisch)#Stand#cottager, smallholder (Lower Saxon)
 Kotsasse#Kleinbauer, Kätner (niederdeutsch)#Stand#cottager (Low German)
@@ -739,6 +808,7 @@ Krupp#Kehlkopfentzündung mit Atemnot, oft Diphtherie#Krankheit#croup, often dip
 Kübler#Böttcher, der Kübel und kleine Gefäße macht#Beruf#cooper making tubs and small vessels
 Küfer#Böttcher; auch Kellermeister (südwestdeutsch)#Beruf#cooper; also cellarman (South-West German)
 Kuhhirt#Hirt der Kühe (meist der Gemeindeherde)#Beruf#cowherd
+Kunkelmagen#Verwandte in weiblicher Linie (Kunkel: Spinnrocken)#Verwandtschaft#kin on the distaff side
 Kupferschmied#verarbeitet Kupfer zu Kesseln und Geschirr#Beruf#coppersmith
 Kupferstecher#sticht Bilder in Kupferplatten#Beruf#copper engraver
 Kürassier#schwerer Reiter mit Brustpanzer#Beruf#cuirassier
@@ -757,6 +827,8 @@ Lazarettfieber#Fleckfieber#Krankheit#hospital fever, typhus
 Lebensschwäche#Schwäche eines Neugeborenen, meist bei Frühgeburt#Krankheit#weakness of a newborn, mostly premature
 Lebküchler#Lebkuchenbäcker#Beruf#gingerbread baker
 Lebzelter#Lebkuchenbäcker, oft zugleich Wachszieher und Metsieder (süddeutsch, österreichisch)#Beruf#gingerbread baker, often also chandler and mead maker (South German, Austrian)
+ledig#unverheiratet<br>älter auch: frei, ungebunden#Verwandtschaft#unmarried, single; older also: free, unbound
+lediges Kind#uneheliches Kind (süddeutsch)#Verwandtschaft#illegitimate child (South German)
 Leerhäusler#Häusler ganz ohne Land#Stand#cottager without any land
 legitima#ehelich, rechtmäßig (weiblich)#Latein#legitimate, lawful (feminine)
 legitimata#legitimiert, nachträglich für ehelich erklärt (weiblich)#Latein#legitimated (feminine)
@@ -806,6 +878,8 @@ Lutheranus#lutherisch; Lutheraner#Latein#Lutheran
 macellarius#Metzger (lat.)#Beruf#butcher (Latin)
 Madame#verheiratete Frau gehobenen Standes#Stand#married woman of higher rank
 Magd#weibliche Dienstbotin; besonders Bauernmagd#Stand#maid; especially farm maid
+Mägdlein#kleines Mädchen#Verwandtschaft#little girl
+Mage#Verwandter (mittelalterlich)#Verwandtschaft#kinsman (medieval)
 magister#Meister; Lehrer; Inhaber des Magistergrades#Latein#master; teacher; holder of a master's degree
 Mahlknecht#Gehilfe des Müllers#Beruf#miller's man
 Mahlmüller#Getreidemüller#Beruf#grain miller
@@ -816,6 +890,7 @@ Mälzer#stellt Malz her#Beruf#maltster
 Mamsell#Demoiselle: unverheiratete Frau bürgerlichen Standes; auch Wirtschafterin#Stand#unmarried middle-class woman; also housekeeper
 mane#morgens, früh am Morgen#Latein#in the morning, early
 mania#Raserei, Tobsucht (lat.)#Krankheit#mania, madness (Latin)
+Mantelkind#vor der Ehe geborenes Kind, das durch die Heirat der Eltern ehelich wird (bei der Trauung „unter den Mantel genommen“)#Verwandtschaft#child born before the marriage and legitimated by the parents' wedding ("taken under the cloak")
 marasmus#Entkräftung, Auszehrung (lat.)#Krankheit#marasmus, wasting (Latin)
 marasmus senilis#Altersschwäche (lat.)#Krankheit#senile decay, old age (Latin)
 mariti#des Ehemannes (Genitiv)#Latein#of the husband
@@ -882,6 +957,7 @@ mortuus#gestorben, tot (männlich)#Latein#dead, deceased (masculine)
 mortuus est#ist gestorben (männlich)#Latein#died (masculine)
 mortuus natus#tot geboren (Knabe)#Latein#stillborn (boy)
 Mühlknecht#Gehilfe in einer Mühle#Beruf#miller's man
+Muhme#Tante, besonders Schwester der Mutter<br>auch allgemein: weibliche Verwandte, Base#Verwandtschaft#aunt, especially mother's sister; also generally: female relative, cousin
 Müller#betreibt eine Mühle#Beruf#miller
 Mundfäule#Entzündung der Mundschleimhaut#Krankheit#canker of the mouth, stomatitis
 munitus#gestärkt, versehen (mit den Sakramenten)#Latein#fortified (with the sacraments)
@@ -901,17 +977,20 @@ nativitas#Geburt#Latein#birth
 natu major#der Ältere (der Geburt nach)#Latein#the elder by birth
 natu minor#der Jüngere (der Geburt nach)#Latein#the younger by birth
 naturalis#natürlich, leiblich; allein gebraucht oft: unehelich#Latein#natural, by blood; used alone often: illegitimate
+natürliches Kind#uneheliches Kind#Verwandtschaft#natural, illegitimate child
 natus#geboren (von einem Knaben)#Latein#born (of a boy)
 natus est#ist geboren (von einem Knaben)#Latein#was born (of a boy)
 nauta#Schiffer (lat.)#Beruf#boatman (Latin)
 necatus#getötet#Latein#killed
 necessitas#Not, Notfall#Latein#necessity, emergency
+Neffe#Sohn des Bruders oder der Schwester<br>älter auch: Enkel#Verwandtschaft#nephew; older also: grandson
 neophytus#Neugetaufter, Neubekehrter#Latein#neophyte, newly baptized convert
 nepos#Enkel; auch Neffe#Latein#grandson; also nephew
 nepos ex fratre#Neffe, Sohn des Bruders#Latein#nephew, brother's son
 nepos ex sorore#Neffe, Sohn der Schwester#Latein#nephew, sister's son
 neptis#Enkelin; auch Nichte#Latein#granddaughter; also niece
 Nervenfieber#Typhus (Bauchtyphus), auch Fleckfieber; Fieber mit Benommenheit#Krankheit#nervous fever: typhoid or typhus, fever with stupor
+Niftel#Nichte; älter auch: Enkelin#Verwandtschaft#niece; older also: granddaughter
 nobilis#adelig; edel#Latein#noble
 nocte#in der Nacht, nachts#Latein#at night
 noctu#nachts#Latein#by night
@@ -955,6 +1034,8 @@ octo#acht#Latein#eight
 octogenarius#achtzigjährig#Latein#eighty years old
 octoginta#achtzig#Latein#eighty
 Ofensetzer#setzt Kachelöfen#Beruf#stove fitter
+Oheim#Onkel, besonders Bruder der Mutter<br>auch allgemein: männlicher Verwandter#Verwandtschaft#uncle, especially mother's brother; also generally: male relative
+Ohm#Onkel, Oheim#Verwandtschaft#uncle
 olim#einst, ehemals#Latein#formerly, once
 Ölmüller#presst Öl aus Lein, Raps oder Nüssen#Beruf#oil miller
 omnibus sacramentis munitus#mit allen Sterbesakramenten versehen#Latein#fortified with all the sacraments
@@ -984,11 +1065,13 @@ parochus#Pfarrer#Latein#parish priest
 partus#Geburt, Entbindung; auch das Neugeborene#Latein#birth, delivery; also the newborn
 partus praematurus#Frühgeburt (lat.)#Krankheit#premature birth (Latin)
 pastor#Pfarrer (eigentlich Hirte)#Latein#pastor (literally shepherd)
+Pate#Taufpate; Zeuge bei der Taufe#Verwandtschaft#godparent, sponsor at baptism
 pater#Vater#Latein#father
 pater ignotus#Vater unbekannt#Latein#father unknown
 pater incertus#Vater ungewiss#Latein#father uncertain
 pater putativus#vermeintlicher, angeblicher Vater#Latein#putative, reputed father
 paterfamilias#Hausvater, Familienoberhaupt#Latein#head of the household
+Patin#Taufpatin#Verwandtschaft#godmother
 patre ignoto#bei unbekanntem Vater#Latein#the father being unknown
 patrini#Paten, Taufpaten (Mehrzahl; oft auch Pate und Patin zusammen)#Latein#godparents (plural; often godfather and godmother together)
 patrinus#Pate, Taufpate#Latein#godfather
@@ -1017,6 +1100,7 @@ Pferdeknecht#Knecht, der die Pferde versorgt und mit ihnen pflügt und fährt#Be
 Pferdner#Bauer, der Pferde hält und Spanndienste leistet#Stand#farmer keeping horses and owing team service
 Pfister#Bäcker (süddeutsch, besonders eines Klosters oder Hofes)#Beruf#baker (South German, especially of a monastery or court)
 Pflasterer#Straßenpflasterer#Beruf#paver
+Pflegekind#Kind, das bei fremden Leuten aufwächst#Verwandtschaft#foster child
 Pfleger#Verwalter eines Amtes (bayerisch, österreichisch); auch Vormund#Beruf#district administrator (Bavarian, Austrian); also guardian
 Pfuscher#Handwerker ohne Zunftrecht#Stand#craftsman working without guild right
 pharmacopola#Apotheker (lat.)#Beruf#apothecary (Latin)
@@ -1184,6 +1268,7 @@ Schlagfluss#Schlaganfall#Krankheit#apoplexy, stroke
 Schleimfieber#Fieber mit Magen- und Darmbeschwerden, oft Bauchtyphus#Krankheit#mucous fever, often typhoid
 Schlosser#stellt Schlösser, Schlüssel und Beschläge her#Beruf#locksmith
 Schmelzer#schmilzt Erz in der Hütte#Beruf#smelter
+Schnur#Schwiegertochter#Verwandtschaft#daughter-in-law
 Schöffe#Beisitzer eines Gerichts, Urteiler#Beruf#lay judge, alderman
 Schönfärber#färbt in leuchtenden, feinen Farben#Beruf#dyer in fine colours
 Schreiner#Tischler (süd- und westdeutsch)#Beruf#joiner, cabinetmaker (South and West German)
@@ -1197,6 +1282,9 @@ Schuster#Schuhmacher#Beruf#shoemaker
 Schutzjude#Jude, der gegen Abgaben einen obrigkeitlichen Schutzbrief besitzt#Stand#protected Jew holding a letter of protection for a fee
 Schutzverwandter#Einwohner, der gegen Schutzgeld unter dem Schutz der Stadt lebt, ohne Bürgerrecht#Stand#resident living under the town's protection for a fee, without citizenship
 Schwachheit#Schwäche; bei Neugeborenen: zu schwach zum Leben#Krankheit#weakness; of newborns: too weak to live
+Schwager#Bruder des Ehegatten oder Ehemann der Schwester<br>älter auch allgemein: angeheirateter Verwandter#Verwandtschaft#brother-in-law; older also: relative by marriage in general
+Schwägerin#Schwester des Ehegatten oder Ehefrau des Bruders#Verwandtschaft#sister-in-law
+Schwäher#Schwiegervater#Verwandtschaft#father-in-law
 Schwämmchen#Soor, Pilzbefall im Mund bei Säuglingen#Krankheit#thrush in infants
 Schwäre#Geschwür, Eiterbeule#Krankheit#boil, abscess
 Schwarzbäcker#Bäcker von Roggen- oder Schwarzbrot#Beruf#baker of rye bread
@@ -1204,7 +1292,10 @@ Schwarzfärber#färbt schwarz und in dunklen Farben#Beruf#black dyer
 Schweinehirt#Hüter der Schweine, oft der Gemeinde#Beruf#swineherd
 schwere Not#Epilepsie#Krankheit#epilepsy
 Schwermut#Melancholie, Depression#Krankheit#melancholy
+Schwertmagen#Verwandte im Mannesstamm, väterlicherseits#Verwandtschaft#kin on the sword side, in the male line
+Schwieger#Schwiegermutter#Verwandtschaft#mother-in-law
 Schwindsucht#Lungentuberkulose<br>allgemein: jede Krankheit mit langsamer Abmagerung und Kräfteverfall#Krankheit#consumption, pulmonary tuberculosis; generally any wasting disease
+Schwippschwager#Bruder oder Schwager des Schwagers oder der Schwägerin; Ehemann der Schwägerin#Verwandtschaft#brother-in-law's brother or brother-in-law; husband of a sister-in-law
 scorbutus#Skorbut, Scharbock (lat.)#Krankheit#scurvy (Latin)
 scriba#Schreiber#Latein#scribe, clerk
 sculptor#Bildhauer (lat.)#Beruf#sculptor (Latin)
@@ -1217,6 +1308,7 @@ Seidenweber#webt Seide#Beruf#silk weaver
 Seifensieder#siedet Seife und zieht oft auch Kerzen#Beruf#soap boiler
 Seiler#dreht Seile und Stricke#Beruf#ropemaker
 Seitenstechen#Stechen in der Seite; als Todesursache meist Rippenfell- oder Lungenentzündung#Krankheit#stitch in the side; as a cause of death mostly pleurisy or pneumonia
+Seitenverwandte#Verwandte in der Seitenlinie (Geschwister, Onkel, Vettern)#Verwandtschaft#collateral relatives
 Seldner#Kleinbauer mit Haus und wenig Land (süddeutsch)#Stand#smallholder with a cottage (South German)
 semel#einmal#Latein#once
 senator#Ratsherr#Latein#councillor
@@ -1260,10 +1352,13 @@ sine liberis#ohne Kinder#Latein#without children
 sine luce et cruce#ohne Licht und Kreuz, d. h. ohne kirchliche Feier begraben (z. B. bei Selbstmördern)#Latein#without light and cross, i.e. buried without church rites (e.g. suicides)
 sine prole#ohne Nachkommen#Latein#without issue
 sine sacramentis#ohne Sakramente (gestorben)#Latein#without the sacraments (died)
+Sippe#Verwandtschaft, Geschlecht#Verwandtschaft#kin, clan
 Skrofeln#Skrofulose: geschwollene Halsdrüsen und Hautleiden, oft tuberkulös#Krankheit#scrofula, king's evil, often tuberculous
 Skrofulose#geschwollene Lymphknoten am Hals, Hautleiden, oft tuberkulös#Krankheit#scrofula
 socer#Schwiegervater#Latein#father-in-law
 socrus#Schwiegermutter#Latein#mother-in-law
+Söhnlein#kleiner Sohn#Verwandtschaft#little son
+Sohnsfrau#Schwiegertochter#Verwandtschaft#daughter-in-law
 Söldner#Kleinbauer mit Haus und wenig Land (süddeutsch, von Selde: kleines Haus)<br>auch: Soldat, Söldling#Stand#smallholder with a cottage (South German); also: mercenary soldier
 soluta#ledig, ungebunden (von einer Frau); oft von der Mutter eines unehelichen Kindes#Latein#single, unattached (of a woman); often of the mother of an illegitimate child
 solutus#ledig, ungebunden (von einem Mann)#Latein#single, unattached (of a man)
@@ -1276,6 +1371,7 @@ sororius#Schwager, Mann der Schwester#Latein#brother-in-law, sister's husband
 spectabilis#ansehnlich, angesehen (Titel für Amtleute und Ratsherren)#Latein#respectable (title of officials and councillors)
 Spengler#Klempner (süddeutsch, österreichisch)#Beruf#tinsmith, plumber (South German, Austrian)
 Spielmann#Musikant#Beruf#minstrel, musician
+Spindelmagen#Verwandte in weiblicher Linie, mütterlicherseits#Verwandtschaft#kin on the distaff side, in the female line
 Spinner#spinnt Garn#Beruf#spinner
 Spinnerin#spinnt Garn#Beruf#spinner (woman)
 Spitzpocken#Windpocken#Krankheit#chickenpox
@@ -1293,6 +1389,10 @@ Stadtpfeifer#Stadtmusikant#Beruf#town piper, town musician
 Stadtphysikus#Stadtarzt, Amtsarzt einer Stadt#Beruf#town physician
 Stadtschreiber#Schreiber und Kanzleivorsteher einer Stadt#Beruf#town clerk
 Stallknecht#Knecht, der das Vieh im Stall versorgt#Beruf#stable hand
+Stamm#Abstammungslinie, Familienzweig#Verwandtschaft#stock, line of descent
+Stammbaum#Darstellung der Abstammung als Baum#Verwandtschaft#family tree
+Stammtafel#Aufstellung der Nachkommen eines Stammvaters im Mannesstamm#Verwandtschaft#genealogical table of the male-line descendants
+Stammvater#ältester bekannter Vorfahr einer Familie im Mannesstamm#Verwandtschaft#progenitor, founder of a family line
 Standesherr#Angehöriger des 1806 mediatisierten hohen Adels#Stand#member of the high nobility mediatized in 1806
 Starrkrampf#Wundstarrkrampf, Tetanus#Krankheit#tetanus
 status animarum#Seelenstand: Verzeichnis aller Pfarrangehörigen nach Häusern und Familien#Latein#state of souls: list of all parishioners by house and family
@@ -1306,6 +1406,8 @@ Stellmacher#Wagner: baut Wagen und Räder (norddeutsch)#Beruf#wheelwright (North
 Sterbensläufte#Seuchenzeiten, Zeiten großen Sterbens#Krankheit#times of epidemic, times of great dying
 Stickfluss#Erstickungsanfall durch Schleim oder Wasser in den Luftwegen (z. B. Lungenödem)#Krankheit#suffocative catarrh, choking from fluid in the airways
 Stickhusten#Keuchhusten#Krankheit#whooping cough
+Stiefbruder#Sohn des Stiefvaters oder der Stiefmutter aus einer anderen Ehe, ohne gemeinsamen Elternteil#Verwandtschaft#stepbrother, with no parent in common
+Stiefschwester#Tochter des Stiefvaters oder der Stiefmutter aus einer anderen Ehe, ohne gemeinsamen Elternteil#Verwandtschaft#stepsister, with no parent in common
 stirps#Stamm, Abstammung, Geschlecht#Latein#stock, descent, lineage
 Strohdecker#deckt Dächer mit Stroh#Beruf#thatcher
 Strumpfstricker#strickt Strümpfe#Beruf#stocking knitter
@@ -1355,6 +1457,8 @@ thorus#Bett, Ehebett; übertragen: Ehe#Latein#bed, marriage bed; figuratively: m
 tinctor#Färber (lat.)#Beruf#dyer (Latin)
 Tischler#Möbel- und Bautischler#Beruf#joiner, cabinetmaker
 Tobsucht#Raserei, schwere Geisteskrankheit#Krankheit#raving madness
+Töchterlein#kleine Tochter#Verwandtschaft#little daughter
+Tochtermann#Schwiegersohn (süddeutsch, schweizerisch)#Verwandtschaft#son-in-law (South German, Swiss)
 Tödden#wandernde Händler aus dem nördlichen Westfalen, besonders mit Leinen#Beruf#itinerant traders from northern Westphalia, especially in linen
 Töpfer#stellt Tongeschirr her#Beruf#potter
 Torfstecher#sticht Torf#Beruf#peat cutter
@@ -1395,6 +1499,7 @@ unigenitus#einziger Sohn, einziges Kind#Latein#only son, only child
 unus#eins, ein#Latein#one
 unzeitig#zu früh (geboren)#Krankheit#premature (birth)
 unzeitige Geburt#Frühgeburt, Fehlgeburt#Krankheit#premature birth, miscarriage
+Urahn#früher Vorfahr; auch Urgroßvater#Verwandtschaft#remote ancestor; also great-grandfather
 Urschlechten#Pocken, Blattern (bayerisch, österreichisch)#Krankheit#smallpox (Bavarian, Austrian)
 ut asserit#wie sie (er) angibt, nach ihrer (seiner) Aussage#Latein#as she (he) states
 ut dicitur#wie es heißt, angeblich#Latein#as is said, reportedly
@@ -1410,8 +1515,10 @@ Vasall#Lehnsmann#Stand#vassal
 venator#Jäger (lat.)#Beruf#hunter (Latin)
 vermes#Würmer (lat.)#Krankheit#worms (Latin)
 Verwalter#Gutsverwalter#Beruf#estate manager
+verwitwet#Witwer oder Witwe geworden#Verwandtschaft#widowed
 vesperi#abends#Latein#in the evening
 vespertina#abendlich, am Abend#Latein#of the evening
+Vetter#Cousin<br>älter: Onkel, besonders Bruder des Vaters; auch allgemein männlicher Verwandter#Verwandtschaft#cousin; older: uncle, especially father's brother; also male relative in general
 vexillifer#Fähnrich, Fahnenträger#Latein#ensign, standard-bearer
 viaticum#Wegzehrung: die letzte Kommunion des Sterbenden#Latein#viaticum: the last communion of the dying
 vicarius#Vikar, Stellvertreter (des Pfarrers)#Latein#vicar, deputy (of the parish priest)
@@ -1445,13 +1552,17 @@ vitriarius#Glaser (lat.)#Beruf#glazier (Latin)
 vitricus#Stiefvater#Latein#stepfather
 Vogt#Verwalter und Richter im Namen eines Herrn; Amtmann#Beruf#reeve, bailiff acting for a lord
 Vollbauer#Besitzer eines vollen Bauernhofes (einer ganzen Hufe) mit eigenem Gespann#Stand#full farmer holding a whole hide with his own team
+vollbürtig#mit beiden Eltern gemeinsam (von Geschwistern)#Verwandtschaft#of the whole blood (of siblings)
 Vollspänner#Bauer mit vollem Gespann (niedersächsisch)#Stand#farmer with a full team (Lower Saxon)
+Vollwaise#Kind, dessen Eltern beide gestorben sind#Verwandtschaft#full orphan
+Vorkind#Kind aus einer früheren Ehe; auch vor der Ehe geborenes Kind#Verwandtschaft#child of a former marriage; also child born before the marriage
 vulgo#gemeinhin, im Volksmund genannt (vor einem Haus- oder Beinamen)#Latein#commonly called (before a house name or byname)
 vulnus#Wunde#Latein#wound
 Wachszieher#stellt Wachskerzen her#Beruf#wax chandler
 Wachtmeister#Unteroffizier bei der Reiterei#Beruf#sergeant (cavalry)
 Waffenschmied#schmiedet Waffen#Beruf#armourer, weaponsmith
 Wagner#Stellmacher: baut Wagen und Räder#Beruf#wheelwright, cartwright
+Waise#Kind, dessen Vater oder Mutter oder beide Eltern gestorben sind#Verwandtschaft#orphan
 Walker#walkt Tuch#Beruf#fuller
 Walkmüller#walkt (verdichtet) Tuch in der Walkmühle#Beruf#fuller (at a fulling mill)
 Wasenmeister#Abdecker: beseitigt verendetes Vieh auf dem Schindanger (Wasen); oft zugleich Scharfrichter oder dessen Gehilfe#Beruf#knacker who disposed of dead cattle; often also the executioner or his helper
@@ -1461,6 +1572,7 @@ Wassersucht#Ansammlung von Wasser im Körper (Ödeme), meist bei Herz-, Nieren- 
 Weber#webt Stoffe#Beruf#weaver
 Wechselfieber#Malaria, Fieber mit regelmäßig wiederkehrenden Anfällen#Krankheit#intermittent fever, ague, malaria
 Wehmutter#Hebamme#Beruf#midwife
+Weib#Frau; Ehefrau (ohne abwertenden Sinn)#Verwandtschaft#woman; wife (not derogatory)
 Weingärtner#Weinbauer (oft auf fremdem Land)#Beruf#vine dresser
 Weinschenk#Weinwirt#Beruf#wine tavern keeper
 Weißbäcker#Bäcker von Weißbrot und feinem Gebäck aus Weizenmehl#Beruf#baker of white bread and fine pastry
@@ -1468,6 +1580,14 @@ Weißbinder#Anstreicher, Tüncher (hessisch); regional auch Böttcher#Beruf#whit
 Weißgerber#gerbt mit Alaun feines, helles Leder#Beruf#tawer (alum tanning of fine leather)
 Winzer#Weinbauer#Beruf#vine grower
 Wirt#Gastwirt, Schankwirt#Beruf#innkeeper, publican
+Wittfrau#Witwe#Verwandtschaft#widow
+Wittib#Witwe#Verwandtschaft#widow
+Wittiber#Witwer#Verwandtschaft#widower
+Wittibin#Witwe#Verwandtschaft#widow
+Wittwe#Witwe (ältere Schreibung)#Verwandtschaft#widow (old spelling)
+Wittwer#Witwer (ältere Schreibung)#Verwandtschaft#widower (old spelling)
+Witwe#Frau, deren Ehemann gestorben ist#Verwandtschaft#widow
+Witwer#Mann, dessen Ehefrau gestorben ist#Verwandtschaft#widower
 wohlachtbar#sehr achtbar (Beiwort für Bürger)#Stand#most respectable (epithet of burghers)
 wohledel#Titel für angesehene Bürgerliche#Stand#title of notable commoners
 wohlehrwürdig#Titel für Geistliche#Stand#title of clergy
@@ -1486,8 +1606,10 @@ Zeidler#Waldbienenzüchter: hält Bienen in ausgehöhlten Bäumen#Beruf#forest b
 Zeugmacher#webt leichte Wollstoffe#Beruf#weaver of light woollen stuffs
 Zeugschmied#schmiedet Werkzeuge#Beruf#toolsmith
 Ziegler#stellt Ziegel her; Betreiber einer Ziegelei#Beruf#brick and tile maker
+Ziehkind#Pflegekind#Verwandtschaft#foster child
 Zimmermann#Bauhandwerker für Holzbauten und Dachstühle#Beruf#carpenter
 Zinngießer#gießt Geschirr aus Zinn#Beruf#pewterer
 Zinsbauer#Bauer, der dem Grundherrn Zins zahlt#Stand#farmer paying quit-rent to the lord
 Zöllner#erhebt Zoll#Beruf#toll collector
 Zuckerbäcker#Konditor#Beruf#confectioner
+Zwilling#eines von zwei gleichzeitig geborenen Kindern#Verwandtschaft#twin
