@@ -3,8 +3,10 @@ Stammgeflecht - Lexikondatei
 abavia#Ururgroßmutter#Latein#great-great-grandmother
 abavus#Ururgroßvater#Latein#great-great-grandfather
 Abdecker#Beseitiger und Verwerter verendeter Tiere (Haut, Knochen, Fett); oft zugleich Henkersknecht; galt als unehrlich#Beruf#knacker, renderer of dead animals
+Abfindung#Erbteil, mit dem die Geschwister des Hoferben abgefunden werden#Recht#settlement paid to the heir's siblings
 ablutus#abgewaschen; in Kirchenbüchern: getauft#Latein#washed; in parish registers: baptized
 abortus#Fehlgeburt#Latein#miscarriage
+Abschied#Entlassung<br>auch: Entlassungsschein, besonders aus dem Militär#Recht#discharge; also: discharge certificate, especially from the army
 Abzehrung#Auszehrung, Abmagerung#Krankheit#wasting, emaciation
 ac#und#Latein#and
 Acatholicus#nichtkatholisch (meist evangelisch)#Latein#non-Catholic (usually Protestant)
@@ -15,6 +17,7 @@ ad sepulturam#zum Begräbnis#Latein#to the burial
 adhuc#noch#Latein#still
 admodum reverendus#hochwürdig (Titel für Geistliche)#Latein#very reverend (title of clergy)
 adolescens#junger Mann, Jüngling#Latein#youth, young man
+Adoption#Annahme an Kindes statt#Recht#adoption
 adulter#Ehebrecher#Latein#adulterer
 adultera#Ehebrecherin#Latein#adulteress
 adulterium#Ehebruch#Latein#adultery
@@ -34,9 +37,12 @@ Ahne#Vorfahr, Vorfahrin<br>regional auch: Großvater oder Großmutter#Verwandtsc
 Ahnentafel#Aufstellung aller Vorfahren einer Person#Verwandtschaft#pedigree, ancestor table
 Ahnfrau#weibliche Vorfahrin, Stammmutter#Verwandtschaft#female ancestor
 Ahnherr#männlicher Vorfahr, Stammvater#Verwandtschaft#male ancestor, progenitor
+Akkord#Vertrag, Vergleich#Recht#agreement, contract
 Aktuar#Gerichtsschreiber, Protokollführer#Beruf#court clerk, recorder
 Akziser#erhebt die Akzise (Verbrauchssteuer)#Beruf#excise collector
 alias#sonst, anders genannt; auch: früher#Latein#otherwise (called), alias; also: formerly
+Alimente#Unterhaltszahlungen, besonders des Vaters für ein uneheliches Kind#Recht#maintenance, especially a father's payments for an illegitimate child
+Altenteil#Wohnung, Land und Naturalien, die sich ein Bauer bei der Hofübergabe für sein Alter vorbehält#Recht#reserved portion: dwelling, land and goods a farmer keeps for his old age when handing over the farm
 Altenteiler#Altbauer, der vom Altenteil lebt#Stand#retired farmer living on his reserved portion
 Altersschwäche#Tod aus Alter und Kräfteverfall ohne bestimmte Krankheit#Krankheit#old age, death from age and decline without a specific illness
 Altmutter#Großmutter; Vorfahrin#Verwandtschaft#grandmother; ancestress
@@ -47,13 +53,17 @@ alumnus#Pflegesohn, Zögling#Latein#foster son, pupil
 amita#Tante väterlicherseits, Schwester des Vaters#Latein#paternal aunt, father's sister
 amitinus#Vetter, Sohn der Vaterschwester#Latein#cousin, son of the father's sister
 Amme#Frau, die ein fremdes Kind stillt#Beruf#wet nurse
+Amt#Verwaltungs- und Gerichtsbezirk eines Landesherrn; auch eine Stelle, ein Dienst#Recht#district of administration and justice; also an office, a post
 Amtmann#Vorsteher eines Amtes, Verwaltungs- und oft Gerichtsbeamter einer Herrschaft#Beruf#bailiff, district officer of a lordship
 Amtsschreiber#Schreiber eines Amtes#Beruf#clerk of a district office
 Anabaptista#Wiedertäufer, Täufer#Latein#Anabaptist
 Anbauer#Besitzer einer spät angelegten kleinen Stelle ohne Anteil an den alten Hufen (niedersächsisch)#Stand#holder of a small, late-founded holding without share in the old hides (Lower Saxon)
 ancilla#Magd#Latein#maid
 Andergeschwisterkind#Cousin oder Cousine zweiten Grades (Kind eines Geschwisterkindes der Eltern)#Verwandtschaft#second cousin
+Anerbe#einziger Hoferbe, der den Hof ungeteilt erhält#Recht#sole heir to the undivided farm
+Anerbenrecht#Erbrecht, nach dem der Hof ungeteilt an einen Erben geht und die Geschwister abgefunden werden#Recht#impartible inheritance: the farm passes undivided to one heir, the siblings are paid off
 angina#Halsentzündung, Bräune (lat.)#Krankheit#quinsy, sore throat (Latin)
+Annahme an Kindes statt#Adoption#Recht#adoption
 anni#des Jahres (Genitiv); Jahre (Mehrzahl)#Latein#of the year; years
 anni currentis#des laufenden Jahres#Latein#of the current year
 annis#(mit) Jahren#Latein#(with) years
@@ -86,12 +96,17 @@ atrophia#Abzehrung, besonders bei Kindern (lat.)#Krankheit#atrophy, wasting, esp
 aurifaber#Goldschmied (lat.)#Beruf#goldsmith (Latin)
 auriga#Fuhrmann (lat.)#Beruf#carter, coachman (Latin)
 Ausbürger#Bürger einer Stadt, der auswärts wohnt#Stand#citizen of a town living elsewhere
+Ausgedinge#Altenteil (österreichisch, böhmisch, schlesisch)#Recht#reserved portion of a retired farmer (Austrian, Bohemian, Silesian)
 Ausgedinger#Altbauer im Ausgedinge#Stand#retired farmer living on his reserved portion
 Ausnehmer#Altbauer im Ausgedinge (österreichisch)#Stand#retired farmer living on his reserved portion (Austrian)
 Aussatz#Lepra#Krankheit#leprosy
 aussätzig#an Lepra erkrankt#Krankheit#leprous
+Ausstattung#Gabe der Eltern an ein Kind bei Heirat oder Gründung eines eigenen Hausstandes#Recht#portion given by parents to a child on marriage or setting up house
+Aussteuer#Ausstattung der Braut mit Hausrat, Wäsche und Kleidung#Recht#trousseau
+Austrag#Altenteil (bayerisch)#Recht#reserved portion of a retired farmer (Bavarian)
 Austrägler#Altbauer im Austrag, im Altenteil (bayerisch)#Stand#retired farmer living on his reserved portion (Bavarian)
 Auszehrung#Abmagerung und Kräfteverfall; meist Tuberkulose, auch Krebs oder Unterernährung#Krankheit#wasting, decline; mostly tuberculosis, also cancer or starvation
+Auszug#Altenteil (sächsisch, schlesisch)<br>auch: Abschrift eines Teils einer Urkunde#Recht#reserved portion of a retired farmer (Saxon, Silesian); also: extract of a document
 Auszügler#Altbauer im Auszug, im Altenteil (sächsisch, schlesisch)#Stand#retired farmer living on his reserved portion (Saxon, Silesian)
 avia#Großmutter#Latein#grandmother
 avunculus#Onkel mütterlicherseits, Bruder der Mutter#Latein#maternal uncle, mother's brother
@@ -127,6 +142,7 @@ Bauchgrimmen#Leibschmerzen, Kolik#Krankheit#gripes, colic
 Bauchwassersucht#Wasseransammlung im Bauch#Krankheit#dropsy of the abdomen, ascites
 Bauer#Landwirt mit eigenem oder erblich verliehenem Hof; im engeren Sinn der Vollbauer mit Gespann, im Unterschied zu Kätnern und Häuslern#Stand#farmer, peasant holding a farm; in the narrow sense a full farmer with a team
 Bauermeister#Dorfvorsteher, Gemeindevorsteher#Beruf#village headman
+Bauernbefreiung#Aufhebung der Leibeigenschaft und Erbuntertänigkeit und Ablösung der bäuerlichen Lasten (um 1780 bis 1850)#Recht#peasant emancipation (about 1780 to 1850)
 beatae memoriae#seligen Angedenkens; d. h. verstorben#Latein#of blessed memory, i.e. deceased
 Beck#Bäcker (süddeutsch)#Beruf#baker (South German)
 Beisass#Einwohner ohne volles Bürgerrecht#Stand#resident without full citizenship
@@ -152,6 +168,7 @@ Blechschmied#Klempner#Beruf#tinsmith
 Bleicher#bleicht Leinwand und Garn#Beruf#bleacher
 Blödsinn#Schwachsinn, geistige Behinderung#Krankheit#idiocy, mental disability
 Blutfluss#starke Blutung, besonders bei Frauen#Krankheit#haemorrhage, especially in women
+Blutgericht#Gericht über Verbrechen, auf die Todes- oder Leibesstrafe steht#Recht#court for capital crimes
 Blutsfreund#Blutsverwandter#Verwandtschaft#blood relative
 Blutsturz#plötzliches starkes Bluthusten oder Bluterbrechen, oft bei Tuberkulose#Krankheit#haemorrhage, sudden coughing or vomiting of blood, often in tuberculosis
 Bönhase#Handwerker ohne Zunftrecht (norddeutsch)#Stand#craftsman working without guild right (North German)
@@ -164,9 +181,11 @@ Brauer#Bierbrauer#Beruf#brewer
 Bräuer#Bierbrauer#Beruf#brewer
 Bräune#Halsentzündung mit Atemnot, besonders Diphtherie oder Krupp#Krankheit#quinsy, throat inflammation with choking, especially diphtheria or croup
 Brautleute#Braut und Bräutigam#Verwandtschaft#bride and bridegroom
+Brautschatz#Mitgift#Recht#dowry
 braxator#Bierbrauer (lat.)#Beruf#brewer (Latin)
 Brechruhr#Erbrechen und Durchfall; oft Cholera#Krankheit#vomiting and diarrhoea; often cholera
 Brenner#Branntweinbrenner; auch Köhler oder Kalkbrenner#Beruf#distiller; also charcoal or lime burner
+Briefprotokoll#amtliches Buch mit Abschriften von Verträgen und Urkunden#Recht#register of deeds and contracts
 Brinkkötter#Kleinstellenbesitzer am Dorfrand (westfälisch)#Stand#smallholder at the edge of the village (Westphalian)
 Brinksitzer#Besitzer einer kleinen Stelle am Dorfrand (Brink), meist ohne Ackerland (niedersächsisch)#Stand#smallholder with a cottage at the edge of the village, mostly without fields (Lower Saxon)
 Brunnenmacher#baut und reinigt Brunnen und Wasserleitungen#Beruf#well sinker, maker of water pipes
@@ -177,7 +196,10 @@ bubulcus#Rinderhirt, Ochsenknecht (lat.)#Beruf#cowherd, ox driver (Latin)
 Buchbinder#bindet Bücher#Beruf#bookbinder
 Büchsenmacher#stellt Gewehre her#Beruf#gunsmith
 Bürger#Einwohner einer Stadt mit vollem Bürgerrecht#Stand#burgher, citizen with full civic rights
+Bürgerbuch#Verzeichnis der neu aufgenommenen Bürger einer Stadt#Recht#register of admissions to citizenship
+Bürgereid#Eid bei der Aufnahme als Bürger#Recht#oath taken on admission as a burgher
 Bürgermeister#Vorsteher einer Stadt oder Gemeinde#Beruf#burgomaster, mayor
+Bürgerrecht#volles Recht eines Bürgers in einer Stadt#Recht#citizenship, burgher right
 Bürstenbinder#stellt Bürsten her#Beruf#brush maker
 Büttel#Gerichtsdiener, Ordnungshüter#Beruf#beadle, constable
 Büttner#Böttcher, Fassmacher (fränkisch, mitteldeutsch)#Beruf#cooper (Franconian, Central German)
@@ -215,6 +237,7 @@ circiter#ungefähr, etwa#Latein#about, approximately
 civis#Bürger#Latein#citizen, burgher
 civitas#Stadt; Bürgerschaft#Latein#city; citizenry
 clarissimus#hochberühmt, hochangesehen (Titel für Gelehrte)#Latein#most renowned (title of scholars)
+Codicill#Nachtrag zu einem Testament#Recht#codicil
 coelebs#ledig, unverheiratet#Latein#single, unmarried
 coemeterium#Friedhof, Kirchhof#Latein#cemetery, churchyard
 coenobium#Kloster#Latein#monastery
@@ -300,6 +323,7 @@ defuncta#verstorben; die Verstorbene#Latein#deceased; the deceased (woman)
 defuncti#des Verstorbenen (Genitiv); die Verstorbenen#Latein#of the deceased; the deceased (plural)
 defunctus#verstorben; der Verstorbene#Latein#deceased; the deceased (man)
 deinde#darauf, danach#Latein#then, thereafter
+Delinquent#Straftäter#Recht#offender
 delirium tremens#Säuferwahnsinn (lat.)#Krankheit#delirium tremens (Latin)
 Demoiselle#unverheiratete Frau aus gutem bürgerlichem Haus#Stand#unmarried woman of good middle-class family
 denata#verstorben (weiblich)#Latein#deceased (feminine)
@@ -336,6 +360,7 @@ domina#Herrin; Frau (Titel)#Latein#lady, Mrs (title)
 dominium#Herrschaft, Grundherrschaft#Latein#lordship, manor
 dominus#Herr (Titel für Adelige, Geistliche, Amtsträger, später auch Bürger)#Latein#lord, Mr (title of nobles, clergy, officials, later also burghers)
 domus#Haus; Haushalt#Latein#house; household
+Dorfgericht#Gericht der Dorfgemeinde unter dem Schultheißen#Recht#village court under the headman
 Dorfmeister#Dorfvorsteher#Beruf#village headman
 Dragoner#berittener Soldat, der auch zu Fuß kämpft#Beruf#dragoon
 Drahtzieher#zieht Draht#Beruf#wire drawer
@@ -357,6 +382,8 @@ ecclesia filialis#Filialkirche, Tochterkirche einer Pfarrei#Latein#chapel of eas
 ecclesia matrix#Mutterkirche, Pfarrkirche#Latein#mother church, parish church
 Edelmann#Adeliger#Stand#nobleman
 Edler#Adelsprädikat des untersten Adels#Stand#lowest rank of nobility
+Eheberedung#Verhandlung über Heirat und Heiratsgut; der daraus entstandene Ehevertrag#Recht#marriage negotiation; the resulting marriage contract
+Ehebruch#Beischlaf eines Verheirateten mit einer anderen Person#Recht#adultery
 Eheconsorte#Ehegatte, Ehegattin#Verwandtschaft#spouse
 Ehefrau#Frau in einer Ehe, Gattin#Verwandtschaft#wife
 Ehefraw#Ehefrau (ältere Schreibung)#Verwandtschaft#wife (old spelling)
@@ -364,10 +391,19 @@ Ehegatte#Ehemann oder Ehefrau#Verwandtschaft#spouse
 Ehegattin#Ehefrau#Verwandtschaft#wife
 Ehegespons#Ehegatte, Ehegattin#Verwandtschaft#spouse
 Ehehalten#Dienstboten, Gesinde (bayerisch, österreichisch)#Stand#servants (Bavarian, Austrian)
+Ehekonsens#Heiratserlaubnis der Obrigkeit oder der Eltern#Recht#permission to marry from the authorities or the parents
 Ehekonsorte#Ehegatte, Ehegattin#Verwandtschaft#spouse
+eheleiblich#ehelich und leiblich (von einem Kind)#Recht#legitimate and natural (of a child)
 Eheleute#Ehemann und Ehefrau#Verwandtschaft#married couple
+ehelich#aus einer Ehe stammend, legitim#Recht#legitimate, born in wedlock
 Eheliebste#Ehefrau#Verwandtschaft#beloved wife
 Ehemann#Gatte#Verwandtschaft#husband
+Ehepakten#Ehevertrag (österreichisch)#Recht#marriage contract (Austrian)
+Ehescheidung#Auflösung einer Ehe#Recht#divorce
+Ehestiftung#Ehevertrag#Recht#marriage settlement
+Eheversprechen#Versprechen, einander zu heiraten; sein Bruch konnte eingeklagt werden#Recht#promise of marriage; its breach could be sued
+Ehevertrag#Vertrag über das Vermögen der Eheleute, Mitgift und Erbfolge#Recht#marriage contract on property, dowry and inheritance
+Ehevogt#Ehemann als rechtlicher Vertreter seiner Frau#Recht#husband as his wife's legal guardian
 Eheweib#Ehefrau#Verwandtschaft#wife
 Ehewirt#Ehemann#Verwandtschaft#husband
 Ehewirtin#Ehefrau#Verwandtschaft#wife
@@ -375,9 +411,13 @@ ehrbar#ehrenhaft, angesehen (Beiwort für einfache Leute)#Stand#respectable (epi
 ehrenfest#Beiwort für angesehene Bürger, Beamte und niederen Adel#Stand#honourable (epithet of notable burghers, officials and lower nobility)
 ehrengeachtet#in Ehren geachtet (Beiwort für Bürger und Bauern)#Stand#held in honour (epithet of burghers and farmers)
 ehrenhaft#ehrbar, angesehen#Stand#honourable, respectable
+ehrlich#ehrbar, von gutem Ruf<br>„ehrlich geboren“: ehelich geboren, von ehrbaren Eltern (Voraussetzung für die Aufnahme in eine Zunft)#Recht#honest, of good name; "ehrlich geboren": born in wedlock of honourable parents (needed to join a guild)
 ehrsam#ehrbar (Beiwort für Handwerker, Bauern und Bürger)#Stand#honourable (epithet of craftsmen, farmers and burghers)
 Eidam#Schwiegersohn#Verwandtschaft#son-in-law
 Eigenbehöriger#Leibeigener in Westfalen#Stand#bondsman in Westphalia
+Eigenbehörigkeit#Leibeigenschaft in Westfalen#Recht#serfdom in Westphalia
+Eingebrachtes#Vermögen, das ein Ehegatte in die Ehe mitbringt#Recht#property a spouse brings into the marriage
+Einkindschaft#Vertrag, der Kinder aus verschiedenen Ehen im Erbrecht gleichstellt#Recht#unio prolium, contract putting children of different marriages on equal footing in inheritance
 Einlieger#wohnt zur Miete im Haus eines anderen, meist Tagelöhner (norddeutsch)#Stand#lodger in another's house, usually a day labourer (North German)
 Einwohner#Einwohner; oft im Unterschied zum Bürger: ohne volles Bürgerrecht#Stand#inhabitant; often, as against a burgher: without full civic rights
 eius#sein, ihr (Genitiv: dessen, deren)#Latein#his, her (of him, of her)
@@ -394,6 +434,11 @@ eodem die#am selben Tag#Latein#on the same day
 eodem mense#im selben Monat#Latein#in the same month
 ephippiarius#Sattler (lat.)#Beruf#saddler (Latin)
 epilepsia#Fallsucht, Epilepsie (lat.)#Krankheit#epilepsy (Latin)
+Erblasser#Person, deren Vermögen vererbt wird#Recht#testator, deceased whose estate is inherited
+Erbteil#Anteil eines Erben am Nachlass#Recht#share of an inheritance
+Erbteilung#Teilung des Nachlasses unter die Erben#Recht#division of an estate among the heirs
+Erbuntertänigkeit#erbliche Bindung der Bauern an eine Gutsherrschaft (östlich der Elbe)#Recht#hereditary subjection of peasants to an estate (east of the Elbe)
+Errungenschaft#während der Ehe erworbenes Vermögen#Recht#property acquired during the marriage
 erysipelas#Rotlauf, Wundrose (lat.)#Krankheit#erysipelas (Latin)
 Essigbrauer#stellt Essig her#Beruf#vinegar maker
 et#und#Latein#and
@@ -440,6 +485,7 @@ Feldscher#Wundarzt beim Militär#Beruf#army surgeon
 Feldscherer#Wundarzt beim Militär#Beruf#army surgeon
 Feldwebel#Unteroffizier einer Kompanie#Beruf#sergeant
 fere#fast, beinahe#Latein#almost, nearly
+Fideikommiss#unveräußerliches und unteilbares Familienvermögen, meist Grundbesitz#Recht#entailed family estate, inalienable and indivisible
 fidejussor#Bürge; in Taufeinträgen: Pate#Latein#surety; in baptism entries: godparent
 figulus#Töpfer (lat.)#Beruf#potter (Latin)
 filia#Tochter#Latein#daughter
@@ -472,6 +518,7 @@ Fluss#Katarrh, Schleimfluss<br>auch: rheumatische Schmerzen (Gliederfluss)#Krank
 fons#Quelle, Brunnen; in Kirchenbüchern der Taufbrunnen#Latein#spring, well; in parish registers the baptismal font
 fornicarius#Unzüchtiger, Vater eines unehelichen Kindes#Latein#fornicator, father of an illegitimate child
 fornicatio#Unzucht, außerehelicher Beischlaf#Latein#fornication
+Fornikation#außerehelicher Beischlaf, Unzucht#Recht#fornication
 Förster#Aufseher eines Waldes#Beruf#forester
 Fragner#Kleinhändler mit Lebensmitteln (bayerisch, österreichisch)#Beruf#grocer (Bavarian, Austrian)
 Frais#Krämpfe bei Kindern#Krankheit#convulsions in children
@@ -485,9 +532,11 @@ frater uterinus#Halbbruder von derselben Mutter#Latein#half-brother by the same 
 fratres#Brüder; auch Geschwister#Latein#brothers; also siblings
 fratris#des Bruders (Genitiv)#Latein#of the brother
 Freibauer#Bauer ohne grundherrliche Bindung#Stand#free farmer
+Freibrief#Urkunde über die Freilassung aus der Leibeigenschaft oder über ein Vorrecht#Recht#charter of release from serfdom or of a privilege
 Freifrau#Ehefrau eines Freiherrn, Baronin#Stand#baroness
 Freiherr#Adelstitel zwischen Ritter und Graf, Baron#Stand#baron
 Freiin#unverheiratete Tochter eines Freiherrn#Stand#unmarried daughter of a baron
+Freilassung#Entlassung aus der Leibeigenschaft#Recht#manumission, release from serfdom
 Freimann#Scharfrichter, Henker (süddeutsch)#Beruf#executioner (South German)
 Freimeister#Handwerksmeister außerhalb der Zunft, vom Landesherrn zugelassen#Stand#master craftsman outside the guild, licensed by the ruler
 Freund#Freund<br>älter: Verwandter#Verwandtschaft#friend; older: relative
@@ -507,6 +556,7 @@ Gänsehirt#Hüter der Gänse#Beruf#gooseherd
 Gärtner#Gärtner<br>in Schlesien und Sachsen: Besitzer einer kleinen Stelle mit Haus und Garten, zu Diensten auf dem Gut verpflichtet#Stand#gardener; in Silesia and Saxony: smallholder with house and garden, owing labour to the estate
 Gastwirt#Inhaber eines Gasthauses#Beruf#innkeeper
 Gebrüder#Brüder; auch Geschwister gemeinsam#Verwandtschaft#brothers; also siblings together
+Geburtsbrief#Bescheinigung ehelicher und ehrlicher Geburt, z. B. für die Aufnahme in eine Zunft#Recht#certificate of legitimate, honourable birth, e.g. for guild admission
 Gefreiter#Soldat mit erstem Dienstgrad, vom Wachestehen befreit#Beruf#lance corporal
 Gehirnentzündung#Gehirn- oder Hirnhautentzündung#Krankheit#brain fever
 Gelbgießer#gießt Waren aus Messing#Beruf#brass founder
@@ -528,14 +578,18 @@ genitus#gezeugt, geboren (männlich)#Latein#begotten, born (masculine)
 gens#Geschlecht, Sippe#Latein#clan, lineage
 Geometer#Landvermesser#Beruf#surveyor
 Gerber#gerbt Häute zu Leder#Beruf#tanner
+Gerichtsbuch#Buch eines Gerichts mit Urteilen, Käufen und Verträgen#Recht#court book of judgements, sales and contracts
 Gerichtsschreiber#Schreiber eines Gerichts#Beruf#court clerk
 germanus#leiblich, vollbürtig (von Geschwistern); auch: deutsch#Latein#full (of siblings); also: German
 Geschlecht#Familie, Abstammungslinie; auch Geschlecht (männlich, weiblich)#Verwandtschaft#family, lineage; also sex
+Geschlechtsvormund#Vormund einer Frau (Frauen brauchten für Rechtsgeschäfte einen männlichen Beistand)#Recht#guardian of a woman (women needed a male guardian for legal acts)
 Geschwisterkind#Kind eines Geschwisters der Eltern: Cousin, Cousine#Verwandtschaft#child of a parent's sibling: first cousin
 Geschwulst#Schwellung, Tumor#Krankheit#swelling, tumour
 Geschwür#eiternde Wunde, Ulkus#Krankheit#ulcer, abscess
 Geselle#Handwerker nach der Lehre, der bei einem Meister arbeitet#Stand#journeyman
 Gesinde#Knechte und Mägde eines Hauses oder Hofes#Stand#household servants, farmhands and maids
+Gesindeordnung#obrigkeitliche Ordnung über Rechte und Pflichten von Knechten, Mägden und Dienstherren#Recht#servants' ordinance
+Gesindezwang#Pflicht der Untertanenkinder, einige Jahre auf dem Hof der Herrschaft zu dienen#Recht#compulsory service of the subjects' children on the lord's estate
 Gespons#Ehegatte, Ehegattin; auch Braut oder Bräutigam#Verwandtschaft#spouse; also bride or bridegroom
 gestreng#Ehrenbeiwort für Adelige und hohe Beamte#Stand#honorific of nobles and high officials
 Gevatter#Taufpate<br>auch: die Eltern und Paten eines Kindes untereinander; allgemein Freund, Nachbar#Verwandtschaft#godfather; also: the parents and godparents of a child to each other; generally friend, neighbour
@@ -544,6 +598,7 @@ Gevatterschaft#Patenschaft; die Paten eines Kindes#Verwandtschaft#godparenthood;
 Gewächs#Geschwulst, Tumor#Krankheit#growth, tumour
 Gicht#Gelenkleiden<br>in älteren Quellen auch: Krämpfe, Lähmung, Gliederreißen#Krankheit#gout; in older sources also: cramps, palsy, rheumatic pains
 Gichter#Krämpfe, besonders bei Kindern (süddeutsch)#Krankheit#convulsions, especially in children (South German)
+Gilde#Genossenschaft von Kaufleuten oder Handwerkern#Recht#guild of merchants or craftsmen
 Glasbläser#bläst Glas#Beruf#glass blower
 Glasmacher#stellt Glas her#Beruf#glassmaker
 Glockengießer#gießt Glocken#Beruf#bell founder
@@ -560,10 +615,13 @@ Grenadier#Fußsoldat (ursprünglich Granatwerfer)#Beruf#grenadier
 Grimmen#Leibschmerzen, Kolik#Krankheit#gripes, colic
 Grind#Schorf, Hautausschlag, besonders am Kopf#Krankheit#scurf, scabby rash, especially on the head
 Grobschmied#schmiedet grobe Eisenwaren, Hufeisen, Wagenbeschläge#Beruf#blacksmith for heavy work
+großjährig#volljährig#Recht#of full age
 Großknecht#erster, oberster Knecht auf einem Hof#Beruf#head farmhand
 Großmagd#erste, oberste Magd auf einem Hof#Beruf#head maid on a farm
+Grundbuch#amtliches Verzeichnis der Grundstücke, ihrer Eigentümer und Lasten#Recht#land register
 Grundherr#Eigentümer von Grund und Boden, den Bauern gegen Abgaben und Dienste bewirtschaften#Stand#landlord, seigneur
 Gürtler#stellt Gürtel, Schnallen und Metallbeschläge her#Beruf#girdler, maker of buckles and metal fittings
+Gütergemeinschaft#gemeinsames Vermögen der Eheleute#Recht#community of property of the spouses
 Gutsherr#Besitzer eines Gutes mit Herrschaftsrechten über die Bauern#Stand#lord of the manor
 Häcker#Weinbauer (fränkisch)#Beruf#vine grower (Franconian)
 haemoptysis#Bluthusten, Blutsturz (lat.)#Krankheit#spitting of blood (Latin)
@@ -581,8 +639,10 @@ Halbschwester#Schwester mit nur einem gemeinsamen Elternteil#Verwandtschaft#half
 Halbspänner#Bauer mit halbem Gespann, kleinerer Bauer (niedersächsisch)#Stand#farmer with half a team, smaller farmer (Lower Saxon)
 Halbwaise#Kind, dessen Vater oder Mutter gestorben ist#Verwandtschaft#half-orphan
 Halsbräune#Diphtherie, schwere Halsentzündung#Krankheit#diphtheria, severe sore throat
+Halsgericht#Gericht über Leben und Tod#Recht#court of life and limb
 Hammerschmied#schmiedet im Hammerwerk mit wassergetriebenem Hammer#Beruf#smith at a water-driven hammer mill
 Handelsmann#Kaufmann, Händler#Beruf#merchant, trader
+Handschrift#eigenhändig unterschriebener Schuldschein#Recht#signed bond, note of hand
 Handschuhmacher#stellt Handschuhe her#Beruf#glover
 Harnverhaltung#Unfähigkeit, Wasser zu lassen#Krankheit#retention of urine
 Hauer#Bergmann, der das Gestein löst; im Weinbau: Winzer (österreichisch)#Beruf#hewer (in a mine); in winegrowing: vine grower (Austrian)
@@ -604,7 +664,15 @@ hebdomada#Woche#Latein#week
 hebdomadarum#(im Alter) von ... Wochen#Latein#of ... weeks (of age)
 Hebmutter#Hebamme#Beruf#midwife
 Hechler#hechelt Flachs oder Hanf (kämmt die Fasern aus)#Beruf#flax dresser, heckler
+Heimatrecht#Recht, in einer Gemeinde zu wohnen und im Notfall von ihr unterstützt zu werden#Recht#right of settlement: right to live in a community and be supported by it in need
+Heimatschein#Bescheinigung des Heimatrechts#Recht#certificate of settlement
 Heimbürge#Gemeindevorsteher, Gemeinderechner#Beruf#village headman, keeper of the village accounts
+Heimfall#Rückfall eines Lehens oder Gutes an den Herrn, wenn keine berechtigten Erben da sind#Recht#escheat, reversion of a fief or holding to the lord when there is no lawful heir
+Heimsteuer#Mitgift, Aussteuer#Recht#dowry
+Heiratsbrief#Urkunde über einen Ehevertrag#Recht#deed of a marriage contract
+Heiratserlaubnis#Erlaubnis zur Heirat (von Obrigkeit, Grundherrn, Eltern oder beim Militär vom Vorgesetzten)#Recht#permission to marry (from the authorities, the lord, the parents or a military superior)
+Heiratsgut#Mitgift#Recht#dowry, marriage portion
+Heiratskonsens#obrigkeitliche Heiratserlaubnis (oft nur bei ausreichendem Vermögen erteilt)#Recht#official permission to marry (often granted only with sufficient means)
 Hektik#zehrendes Fieber, besonders bei Tuberkulose#Krankheit#hectic fever, especially in tuberculosis
 Henker#Scharfrichter#Beruf#hangman, executioner
 heredes#Erben#Latein#heirs
@@ -626,13 +694,16 @@ hitziges Fieber#hohes, akutes Fieber (oft Typhus oder Fleckfieber)#Krankheit#bur
 hochedelgeboren#Titel für vornehme Bürgerliche#Stand#title of distinguished commoners
 hochehrwürdig#Titel für höhere Geistliche#Stand#title of higher clergy
 hochgeboren#Titel für Grafen und höheren Adel#Stand#title of counts and higher nobility
+Hochgericht#Gericht über schwere Verbrechen (Blutgericht); auch die Richtstätte, der Galgen#Recht#high court for capital crimes; also the place of execution, gallows
 hochwohlgeboren#Titel für niederen Adel und hohe Beamte#Stand#title of lower nobility and high officials
 hochwürdig#Titel für katholische Geistliche#Stand#title of Catholic clergy
 Hochzeiter#Bräutigam (süddeutsch)#Verwandtschaft#bridegroom (South German)
 Hochzeiterin#Braut (süddeutsch)#Verwandtschaft#bride (South German)
 hodie#heute#Latein#today
 Hofknecht#Knecht auf einem Gutshof#Beruf#farmhand on an estate
+Hofmark#Adelsherrschaft mit niederer Gerichtsbarkeit (bayerisch)#Recht#noble lordship with lower jurisdiction (Bavarian)
 Hofmeister#Verwalter eines Hofes oder Gutes; Erzieher junger Adeliger#Beruf#steward of a court or estate; tutor of young nobles
+Hofübergabe#Übergabe des Hofes an den Nachfolger, meist gegen Altenteil#Recht#handing over of the farm to the successor, usually for a reserved portion
 Höker#Kleinhändler mit Lebensmitteln (norddeutsch)#Beruf#huckster, small dealer in food (North German)
 Holzhacker#Holzfäller#Beruf#woodcutter
 Holzhauer#Holzfäller#Beruf#woodcutter
@@ -659,6 +730,7 @@ hujus loci#dieses Ortes, von hier#Latein#of this place, from here
 humata#beerdigt, bestattet (weiblich)#Latein#interred (feminine)
 humatus#beerdigt, bestattet (männlich)#Latein#interred (masculine)
 Hundswut#Tollwut#Krankheit#rabies
+Hurerei#außerehelicher Beischlaf (meist strafbar)#Recht#fornication (usually punishable)
 Hurkind#uneheliches Kind (derber Ausdruck)#Verwandtschaft#illegitimate child (coarse)
 Husar#leichter Reiter#Beruf#hussar
 Hutmacher#stellt Hüte her#Beruf#hatter
@@ -666,6 +738,7 @@ Hüttenmann#Arbeiter in einer Schmelzhütte#Beruf#smelter worker
 hydrocephalus#Wasserkopf, Hirnwassersucht (lat.)#Krankheit#water on the brain (Latin)
 hydrops#Wassersucht (lat.)#Krankheit#dropsy (Latin)
 hydrops pectoris#Brustwassersucht (lat.)#Krankheit#dropsy of the chest (Latin)
+Hypothekenbuch#Verzeichnis der Grundstücke und ihrer Belastungen#Recht#mortgage register
 ibidem#ebenda, am selben Ort#Latein#in the same place
 icterus#Gelbsucht (lat.)#Krankheit#jaundice (Latin)
 idem#derselbe#Latein#the same (man)
@@ -700,19 +773,25 @@ Influenza#Grippe#Krankheit#influenza
 infortunio#durch ein Unglück, durch einen Unfall#Latein#by misfortune, by accident
 infra#unten#Latein#below
 Inmann#Inwohner, Mieter ohne eigenes Haus (bayerisch, österreichisch)#Stand#lodger (Bavarian, Austrian)
+Innung#Zunft#Recht#guild
 innupta#unverheiratet (von der Frau)#Latein#unmarried (of a woman)
 inquilina#Inwohnerin, Hausgenossin ohne eigenes Haus#Latein#female lodger
 inquilinus#Inwohner, Hausgenosse ohne eigenes Haus, Mieter#Latein#lodger, tenant without a house of his own
+Inquisit#Angeklagter, Beschuldigter#Recht#accused
 Inspektor#Aufseher; Gutsverwalter#Beruf#inspector; estate manager
 institor#Krämer, Kleinhändler (lat.)#Beruf#shopkeeper (Latin)
 Instleute#verheiratete Gutsarbeiter mit Wohnung und Deputat (ostpreußisch)#Stand#married estate labourers (East Prussian)
 Instmann#verheirateter Gutsarbeiter mit Wohnung, Landstück und Deputat (ostpreußisch)#Stand#married estate labourer with a dwelling, plot and pay in kind (East Prussian)
+Instrument#Urkunde, besonders eine notarielle#Recht#instrument, especially a notarial deed
 inter#zwischen, unter#Latein#between, among
 interfectus#getötet, ermordet#Latein#killed, murdered
+Interimswirt#zweiter Ehemann einer Hofwitwe, der den Hof bis zur Volljährigkeit des Anerben bewirtschaftet (westfälisch)#Recht#stepfather farming a holding until the heir comes of age (Westphalian)
 intra muros#innerhalb der Mauern, in der Stadt#Latein#within the walls
 inunctus#gesalbt (mit der Letzten Ölung)#Latein#anointed (with extreme unction)
 Invalide#Kriegsversehrter, ausgedienter Soldat#Beruf#disabled soldier, veteran
 inventa#gefunden (von einem Findelkind, weiblich)#Latein#found (of a foundling, feminine)
+Inventar#Verzeichnis des Vermögens, besonders des Nachlasses#Recht#inventory, especially of an estate
+Inventur#Aufnahme eines Vermögensverzeichnisses, besonders nach einem Todesfall#Recht#taking of an inventory, especially after a death
 inventus#gefunden (von einem Findelkind, männlich)#Latein#found (of a foundling, masculine)
 Inwohner#Einwohner ohne eigenes Haus, zur Miete bei anderen wohnend; meist Tagelöhner#Stand#lodger without a house of his own, usually a day labourer
 item#ebenso, ferner#Latein#likewise, also
@@ -725,6 +804,7 @@ judex#Richter; auf dem Dorf oft: Schultheiß, Dorfrichter#Latein#judge; in villa
 Jungfer#unverheiratete Frau; Titel einer ledigen Frau#Stand#unmarried woman, maiden; title of a single woman
 Jungfrau#unverheiratete Frau, Mädchen#Stand#maiden, unmarried woman
 Junggeselle#lediger Mann<br>auch: junger Handwerksgeselle#Stand#bachelor; also: young journeyman
+Jüngstenrecht#Erbrecht, nach dem der jüngste Sohn den Hof erbt#Recht#ultimogeniture, inheritance by the youngest son
 junior#der Jüngere (zur Unterscheidung vom gleichnamigen Vater)#Latein#the younger (to tell him from a father of the same name)
 Junker#junger Adeliger<br>in Preußen: adeliger Gutsbesitzer#Stand#young nobleman; in Prussia: noble landowner
 juvenis#junger Mann; in Traueinträgen: lediger junger Mann, Junggeselle#Latein#young man; in marriage entries: bachelor
@@ -745,6 +825,7 @@ Katarrh#Schleimhautentzündung, Schnupfen, Husten#Krankheit#catarrh
 Käthner#Kätner: Besitzer einer Kate mit wenig oder keinem Land; oft Tagelöhner#Stand#cottager with little or no land; often a day labourer
 Kätner#Besitzer einer Kate, eines kleinen Hauses mit wenig oder keinem Land; oft Tagelöhner (norddeutsch)#Stand#cottager holding a small house with little or no land; often a day labourer (North German)
 Kattundrucker#bedruckt Baumwollstoffe#Beruf#calico printer
+Kaufbrief#Urkunde über einen Kauf#Recht#deed of sale
 Kaufmann#Kaufmann, Großhändler (im Unterschied zum Krämer, der im Kleinen verkauft)#Beruf#merchant
 Kaviller#Abdecker (mitteldeutsch)#Beruf#knacker (Central German)
 Kegel#uneheliches Kind (daher „Kind und Kegel“: eheliche und uneheliche Kinder, die ganze Familie)#Verwandtschaft#illegitimate child (hence "Kind und Kegel": the whole family)
@@ -759,9 +840,12 @@ Kindfrau#Kinderfrau, Wärterin#Beruf#nanny
 Kindlein#kleines Kind#Verwandtschaft#little child
 Kindsblattern#Pocken bei Kindern#Krankheit#smallpox in children
 Kindsmagd#Magd, die die Kinder beaufsichtigt#Beruf#nursemaid
+Kindsmord#Tötung eines neugeborenen Kindes durch die Mutter#Recht#infanticide
 Kindsmutter#Mutter, besonders eines unehelichen Kindes#Verwandtschaft#mother, especially of an illegitimate child
+Kindsteil#Erbteil eines Kindes#Recht#child's share of an inheritance
 Kindsvater#(angegebener) Vater eines unehelichen Kindes#Verwandtschaft#(named) father of an illegitimate child
 Kinnbackenkrampf#Wundstarrkrampf, Tetanus (besonders bei Neugeborenen)#Krankheit#lockjaw, tetanus (especially in newborns)
+Kirchenbuße#öffentliche Buße in der Kirche, z. B. nach Unzucht#Recht#public penance in church, e.g. for fornication
 Kirchner#Küster, Mesner#Beruf#sexton
 Kistler#Tischler (süddeutsch, schweizerisch)#Beruf#joiner (South German, Swiss)
 Kleiber#Lehmwerker: füllt die Gefache von Fachwerkwänden mit Lehm#Beruf#dauber, who fills timber-frame walls with clay
@@ -776,6 +860,7 @@ Knecht#Diener; besonders Bauernknecht, Arbeiter auf einem Hof#Stand#servant; esp
 Knochenhauer#Metzger (norddeutsch)#Beruf#butcher (North German)
 Knopfmacher#stellt Knöpfe her#Beruf#button maker
 Köbler#Kleinbauer, Inhaber eines kleinen Anwesens (bayerisch)#Stand#smallholder (Bavarian)
+Kodizill#Nachtrag zu einem Testament#Recht#codicil
 Kognaten#Blutsverwandte durch weibliche Linien; auch allgemein Blutsverwandte#Verwandtschaft#cognates, kin through the female line; also blood relatives in general
 Kohlenbrenner#Köhler#Beruf#charcoal burner
 Köhler#brennt Holzkohle im Meiler#Beruf#charcoal burner
@@ -784,6 +869,8 @@ Kolon#Hofinhaber, Bauer (westfälisch)#Stand#farmer, holder of a farm (Westphali
 Kolonist#Siedler, besonders in neu angelegten Dörfern#Stand#colonist, settler in newly founded villages
 Konstabler#Geschützmeister, Artillerist#Beruf#master gunner
 Kontagion#Ansteckung; ansteckende Seuche#Krankheit#contagion; contagious epidemic
+Kontrakt#Vertrag#Recht#contract
+Kontraktenprotokoll#Buch der vor Gericht oder Amt geschlossenen Verträge#Recht#register of contracts made before a court or office
 Korbflechter#flicht Körbe#Beruf#basket maker
 Korbmacher#flicht Körbe#Beruf#basket maker
 Kornett#Fähnrich der Reiterei#Beruf#cornet (cavalry ensign)
@@ -802,19 +889,23 @@ Krebs#Krebs; auch andere bösartige Geschwüre#Krankheit#cancer; also other mali
 Krebsschaden#Krebsgeschwür#Krankheit#cancerous sore
 Kretschmar#Dorfwirt, Schankwirt (schlesisch, sächsisch)#Beruf#village innkeeper (Silesian, Saxon)
 Kretschmer#Dorfwirt, Schankwirt (schlesisch, sächsisch)#Beruf#village innkeeper (Silesian, Saxon)
+Kriegsvogt#Beistand einer Frau vor Gericht und bei Verträgen#Recht#guardian assisting a woman in court and in contracts
 Kropf#vergrößerte Schilddrüse#Krankheit#goitre
 Krüger#Schankwirt, Dorfwirt (norddeutsch, von Krug: Schenke)#Beruf#publican, village innkeeper (North German)
 Krupp#Kehlkopfentzündung mit Atemnot, oft Diphtherie#Krankheit#croup, often diphtheria
 Kübler#Böttcher, der Kübel und kleine Gefäße macht#Beruf#cooper making tubs and small vessels
 Küfer#Böttcher; auch Kellermeister (südwestdeutsch)#Beruf#cooper; also cellarman (South-West German)
 Kuhhirt#Hirt der Kühe (meist der Gemeindeherde)#Beruf#cowherd
+Kundschaft#Arbeitszeugnis eines wandernden Gesellen#Recht#certificate of a journeyman on his travels
 Kunkelmagen#Verwandte in weiblicher Linie (Kunkel: Spinnrocken)#Verwandtschaft#kin on the distaff side
 Kupferschmied#verarbeitet Kupfer zu Kesseln und Geschirr#Beruf#coppersmith
 Kupferstecher#sticht Bilder in Kupferplatten#Beruf#copper engraver
 Kürassier#schwerer Reiter mit Brustpanzer#Beruf#cuirassier
+Kurator#Pfleger, Vormund für einzelne Angelegenheiten oder für Heranwachsende#Recht#curator, guardian for particular matters or for adolescents
 Kürschner#verarbeitet Pelze#Beruf#furrier
 Küster#Kirchendiener: läutet, schließt die Kirche, hilft beim Gottesdienst; oft zugleich Lehrer#Beruf#sexton, sacristan; often also schoolmaster
 Landesherr#Herrscher eines Territoriums#Stand#territorial ruler
+Landesverweisung#Ausweisung aus dem Land als Strafe#Recht#banishment from the territory
 Landreiter#berittener Amtsbote, Polizeidiener eines Amtes#Beruf#mounted officer of a district
 Landsasse#Adeliger oder Gutsbesitzer unter der Landeshoheit eines Fürsten (nicht reichsunmittelbar)#Stand#noble or landowner subject to a territorial prince
 Landsknecht#Fußsoldat (16. und 17. Jahrhundert)#Beruf#mercenary foot soldier (16th and 17th century)
@@ -832,19 +923,30 @@ lediges Kind#uneheliches Kind (süddeutsch)#Verwandtschaft#illegitimate child (S
 Leerhäusler#Häusler ganz ohne Land#Stand#cottager without any land
 legitima#ehelich, rechtmäßig (weiblich)#Latein#legitimate, lawful (feminine)
 legitimata#legitimiert, nachträglich für ehelich erklärt (weiblich)#Latein#legitimated (feminine)
+Legitimation#Ehelicherklärung eines unehelichen Kindes, durch nachfolgende Ehe der Eltern oder durch Erlass des Landesherrn#Recht#legitimation of an illegitimate child, by the parents' later marriage or by decree of the ruler
 legitimatus#legitimiert, nachträglich für ehelich erklärt (männlich)#Latein#legitimated (masculine)
 legitimi#ehelich (Mehrzahl)#Latein#legitimate (plural)
+legitimiert#für ehelich erklärt#Recht#legitimated
 legitimus#ehelich, rechtmäßig (männlich)#Latein#legitimate, lawful (masculine)
+Lehnbrief#Urkunde über die Verleihung eines Lehens#Recht#deed of enfeoffment
 Lehnsherr#Herr, der ein Lehen vergibt#Stand#feudal lord
 Lehnsmann#Inhaber eines Lehens, Vasall#Stand#vassal, holder of a fief
+Lehrbrief#Bescheinigung über die abgeschlossene Lehre#Recht#certificate of apprenticeship
 Lehrjunge#Lehrling#Stand#apprentice
 Lehrknabe#Lehrling#Stand#apprentice
 Lehrling#Auszubildender bei einem Meister#Stand#apprentice
 Leibeigener#persönlich an einen Herrn gebundener Bauer, unfrei#Stand#serf
+Leibeigenschaft#persönliche Unfreiheit: Bindung an einen Leibherrn mit Abgaben, Diensten und Heiratsbeschränkungen#Recht#serfdom: personal bondage to a lord, with dues, services and restrictions on marriage
+Leibeserbe#leiblicher Nachkomme als Erbe#Recht#heir of the body
+Leibgedinge#lebenslanges Nutzungsrecht zur Versorgung, besonders für Altbauern und Witwen: Altenteil#Recht#life estate for maintenance, especially of retired farmers and widows: reserved portion
+Leibherr#Herr eines Leibeigenen#Recht#lord of a serf
+Leibzucht#Altenteil, lebenslange Versorgung (nordwestdeutsch)#Recht#reserved portion, life maintenance (North-West German)
 Leibzüchter#Altbauer, der von der Leibzucht lebt (westfälisch, niedersächsisch)#Stand#retired farmer living on his life portion (Westphalian, Lower Saxon)
 Leichenbitter#lädt im Auftrag der Familie zum Begräbnis ein#Beruf#funeral inviter
 Leineweber#webt Leinen#Beruf#linen weaver
 Leinweber#webt Leinen#Beruf#linen weaver
+letzter Wille#Testament#Recht#last will
+Leumund#Ruf, Ansehen einer Person#Recht#reputation
 Leutnant#Offizier, Stellvertreter des Hauptmanns#Beruf#lieutenant
 levans#der oder die das Kind aus der Taufe hebt: Pate, Patin#Latein#the one who lifts the child from the font: godparent
 levantes#die das Kind aus der Taufe heben: die Paten#Latein#those who lift the child from the font: the godparents
@@ -883,14 +985,19 @@ Mage#Verwandter (mittelalterlich)#Verwandtschaft#kinsman (medieval)
 magister#Meister; Lehrer; Inhaber des Magistergrades#Latein#master; teacher; holder of a master's degree
 Mahlknecht#Gehilfe des Müllers#Beruf#miller's man
 Mahlmüller#Getreidemüller#Beruf#grain miller
+Majorat#Erbfolge des Ältesten; auch das so vererbte Gut#Recht#inheritance by the eldest; also the estate so inherited
 majorennis#volljährig, mündig#Latein#of full age
 majores#Vorfahren, Ahnen#Latein#ancestors
+Malefikant#Verbrecher, besonders ein zum Tod Verurteilter#Recht#criminal, especially one condemned to death
+Malefiz#schweres Verbrechen; Blutgerichtsbarkeit#Recht#felony; criminal jurisdiction
 Maler#Maler (Kunst- oder Anstreichmaler)#Beruf#painter
 Mälzer#stellt Malz her#Beruf#maltster
 Mamsell#Demoiselle: unverheiratete Frau bürgerlichen Standes; auch Wirtschafterin#Stand#unmarried middle-class woman; also housekeeper
 mane#morgens, früh am Morgen#Latein#in the morning, early
 mania#Raserei, Tobsucht (lat.)#Krankheit#mania, madness (Latin)
+Mannrecht#Urkunde über eheliche Geburt, Freiheit und guten Ruf#Recht#certificate of legitimate birth, freedom and good name
 Mantelkind#vor der Ehe geborenes Kind, das durch die Heirat der Eltern ehelich wird (bei der Trauung „unter den Mantel genommen“)#Verwandtschaft#child born before the marriage and legitimated by the parents' wedding ("taken under the cloak")
+Manumission#Freilassung aus der Leibeigenschaft#Recht#manumission
 marasmus#Entkräftung, Auszehrung (lat.)#Krankheit#marasmus, wasting (Latin)
 marasmus senilis#Altersschwäche (lat.)#Krankheit#senile decay, old age (Latin)
 mariti#des Ehemannes (Genitiv)#Latein#of the husband
@@ -912,6 +1019,8 @@ media nocte#um Mitternacht#Latein#at midnight
 medicus#Arzt (lat.)#Beruf#physician (Latin)
 Meier#Verwalter eines herrschaftlichen Hofes<br>später: Bauer, der einen Hof zu Meierrecht besitzt (nordwestdeutsch)#Stand#steward of a manor farm; later: farmer holding a farm by Meier tenure (North-West German)
 Meister#Handwerksmeister mit eigener Werkstatt und Zunftrecht; auch Anrede#Stand#master craftsman with his own workshop and guild right; also a form of address
+Meisterbrief#Urkunde über die Aufnahme als Meister#Recht#master's certificate
+Meisterstück#Probearbeit für die Aufnahme als Meister#Recht#masterpiece, trial work for admission as master
 melancholia#Schwermut (lat.)#Krankheit#melancholy (Latin)
 memoratus#erwähnt, genannt#Latein#mentioned
 mendica#Bettlerin#Latein#beggar woman
@@ -934,8 +1043,11 @@ miles#Soldat#Latein#soldier
 miles gregarius#einfacher Soldat#Latein#common soldier
 mille#tausend#Latein#thousand
 millesimo#im tausendsten (Jahr), in Jahreszahlen: tausend#Latein#in the thousandth (year); in dates: one thousand
+minderjährig#noch nicht volljährig#Recht#under age
+Minorat#Erbfolge des Jüngsten#Recht#inheritance by the youngest
 minorennis#minderjährig, unmündig#Latein#under age
 Miserere#Koterbrechen bei Darmverschluss#Krankheit#miserere, faecal vomiting in bowel obstruction
+Mitgift#Vermögen, das die Braut in die Ehe bringt#Recht#dowry
 Mittelknecht#zweiter Knecht auf einem Hof (zwischen Groß- und Kleinknecht)#Beruf#second farmhand
 mola#Mühle#Latein#mill
 molendinarius#Müller (lat.)#Beruf#miller (Latin)
@@ -946,6 +1058,7 @@ monasterium#Kloster#Latein#monastery
 monialis#Nonne#Latein#nun
 morbilli#Masern (lat.)#Krankheit#measles (Latin)
 morbus#Krankheit#Latein#illness, disease
+Morgengabe#Geschenk des Ehemannes an die Frau am Morgen nach der Hochzeitsnacht; ihr Eigentum#Recht#morning gift from the husband to his wife after the wedding night; her own property
 mors#Tod#Latein#death
 morte#durch den Tod; am Tod#Latein#by death
 morte subitanea#durch plötzlichen Tod#Latein#by sudden death
@@ -959,12 +1072,16 @@ mortuus natus#tot geboren (Knabe)#Latein#stillborn (boy)
 Mühlknecht#Gehilfe in einer Mühle#Beruf#miller's man
 Muhme#Tante, besonders Schwester der Mutter<br>auch allgemein: weibliche Verwandte, Base#Verwandtschaft#aunt, especially mother's sister; also generally: female relative, cousin
 Müller#betreibt eine Mühle#Beruf#miller
+Mündel#Minderjähriger oder Entmündigter unter Vormundschaft#Recht#ward
 Mundfäule#Entzündung der Mundschleimhaut#Krankheit#canker of the mouth, stomatitis
+mündig#volljährig, rechtlich selbständig#Recht#of age, legally independent
+Mündigkeit#Volljährigkeit#Recht#majority, full age
 munitus#gestärkt, versehen (mit den Sakramenten)#Latein#fortified (with the sacraments)
 murarius#Maurer (lat.)#Beruf#mason (Latin)
 Musketier#Fußsoldat mit Muskete#Beruf#musketeer
 mutuo consensu#in gegenseitigem Einverständnis#Latein#by mutual consent
 Nachbar#Nachbar<br>auch: vollberechtigtes Mitglied einer Dorfgemeinde#Stand#neighbour; also: full member of a village community
+Nachlass#Vermögen eines Verstorbenen#Recht#estate of a deceased person
 Nachrichter#Scharfrichter, Henker#Beruf#executioner
 Nachtwächter#wacht und ruft nachts die Stunden aus, achtet auf Feuer und Diebe#Beruf#night watchman who called the hours
 Nadler#stellt Nadeln her#Beruf#needle maker
@@ -990,6 +1107,8 @@ nepos ex fratre#Neffe, Sohn des Bruders#Latein#nephew, brother's son
 nepos ex sorore#Neffe, Sohn der Schwester#Latein#nephew, sister's son
 neptis#Enkelin; auch Nichte#Latein#granddaughter; also niece
 Nervenfieber#Typhus (Bauchtyphus), auch Fleckfieber; Fieber mit Benommenheit#Krankheit#nervous fever: typhoid or typhus, fever with stupor
+Niedergericht#Gericht über geringere Vergehen und bürgerliche Sachen#Recht#lower court for minor offences and civil matters
+Nießbrauch#Recht, eine fremde Sache zu nutzen und ihre Erträge zu ziehen#Recht#usufruct
 Niftel#Nichte; älter auch: Enkelin#Verwandtschaft#niece; older also: granddaughter
 nobilis#adelig; edel#Latein#noble
 nocte#in der Nacht, nachts#Latein#at night
@@ -1016,6 +1135,7 @@ nupta#verheiratet (von der Frau)#Latein#married (of a woman)
 nuptiae#Hochzeit#Latein#wedding
 nurus#Schwiegertochter#Latein#daughter-in-law
 nutrix#Amme (lat.)#Beruf#wet nurse (Latin)
+Nutznießung#Nießbrauch, Nutzungsrecht#Recht#usufruct, right of use
 ob periculum mortis#wegen Todesgefahr#Latein#because of danger of death
 Oberförster#Vorgesetzter der Förster eines Reviers#Beruf#head forester
 Oberknecht#erster Knecht, Vorarbeiter des Gesindes#Beruf#head farmhand
@@ -1023,6 +1143,7 @@ obierunt#sind gestorben#Latein#died (plural)
 obiit#ist gestorben, verschied#Latein#died
 obiit in Domino#ist im Herrn verschieden#Latein#died in the Lord
 obitus#Tod, Hinscheiden#Latein#death, decease
+Obligation#Schuldschein, Schuldverschreibung#Recht#bond, debenture
 Obrist#Oberst#Beruf#colonel
 obstetrix#Hebamme#Latein#midwife
 occisus#getötet, erschlagen#Latein#killed, slain
@@ -1073,6 +1194,7 @@ pater putativus#vermeintlicher, angeblicher Vater#Latein#putative, reputed fathe
 paterfamilias#Hausvater, Familienoberhaupt#Latein#head of the household
 Patin#Taufpatin#Verwandtschaft#godmother
 patre ignoto#bei unbekanntem Vater#Latein#the father being unknown
+Patrimonialgericht#Gericht des Gutsherrn über seine Untertanen#Recht#manorial court of the estate owner
 patrini#Paten, Taufpaten (Mehrzahl; oft auch Pate und Patin zusammen)#Latein#godparents (plural; often godfather and godmother together)
 patrinus#Pate, Taufpate#Latein#godfather
 patris#des Vaters (Genitiv)#Latein#of the father
@@ -1102,6 +1224,7 @@ Pfister#Bäcker (süddeutsch, besonders eines Klosters oder Hofes)#Beruf#baker (
 Pflasterer#Straßenpflasterer#Beruf#paver
 Pflegekind#Kind, das bei fremden Leuten aufwächst#Verwandtschaft#foster child
 Pfleger#Verwalter eines Amtes (bayerisch, österreichisch); auch Vormund#Beruf#district administrator (Bavarian, Austrian); also guardian
+Pflichtteil#gesetzlicher Mindestanteil naher Angehöriger am Erbe#Recht#compulsory portion, legitim
 Pfuscher#Handwerker ohne Zunftrecht#Stand#craftsman working without guild right
 pharmacopola#Apotheker (lat.)#Beruf#apothecary (Latin)
 phthisis#Schwindsucht (lat.)#Krankheit#consumption (Latin)
@@ -1147,12 +1270,14 @@ praenobilis#hochedel (Titel)#Latein#most noble (title)
 praenomen#Vorname#Latein#first name, given name
 praeteritus#vergangen, vorig#Latein#past, previous
 praetor#Schultheiß, Stadtrichter#Latein#mayor, town judge
+Pranger#Schandpfahl zur öffentlichen Zurschaustellung Verurteilter#Recht#pillory
 Präzeptor#Lehrer; Hauslehrer#Beruf#teacher; private tutor
 presbyter#Priester#Latein#priest
 pridie#am Tag vorher#Latein#the day before
 prima#erste (z. B. die prima: am ersten Tag)#Latein#first (e.g. die prima: on the first day)
 primo#am ersten; erstens#Latein#on the first; firstly
 primogenita#Erstgeborene#Latein#first-born daughter
+Primogenitur#Erbfolge des Erstgeborenen#Recht#primogeniture
 primogenitus#Erstgeborener#Latein#first-born son
 principatus#Fürstentum#Latein#principality
 privigna#Stieftochter#Latein#stepdaughter
@@ -1169,6 +1294,7 @@ proles#Nachkommenschaft, Kind#Latein#offspring, child
 pronepos#Urenkel#Latein#great-grandson
 proneptis#Urenkelin#Latein#great-granddaughter
 prope#nahe bei#Latein#near
+Protokoll#Niederschrift einer Verhandlung#Recht#minutes, record of proceedings
 providus#vorsichtig, umsichtig (Ehrenbeiwort für Bürger und Bauern)#Latein#prudent (honorific epithet of burghers and farmers)
 provisus#versehen (mit den Sterbesakramenten)#Latein#provided (with the last sacraments)
 proximus#nächst; nächstvergangen oder nächstkommend#Latein#next; last or next
@@ -1200,6 +1326,7 @@ Rademacher#Radmacher, Wagner#Beruf#wheelwright
 Radmacher#Wagner, Stellmacher#Beruf#wheelwright
 Raschmacher#webt Rasch, einen leichten Wollstoff#Beruf#weaver of light serge
 Ratsherr#Mitglied des Stadtrats#Beruf#town councillor
+Realteilung#Erbrecht, nach dem der Besitz unter alle Erben geteilt wird#Recht#partible inheritance, the estate divided among all heirs
 Rebmann#Weinbauer (südwestdeutsch, schweizerisch)#Beruf#vine grower (South-West German, Swiss)
 Reepschläger#Seiler (norddeutsch)#Beruf#ropemaker (North German)
 Reformatus#reformiert, calvinistisch#Latein#Reformed, Calvinist
@@ -1215,6 +1342,7 @@ Rentmeister#Verwalter der Einkünfte einer Herrschaft#Beruf#receiver of rents of
 repente#plötzlich, unerwartet#Latein#suddenly, unexpectedly
 restio#Seiler (lat.)#Beruf#ropemaker (Latin)
 reverendus#ehrwürdig (Titel für Geistliche)#Latein#reverend (title of clergy)
+Revers#schriftliche Verpflichtung, Gegenschein#Recht#written undertaking, counter-deed
 rheumatismus#Rheuma, Gliederreißen (lat.)#Krankheit#rheumatism (Latin)
 Riemer#stellt Riemen und Pferdegeschirr her#Beruf#harness maker
 Ritter#Angehöriger des niederen Adels#Stand#knight, member of the lower nobility
@@ -1228,6 +1356,7 @@ Röteln#Röteln; in älteren Quellen oft nicht von Masern und Scharlach untersch
 Rotgerber#Lohgerber#Beruf#bark tanner
 Rotgießer#gießt Waren aus Messing oder Bronze#Beruf#brass founder
 Rotlauf#Wundrose, Erysipel: flächige Hautentzündung#Krankheit#erysipelas, St Anthony's fire
+Rügegericht#Versammlung, auf der Verstöße in der Gemeinde gemeldet und bestraft werden#Recht#court leet where offences in the village were presented and fined
 Ruhr#Durchfallerkrankung mit Blut und Schleim (Dysenterie)#Krankheit#dysentery, bloody flux
 rusticus#Bauer; bäuerlich, ländlich#Latein#peasant; rustic, rural
 sacellum#Kapelle#Latein#chapel
@@ -1258,6 +1387,7 @@ Scharfrichter#Henker, vollstreckte Todes- und Leibesstrafen; oft zugleich Abdeck
 Scharlach#Scharlachfieber#Krankheit#scarlet fever
 Scharlachfieber#Scharlach#Krankheit#scarlet fever
 Scharwerker#Hilfsarbeiter, den ein Instmann dem Gut stellen musste (ostpreußisch)#Stand#helper an estate labourer had to provide to the estate (East Prussian)
+Scheidung von Tisch und Bett#Trennung der Eheleute ohne Auflösung der Ehe#Recht#separation from bed and board without dissolving the marriage
 Schieferdecker#deckt Dächer mit Schiefer#Beruf#slater
 Schiffer#Binnenschiffer#Beruf#boatman, bargeman
 Schindelmacher#stellt Holzschindeln her#Beruf#shingle maker
@@ -1273,6 +1403,7 @@ Schöffe#Beisitzer eines Gerichts, Urteiler#Beruf#lay judge, alderman
 Schönfärber#färbt in leuchtenden, feinen Farben#Beruf#dyer in fine colours
 Schreiner#Tischler (süd- und westdeutsch)#Beruf#joiner, cabinetmaker (South and West German)
 Schröter#Lastträger, der Fässer verlädt (Wein-, Bierschröter)<br>regional: Schneider#Beruf#porter loading barrels; in some regions: tailor
+Schuldbrief#Schuldschein, Schuldurkunde#Recht#bond, deed of debt
 Schulhalter#Lehrer, oft ohne feste Ausbildung#Beruf#schoolkeeper, teacher often without training
 Schulmeister#Lehrer, besonders an einer Dorfschule#Beruf#schoolmaster, especially of a village school
 Schulte#Dorfvorsteher (westfälisch); auch Inhaber eines Schultenhofes#Beruf#village headman (Westphalian); also holder of a headman's farm
@@ -1443,12 +1574,14 @@ Tagelöhner#Arbeiter, der tageweise gegen Lohn arbeitet, meist ohne eigenen Grun
 Taglöhner#Tagelöhner#Beruf#day labourer
 Tagner#Tagelöhner (süddeutsch, schweizerisch)#Beruf#day labourer (South German, Swiss)
 Tambour#Trommler#Beruf#drummer
+Teilungsvertrag#Vertrag über die Teilung eines Nachlasses#Recht#deed of partition of an estate
 telonarius#Zöllner, Zolleinnehmer#Latein#toll collector
 templum#Kirche, Gotteshaus#Latein#church, temple
 ter#dreimal#Latein#three times
 terrae mandatus#der Erde übergeben, begraben#Latein#committed to the earth, buried
 tertia#dritte#Latein#third
 tertio#am dritten; drittens#Latein#on the third; thirdly
+Testament#letztwillige Verfügung#Recht#will, testament
 testes#Zeugen (Tauf- oder Trauzeugen)#Latein#witnesses (at a baptism or wedding)
 testis#Zeuge (Tauf- oder Trauzeuge)#Latein#witness (at a baptism or wedding)
 tetanus#Starrkrampf (lat.)#Krankheit#tetanus (Latin)
@@ -1488,18 +1621,25 @@ Türmer#Turmwächter: hält vom Kirch- oder Stadtturm Ausschau nach Feuer und Fe
 tussis#Husten (lat.)#Krankheit#cough (Latin)
 tutor#Vormund#Latein#guardian
 typographus#Buchdrucker (lat.)#Beruf#printer (Latin)
+Übergabevertrag#Vertrag, mit dem ein Bauer den Hof zu Lebzeiten an einen Erben übergibt#Recht#contract by which a farmer hands over the farm to an heir in his lifetime
 Ulan#leichter Reiter mit Lanze#Beruf#uhlan, lancer
 ulcus#Geschwür (lat.)#Krankheit#ulcer (Latin)
 undecim#elf#Latein#eleven
 undecima#elfte#Latein#eleventh
 undevigesima#neunzehnte#Latein#nineteenth
 undeviginti#neunzehn (eins von zwanzig)#Latein#nineteen (one from twenty)
+unehelich#außerhalb einer Ehe geboren#Recht#illegitimate, born out of wedlock
 unehrlich#nicht zunftfähig, von ehrbaren Berufen ausgeschlossen (z. B. Henker, Abdecker, lange auch Bader, Schäfer, Müller)#Stand#dishonourable, excluded from guilds (e.g. executioners, knackers, for a long time also bath keepers, shepherds, millers)
 unigenitus#einziger Sohn, einziges Kind#Latein#only son, only child
+unmündig#minderjährig, nicht rechtlich selbständig#Recht#under age, not legally independent
+Untertan#der Herrschaft eines Herrn Unterworfener#Recht#subject
 unus#eins, ein#Latein#one
 unzeitig#zu früh (geboren)#Krankheit#premature (birth)
 unzeitige Geburt#Frühgeburt, Fehlgeburt#Krankheit#premature birth, miscarriage
+Unzucht#außerehelicher Beischlaf#Recht#fornication
 Urahn#früher Vorfahr; auch Urgroßvater#Verwandtschaft#remote ancestor; also great-grandfather
+Urfehde#eidliches Versprechen eines Entlassenen, sich nicht zu rächen#Recht#oath not to take revenge, sworn on release
+Urkunde#schriftliches Zeugnis über einen Rechtsvorgang#Recht#deed, charter, document
 Urschlechten#Pocken, Blattern (bayerisch, österreichisch)#Krankheit#smallpox (Bavarian, Austrian)
 ut asserit#wie sie (er) angibt, nach ihrer (seiner) Aussage#Latein#as she (he) states
 ut dicitur#wie es heißt, angeblich#Latein#as is said, reportedly
@@ -1513,6 +1653,10 @@ vagus#umherziehend; Landstreicher#Latein#wandering; vagrant
 variolae#Pocken, Blattern (lat.)#Krankheit#smallpox (Latin)
 Vasall#Lehnsmann#Stand#vassal
 venator#Jäger (lat.)#Beruf#hunter (Latin)
+venia aetatis#Volljährigkeitserklärung vor dem gesetzlichen Alter#Recht#declaration of majority before the legal age
+Vergleich#gütliche Einigung in einem Streit#Recht#settlement, compromise
+Verlassenschaft#Nachlass (österreichisch)#Recht#estate of a deceased person (Austrian)
+Verlöbnis#Eheversprechen, Verlobung#Recht#betrothal, promise of marriage
 vermes#Würmer (lat.)#Krankheit#worms (Latin)
 Verwalter#Gutsverwalter#Beruf#estate manager
 verwitwet#Witwer oder Witwe geworden#Verwandtschaft#widowed
@@ -1525,6 +1669,7 @@ vicarius#Vikar, Stellvertreter (des Pfarrers)#Latein#vicar, deputy (of the paris
 vicesima#zwanzigste#Latein#twentieth
 vicus#Dorf, Weiler; Gasse, Ortsteil#Latein#village, hamlet; street, quarter
 vide#siehe#Latein#see
+Vidimus#beglaubigte Abschrift einer Urkunde#Recht#certified copy of a deed
 vidua#Witwe#Latein#widow
 viduae#der Witwe (Genitiv); Witwen (Mehrzahl)#Latein#of the widow; widows
 viduus#Witwer#Latein#widower
@@ -1555,7 +1700,10 @@ Vollbauer#Besitzer eines vollen Bauernhofes (einer ganzen Hufe) mit eigenem Gesp
 vollbürtig#mit beiden Eltern gemeinsam (von Geschwistern)#Verwandtschaft#of the whole blood (of siblings)
 Vollspänner#Bauer mit vollem Gespann (niedersächsisch)#Stand#farmer with a full team (Lower Saxon)
 Vollwaise#Kind, dessen Eltern beide gestorben sind#Verwandtschaft#full orphan
+vorehelich#vor der Ehe (geboren oder gezeugt)#Recht#before marriage (born or conceived)
 Vorkind#Kind aus einer früheren Ehe; auch vor der Ehe geborenes Kind#Verwandtschaft#child of a former marriage; also child born before the marriage
+Vormund#gesetzlicher Vertreter eines Minderjährigen oder Entmündigten#Recht#guardian
+Vormundschaft#Amt und Pflicht des Vormunds#Recht#guardianship
 vulgo#gemeinhin, im Volksmund genannt (vor einem Haus- oder Beinamen)#Latein#commonly called (before a house name or byname)
 vulnus#Wunde#Latein#wound
 Wachszieher#stellt Wachskerzen her#Beruf#wax chandler
@@ -1565,6 +1713,7 @@ Wagner#Stellmacher: baut Wagen und Räder#Beruf#wheelwright, cartwright
 Waise#Kind, dessen Vater oder Mutter oder beide Eltern gestorben sind#Verwandtschaft#orphan
 Walker#walkt Tuch#Beruf#fuller
 Walkmüller#walkt (verdichtet) Tuch in der Walkmühle#Beruf#fuller (at a fulling mill)
+Wanderbuch#Ausweis des wandernden Handwerksgesellen mit den Arbeitsstellen#Recht#journeyman's travel book listing his places of work
 Wasenmeister#Abdecker: beseitigt verendetes Vieh auf dem Schindanger (Wasen); oft zugleich Scharfrichter oder dessen Gehilfe#Beruf#knacker who disposed of dead cattle; often also the executioner or his helper
 Wasserpocken#Windpocken#Krankheit#chickenpox
 Wasserscheu#Tollwut#Krankheit#hydrophobia, rabies
@@ -1573,17 +1722,20 @@ Weber#webt Stoffe#Beruf#weaver
 Wechselfieber#Malaria, Fieber mit regelmäßig wiederkehrenden Anfällen#Krankheit#intermittent fever, ague, malaria
 Wehmutter#Hebamme#Beruf#midwife
 Weib#Frau; Ehefrau (ohne abwertenden Sinn)#Verwandtschaft#woman; wife (not derogatory)
+weichende Erben#Geschwister des Hoferben, die abgefunden werden und den Hof verlassen#Recht#departing heirs, siblings of the farm heir who are paid off
 Weingärtner#Weinbauer (oft auf fremdem Land)#Beruf#vine dresser
 Weinschenk#Weinwirt#Beruf#wine tavern keeper
 Weißbäcker#Bäcker von Weißbrot und feinem Gebäck aus Weizenmehl#Beruf#baker of white bread and fine pastry
 Weißbinder#Anstreicher, Tüncher (hessisch); regional auch Böttcher#Beruf#whitewasher (Hessian); in some regions also cooper
 Weißgerber#gerbt mit Alaun feines, helles Leder#Beruf#tawer (alum tanning of fine leather)
+Widerlage#Gegengabe des Mannes zur Mitgift der Frau (bayerisch, österreichisch)#Recht#husband's counter-gift to the wife's dowry (Bavarian, Austrian)
 Winzer#Weinbauer#Beruf#vine grower
 Wirt#Gastwirt, Schankwirt#Beruf#innkeeper, publican
 Wittfrau#Witwe#Verwandtschaft#widow
 Wittib#Witwe#Verwandtschaft#widow
 Wittiber#Witwer#Verwandtschaft#widower
 Wittibin#Witwe#Verwandtschaft#widow
+Wittum#Witwenversorgung, Witwengut<br>auch: Pfarrgut, Ausstattung einer Pfarrei mit Land#Recht#dower, widow's portion; also: glebe, land endowing a parish
 Wittwe#Witwe (ältere Schreibung)#Verwandtschaft#widow (old spelling)
 Wittwer#Witwer (ältere Schreibung)#Verwandtschaft#widower (old spelling)
 Witwe#Frau, deren Ehemann gestorben ist#Verwandtschaft#widow
@@ -1612,4 +1764,6 @@ Zinngießer#gießt Geschirr aus Zinn#Beruf#pewterer
 Zinsbauer#Bauer, der dem Grundherrn Zins zahlt#Stand#farmer paying quit-rent to the lord
 Zöllner#erhebt Zoll#Beruf#toll collector
 Zuckerbäcker#Konditor#Beruf#confectioner
+Zunft#Vereinigung der Handwerker eines Gewerbes in einer Stadt#Recht#guild
+Zunftzwang#Pflicht, einer Zunft anzugehören, um ein Handwerk auszuüben#Recht#compulsory guild membership
 Zwilling#eines von zwei gleichzeitig geborenen Kindern#Verwandtschaft#twin
