@@ -4,10 +4,13 @@ abavia#Ururgroßmutter#Latein#great-great-grandmother
 abavus#Ururgroßvater#Latein#great-great-grandfather
 Abdecker#Beseitiger und Verwerter verendeter Tiere (Haut, Knochen, Fett); oft zugleich Henkersknecht; galt als unehrlich#Beruf#knacker, renderer of dead animals
 Abfindung#Erbteil, mit dem die Geschwister des Hoferben abgefunden werden#Recht#settlement paid to the heir's siblings
+Ablösung#Loskauf von Grundlasten und Diensten durch Geld oder Land (19. Jahrhundert)#Land und Abgaben#redemption of feudal dues and services by money or land (19th century)
 ablutus#abgewaschen; in Kirchenbüchern: getauft#Latein#washed; in parish registers: baptized
 abortus#Fehlgeburt#Latein#miscarriage
 Abschied#Entlassung<br>auch: Entlassungsschein, besonders aus dem Militär#Recht#discharge; also: discharge certificate, especially from the army
+Abschoss#Abzugsgeld, Nachsteuer#Land und Abgaben#emigration tax
 Abzehrung#Auszehrung, Abmagerung#Krankheit#wasting, emaciation
+Abzugsgeld#Abgabe beim Wegzug aus einem Herrschaftsgebiet mit dem Vermögen#Land und Abgaben#emigration tax on property taken out of the territory
 ac#und#Latein#and
 Acatholicus#nichtkatholisch (meist evangelisch)#Latein#non-Catholic (usually Protestant)
 Ackerbürger#Stadtbürger, der hauptsächlich von Landwirtschaft lebt#Stand#townsman living mainly from farming
@@ -39,9 +42,12 @@ Ahnfrau#weibliche Vorfahrin, Stammmutter#Verwandtschaft#female ancestor
 Ahnherr#männlicher Vorfahr, Stammvater#Verwandtschaft#male ancestor, progenitor
 Akkord#Vertrag, Vergleich#Recht#agreement, contract
 Aktuar#Gerichtsschreiber, Protokollführer#Beruf#court clerk, recorder
+Akzise#Verbrauchssteuer auf Waren, besonders in Städten#Land und Abgaben#excise on goods, especially in towns
 Akziser#erhebt die Akzise (Verbrauchssteuer)#Beruf#excise collector
 alias#sonst, anders genannt; auch: früher#Latein#otherwise (called), alias; also: formerly
 Alimente#Unterhaltszahlungen, besonders des Vaters für ein uneheliches Kind#Recht#maintenance, especially a father's payments for an illegitimate child
+Allmende#Gemeindeland zur gemeinsamen Nutzung (Weide, Wald)#Land und Abgaben#common land used jointly (pasture, woodland)
+Allod#freies Eigentum, nicht von einem Herrn zu Lehen#Land und Abgaben#allodial land, freehold not held of a lord
 Altenteil#Wohnung, Land und Naturalien, die sich ein Bauer bei der Hofübergabe für sein Alter vorbehält#Recht#reserved portion: dwelling, land and goods a farmer keeps for his old age when handing over the farm
 Altenteiler#Altbauer, der vom Altenteil lebt#Stand#retired farmer living on his reserved portion
 Altersschwäche#Tod aus Alter und Kräfteverfall ohne bestimmte Krankheit#Krankheit#old age, death from age and decline without a specific illness
@@ -62,6 +68,7 @@ ancilla#Magd#Latein#maid
 Andergeschwisterkind#Cousin oder Cousine zweiten Grades (Kind eines Geschwisterkindes der Eltern)#Verwandtschaft#second cousin
 Anerbe#einziger Hoferbe, der den Hof ungeteilt erhält#Recht#sole heir to the undivided farm
 Anerbenrecht#Erbrecht, nach dem der Hof ungeteilt an einen Erben geht und die Geschwister abgefunden werden#Recht#impartible inheritance: the farm passes undivided to one heir, the siblings are paid off
+Anger#Grasplatz im Dorf, Dorfwiese#Land und Abgaben#village green
 angina#Halsentzündung, Bräune (lat.)#Krankheit#quinsy, sore throat (Latin)
 Annahme an Kindes statt#Adoption#Recht#adoption
 anni#des Jahres (Genitiv); Jahre (Mehrzahl)#Latein#of the year; years
@@ -83,6 +90,7 @@ antemeridiana#vormittäglich (z. B. hora antemeridiana)#Latein#of the forenoon
 anus#alte Frau, Greisin#Latein#old woman
 Anverwandte#Verwandte (Mehrzahl oder weiblich)#Verwandtschaft#relatives; female relative
 Anverwandter#Verwandter#Verwandtschaft#relative
+Anwesen#Grundstück mit Haus und Hof#Land und Abgaben#property, homestead
 apoplexia#Schlagfluss, Schlaganfall (lat.)#Krankheit#apoplexy, stroke (Latin)
 arthritis#Gicht, Gelenkleiden (lat.)#Krankheit#gout, arthritis (Latin)
 arx#Burg#Latein#castle, citadel
@@ -116,6 +124,7 @@ Bader#Betreiber einer Badestube; zugleich Wundarzt, Barbier und Schröpfer#Beruf
 Balbierer#Barbier, Wundarzt#Beruf#barber-surgeon
 balneator#Bader (lat.)#Beruf#bathhouse keeper (Latin)
 Bankert#uneheliches Kind#Verwandtschaft#bastard, illegitimate child
+Bannmühle#Mühle, in der die Untertanen mahlen lassen mussten#Land und Abgaben#mill where subjects were bound to grind
 bannum#Aufgebot#Latein#banns
 Bannwart#Feld- und Waldhüter (südwestdeutsch)#Beruf#field and forest warden (South-West German)
 baptisma#Taufe#Latein#baptism
@@ -143,8 +152,10 @@ Bauchwassersucht#Wasseransammlung im Bauch#Krankheit#dropsy of the abdomen, asci
 Bauer#Landwirt mit eigenem oder erblich verliehenem Hof; im engeren Sinn der Vollbauer mit Gespann, im Unterschied zu Kätnern und Häuslern#Stand#farmer, peasant holding a farm; in the narrow sense a full farmer with a team
 Bauermeister#Dorfvorsteher, Gemeindevorsteher#Beruf#village headman
 Bauernbefreiung#Aufhebung der Leibeigenschaft und Erbuntertänigkeit und Ablösung der bäuerlichen Lasten (um 1780 bis 1850)#Recht#peasant emancipation (about 1780 to 1850)
+Baumgarten#Obstgarten#Land und Abgaben#orchard
 beatae memoriae#seligen Angedenkens; d. h. verstorben#Latein#of blessed memory, i.e. deceased
 Beck#Bäcker (süddeutsch)#Beruf#baker (South German)
+Bede#Steuer, ursprünglich erbetene Abgabe an den Landesherrn#Land und Abgaben#tax, originally a requested aid to the ruler
 Beisass#Einwohner ohne volles Bürgerrecht#Stand#resident without full citizenship
 Beisasse#Einwohner ohne volles Bürgerrecht, Schutzverwandter#Stand#resident without full citizenship
 benedictio#Segen, Einsegnung#Latein#blessing
@@ -152,7 +163,9 @@ benedixi#ich habe gesegnet; bei Trauungen: ich habe (das Paar) eingesegnet#Latei
 Bergknappe#Bergmann#Beruf#miner
 Bergmann#arbeitet im Bergwerk#Beruf#miner
 Besenbinder#bindet Besen#Beruf#broom maker
+Besthaupt#das beste Stück Vieh als Abgabe an den Herrn beim Tod eines Hörigen#Land und Abgaben#best beast given to the lord on a bondsman's death
 Beulenpest#Pest mit Beulen (geschwollenen Lymphknoten)#Krankheit#bubonic plague
+Beunde#eingezäuntes Sonderland nahe dem Hof, frei vom Flurzwang#Land und Abgaben#enclosed land near the farm, free from common cropping
 Beutler#stellt Beutel, Taschen und Handschuhe aus Leder her#Beruf#pouch maker, leather worker
 bibliopola#Buchhändler (lat.)#Beruf#bookseller (Latin)
 Bierbrauer#braut Bier#Beruf#brewer
@@ -171,14 +184,18 @@ Blutfluss#starke Blutung, besonders bei Frauen#Krankheit#haemorrhage, especially
 Blutgericht#Gericht über Verbrechen, auf die Todes- oder Leibesstrafe steht#Recht#court for capital crimes
 Blutsfreund#Blutsverwandter#Verwandtschaft#blood relative
 Blutsturz#plötzliches starkes Bluthusten oder Bluterbrechen, oft bei Tuberkulose#Krankheit#haemorrhage, sudden coughing or vomiting of blood, often in tuberculosis
+Blutzehnt#Zehnt vom Jungvieh#Land und Abgaben#tithe of young livestock
+Bodenzins#Grundzins#Land und Abgaben#ground rent
 Bönhase#Handwerker ohne Zunftrecht (norddeutsch)#Stand#craftsman working without guild right (North German)
 Bortenwirker#wirkt Borten#Beruf#braid weaver
 Bote#Bote, Überbringer von Briefen und Nachrichten#Beruf#messenger
 Böttcher#Fassmacher#Beruf#cooper
+Brache#unbestelltes Feld, das ein Jahr ruht#Land und Abgaben#fallow
 Brand#Wundbrand, Absterben von Gewebe (Gangrän)#Krankheit#gangrene, mortification
 Branntweinbrenner#brennt Branntwein#Beruf#distiller
 Brauer#Bierbrauer#Beruf#brewer
 Bräuer#Bierbrauer#Beruf#brewer
+Braugerechtigkeit#Recht, Bier zu brauen#Land und Abgaben#right to brew
 Bräune#Halsentzündung mit Atemnot, besonders Diphtherie oder Krupp#Krankheit#quinsy, throat inflammation with choking, especially diphtheria or croup
 Brautleute#Braut und Bräutigam#Verwandtschaft#bride and bridegroom
 Brautschatz#Mitgift#Recht#dowry
@@ -186,8 +203,10 @@ braxator#Bierbrauer (lat.)#Beruf#brewer (Latin)
 Brechruhr#Erbrechen und Durchfall; oft Cholera#Krankheit#vomiting and diarrhoea; often cholera
 Brenner#Branntweinbrenner; auch Köhler oder Kalkbrenner#Beruf#distiller; also charcoal or lime burner
 Briefprotokoll#amtliches Buch mit Abschriften von Verträgen und Urkunden#Recht#register of deeds and contracts
+Brink#Grasrand, Dorfrand, Anger (niederdeutsch)#Land und Abgaben#green edge, edge of the village (Low German)
 Brinkkötter#Kleinstellenbesitzer am Dorfrand (westfälisch)#Stand#smallholder at the edge of the village (Westphalian)
 Brinksitzer#Besitzer einer kleinen Stelle am Dorfrand (Brink), meist ohne Ackerland (niedersächsisch)#Stand#smallholder with a cottage at the edge of the village, mostly without fields (Lower Saxon)
+Brückengeld#Abgabe für die Benutzung einer Brücke#Land und Abgaben#bridge toll
 Brunnenmacher#baut und reinigt Brunnen und Wasserleitungen#Beruf#well sinker, maker of water pipes
 Brustentzündung#Lungen- oder Rippenfellentzündung#Krankheit#inflammation of the chest, pneumonia or pleurisy
 Brustkrankheit#Lungenleiden, oft Tuberkulose#Krankheit#chest disease, often tuberculosis
@@ -198,6 +217,7 @@ Büchsenmacher#stellt Gewehre her#Beruf#gunsmith
 Bürger#Einwohner einer Stadt mit vollem Bürgerrecht#Stand#burgher, citizen with full civic rights
 Bürgerbuch#Verzeichnis der neu aufgenommenen Bürger einer Stadt#Recht#register of admissions to citizenship
 Bürgereid#Eid bei der Aufnahme als Bürger#Recht#oath taken on admission as a burgher
+Bürgergeld#Gebühr für die Aufnahme ins Bürgerrecht#Land und Abgaben#fee for admission to citizenship
 Bürgermeister#Vorsteher einer Stadt oder Gemeinde#Beruf#burgomaster, mayor
 Bürgerrecht#volles Recht eines Bürgers in einer Stadt#Recht#citizenship, burgher right
 Bürstenbinder#stellt Bürsten her#Beruf#brush maker
@@ -331,6 +351,7 @@ denatus#verstorben (männlich)#Latein#deceased (masculine)
 dentitio#Zahnen (lat.)#Krankheit#teething (Latin)
 denuntiatio#Aufgebot; Anzeige#Latein#publication of banns; notice
 Deputant#Landarbeiter, der großenteils in Naturalien (Deputat) entlohnt wird#Stand#farm labourer paid largely in kind
+Deputat#Lohn in Naturalien (Getreide, Holz, Land)#Land und Abgaben#pay in kind (grain, wood, land)
 Deszendenten#Nachkommen, Verwandte in absteigender Linie#Verwandtschaft#descendants
 diaconus#Diakon; evangelisch oft der zweite Pfarrer, Hilfsprediger#Latein#deacon; Protestant often the second pastor
 diarrhoea#Durchfall (lat.)#Krankheit#diarrhoea (Latin)
@@ -340,6 +361,7 @@ die#am Tag#Latein#on the day
 die sequenti#am folgenden Tag#Latein#on the following day
 diebus#(an) Tagen#Latein#(on) days
 Dienstbote#Knecht oder Magd#Stand#servant
+Dienstgeld#Geld anstelle des Frondienstes#Land und Abgaben#money paid instead of labour service
 Dienstknecht#Knecht, der um Lohn dient#Beruf#hired farmhand, servant
 Dienstmagd#Magd, die um Lohn dient#Beruf#maidservant
 dierum#(im Alter) von ... Tagen#Latein#of ... days (of age)
@@ -353,6 +375,7 @@ divortium#Ehescheidung, Trennung der Ehe#Latein#divorce, separation
 doctissimus#hochgelehrt (Titel)#Latein#most learned (title)
 doctor#Doktor; Gelehrter#Latein#doctor; scholar
 doliarius#Böttcher (lat.)#Beruf#cooper (Latin)
+Domäne#staatliches, landesherrliches Gut#Land und Abgaben#state or princely demesne
 domi#zu Hause#Latein#at home
 domi baptizatus#zu Hause getauft (meist Nottaufe)#Latein#baptized at home (usually an emergency baptism)
 domicella#Fräulein, junge Dame (meist adelig)#Latein#young lady (usually noble)
@@ -365,6 +388,7 @@ Dorfmeister#Dorfvorsteher#Beruf#village headman
 Dragoner#berittener Soldat, der auch zu Fuß kämpft#Beruf#dragoon
 Drahtzieher#zieht Draht#Beruf#wire drawer
 Drechsler#stellt auf der Drehbank runde Holzwaren her#Beruf#turner
+Dreifelderwirtschaft#Fruchtfolge aus Wintergetreide, Sommergetreide und Brache#Land und Abgaben#three-field system of winter grain, spring grain and fallow
 Dreschgärtner#Gärtner (Kleinstellenbesitzer), der für die Herrschaft drischt und dafür einen Anteil am Korn erhält (schlesisch)#Stand#smallholder who threshed for the estate for a share of the grain (Silesian)
 ducatus#Herzogtum#Latein#duchy
 duo#zwei#Latein#two
@@ -413,6 +437,7 @@ ehrengeachtet#in Ehren geachtet (Beiwort für Bürger und Bauern)#Stand#held in 
 ehrenhaft#ehrbar, angesehen#Stand#honourable, respectable
 ehrlich#ehrbar, von gutem Ruf<br>„ehrlich geboren“: ehelich geboren, von ehrbaren Eltern (Voraussetzung für die Aufnahme in eine Zunft)#Recht#honest, of good name; "ehrlich geboren": born in wedlock of honourable parents (needed to join a guild)
 ehrsam#ehrbar (Beiwort für Handwerker, Bauern und Bürger)#Stand#honourable (epithet of craftsmen, farmers and burghers)
+Ehrschatz#Abgabe an den Grundherrn bei Besitzwechsel (südwestdeutsch, schweizerisch)#Land und Abgaben#fine on change of tenant (South-West German, Swiss)
 Eidam#Schwiegersohn#Verwandtschaft#son-in-law
 Eigenbehöriger#Leibeigener in Westfalen#Stand#bondsman in Westphalia
 Eigenbehörigkeit#Leibeigenschaft in Westfalen#Recht#serfdom in Westphalia
@@ -420,6 +445,7 @@ Eingebrachtes#Vermögen, das ein Ehegatte in die Ehe mitbringt#Recht#property a 
 Einkindschaft#Vertrag, der Kinder aus verschiedenen Ehen im Erbrecht gleichstellt#Recht#unio prolium, contract putting children of different marriages on equal footing in inheritance
 Einlieger#wohnt zur Miete im Haus eines anderen, meist Tagelöhner (norddeutsch)#Stand#lodger in another's house, usually a day labourer (North German)
 Einwohner#Einwohner; oft im Unterschied zum Bürger: ohne volles Bürgerrecht#Stand#inhabitant; often, as against a burgher: without full civic rights
+Einzugsgeld#Gebühr beim Zuzug in eine Gemeinde#Land und Abgaben#fee paid on moving into a community
 eius#sein, ihr (Genitiv: dessen, deren)#Latein#his, her (of him, of her)
 eiusdem#desselben (Monats, Jahres)#Latein#of the same (month, year)
 ejus#sein, ihr (Genitiv: dessen, deren)#Latein#his, her (of him, of her)
@@ -435,11 +461,15 @@ eodem mense#im selben Monat#Latein#in the same month
 ephippiarius#Sattler (lat.)#Beruf#saddler (Latin)
 epilepsia#Fallsucht, Epilepsie (lat.)#Krankheit#epilepsy (Latin)
 Erblasser#Person, deren Vermögen vererbt wird#Recht#testator, deceased whose estate is inherited
+Erbleihe#erbliche Verleihung eines Gutes gegen Zins#Land und Abgaben#hereditary lease of a holding for rent
+Erbpacht#erbliche Pacht eines Gutes gegen jährlichen Zins#Land und Abgaben#hereditary lease for a yearly rent
 Erbteil#Anteil eines Erben am Nachlass#Recht#share of an inheritance
 Erbteilung#Teilung des Nachlasses unter die Erben#Recht#division of an estate among the heirs
 Erbuntertänigkeit#erbliche Bindung der Bauern an eine Gutsherrschaft (östlich der Elbe)#Recht#hereditary subjection of peasants to an estate (east of the Elbe)
+Erbzins#Zins für ein erblich verliehenes Gut#Land und Abgaben#rent for a hereditary holding
 Errungenschaft#während der Ehe erworbenes Vermögen#Recht#property acquired during the marriage
 erysipelas#Rotlauf, Wundrose (lat.)#Krankheit#erysipelas (Latin)
+Esch#alte Ackerflur nahe dem Dorf (nordwestdeutsch)#Land und Abgaben#old arable field near the village (North-West German)
 Essigbrauer#stellt Essig her#Beruf#vinegar maker
 et#und#Latein#and
 Euler#Töpfer (rheinisch, hessisch)#Beruf#potter (Rhenish, Hessian)
@@ -468,6 +498,7 @@ famula#Dienerin, Magd#Latein#maidservant
 famulus#Diener, Knecht; Gehilfe#Latein#servant, farmhand; assistant
 Färber#färbt Garn und Stoffe#Beruf#dyer
 Fassbinder#Böttcher#Beruf#cooper
+Fastnachtshuhn#Huhn als Abgabe an Fastnacht#Land und Abgaben#hen due at Shrovetide
 Faulfieber#schweres Fieber mit fauligen Ausscheidungen, meist Typhus oder Fleckfieber#Krankheit#putrid fever, mostly typhoid or typhus
 febris#Fieber (lat.)#Krankheit#fever (Latin)
 febris catarrhalis#katarrhalisches Fieber, fieberhafte Erkältung (lat.)#Krankheit#catarrhal fever (Latin)
@@ -480,11 +511,13 @@ febris putrida#Faulfieber (lat.)#Krankheit#putrid fever (Latin)
 febris quartana#Viertagefieber: Malaria mit Anfall jeden vierten Tag (lat.)#Krankheit#quartan fever (Latin)
 febris tertiana#Dreitagefieber: Malaria mit Anfall jeden dritten Tag (lat.)#Krankheit#tertian fever, malaria with an attack every third day (Latin)
 Feldhüter#bewacht Felder und Fluren#Beruf#field warden
+Feldmark#Ackerflur einer Gemeinde#Land und Abgaben#fields of a village
 Feldmesser#Landvermesser#Beruf#land surveyor
 Feldscher#Wundarzt beim Militär#Beruf#army surgeon
 Feldscherer#Wundarzt beim Militär#Beruf#army surgeon
 Feldwebel#Unteroffizier einer Kompanie#Beruf#sergeant
 fere#fast, beinahe#Latein#almost, nearly
+Feuerstättenverzeichnis#Verzeichnis der Haushalte (Feuerstellen) für die Steuer#Land und Abgaben#hearth tax list
 Fideikommiss#unveräußerliches und unteilbares Familienvermögen, meist Grundbesitz#Recht#entailed family estate, inalienable and indivisible
 fidejussor#Bürge; in Taufeinträgen: Pate#Latein#surety; in baptism entries: godparent
 figulus#Töpfer (lat.)#Beruf#potter (Latin)
@@ -512,8 +545,11 @@ Fleischhacker#Metzger (österreichisch)#Beruf#butcher (Austrian)
 Fleischhauer#Metzger (österreichisch, westdeutsch)#Beruf#butcher
 Flickschuster#Schuster, der nur alte Schuhe ausbessert#Beruf#cobbler
 Flößer#befördert Holz auf Flüssen in Flößen#Beruf#raftsman
+Flur#Feldflur, das landwirtschaftlich genutzte Land einer Gemeinde; auch ein benannter Teil davon#Land und Abgaben#fields of a village; also a named part of them
+Flurbuch#Verzeichnis aller Grundstücke einer Gemarkung mit ihren Besitzern#Land und Abgaben#land register of all plots of a parish with their owners
 Flurer#Flurhüter, Feldhüter#Beruf#field warden
 Flurschütz#Feldhüter: bewacht Felder und Fluren gegen Diebstahl und Schaden#Beruf#field warden
+Flurzwang#Pflicht, die Äcker eines Flurabschnitts gleichzeitig und gleich zu bestellen#Land und Abgaben#compulsory common cropping of a field
 Fluss#Katarrh, Schleimfluss<br>auch: rheumatische Schmerzen (Gliederfluss)#Krankheit#rheum, catarrh; also rheumatic pains
 fons#Quelle, Brunnen; in Kirchenbüchern der Taufbrunnen#Latein#spring, well; in parish registers the baptismal font
 fornicarius#Unzüchtiger, Vater eines unehelichen Kindes#Latein#fornicator, father of an illegitimate child
@@ -535,6 +571,7 @@ Freibauer#Bauer ohne grundherrliche Bindung#Stand#free farmer
 Freibrief#Urkunde über die Freilassung aus der Leibeigenschaft oder über ein Vorrecht#Recht#charter of release from serfdom or of a privilege
 Freifrau#Ehefrau eines Freiherrn, Baronin#Stand#baroness
 Freiherr#Adelstitel zwischen Ritter und Graf, Baron#Stand#baron
+Freihof#Hof, der von Abgaben und Diensten befreit ist#Land und Abgaben#farm exempt from dues and services
 Freiin#unverheiratete Tochter eines Freiherrn#Stand#unmarried daughter of a baron
 Freilassung#Entlassung aus der Leibeigenschaft#Recht#manumission, release from serfdom
 Freimann#Scharfrichter, Henker (süddeutsch)#Beruf#executioner (South German)
@@ -543,7 +580,11 @@ Freund#Freund<br>älter: Verwandter#Verwandtschaft#friend; older: relative
 Freundschaft#Freundschaft<br>älter: Verwandtschaft, die Verwandten#Verwandtschaft#friendship; older: kinship, the relatives
 Friesel#fieberhafte Krankheit mit kleinen Bläschen auf der Haut#Krankheit#miliary fever, fever with small blisters on the skin
 Frieselfieber#Friesel: Fieber mit Bläschenausschlag#Krankheit#miliary fever
+Fron#Dienst, den Untertanen dem Herrn unentgeltlich leisten müssen#Land und Abgaben#corvée, unpaid labour owed to the lord
 Fronbote#Gerichtsbote#Beruf#court messenger
+Frondienst#Fron: unentgeltliche Arbeit für den Herrn#Land und Abgaben#corvée, labour service
+Fronhof#Herrenhof, Mittelpunkt einer Grundherrschaft#Land und Abgaben#manor farm, centre of a seigneury
+Frucht#Getreide; Ertrag#Land und Abgaben#grain, corn; yield
 Fuhrmann#befördert Güter oder Personen mit Pferd und Wagen#Beruf#carter, carrier
 fullo#Walker (lat.)#Beruf#fuller (Latin)
 fulmine ictus#vom Blitz getroffen#Latein#struck by lightning
@@ -557,17 +598,22 @@ Gärtner#Gärtner<br>in Schlesien und Sachsen: Besitzer einer kleinen Stelle mit
 Gastwirt#Inhaber eines Gasthauses#Beruf#innkeeper
 Gebrüder#Brüder; auch Geschwister gemeinsam#Verwandtschaft#brothers; also siblings together
 Geburtsbrief#Bescheinigung ehelicher und ehrlicher Geburt, z. B. für die Aufnahme in eine Zunft#Recht#certificate of legitimate, honourable birth, e.g. for guild admission
+Gefälle#Abgaben, Einkünfte (Zinsen, Zehnten, Gebühren)#Land und Abgaben#dues, revenues (rents, tithes, fees)
 Gefreiter#Soldat mit erstem Dienstgrad, vom Wachestehen befreit#Beruf#lance corporal
 Gehirnentzündung#Gehirn- oder Hirnhautentzündung#Krankheit#brain fever
 Gelbgießer#gießt Waren aus Messing#Beruf#brass founder
 Gelbsucht#Gelbfärbung von Haut und Augen bei Leber- oder Gallenleiden#Krankheit#jaundice
 Gemahl#Ehemann (gehobene Sprache)#Verwandtschaft#husband, consort
 Gemahlin#Ehefrau (gehobene Sprache)#Verwandtschaft#wife, consort
+Gemarkung#Gebiet einer Gemeinde#Land und Abgaben#area of a municipality, parish bounds
 Gemeindediener#Diener der Gemeinde, Ausrufer#Beruf#parish or village servant, crier
+Gemeinheit#Gemeindeland, Allmende (norddeutsch)#Land und Abgaben#common land (North German)
+Gemeinheitsteilung#Aufteilung des Gemeindelands unter die Berechtigten#Land und Abgaben#division of common land among those entitled
 Gemeinsmann#stimmberechtigtes Mitglied einer Gemeinde#Stand#voting member of a community
 gemella#Zwilling (Mädchen)#Latein#twin (girl)
 gemelli#Zwillinge#Latein#twins
 gemellus#Zwilling (Knabe)#Latein#twin (boy)
+gemessene Fron#Frondienst in festgelegtem Umfang#Land und Abgaben#fixed labour service
 gemini#Zwillinge#Latein#twins
 gener#Schwiegersohn#Latein#son-in-law
 generosus#hochgeboren, von edler Geburt (Titel für Adelige)#Latein#well-born (title of nobles)
@@ -578,6 +624,8 @@ genitus#gezeugt, geboren (männlich)#Latein#begotten, born (masculine)
 gens#Geschlecht, Sippe#Latein#clan, lineage
 Geometer#Landvermesser#Beruf#surveyor
 Gerber#gerbt Häute zu Leder#Beruf#tanner
+Gerechtigkeit#Recht, Nutzungsrecht, Befugnis (z. B. Brau- oder Schankgerechtigkeit)#Land und Abgaben#right, privilege (e.g. right to brew or to sell drink)
+Gerechtsame#Recht, Vorrecht, Nutzungsrecht#Land und Abgaben#right, privilege
 Gerichtsbuch#Buch eines Gerichts mit Urteilen, Käufen und Verträgen#Recht#court book of judgements, sales and contracts
 Gerichtsschreiber#Schreiber eines Gerichts#Beruf#court clerk
 germanus#leiblich, vollbürtig (von Geschwistern); auch: deutsch#Latein#full (of siblings); also: German
@@ -596,6 +644,8 @@ Gevatter#Taufpate<br>auch: die Eltern und Paten eines Kindes untereinander; allg
 Gevatterin#Taufpatin; auch Anrede unter Paten und Eltern#Verwandtschaft#godmother; also form of address between godparents and parents
 Gevatterschaft#Patenschaft; die Paten eines Kindes#Verwandtschaft#godparenthood; the godparents of a child
 Gewächs#Geschwulst, Tumor#Krankheit#growth, tumour
+Gewann#Flurstück aus gleichlaufenden Äckern verschiedener Besitzer#Land und Abgaben#furlong, block of parallel strips held by different owners
+Gewanne#Flurstück aus gleichlaufenden Äckern#Land und Abgaben#furlong of parallel strips
 Gicht#Gelenkleiden<br>in älteren Quellen auch: Krämpfe, Lähmung, Gliederreißen#Krankheit#gout; in older sources also: cramps, palsy, rheumatic pains
 Gichter#Krämpfe, besonders bei Kindern (süddeutsch)#Krankheit#convulsions, especially in children (South German)
 Gilde#Genossenschaft von Kaufleuten oder Handwerkern#Recht#guild of merchants or craftsmen
@@ -615,14 +665,20 @@ Grenadier#Fußsoldat (ursprünglich Granatwerfer)#Beruf#grenadier
 Grimmen#Leibschmerzen, Kolik#Krankheit#gripes, colic
 Grind#Schorf, Hautausschlag, besonders am Kopf#Krankheit#scurf, scabby rash, especially on the head
 Grobschmied#schmiedet grobe Eisenwaren, Hufeisen, Wagenbeschläge#Beruf#blacksmith for heavy work
+großer Zehnt#Zehnt von Getreide (und meist Wein)#Land und Abgaben#great tithe, on grain (and usually wine)
 großjährig#volljährig#Recht#of full age
 Großknecht#erster, oberster Knecht auf einem Hof#Beruf#head farmhand
 Großmagd#erste, oberste Magd auf einem Hof#Beruf#head maid on a farm
 Grundbuch#amtliches Verzeichnis der Grundstücke, ihrer Eigentümer und Lasten#Recht#land register
 Grundherr#Eigentümer von Grund und Boden, den Bauern gegen Abgaben und Dienste bewirtschaften#Stand#landlord, seigneur
+Grundherrschaft#Herrschaft über Land und die darauf wirtschaftenden Bauern, die Abgaben leisten#Land und Abgaben#seigneury: lordship over land and the peasants paying dues on it
+Grundlasten#Abgaben und Dienste, die auf einem Grundstück liegen#Land und Abgaben#feudal charges on land
+Grundzins#jährliche Abgabe an den Grundherrn#Land und Abgaben#ground rent to the lord
+Gült#Abgabe, Rente von einem Grundstück (süddeutsch)#Land und Abgaben#rent charge on land (South German)
 Gürtler#stellt Gürtel, Schnallen und Metallbeschläge her#Beruf#girdler, maker of buckles and metal fittings
 Gütergemeinschaft#gemeinsames Vermögen der Eheleute#Recht#community of property of the spouses
 Gutsherr#Besitzer eines Gutes mit Herrschaftsrechten über die Bauern#Stand#lord of the manor
+Gutsherrschaft#Herrschaft, die ein großes Gut selbst bewirtschaftet, mit Frondiensten der Bauern (vor allem östlich der Elbe)#Land und Abgaben#demesne lordship farming a large estate itself with peasant labour (mainly east of the Elbe)
 Häcker#Weinbauer (fränkisch)#Beruf#vine grower (Franconian)
 haemoptysis#Bluthusten, Blutsturz (lat.)#Krankheit#spitting of blood (Latin)
 haereditas#Erbschaft, Erbe#Latein#inheritance
@@ -641,13 +697,17 @@ Halbwaise#Kind, dessen Vater oder Mutter gestorben ist#Verwandtschaft#half-orpha
 Halsbräune#Diphtherie, schwere Halsentzündung#Krankheit#diphtheria, severe sore throat
 Halsgericht#Gericht über Leben und Tod#Recht#court of life and limb
 Hammerschmied#schmiedet im Hammerwerk mit wassergetriebenem Hammer#Beruf#smith at a water-driven hammer mill
+Hand- und Spanndienste#Frondienste mit und ohne Gespann#Land und Abgaben#manual and team labour services
+Handdienst#Frondienst mit der Hand, ohne Gespann#Land und Abgaben#manual labour service without a team
 Handelsmann#Kaufmann, Händler#Beruf#merchant, trader
+Handlohn#Abgabe an den Grundherrn bei Besitzwechsel (süddeutsch)#Land und Abgaben#fine on change of tenant (South German)
 Handschrift#eigenhändig unterschriebener Schuldschein#Recht#signed bond, note of hand
 Handschuhmacher#stellt Handschuhe her#Beruf#glover
 Harnverhaltung#Unfähigkeit, Wasser zu lassen#Krankheit#retention of urine
 Hauer#Bergmann, der das Gestein löst; im Weinbau: Winzer (österreichisch)#Beruf#hewer (in a mine); in winegrowing: vine grower (Austrian)
 Häuer#Bergmann, der das Gestein oder Erz löst#Beruf#hewer (in a mine)
 Hauptmann#Führer einer Kompanie#Beruf#captain
+Hauptrecht#Sterbfallabgabe an den Leibherrn#Land und Abgaben#heriot due to the lord
 Hausfrau#Ehefrau, Frau des Hausherrn#Verwandtschaft#wife, mistress of the house
 Hausfraw#Hausfrau, Ehefrau (ältere Schreibung)#Verwandtschaft#wife (old spelling)
 Hausgenosse#Mitbewohner, Mieter im Haus eines anderen#Stand#co-resident, lodger
@@ -662,6 +722,7 @@ häutige Bräune#Diphtherie, Krupp#Krankheit#membranous croup, diphtheria
 Hebamme#Geburtshelferin#Beruf#midwife
 hebdomada#Woche#Latein#week
 hebdomadarum#(im Alter) von ... Wochen#Latein#of ... weeks (of age)
+Heberegister#Verzeichnis der einzuziehenden Abgaben#Land und Abgaben#register of dues to be collected
 Hebmutter#Hebamme#Beruf#midwife
 Hechler#hechelt Flachs oder Hanf (kämmt die Fasern aus)#Beruf#flax dresser, heckler
 Heimatrecht#Recht, in einer Gemeinde zu wohnen und im Notfall von ihr unterstützt zu werden#Recht#right of settlement: right to live in a community and be supported by it in need
@@ -675,12 +736,14 @@ Heiratsgut#Mitgift#Recht#dowry, marriage portion
 Heiratskonsens#obrigkeitliche Heiratserlaubnis (oft nur bei ausreichendem Vermögen erteilt)#Recht#official permission to marry (often granted only with sufficient means)
 Hektik#zehrendes Fieber, besonders bei Tuberkulose#Krankheit#hectic fever, especially in tuberculosis
 Henker#Scharfrichter#Beruf#hangman, executioner
+Herdgeld#Steuer je Feuerstelle, je Haushalt#Land und Abgaben#hearth tax
 heredes#Erben#Latein#heirs
 hereditas#Erbschaft, Erbe#Latein#inheritance
 heres#Erbe#Latein#heir
 heri#gestern#Latein#yesterday
 Herr#Herr; Titel für Adelige, Geistliche und Amtsträger, später allgemein#Stand#lord, Mr; title of nobles, clergy and officials, later general
 hesterno die#am gestrigen Tag#Latein#yesterday
+Heuer#Miete, Pacht; Lohn (norddeutsch)#Land und Abgaben#rent, lease; wages (North German)
 Heuerling#Pächter eines kleinen Hauses mit etwas Land von einem Bauern, dafür zur Arbeit auf dessen Hof verpflichtet (westfälisch, niedersächsisch)#Stand#tenant of a cottage with some land from a farmer, bound to work on his farm (Westphalian, Lower Saxon)
 Heuermann#Heuerling#Stand#tenant cottager bound to work for a farmer
 Hintersass#Hintersasse: Einwohner ohne volles Bürger- oder Gemeinderecht#Stand#dependent resident without full civic rights
@@ -703,8 +766,12 @@ hodie#heute#Latein#today
 Hofknecht#Knecht auf einem Gutshof#Beruf#farmhand on an estate
 Hofmark#Adelsherrschaft mit niederer Gerichtsbarkeit (bayerisch)#Recht#noble lordship with lower jurisdiction (Bavarian)
 Hofmeister#Verwalter eines Hofes oder Gutes; Erzieher junger Adeliger#Beruf#steward of a court or estate; tutor of young nobles
+Hofreite#Hofraum mit Haus und Nebengebäuden (süddeutsch)#Land und Abgaben#farmyard with house and outbuildings (South German)
+Hofstatt#Platz eines Hauses mit Hof; Hofstelle#Land und Abgaben#house plot, farmstead
+Hofstelle#Bauernhof mit Gebäuden#Land und Abgaben#farmstead
 Hofübergabe#Übergabe des Hofes an den Nachfolger, meist gegen Altenteil#Recht#handing over of the farm to the successor, usually for a reserved portion
 Höker#Kleinhändler mit Lebensmitteln (norddeutsch)#Beruf#huckster, small dealer in food (North German)
+Holzgerechtigkeit#Recht, Holz aus einem Wald zu holen#Land und Abgaben#right to take wood from a forest
 Holzhacker#Holzfäller#Beruf#woodcutter
 Holzhauer#Holzfäller#Beruf#woodcutter
 Holzschuhmacher#stellt Holzschuhe her#Beruf#clog maker
@@ -717,8 +784,10 @@ Höriger#unfreier Bauer, an Hof und Herrn gebunden#Stand#bondsman, villein
 hortulanus#Gärtner (lat.)#Beruf#gardener (Latin)
 hospes#Wirt; auch Gast, Fremder (lat.)#Beruf#innkeeper; also guest, stranger (Latin)
 hospitale#Spital, Armen- oder Krankenhaus#Latein#hospital, almshouse
+Hube#Hufe (mittel- und süddeutsch, österreichisch)#Land und Abgaben#hide (Central and South German, Austrian)
 Huber#Besitzer einer Hube (Hufe), Bauer (süddeutsch, österreichisch)#Stand#holder of a hide, farmer (South German, Austrian)
 Hübner#Besitzer einer Hube (Hufe), Vollbauer (mittel- und süddeutsch)#Stand#holder of a hide, full farmer (Central and South German)
+Hufe#bäuerliche Besitzeinheit: Hofstelle mit so viel Land, wie eine Familie zum Leben braucht; als Flächenmaß regional sehr verschieden (etwa 7 bis 30 Hektar)#Land und Abgaben#hide: a farm with as much land as a family needs to live on; as a measure of area very different by region (about 7 to 30 hectares)
 Hufner#Besitzer einer Hufe, Vollbauer#Stand#holder of a hide, full farmer
 Hüfner#Besitzer einer Hufe, Vollbauer (nord- und mitteldeutsch)#Stand#holder of a hide, full farmer (North and Central German)
 Hufschmied#beschlägt Pferde, schmiedet Hufeisen#Beruf#farrier
@@ -735,6 +804,7 @@ Hurkind#uneheliches Kind (derber Ausdruck)#Verwandtschaft#illegitimate child (co
 Husar#leichter Reiter#Beruf#hussar
 Hutmacher#stellt Hüte her#Beruf#hatter
 Hüttenmann#Arbeiter in einer Schmelzhütte#Beruf#smelter worker
+Hutung#Viehweide, oft gemeinsam genutzt#Land und Abgaben#pasture, often common
 hydrocephalus#Wasserkopf, Hirnwassersucht (lat.)#Krankheit#water on the brain (Latin)
 hydrops#Wassersucht (lat.)#Krankheit#dropsy (Latin)
 hydrops pectoris#Brustwassersucht (lat.)#Krankheit#dropsy of the chest (Latin)
@@ -814,14 +884,19 @@ kalter Brand#Gangrän, abgestorbenes Gewebe#Krankheit#gangrene, mortification
 kaltes Fieber#Wechselfieber, Malaria#Krankheit#ague, malaria
 Kaltschmied#Kupferschmied, Kesselschmied (arbeitet ohne Feuer)#Beruf#coppersmith working metal cold
 Kämmerer#Verwalter der Stadtkasse#Beruf#treasurer, chamberlain
+Kammergut#landesherrliches Gut, dessen Einkünfte der Kammer zufließen#Land und Abgaben#princely estate whose revenues go to the treasury
 Kammmacher#stellt Kämme aus Horn oder Holz her#Beruf#comb maker
+Kamp#eingehegtes Feldstück (norddeutsch)#Land und Abgaben#enclosed field (North German)
 Kannengießer#Zinngießer#Beruf#pewterer
+Kanon#jährlicher Zins, besonders bei Erbpacht#Land und Abgaben#yearly rent, especially for a hereditary lease
 Kanonier#Artillerist#Beruf#gunner
 Kantor#leitet Kirchenmusik und Chor, oft zugleich Lehrer#Beruf#cantor, director of church music, often also teacher
 Karbunkel#große Eiterbeule#Krankheit#carbuncle
 Kärrner#Fuhrmann mit Karren#Beruf#carter
 Kastner#Verwalter des herrschaftlichen Getreidespeichers und der Naturalabgaben (süddeutsch)#Beruf#keeper of the lord's granary and dues in kind (South German)
 Katarrh#Schleimhautentzündung, Schnupfen, Husten#Krankheit#catarrh
+Kataster#amtliches Verzeichnis der Grundstücke für die Grundsteuer#Land und Abgaben#cadastre, official land register for the land tax
+Kate#kleines, einfaches Haus mit wenig oder keinem Land (norddeutsch)#Land und Abgaben#cottage with little or no land (North German)
 Käthner#Kätner: Besitzer einer Kate mit wenig oder keinem Land; oft Tagelöhner#Stand#cottager with little or no land; often a day labourer
 Kätner#Besitzer einer Kate, eines kleinen Hauses mit wenig oder keinem Land; oft Tagelöhner (norddeutsch)#Stand#cottager holding a small house with little or no land; often a day labourer (North German)
 Kattundrucker#bedruckt Baumwollstoffe#Beruf#calico printer
@@ -849,6 +924,7 @@ Kirchenbuße#öffentliche Buße in der Kirche, z. B. nach Unzucht#Recht#public p
 Kirchner#Küster, Mesner#Beruf#sexton
 Kistler#Tischler (süddeutsch, schweizerisch)#Beruf#joiner (South German, Swiss)
 Kleiber#Lehmwerker: füllt die Gefache von Fachwerkwänden mit Lehm#Beruf#dauber, who fills timber-frame walls with clay
+kleiner Zehnt#Zehnt von Gemüse, Obst und anderen Früchten#Land und Abgaben#small tithe, on vegetables, fruit and other crops
 Kleinhäusler#Häusler mit sehr kleinem Besitz (österreichisch)#Stand#cottager with a very small holding (Austrian)
 Kleinknecht#jüngster, unterster Knecht auf einem Hof#Beruf#youngest, lowest farmhand
 Kleinmagd#jüngste, unterste Magd auf einem Hof#Beruf#youngest maid on a farm
@@ -871,6 +947,9 @@ Konstabler#Geschützmeister, Artillerist#Beruf#master gunner
 Kontagion#Ansteckung; ansteckende Seuche#Krankheit#contagion; contagious epidemic
 Kontrakt#Vertrag#Recht#contract
 Kontraktenprotokoll#Buch der vor Gericht oder Amt geschlossenen Verträge#Recht#register of contracts made before a court or office
+Kontribution#Kriegssteuer; in Preußen die Grundsteuer der Bauern#Land und Abgaben#war levy; in Prussia the land tax of peasants
+Kopfsteuer#Steuer je Person#Land und Abgaben#poll tax
+Koppel#eingezäuntes Weideland#Land und Abgaben#paddock, fenced pasture
 Korbflechter#flicht Körbe#Beruf#basket maker
 Korbmacher#flicht Körbe#Beruf#basket maker
 Kornett#Fähnrich der Reiterei#Beruf#cornet (cavalry ensign)
@@ -881,6 +960,7 @@ Kostkind#Kind, das gegen Kostgeld bei Fremden untergebracht ist#Verwandtschaft#c
 Köthner#Kötner: Kleinbauer mit kleinem Haus und wenig Land#Stand#cottager, smallholder
 Kötner#Besitzer eines Kotens (kleinen Hauses) mit wenig Land, Kleinbauer (niedersächsisch)#Stand#cottager, smallholder (Lower Saxon)
 Kotsasse#Kleinbauer, Kätner (niederdeutsch)#Stand#cottager (Low German)
+Kotten#kleines Haus mit wenig Land (westfälisch)#Land und Abgaben#cottage with little land (Westphalian)
 Kötter#Kleinbauer mit Kotten (kleinem Haus) und wenig Land (westfälisch)#Stand#cottager, smallholder (Westphalian)
 Krämer#Kleinhändler, Ladenbesitzer#Beruf#shopkeeper, small trader
 Krämpfe#Krämpfe; als Todesursache bei Kindern häufig für verschiedene Leiden#Krankheit#convulsions; a common cause of death given for children for various illnesses
@@ -904,6 +984,7 @@ Kürassier#schwerer Reiter mit Brustpanzer#Beruf#cuirassier
 Kurator#Pfleger, Vormund für einzelne Angelegenheiten oder für Heranwachsende#Recht#curator, guardian for particular matters or for adolescents
 Kürschner#verarbeitet Pelze#Beruf#furrier
 Küster#Kirchendiener: läutet, schließt die Kirche, hilft beim Gottesdienst; oft zugleich Lehrer#Beruf#sexton, sacristan; often also schoolmaster
+Lagerbuch#Verzeichnis der Güter, Rechte und Abgaben einer Herrschaft (württembergisch)#Land und Abgaben#register of lands, rights and dues (Württemberg)
 Landesherr#Herrscher eines Territoriums#Stand#territorial ruler
 Landesverweisung#Ausweisung aus dem Land als Strafe#Recht#banishment from the territory
 Landreiter#berittener Amtsbote, Polizeidiener eines Amtes#Beruf#mounted officer of a district
@@ -914,6 +995,7 @@ lanio#Metzger (lat.)#Beruf#butcher (Latin)
 lapicida#Steinmetz (lat.)#Beruf#stonemason (Latin)
 Lassbauer#Bauer, der ein Lassgut nutzt, ohne Eigentum und oft ohne Erbrecht#Stand#tenant farmer holding land at the lord's will
 Lassit#Lassbauer#Stand#tenant farmer holding land at the lord's will
+Laudemium#Abgabe an den Grundherrn bei Besitzwechsel eines Gutes#Land und Abgaben#fine paid to the lord when a holding changes hands
 Lazarettfieber#Fleckfieber#Krankheit#hospital fever, typhus
 Lebensschwäche#Schwäche eines Neugeborenen, meist bei Frühgeburt#Krankheit#weakness of a newborn, mostly premature
 Lebküchler#Lebkuchenbäcker#Beruf#gingerbread baker
@@ -928,6 +1010,7 @@ legitimatus#legitimiert, nachträglich für ehelich erklärt (männlich)#Latein#
 legitimi#ehelich (Mehrzahl)#Latein#legitimate (plural)
 legitimiert#für ehelich erklärt#Recht#legitimated
 legitimus#ehelich, rechtmäßig (männlich)#Latein#legitimate, lawful (masculine)
+Lehen#Gut oder Recht, das ein Herr gegen Treue und Dienste zur Nutzung verleiht#Land und Abgaben#fief, land or right granted by a lord for fealty and service
 Lehnbrief#Urkunde über die Verleihung eines Lehens#Recht#deed of enfeoffment
 Lehnsherr#Herr, der ein Lehen vergibt#Stand#feudal lord
 Lehnsmann#Inhaber eines Lehens, Vasall#Stand#vassal, holder of a fief
@@ -1002,7 +1085,10 @@ marasmus#Entkräftung, Auszehrung (lat.)#Krankheit#marasmus, wasting (Latin)
 marasmus senilis#Altersschwäche (lat.)#Krankheit#senile decay, old age (Latin)
 mariti#des Ehemannes (Genitiv)#Latein#of the husband
 maritus#Ehemann#Latein#husband
+Mark#gemeinsam genutzter Wald und Weide einer Markgenossenschaft; auch Grenze, Gebiet#Land und Abgaben#common woodland and pasture of a mark community; also border, territory
+Markgenosse#Mitglied einer Markgenossenschaft mit Anteil an der gemeinsamen Mark#Land und Abgaben#member of a mark community with a share of the common
 masculus#männlich; Knabe#Latein#male; boy
+Mastrecht#Recht, Schweine zur Eichel- und Bucheckernmast in den Wald zu treiben#Land und Abgaben#pannage, right to feed pigs on acorns and beechnuts in the forest
 mater#Mutter#Latein#mother
 Materialist#Händler mit Gewürzen, Drogen und Farbwaren#Beruf#dealer in spices, drugs and paints
 matertera#Tante mütterlicherseits, Schwester der Mutter#Latein#maternal aunt, mother's sister
@@ -1015,9 +1101,13 @@ matrina#Patin, Taufpatin#Latein#godmother
 matrinae#Patinnen (Mehrzahl)#Latein#godmothers
 matris#der Mutter (Genitiv)#Latein#of the mother
 matutina#morgendlich, am Morgen (z. B. hora matutina)#Latein#of the morning (e.g. hora matutina)
+Maut#Zoll, Wegegeld#Land und Abgaben#toll
 media nocte#um Mitternacht#Latein#at midnight
 medicus#Arzt (lat.)#Beruf#physician (Latin)
 Meier#Verwalter eines herrschaftlichen Hofes<br>später: Bauer, der einen Hof zu Meierrecht besitzt (nordwestdeutsch)#Stand#steward of a manor farm; later: farmer holding a farm by Meier tenure (North-West German)
+Meierbrief#Urkunde über die Verleihung eines Hofes zu Meierrecht#Land und Abgaben#deed granting a farm by Meier tenure
+Meierhof#Hof eines Meiers; herrschaftlicher Wirtschaftshof#Land und Abgaben#farm held by a Meier; manorial home farm
+Meierrecht#Besitzrecht an einem Bauernhof gegen Abgaben an den Grundherrn, später meist erblich (nordwestdeutsch)#Land und Abgaben#Meier tenure: holding a farm for dues to the lord, later mostly hereditary (North-West German)
 Meister#Handwerksmeister mit eigener Werkstatt und Zunftrecht; auch Anrede#Stand#master craftsman with his own workshop and guild right; also a form of address
 Meisterbrief#Urkunde über die Aufnahme als Meister#Recht#master's certificate
 Meisterstück#Probearbeit für die Aufnahme als Meister#Recht#masterpiece, trial work for admission as master
@@ -1065,10 +1155,12 @@ morte subitanea#durch plötzlichen Tod#Latein#by sudden death
 mortua#gestorben, tot (weiblich)#Latein#dead, deceased (feminine)
 mortua est#ist gestorben (weiblich)#Latein#died (feminine)
 mortua nata#tot geboren (Mädchen)#Latein#stillborn (girl)
+Mortuarium#Sterbfallabgabe (lat.)#Land und Abgaben#heriot, mortuary (Latin)
 mortui#die Toten, die Verstorbenen#Latein#the dead
 mortuus#gestorben, tot (männlich)#Latein#dead, deceased (masculine)
 mortuus est#ist gestorben (männlich)#Latein#died (masculine)
 mortuus natus#tot geboren (Knabe)#Latein#stillborn (boy)
+Mühlenbann#Pflicht der Untertanen, in einer bestimmten Mühle mahlen zu lassen#Land und Abgaben#mill soke, duty of subjects to grind at a particular mill
 Mühlknecht#Gehilfe in einer Mühle#Beruf#miller's man
 Muhme#Tante, besonders Schwester der Mutter<br>auch allgemein: weibliche Verwandte, Base#Verwandtschaft#aunt, especially mother's sister; also generally: female relative, cousin
 Müller#betreibt eine Mühle#Beruf#miller
@@ -1079,10 +1171,12 @@ Mündigkeit#Volljährigkeit#Recht#majority, full age
 munitus#gestärkt, versehen (mit den Sakramenten)#Latein#fortified (with the sacraments)
 murarius#Maurer (lat.)#Beruf#mason (Latin)
 Musketier#Fußsoldat mit Muskete#Beruf#musketeer
+Musterrolle#Verzeichnis der wehrfähigen Männer#Land und Abgaben#muster roll
 mutuo consensu#in gegenseitigem Einverständnis#Latein#by mutual consent
 Nachbar#Nachbar<br>auch: vollberechtigtes Mitglied einer Dorfgemeinde#Stand#neighbour; also: full member of a village community
 Nachlass#Vermögen eines Verstorbenen#Recht#estate of a deceased person
 Nachrichter#Scharfrichter, Henker#Beruf#executioner
+Nachsteuer#Abgabe beim Wegzug mit Vermögen aus einer Stadt oder Herrschaft#Land und Abgaben#tax on property taken away when leaving a town or lordship
 Nachtwächter#wacht und ruft nachts die Stunden aus, achtet auf Feuer und Diebe#Beruf#night watchman who called the hours
 Nadler#stellt Nadeln her#Beruf#needle maker
 Nagelschmied#schmiedet Nägel#Beruf#nail smith
@@ -1093,6 +1187,7 @@ natione#der Herkunft nach, gebürtig#Latein#by birth, by origin
 nativitas#Geburt#Latein#birth
 natu major#der Ältere (der Geburt nach)#Latein#the elder by birth
 natu minor#der Jüngere (der Geburt nach)#Latein#the younger by birth
+Naturalien#Abgaben oder Lohn in Erzeugnissen statt Geld#Land und Abgaben#dues or wages in kind
 naturalis#natürlich, leiblich; allein gebraucht oft: unehelich#Latein#natural, by blood; used alone often: illegitimate
 natürliches Kind#uneheliches Kind#Verwandtschaft#natural, illegitimate child
 natus#geboren (von einem Knaben)#Latein#born (of a boy)
@@ -1107,6 +1202,8 @@ nepos ex fratre#Neffe, Sohn des Bruders#Latein#nephew, brother's son
 nepos ex sorore#Neffe, Sohn der Schwester#Latein#nephew, sister's son
 neptis#Enkelin; auch Nichte#Latein#granddaughter; also niece
 Nervenfieber#Typhus (Bauchtyphus), auch Fleckfieber; Fieber mit Benommenheit#Krankheit#nervous fever: typhoid or typhus, fever with stupor
+Neubruch#neu gerodetes und urbar gemachtes Land#Land und Abgaben#newly cleared land
+Neubruchzehnt#Zehnt von neu gerodetem Land#Land und Abgaben#tithe on newly cleared land
 Niedergericht#Gericht über geringere Vergehen und bürgerliche Sachen#Recht#lower court for minor offences and civil matters
 Nießbrauch#Recht, eine fremde Sache zu nutzen und ihre Erträge zu ziehen#Recht#usufruct
 Niftel#Nichte; älter auch: Enkelin#Verwandtschaft#niece; older also: granddaughter
@@ -1173,6 +1270,7 @@ oriundus#gebürtig aus, stammend aus (männlich)#Latein#native of, originating f
 orphanus#Waise, Waisenkind#Latein#orphan
 orta#geboren, entsprossen; stammend aus (weiblich)#Latein#born, sprung from; originating from (feminine)
 ortus#geboren, entsprossen; stammend aus (männlich)#Latein#born, sprung from; originating from (masculine)
+Pacht#Nutzung eines Gutes gegen Zins auf Zeit#Land und Abgaben#lease
 pagus#Dorf; Gau#Latein#village; district
 pannifex#Tuchmacher (lat.)#Beruf#cloth maker (Latin)
 Papiermüller#stellt Papier aus Lumpen her#Beruf#paper maker (at a paper mill)
@@ -1326,6 +1424,8 @@ Rademacher#Radmacher, Wagner#Beruf#wheelwright
 Radmacher#Wagner, Stellmacher#Beruf#wheelwright
 Raschmacher#webt Rasch, einen leichten Wollstoff#Beruf#weaver of light serge
 Ratsherr#Mitglied des Stadtrats#Beruf#town councillor
+Rauchgeld#Steuer je Herd, je Haushalt#Land und Abgaben#hearth tax
+Rauchhuhn#Huhn als Abgabe von jedem Haushalt mit eigenem Herd#Land und Abgaben#hen due from every household with its own hearth
 Realteilung#Erbrecht, nach dem der Besitz unter alle Erben geteilt wird#Recht#partible inheritance, the estate divided among all heirs
 Rebmann#Weinbauer (südwestdeutsch, schweizerisch)#Beruf#vine grower (South-West German, Swiss)
 Reepschläger#Seiler (norddeutsch)#Beruf#ropemaker (North German)
@@ -1341,13 +1441,18 @@ renatus#wiedergeboren, d. h. getauft (von einem Knaben)#Latein#reborn, i.e. bapt
 Rentmeister#Verwalter der Einkünfte einer Herrschaft#Beruf#receiver of rents of a lordship
 repente#plötzlich, unerwartet#Latein#suddenly, unexpectedly
 restio#Seiler (lat.)#Beruf#ropemaker (Latin)
+Reute#Rodung, gerodetes Land (süddeutsch)#Land und Abgaben#clearing (South German)
 reverendus#ehrwürdig (Titel für Geistliche)#Latein#reverend (title of clergy)
 Revers#schriftliche Verpflichtung, Gegenschein#Recht#written undertaking, counter-deed
+Rezess#Vertrag, der eine Auseinandersetzung (z. B. Separation) abschließt#Land und Abgaben#agreement concluding a settlement (e.g. an enclosure)
 rheumatismus#Rheuma, Gliederreißen (lat.)#Krankheit#rheumatism (Latin)
 Riemer#stellt Riemen und Pferdegeschirr her#Beruf#harness maker
 Ritter#Angehöriger des niederen Adels#Stand#knight, member of the lower nobility
+Rittergut#landtagsfähiges Gut des Adels (oder später eines Bürgers) mit besonderen Rechten#Land und Abgaben#knight's estate with special rights, e.g. a seat in the diet
 Rittergutsbesitzer#Besitzer eines Ritterguts#Stand#owner of a knight's estate
 Rittmeister#Führer einer Schwadron der Reiterei#Beruf#captain of cavalry
+Robot#Frondienst (österreichisch, böhmisch)#Land und Abgaben#labour service (Austrian, Bohemian)
+Rodland#gerodetes Land#Land und Abgaben#cleared land
 Rose#Wundrose, Rotlauf#Krankheit#erysipelas
 Rosshirt#Pferdehirt#Beruf#horse herdsman
 rotarius#Wagner (lat.)#Beruf#wheelwright (Latin)
@@ -1359,6 +1464,7 @@ Rotlauf#Wundrose, Erysipel: flächige Hautentzündung#Krankheit#erysipelas, St A
 Rügegericht#Versammlung, auf der Verstöße in der Gemeinde gemeldet und bestraft werden#Recht#court leet where offences in the village were presented and fined
 Ruhr#Durchfallerkrankung mit Blut und Schleim (Dysenterie)#Krankheit#dysentery, bloody flux
 rusticus#Bauer; bäuerlich, ländlich#Latein#peasant; rustic, rural
+Saalbuch#Salbuch, Güter- und Einkünfteverzeichnis#Land und Abgaben#register of lands and revenues
 sacellum#Kapelle#Latein#chapel
 sacerdos#Priester#Latein#priest
 Säckler#Beutler; Lederhosenmacher (süddeutsch)#Beruf#leather worker, maker of leather breeches (South German)
@@ -1367,6 +1473,7 @@ sacramentis provisus#mit den Sterbesakramenten versehen#Latein#provided with the
 sacro fonte#aus dem heiligen Taufbrunnen, z. B. „e sacro fonte levavit“: hob aus der Taufe, war Pate#Latein#from the holy font, e.g. "e sacro fonte levavit": lifted from the font, was godparent
 Sägemüller#betreibt eine Sägemühle#Beruf#sawmiller
 Sägmüller#betreibt eine Sägemühle, schneidet Bretter#Beruf#sawmiller
+Salbuch#Verzeichnis der Güter und Einkünfte einer Herrschaft#Land und Abgaben#register of a lordship's lands and revenues
 Salzsieder#siedet Salz aus Sole#Beruf#salt boiler
 Sämischgerber#gerbt mit Tran weiches Leder (Wildleder)#Beruf#chamois tanner
 sartor#Schneider (lat.)#Beruf#tailor (Latin)
@@ -1381,12 +1488,15 @@ Schäfer#Hirt der Schafe, oft mit eigener Herde oder im Dienst einer Gemeinde od
 Schäferknecht#Gehilfe des Schäfers#Beruf#shepherd's helper
 Schäffler#Böttcher (bayerisch)#Beruf#cooper (Bavarian)
 Schaffner#Verwalter, Rechnungsführer (besonders eines Stifts oder Klosters)#Beruf#steward, accountant (especially of a foundation or monastery)
+Schankgerechtigkeit#Recht, Getränke auszuschenken#Land und Abgaben#right to sell drink
 Schankwirt#Wirt, der Getränke ausschenkt#Beruf#publican, tavern keeper
 Scharbock#Skorbut#Krankheit#scurvy
 Scharfrichter#Henker, vollstreckte Todes- und Leibesstrafen; oft zugleich Abdecker und Heilkundiger#Beruf#executioner; often also knacker and healer
 Scharlach#Scharlachfieber#Krankheit#scarlet fever
 Scharlachfieber#Scharlach#Krankheit#scarlet fever
+Scharwerk#Frondienst (ostdeutsch, bayerisch)#Land und Abgaben#labour service (East German, Bavarian)
 Scharwerker#Hilfsarbeiter, den ein Instmann dem Gut stellen musste (ostpreußisch)#Stand#helper an estate labourer had to provide to the estate (East Prussian)
+Schatzung#Steuer, Vermögensschätzung für die Steuer#Land und Abgaben#tax, assessment of property for tax
 Scheidung von Tisch und Bett#Trennung der Eheleute ohne Auflösung der Ehe#Recht#separation from bed and board without dissolving the marriage
 Schieferdecker#deckt Dächer mit Schiefer#Beruf#slater
 Schiffer#Binnenschiffer#Beruf#boatman, bargeman
@@ -1401,15 +1511,18 @@ Schmelzer#schmilzt Erz in der Hütte#Beruf#smelter
 Schnur#Schwiegertochter#Verwandtschaft#daughter-in-law
 Schöffe#Beisitzer eines Gerichts, Urteiler#Beruf#lay judge, alderman
 Schönfärber#färbt in leuchtenden, feinen Farben#Beruf#dyer in fine colours
+Schoss#Steuer, besonders städtische Vermögenssteuer#Land und Abgaben#scot, tax, especially a town's property tax
 Schreiner#Tischler (süd- und westdeutsch)#Beruf#joiner, cabinetmaker (South and West German)
 Schröter#Lastträger, der Fässer verlädt (Wein-, Bierschröter)<br>regional: Schneider#Beruf#porter loading barrels; in some regions: tailor
 Schuldbrief#Schuldschein, Schuldurkunde#Recht#bond, deed of debt
 Schulhalter#Lehrer, oft ohne feste Ausbildung#Beruf#schoolkeeper, teacher often without training
 Schulmeister#Lehrer, besonders an einer Dorfschule#Beruf#schoolmaster, especially of a village school
 Schulte#Dorfvorsteher (westfälisch); auch Inhaber eines Schultenhofes#Beruf#village headman (Westphalian); also holder of a headman's farm
+Schultenhof#Hof eines Schulten (westfälisch)#Land und Abgaben#headman's farm (Westphalian)
 Schultheiß#Dorf- oder Stadtvorsteher, zugleich Richter (im Namen der Herrschaft)#Beruf#village or town headman and judge (for the lord)
 Schulze#Dorfvorsteher (nord- und mitteldeutsch)#Beruf#village headman (North and Central German)
 Schuster#Schuhmacher#Beruf#shoemaker
+Schutzgeld#Abgabe für den Schutz durch Herrschaft oder Stadt (z. B. von Beisassen und Schutzjuden)#Land und Abgaben#protection money paid to the lord or town (e.g. by non-citizen residents and protected Jews)
 Schutzjude#Jude, der gegen Abgaben einen obrigkeitlichen Schutzbrief besitzt#Stand#protected Jew holding a letter of protection for a fee
 Schutzverwandter#Einwohner, der gegen Schutzgeld unter dem Schutz der Stadt lebt, ohne Bürgerrecht#Stand#resident living under the town's protection for a fee, without citizenship
 Schwachheit#Schwäche; bei Neugeborenen: zu schwach zum Leben#Krankheit#weakness; of newborns: too weak to live
@@ -1440,6 +1553,7 @@ Seifensieder#siedet Seife und zieht oft auch Kerzen#Beruf#soap boiler
 Seiler#dreht Seile und Stricke#Beruf#ropemaker
 Seitenstechen#Stechen in der Seite; als Todesursache meist Rippenfell- oder Lungenentzündung#Krankheit#stitch in the side; as a cause of death mostly pleurisy or pneumonia
 Seitenverwandte#Verwandte in der Seitenlinie (Geschwister, Onkel, Vettern)#Verwandtschaft#collateral relatives
+Selde#kleines Haus mit wenig Land (süddeutsch)#Land und Abgaben#cottage with little land (South German)
 Seldner#Kleinbauer mit Haus und wenig Land (süddeutsch)#Stand#smallholder with a cottage (South German)
 semel#einmal#Latein#once
 senator#Ratsherr#Latein#councillor
@@ -1448,6 +1562,7 @@ senio confectus#vom Alter entkräftet#Latein#worn out by old age
 senior#der Ältere (zur Unterscheidung vom gleichnamigen Sohn)#Latein#the elder (to tell him from a son of the same name)
 Sensenschmied#schmiedet Sensen#Beruf#scythe smith
 separatio a thoro et mensa#Trennung von Tisch und Bett (Trennung ohne Auflösung der Ehe)#Latein#separation from bed and board (without dissolving the marriage)
+Separation#Zusammenlegung der Grundstücke und Teilung des Gemeindelands (18. und 19. Jahrhundert)#Land und Abgaben#enclosure: consolidation of holdings and division of common land (18th and 19th century)
 sepelivi#ich habe begraben (der Pfarrer spricht von sich selbst)#Latein#I buried (the priest of himself)
 septem#sieben#Latein#seven
 septendecim#siebzehn#Latein#seventeen
@@ -1490,6 +1605,7 @@ socer#Schwiegervater#Latein#father-in-law
 socrus#Schwiegermutter#Latein#mother-in-law
 Söhnlein#kleiner Sohn#Verwandtschaft#little son
 Sohnsfrau#Schwiegertochter#Verwandtschaft#daughter-in-law
+Sölde#kleines Bauernanwesen, Haus mit wenig Land (süddeutsch)#Land und Abgaben#smallholding, cottage with little land (South German)
 Söldner#Kleinbauer mit Haus und wenig Land (süddeutsch, von Selde: kleines Haus)<br>auch: Soldat, Söldling#Stand#smallholder with a cottage (South German); also: mercenary soldier
 soluta#ledig, ungebunden (von einer Frau); oft von der Mutter eines unehelichen Kindes#Latein#single, unattached (of a woman); often of the mother of an illegitimate child
 solutus#ledig, ungebunden (von einem Mann)#Latein#single, unattached (of a man)
@@ -1499,6 +1615,7 @@ soror uterina#Halbschwester von derselben Mutter#Latein#half-sister by the same 
 sorores#Schwestern#Latein#sisters
 sororis#der Schwester (Genitiv)#Latein#of the sister
 sororius#Schwager, Mann der Schwester#Latein#brother-in-law, sister's husband
+Spanndienst#Frondienst mit Zugtieren und Wagen#Land und Abgaben#team service, labour with draught animals and cart
 spectabilis#ansehnlich, angesehen (Titel für Amtleute und Ratsherren)#Latein#respectable (title of officials and councillors)
 Spengler#Klempner (süddeutsch, österreichisch)#Beruf#tinsmith, plumber (South German, Austrian)
 Spielmann#Musikant#Beruf#minstrel, musician
@@ -1535,6 +1652,8 @@ Steinbrecher#Arbeiter im Steinbruch#Beruf#quarryman
 Steinmetz#bearbeitet Werkstein#Beruf#stonemason
 Stellmacher#Wagner: baut Wagen und Räder (norddeutsch)#Beruf#wheelwright (North German)
 Sterbensläufte#Seuchenzeiten, Zeiten großen Sterbens#Krankheit#times of epidemic, times of great dying
+Sterbfall#Abgabe an den Herrn beim Tod eines Hörigen (oft das beste Stück Vieh oder Gewand)#Land und Abgaben#heriot, due to the lord on a bondsman's death (often the best beast or garment)
+Steuerbuch#Verzeichnis der Steuerpflichtigen#Land und Abgaben#tax register
 Stickfluss#Erstickungsanfall durch Schleim oder Wasser in den Luftwegen (z. B. Lungenödem)#Krankheit#suffocative catarrh, choking from fluid in the airways
 Stickhusten#Keuchhusten#Krankheit#whooping cough
 Stiefbruder#Sohn des Stiefvaters oder der Stiefmutter aus einer anderen Ehe, ohne gemeinsamen Elternteil#Verwandtschaft#stepbrother, with no parent in common
@@ -1593,6 +1712,7 @@ Tobsucht#Raserei, schwere Geisteskrankheit#Krankheit#raving madness
 Töchterlein#kleine Tochter#Verwandtschaft#little daughter
 Tochtermann#Schwiegersohn (süddeutsch, schweizerisch)#Verwandtschaft#son-in-law (South German, Swiss)
 Tödden#wandernde Händler aus dem nördlichen Westfalen, besonders mit Leinen#Beruf#itinerant traders from northern Westphalia, especially in linen
+Todfall#Abgabe beim Tod eines Hörigen#Land und Abgaben#heriot, death duty of a bondsman
 Töpfer#stellt Tongeschirr her#Beruf#potter
 Torfstecher#sticht Torf#Beruf#peat cutter
 Torschreiber#Schreiber am Stadttor, der Waren und Reisende aufschreibt und Abgaben erhebt#Beruf#gate clerk recording goods and travellers
@@ -1602,6 +1722,7 @@ tredecim#dreizehn#Latein#thirteen
 Treidler#zieht Schiffe vom Ufer aus stromaufwärts#Beruf#bow-hauler, tower of boats
 tres#drei#Latein#three
 tricesima#dreißigste#Latein#thirtieth
+Trift#Weg zum Viehtreiben; Weide#Land und Abgaben#cattle drove; pasture
 trigemini#Drillinge#Latein#triplets
 trigesima#dreißigste#Latein#thirtieth
 trigesima prima#einunddreißigste#Latein#thirty-first
@@ -1617,6 +1738,7 @@ tumulata#beigesetzt, begraben (weiblich)#Latein#entombed, buried (feminine)
 tumulatus#beigesetzt, begraben (männlich)#Latein#entombed, buried (masculine)
 tunc#damals#Latein#then, at that time
 Tüncher#Anstreicher, Weißbinder (süddeutsch)#Beruf#whitewasher, house painter (South German)
+Türkensteuer#Reichssteuer zur Abwehr der Türken (16. und 17. Jahrhundert)#Land und Abgaben#imperial tax against the Turks (16th and 17th century)
 Türmer#Turmwächter: hält vom Kirch- oder Stadtturm Ausschau nach Feuer und Feinden, bläst die Stunden#Beruf#tower warden watching for fire and enemies
 tussis#Husten (lat.)#Krankheit#cough (Latin)
 tutor#Vormund#Latein#guardian
@@ -1624,12 +1746,15 @@ typographus#Buchdrucker (lat.)#Beruf#printer (Latin)
 Übergabevertrag#Vertrag, mit dem ein Bauer den Hof zu Lebzeiten an einen Erben übergibt#Recht#contract by which a farmer hands over the farm to an heir in his lifetime
 Ulan#leichter Reiter mit Lanze#Beruf#uhlan, lancer
 ulcus#Geschwür (lat.)#Krankheit#ulcer (Latin)
+Umgeld#Verbrauchssteuer auf Getränke (süddeutsch)#Land und Abgaben#excise on drink (South German)
 undecim#elf#Latein#eleven
 undecima#elfte#Latein#eleventh
 undevigesima#neunzehnte#Latein#nineteenth
 undeviginti#neunzehn (eins von zwanzig)#Latein#nineteen (one from twenty)
 unehelich#außerhalb einer Ehe geboren#Recht#illegitimate, born out of wedlock
 unehrlich#nicht zunftfähig, von ehrbaren Berufen ausgeschlossen (z. B. Henker, Abdecker, lange auch Bader, Schäfer, Müller)#Stand#dishonourable, excluded from guilds (e.g. executioners, knackers, for a long time also bath keepers, shepherds, millers)
+Ungeld#Verbrauchssteuer, besonders auf Getränke#Land und Abgaben#excise, especially on drink
+ungemessene Fron#Frondienst ohne festgelegten Umfang, nach Bedarf des Herrn#Land und Abgaben#unlimited labour service, as the lord needed
 unigenitus#einziger Sohn, einziges Kind#Latein#only son, only child
 unmündig#minderjährig, nicht rechtlich selbständig#Recht#under age, not legally independent
 Untertan#der Herrschaft eines Herrn Unterworfener#Recht#subject
@@ -1638,6 +1763,7 @@ unzeitig#zu früh (geboren)#Krankheit#premature (birth)
 unzeitige Geburt#Frühgeburt, Fehlgeburt#Krankheit#premature birth, miscarriage
 Unzucht#außerehelicher Beischlaf#Recht#fornication
 Urahn#früher Vorfahr; auch Urgroßvater#Verwandtschaft#remote ancestor; also great-grandfather
+Urbar#Verzeichnis der Güter, Rechte und Einkünfte einer Herrschaft#Land und Abgaben#register of a lordship's lands, rights and revenues
 Urfehde#eidliches Versprechen eines Entlassenen, sich nicht zu rächen#Recht#oath not to take revenge, sworn on release
 Urkunde#schriftliches Zeugnis über einen Rechtsvorgang#Recht#deed, charter, document
 Urschlechten#Pocken, Blattern (bayerisch, österreichisch)#Krankheit#smallpox (Bavarian, Austrian)
@@ -1655,6 +1781,7 @@ Vasall#Lehnsmann#Stand#vassal
 venator#Jäger (lat.)#Beruf#hunter (Latin)
 venia aetatis#Volljährigkeitserklärung vor dem gesetzlichen Alter#Recht#declaration of majority before the legal age
 Vergleich#gütliche Einigung in einem Streit#Recht#settlement, compromise
+Verkoppelung#Zusammenlegung der Grundstücke, Flurbereinigung (norddeutsch)#Land und Abgaben#enclosure, consolidation of holdings (North German)
 Verlassenschaft#Nachlass (österreichisch)#Recht#estate of a deceased person (Austrian)
 Verlöbnis#Eheversprechen, Verlobung#Recht#betrothal, promise of marriage
 vermes#Würmer (lat.)#Krankheit#worms (Latin)
@@ -1704,6 +1831,7 @@ vorehelich#vor der Ehe (geboren oder gezeugt)#Recht#before marriage (born or con
 Vorkind#Kind aus einer früheren Ehe; auch vor der Ehe geborenes Kind#Verwandtschaft#child of a former marriage; also child born before the marriage
 Vormund#gesetzlicher Vertreter eines Minderjährigen oder Entmündigten#Recht#guardian
 Vormundschaft#Amt und Pflicht des Vormunds#Recht#guardianship
+Vorwerk#landwirtschaftlicher Gutshof, Außenhof einer Gutsherrschaft#Land und Abgaben#outlying home farm of an estate
 vulgo#gemeinhin, im Volksmund genannt (vor einem Haus- oder Beinamen)#Latein#commonly called (before a house name or byname)
 vulnus#Wunde#Latein#wound
 Wachszieher#stellt Wachskerzen her#Beruf#wax chandler
@@ -1720,10 +1848,13 @@ Wasserscheu#Tollwut#Krankheit#hydrophobia, rabies
 Wassersucht#Ansammlung von Wasser im Körper (Ödeme), meist bei Herz-, Nieren- oder Leberleiden#Krankheit#dropsy, oedema, mostly from heart, kidney or liver disease
 Weber#webt Stoffe#Beruf#weaver
 Wechselfieber#Malaria, Fieber mit regelmäßig wiederkehrenden Anfällen#Krankheit#intermittent fever, ague, malaria
+Weggeld#Abgabe für die Benutzung einer Straße#Land und Abgaben#road toll
 Wehmutter#Hebamme#Beruf#midwife
 Weib#Frau; Ehefrau (ohne abwertenden Sinn)#Verwandtschaft#woman; wife (not derogatory)
 weichende Erben#Geschwister des Hoferben, die abgefunden werden und den Hof verlassen#Recht#departing heirs, siblings of the farm heir who are paid off
+Weiderecht#Recht, Vieh auf bestimmtem Land weiden zu lassen#Land und Abgaben#right of pasture
 Weingärtner#Weinbauer (oft auf fremdem Land)#Beruf#vine dresser
+Weinkauf#Abgabe bei Besitzwechsel oder Vertragsschluss (ursprünglich der Trunk zum Abschluss)#Land und Abgaben#fine on change of tenant or on a contract (originally the drink sealing it)
 Weinschenk#Weinwirt#Beruf#wine tavern keeper
 Weißbäcker#Bäcker von Weißbrot und feinem Gebäck aus Weizenmehl#Beruf#baker of white bread and fine pastry
 Weißbinder#Anstreicher, Tüncher (hessisch); regional auch Böttcher#Beruf#whitewasher (Hessian); in some regions also cooper
@@ -1751,17 +1882,26 @@ Wundarzt#Chirurg ohne Universitätsstudium, handwerklich ausgebildet#Beruf#surge
 Wundfieber#Fieber nach einer Verletzung (Wundinfektion)#Krankheit#wound fever
 Würmer#Wurmbefall (als Todesursache bei Kindern häufig genannt)#Krankheit#worms (often named as a cause of death in children)
 Wurmfieber#Fieber, das man Würmern zuschrieb#Krankheit#worm fever, fever put down to worms
+wüst#verlassen, unbebaut (z. B. ein wüster Hof)#Land und Abgaben#deserted, untilled (e.g. an abandoned farm)
+Wüstung#aufgegebene, verlassene Siedlung oder Flur#Land und Abgaben#deserted settlement or field
 Zahnen#Durchbruch der Zähne; als Todesursache bei Kleinkindern: Fieber und Krämpfe während des Zahnens#Krankheit#teething; as a cause of death in small children: fever and convulsions while teething
 Zahnkrämpfe#Krämpfe bei Kleinkindern während des Zahnens#Krankheit#convulsions while teething
+Zehnt#Abgabe des zehnten Teils des Ertrags an Kirche oder Herrn#Land und Abgaben#tithe, tenth of the yield due to church or lord
+Zehnte#Zehnt, Abgabe des zehnten Teils des Ertrags#Land und Abgaben#tithe
 Zehrfieber#Fieber mit Auszehrung, meist bei Tuberkulose#Krankheit#wasting fever, mostly in tuberculosis
 Zeidler#Waldbienenzüchter: hält Bienen in ausgehöhlten Bäumen#Beruf#forest beekeeper
+Zeitpacht#Pacht auf bestimmte Jahre#Land und Abgaben#lease for a fixed term of years
+Zelge#Flurabschnitt in der Dreifelderwirtschaft (süddeutsch, schweizerisch)#Land und Abgaben#one of the three great fields in three-field farming (South German, Swiss)
 Zeugmacher#webt leichte Wollstoffe#Beruf#weaver of light woollen stuffs
 Zeugschmied#schmiedet Werkzeuge#Beruf#toolsmith
 Ziegler#stellt Ziegel her; Betreiber einer Ziegelei#Beruf#brick and tile maker
 Ziehkind#Pflegekind#Verwandtschaft#foster child
 Zimmermann#Bauhandwerker für Holzbauten und Dachstühle#Beruf#carpenter
 Zinngießer#gießt Geschirr aus Zinn#Beruf#pewterer
+Zins#Abgabe für die Nutzung von Land oder Haus, in Geld oder Naturalien#Land und Abgaben#rent, due for land or house, in money or kind
 Zinsbauer#Bauer, der dem Grundherrn Zins zahlt#Stand#farmer paying quit-rent to the lord
+Zinsbuch#Verzeichnis der Zinspflichtigen und ihrer Abgaben#Land und Abgaben#rent roll
+Zinshuhn#Huhn als jährliche Abgabe an den Herrn#Land und Abgaben#hen given as yearly due to the lord
 Zöllner#erhebt Zoll#Beruf#toll collector
 Zuckerbäcker#Konditor#Beruf#confectioner
 Zunft#Vereinigung der Handwerker eines Gewerbes in einer Stadt#Recht#guild
