@@ -13,6 +13,7 @@ Abzehrung#Auszehrung, Abmagerung#Krankheit#wasting, emaciation
 Abzugsgeld#Abgabe beim Wegzug aus einem Herrschaftsgebiet mit dem Vermögen#Land und Abgaben#emigration tax on property taken out of the territory
 ac#und#Latein#and
 Acatholicus#nichtkatholisch (meist evangelisch)#Latein#non-Catholic (usually Protestant)
+Acker#Acker<br>als Flächenmaß regional verschieden (sächsischer Acker etwa 0,55 ha)#Maß und Münze#field; as a measure of area varying by region (Saxon acker about 0.55 ha)
 Ackerbürger#Stadtbürger, der hauptsächlich von Landwirtschaft lebt#Stand#townsman living mainly from farming
 Ackerknecht#Knecht für die Feldarbeit#Beruf#farmhand for field work
 Ackermann#Bauer mit eigenem Gespann, Vollbauer (mitteldeutsch)#Stand#farmer with his own team, full farmer (Central German)
@@ -35,6 +36,7 @@ affinis#Verschwägerter, angeheirateter Verwandter#Latein#relative by marriage
 affinitas#Schwägerschaft (Verwandtschaft durch Heirat)#Latein#affinity (relationship by marriage)
 Agnaten#Verwandte im Mannesstamm (durch Männer vom gleichen Stammvater)#Verwandtschaft#agnates, kin in the male line
 agricola#Bauer, Ackerbauer#Latein#farmer, husbandman
+Ahm#Ohm, Weinmaß#Maß und Münze#aam, wine measure
 Ahn#Vorfahr#Verwandtschaft#ancestor
 Ahne#Vorfahr, Vorfahrin<br>regional auch: Großvater oder Großmutter#Verwandtschaft#ancestor; in some regions also grandfather or grandmother
 Ahnentafel#Aufstellung aller Vorfahren einer Person#Verwandtschaft#pedigree, ancestor table
@@ -44,6 +46,7 @@ Akkord#Vertrag, Vergleich#Recht#agreement, contract
 Aktuar#Gerichtsschreiber, Protokollführer#Beruf#court clerk, recorder
 Akzise#Verbrauchssteuer auf Waren, besonders in Städten#Land und Abgaben#excise on goods, especially in towns
 Akziser#erhebt die Akzise (Verbrauchssteuer)#Beruf#excise collector
+Albus#Weißpfennig, Silbermünze im Rheinland und in Hessen#Maß und Münze#albus, white penny, silver coin of the Rhineland and Hesse
 alias#sonst, anders genannt; auch: früher#Latein#otherwise (called), alias; also: formerly
 Alimente#Unterhaltszahlungen, besonders des Vaters für ein uneheliches Kind#Recht#maintenance, especially a father's payments for an illegitimate child
 Allmende#Gemeindeland zur gemeinsamen Nutzung (Weide, Wald)#Land und Abgaben#common land used jointly (pasture, woodland)
@@ -70,6 +73,7 @@ Anerbe#einziger Hoferbe, der den Hof ungeteilt erhält#Recht#sole heir to the un
 Anerbenrecht#Erbrecht, nach dem der Hof ungeteilt an einen Erben geht und die Geschwister abgefunden werden#Recht#impartible inheritance: the farm passes undivided to one heir, the siblings are paid off
 Anger#Grasplatz im Dorf, Dorfwiese#Land und Abgaben#village green
 angina#Halsentzündung, Bräune (lat.)#Krankheit#quinsy, sore throat (Latin)
+Anker#kleines Fass für Wein oder Branntwein, etwa 35 bis 40 Liter#Maß und Münze#anker, small cask for wine or spirits of about 35 to 40 litres
 Annahme an Kindes statt#Adoption#Recht#adoption
 anni#des Jahres (Genitiv); Jahre (Mehrzahl)#Latein#of the year; years
 anni currentis#des laufenden Jahres#Latein#of the current year
@@ -146,6 +150,7 @@ barbitonsor#Barbier (lat.)#Beruf#barber (Latin)
 Barchentweber#webt Barchent (Mischgewebe aus Leinen und Baumwolle)#Beruf#fustian weaver
 Base#Cousine<br>älter: Tante, besonders Schwester des Vaters; auch allgemein weibliche Verwandte#Verwandtschaft#female cousin; older: aunt, especially father's sister; also female relative in general
 Bastard#uneheliches Kind#Verwandtschaft#bastard, illegitimate child
+Batzen#Silbermünze zu 4 Kreuzern (süddeutsch, schweizerisch)#Maß und Münze#batzen, silver coin of 4 kreuzer (South German, Swiss)
 Bauchfluss#Durchfall#Krankheit#diarrhoea, flux
 Bauchgrimmen#Leibschmerzen, Kolik#Krankheit#gripes, colic
 Bauchwassersucht#Wasseransammlung im Bauch#Krankheit#dropsy of the abdomen, ascites
@@ -212,6 +217,7 @@ Brustentzündung#Lungen- oder Rippenfellentzündung#Krankheit#inflammation of th
 Brustkrankheit#Lungenleiden, oft Tuberkulose#Krankheit#chest disease, often tuberculosis
 Brustwassersucht#Wasseransammlung in der Brusthöhle#Krankheit#dropsy of the chest
 bubulcus#Rinderhirt, Ochsenknecht (lat.)#Beruf#cowherd, ox driver (Latin)
+Buch#Buch<br>als Papiermaß 24 oder 25 Bogen#Maß und Münze#book; as a measure of paper a quire of 24 or 25 sheets
 Buchbinder#bindet Bücher#Beruf#bookbinder
 Büchsenmacher#stellt Gewehre her#Beruf#gunsmith
 Bürger#Einwohner einer Stadt mit vollem Bürgerrecht#Stand#burgher, citizen with full civic rights
@@ -388,9 +394,11 @@ Dorfmeister#Dorfvorsteher#Beruf#village headman
 Dragoner#berittener Soldat, der auch zu Fuß kämpft#Beruf#dragoon
 Drahtzieher#zieht Draht#Beruf#wire drawer
 Drechsler#stellt auf der Drehbank runde Holzwaren her#Beruf#turner
+Dreier#Münze zu 3 Pfennig#Maß und Münze#coin of 3 pfennig
 Dreifelderwirtschaft#Fruchtfolge aus Wintergetreide, Sommergetreide und Brache#Land und Abgaben#three-field system of winter grain, spring grain and fallow
 Dreschgärtner#Gärtner (Kleinstellenbesitzer), der für die Herrschaft drischt und dafür einen Anteil am Korn erhält (schlesisch)#Stand#smallholder who threshed for the estate for a share of the grain (Silesian)
 ducatus#Herzogtum#Latein#duchy
+Dukat#Goldmünze von etwa 3,5 Gramm Gold#Maß und Münze#ducat, gold coin of about 3.5 grams of gold
 duo#zwei#Latein#two
 duodecim#zwölf#Latein#twelve
 duodecima#zwölfte#Latein#twelfth
@@ -441,6 +449,7 @@ Ehrschatz#Abgabe an den Grundherrn bei Besitzwechsel (südwestdeutsch, schweizer
 Eidam#Schwiegersohn#Verwandtschaft#son-in-law
 Eigenbehöriger#Leibeigener in Westfalen#Stand#bondsman in Westphalia
 Eigenbehörigkeit#Leibeigenschaft in Westfalen#Recht#serfdom in Westphalia
+Eimer#Flüssigkeitsmaß für Wein und Bier, regional sehr verschieden (in Österreich etwa 57 Liter, in Württemberg fast 300 Liter)#Maß und Münze#liquid measure for wine and beer, very different by region (in Austria about 57 litres, in Württemberg nearly 300 litres)
 Eingebrachtes#Vermögen, das ein Ehegatte in die Ehe mitbringt#Recht#property a spouse brings into the marriage
 Einkindschaft#Vertrag, der Kinder aus verschiedenen Ehen im Erbrecht gleichstellt#Recht#unio prolium, contract putting children of different marriages on equal footing in inheritance
 Einlieger#wohnt zur Miete im Haus eines anderen, meist Tagelöhner (norddeutsch)#Stand#lodger in another's house, usually a day labourer (North German)
@@ -450,6 +459,7 @@ eius#sein, ihr (Genitiv: dessen, deren)#Latein#his, her (of him, of her)
 eiusdem#desselben (Monats, Jahres)#Latein#of the same (month, year)
 ejus#sein, ihr (Genitiv: dessen, deren)#Latein#his, her (of him, of her)
 ejusdem#desselben (Monats, Jahres), z. B. 10. ejusdem: am 10. desselben Monats#Latein#of the same (month, year), e.g. 10 ejusdem: the 10th of the same month
+Elle#Längenmaß, besonders für Tuch; regional etwa 55 bis 80 cm#Maß und Münze#ell, measure of length especially for cloth; by region about 55 to 80 cm
 Engbrüstigkeit#Atemnot, Asthma#Krankheit#shortness of breath, asthma
 englische Krankheit#Rachitis, Knochenerweichung durch Vitamin-D-Mangel#Krankheit#rickets
 Enke#Knecht, Bauernknecht (niederdeutsch)#Beruf#farmhand (Low German)
@@ -489,6 +499,7 @@ extrema unctio#Letzte Ölung, Krankensalbung#Latein#extreme unction
 faber#Handwerker, besonders Schmied (lat.)#Beruf#craftsman, especially smith (Latin)
 faber ferrarius#Schmied (lat.)#Beruf#blacksmith (Latin)
 faber lignarius#Zimmermann (lat.)#Beruf#carpenter (Latin)
+Faden#Längenmaß der Seefahrt, etwa 1,8 m#Maß und Münze#fathom at sea, about 1.8 m
 Fähnrich#Fahnenträger; unterster Offiziersanwärter#Beruf#ensign
 Fährmann#führt die Fähre#Beruf#ferryman
 fallende Sucht#Epilepsie#Krankheit#epilepsy, falling sickness
@@ -578,6 +589,7 @@ Freimann#Scharfrichter, Henker (süddeutsch)#Beruf#executioner (South German)
 Freimeister#Handwerksmeister außerhalb der Zunft, vom Landesherrn zugelassen#Stand#master craftsman outside the guild, licensed by the ruler
 Freund#Freund<br>älter: Verwandter#Verwandtschaft#friend; older: relative
 Freundschaft#Freundschaft<br>älter: Verwandtschaft, die Verwandten#Verwandtschaft#friendship; older: kinship, the relatives
+Friedrichsdor#preußische Goldmünze zu 5 Talern#Maß und Münze#friedrich d'or, Prussian gold coin of 5 thalers
 Friesel#fieberhafte Krankheit mit kleinen Bläschen auf der Haut#Krankheit#miliary fever, fever with small blisters on the skin
 Frieselfieber#Friesel: Fieber mit Bläschenausschlag#Krankheit#miliary fever
 Fron#Dienst, den Untertanen dem Herrn unentgeltlich leisten müssen#Land und Abgaben#corvée, unpaid labour owed to the lord
@@ -585,12 +597,14 @@ Fronbote#Gerichtsbote#Beruf#court messenger
 Frondienst#Fron: unentgeltliche Arbeit für den Herrn#Land und Abgaben#corvée, labour service
 Fronhof#Herrenhof, Mittelpunkt einer Grundherrschaft#Land und Abgaben#manor farm, centre of a seigneury
 Frucht#Getreide; Ertrag#Land und Abgaben#grain, corn; yield
+Fuder#großes Weinmaß, meist um 1.000 Liter, regional verschieden<br>allgemein auch: eine Wagenladung (Heu, Holz, Mist)#Maß und Münze#tun, large wine measure of about 1,000 litres by region; generally also: a cartload (hay, wood, dung)
 Fuhrmann#befördert Güter oder Personen mit Pferd und Wagen#Beruf#carter, carrier
 fullo#Walker (lat.)#Beruf#fuller (Latin)
 fulmine ictus#vom Blitz getroffen#Latein#struck by lightning
 funus#Leichenbegängnis, Begräbnis; auch der Leichnam#Latein#funeral; also the corpse
 fürsichtig#umsichtig (Ehrenbeiwort für Ratsherren und Bürger)#Stand#prudent (honorific of councillors and burghers)
 Füsilier#Fußsoldat mit Steinschlossgewehr#Beruf#fusilier
+Fuß#Längenmaß, regional etwa 28 bis 34 cm, meist in 12 Zoll geteilt#Maß und Münze#foot, by region about 28 to 34 cm, mostly divided into 12 inches
 Gallenfieber#Fieber mit Erbrechen von Galle und Gelbfärbung#Krankheit#bilious fever
 gangraena#Brand, Wundbrand (lat.)#Krankheit#gangrene (Latin)
 Gänsehirt#Hüter der Gänse#Beruf#gooseherd
@@ -654,10 +668,12 @@ Glasmacher#stellt Glas her#Beruf#glassmaker
 Glockengießer#gießt Glocken#Beruf#bell founder
 Glöckner#läutet die Glocken#Beruf#bell-ringer
 goldene Ader#Hämorrhoiden#Krankheit#piles, haemorrhoids
+Goldgulden#Goldmünze des späten Mittelalters und der frühen Neuzeit#Maß und Münze#gold florin of the late Middle Ages and early modern times
 Gote#Patin (süddeutsch, schweizerisch)#Verwandtschaft#godmother (South German, Swiss)
 Götti#Pate (schweizerisch)#Verwandtschaft#godfather (Swiss)
 gradus#Grad (der Verwandtschaft)#Latein#degree (of kinship)
 Graf#Adelstitel über dem Freiherrn#Stand#count
+Gran#kleinstes Apothekergewicht, etwa 0,06 Gramm#Maß und Münze#grain, smallest apothecaries' weight, about 0.06 grams
 gratis#unentgeltlich, ohne Gebühren#Latein#free of charge
 gravida#schwanger#Latein#pregnant
 Greißler#Kleinhändler mit Lebensmitteln (österreichisch)#Beruf#grocer (Austrian)
@@ -665,6 +681,8 @@ Grenadier#Fußsoldat (ursprünglich Granatwerfer)#Beruf#grenadier
 Grimmen#Leibschmerzen, Kolik#Krankheit#gripes, colic
 Grind#Schorf, Hautausschlag, besonders am Kopf#Krankheit#scurf, scabby rash, especially on the head
 Grobschmied#schmiedet grobe Eisenwaren, Hufeisen, Wagenbeschläge#Beruf#blacksmith for heavy work
+Gros#zwölf Dutzend, 144 Stück#Maß und Münze#gross, twelve dozen, 144 pieces
+Groschen#Silbermünze; in Norddeutschland meist ein Vierundzwanzigstel Taler (in Preußen ab 1821 der Silbergroschen, ein Dreißigstel Taler); 1 Groschen = 12 Pfennig#Maß und Münze#groschen, silver coin; in North Germany mostly a twenty-fourth of a thaler (in Prussia from 1821 the silver groschen, a thirtieth); 1 groschen = 12 pfennig
 großer Zehnt#Zehnt von Getreide (und meist Wein)#Land und Abgaben#great tithe, on grain (and usually wine)
 großjährig#volljährig#Recht#of full age
 Großknecht#erster, oberster Knecht auf einem Hof#Beruf#head farmhand
@@ -674,8 +692,10 @@ Grundherr#Eigentümer von Grund und Boden, den Bauern gegen Abgaben und Dienste 
 Grundherrschaft#Herrschaft über Land und die darauf wirtschaftenden Bauern, die Abgaben leisten#Land und Abgaben#seigneury: lordship over land and the peasants paying dues on it
 Grundlasten#Abgaben und Dienste, die auf einem Grundstück liegen#Land und Abgaben#feudal charges on land
 Grundzins#jährliche Abgabe an den Grundherrn#Land und Abgaben#ground rent to the lord
+Gulden#ursprünglich Goldmünze; dann Silbermünze und Rechnungseinheit in Süddeutschland und Österreich, 1 Gulden = 60 Kreuzer#Maß und Münze#florin, guilder; first a gold coin, then silver coin and unit of account in South Germany and Austria, 1 gulden = 60 kreuzer
 Gült#Abgabe, Rente von einem Grundstück (süddeutsch)#Land und Abgaben#rent charge on land (South German)
 Gürtler#stellt Gürtel, Schnallen und Metallbeschläge her#Beruf#girdler, maker of buckles and metal fittings
+guter Groschen#Groschen zu einem Vierundzwanzigstel Taler#Maß und Münze#good groschen, a twenty-fourth of a thaler
 Gütergemeinschaft#gemeinsames Vermögen der Eheleute#Recht#community of property of the spouses
 Gutsherr#Besitzer eines Gutes mit Herrschaftsrechten über die Bauern#Stand#lord of the manor
 Gutsherrschaft#Herrschaft, die ein großes Gut selbst bewirtschaftet, mit Frondiensten der Bauern (vor allem östlich der Elbe)#Land und Abgaben#demesne lordship farming a large estate itself with peasant labour (mainly east of the Elbe)
@@ -735,6 +755,7 @@ Heiratserlaubnis#Erlaubnis zur Heirat (von Obrigkeit, Grundherrn, Eltern oder be
 Heiratsgut#Mitgift#Recht#dowry, marriage portion
 Heiratskonsens#obrigkeitliche Heiratserlaubnis (oft nur bei ausreichendem Vermögen erteilt)#Recht#official permission to marry (often granted only with sufficient means)
 Hektik#zehrendes Fieber, besonders bei Tuberkulose#Krankheit#hectic fever, especially in tuberculosis
+Heller#Kleinmünze, meist ein halber Pfennig (ursprünglich aus Schwäbisch Hall)#Maß und Münze#heller, small coin, mostly half a pfennig (originally from Schwäbisch Hall)
 Henker#Scharfrichter#Beruf#hangman, executioner
 Herdgeld#Steuer je Feuerstelle, je Haushalt#Land und Abgaben#hearth tax
 heredes#Erben#Latein#heirs
@@ -746,6 +767,7 @@ hesterno die#am gestrigen Tag#Latein#yesterday
 Heuer#Miete, Pacht; Lohn (norddeutsch)#Land und Abgaben#rent, lease; wages (North German)
 Heuerling#Pächter eines kleinen Hauses mit etwas Land von einem Bauern, dafür zur Arbeit auf dessen Hof verpflichtet (westfälisch, niedersächsisch)#Stand#tenant of a cottage with some land from a farmer, bound to work on his farm (Westphalian, Lower Saxon)
 Heuermann#Heuerling#Stand#tenant cottager bound to work for a farmer
+Himten#Getreidemaß (niedersächsisch, in Hannover etwa 31 Liter)#Maß und Münze#grain measure (Lower Saxon, in Hanover about 31 litres)
 Hintersass#Hintersasse: Einwohner ohne volles Bürger- oder Gemeinderecht#Stand#dependent resident without full civic rights
 Hintersasse#Einwohner minderen Rechts, der unter dem Schutz eines Herrn oder einer Gemeinde sitzt; ohne volles Bürger- oder Gemeinderecht, oft mit wenig Besitz#Stand#dependent resident under the protection of a lord or village, without full civic rights, often with little property
 Hintersässer#Hintersasse: Einwohner ohne volles Bürger- oder Gemeinderecht#Stand#dependent resident without full civic rights
@@ -868,6 +890,9 @@ item#ebenso, ferner#Latein#likewise, also
 iterum#wiederum, abermals#Latein#again
 Jäger#Jäger; oft im Dienst einer Herrschaft#Beruf#huntsman, often in a lord's service
 jam#schon; jetzt#Latein#already; now
+Jauchert#Flächenmaß, Juchart (südwestdeutsch)#Maß und Münze#measure of land (South-West German)
+Joch#Flächenmaß, ursprünglich das, was ein Ochsengespann an einem Tag pflügt (österreichisches Joch 0,5755 ha)#Maß und Münze#yoke, measure of land ploughed by a team of oxen in a day (Austrian joch 0.5755 ha)
+Juchart#Flächenmaß (südwestdeutsch, schweizerisch), etwa ein Drittel Hektar, regional verschieden#Maß und Münze#measure of land (South-West German, Swiss), about a third of a hectare, varying by region
 Judaea#Jüdin#Latein#Jewish woman
 Judaeus#Jude#Latein#Jew
 judex#Richter; auf dem Dorf oft: Schultheiß, Dorfrichter#Latein#judge; in villages often: village headman
@@ -887,11 +912,14 @@ Kämmerer#Verwalter der Stadtkasse#Beruf#treasurer, chamberlain
 Kammergut#landesherrliches Gut, dessen Einkünfte der Kammer zufließen#Land und Abgaben#princely estate whose revenues go to the treasury
 Kammmacher#stellt Kämme aus Horn oder Holz her#Beruf#comb maker
 Kamp#eingehegtes Feldstück (norddeutsch)#Land und Abgaben#enclosed field (North German)
+Kanne#Flüssigkeitsmaß, regional etwa 1 bis 2 Liter#Maß und Münze#can, liquid measure of about 1 to 2 litres by region
 Kannengießer#Zinngießer#Beruf#pewterer
 Kanon#jährlicher Zins, besonders bei Erbpacht#Land und Abgaben#yearly rent, especially for a hereditary lease
 Kanonier#Artillerist#Beruf#gunner
 Kantor#leitet Kirchenmusik und Chor, oft zugleich Lehrer#Beruf#cantor, director of church music, often also teacher
+Karat#Gewicht für Edelsteine; Angabe des Goldgehalts (24 Karat: reines Gold)#Maß und Münze#carat, weight for gems; measure of gold purity (24 carat: pure gold)
 Karbunkel#große Eiterbeule#Krankheit#carbuncle
+Karolin#Goldmünze (Pfalz, Bayern, Württemberg) zu 11 Gulden#Maß und Münze#carolin, gold coin (Palatinate, Bavaria, Württemberg) of 11 gulden
 Kärrner#Fuhrmann mit Karren#Beruf#carter
 Kastner#Verwalter des herrschaftlichen Getreidespeichers und der Naturalabgaben (süddeutsch)#Beruf#keeper of the lord's granary and dues in kind (South German)
 Katarrh#Schleimhautentzündung, Schnupfen, Husten#Krankheit#catarrh
@@ -920,9 +948,11 @@ Kindsmutter#Mutter, besonders eines unehelichen Kindes#Verwandtschaft#mother, es
 Kindsteil#Erbteil eines Kindes#Recht#child's share of an inheritance
 Kindsvater#(angegebener) Vater eines unehelichen Kindes#Verwandtschaft#(named) father of an illegitimate child
 Kinnbackenkrampf#Wundstarrkrampf, Tetanus (besonders bei Neugeborenen)#Krankheit#lockjaw, tetanus (especially in newborns)
+Kipperzeit#Zeit der Münzverschlechterung 1618 bis 1623 (Kipper und Wipper)#Maß und Münze#time of debased coinage 1618 to 1623
 Kirchenbuße#öffentliche Buße in der Kirche, z. B. nach Unzucht#Recht#public penance in church, e.g. for fornication
 Kirchner#Küster, Mesner#Beruf#sexton
 Kistler#Tischler (süddeutsch, schweizerisch)#Beruf#joiner (South German, Swiss)
+Klafter#Längenmaß der ausgebreiteten Arme, meist 6 Fuß (etwa 1,7 bis 1,9 m)<br>auch Raummaß für Brennholz (etwa 3 bis 4 Kubikmeter)#Maß und Münze#fathom, span of the outstretched arms, mostly 6 feet (about 1.7 to 1.9 m); also a measure of firewood (about 3 to 4 cubic metres)
 Kleiber#Lehmwerker: füllt die Gefache von Fachwerkwänden mit Lehm#Beruf#dauber, who fills timber-frame walls with clay
 kleiner Zehnt#Zehnt von Gemüse, Obst und anderen Früchten#Land und Abgaben#small tithe, on vegetables, fruit and other crops
 Kleinhäusler#Häusler mit sehr kleinem Besitz (österreichisch)#Stand#cottager with a very small holding (Austrian)
@@ -948,7 +978,9 @@ Kontagion#Ansteckung; ansteckende Seuche#Krankheit#contagion; contagious epidemi
 Kontrakt#Vertrag#Recht#contract
 Kontraktenprotokoll#Buch der vor Gericht oder Amt geschlossenen Verträge#Recht#register of contracts made before a court or office
 Kontribution#Kriegssteuer; in Preußen die Grundsteuer der Bauern#Land und Abgaben#war levy; in Prussia the land tax of peasants
+Konventionstaler#Taler nach dem Münzfuß der Konvention zwischen Österreich und Bayern von 1753#Maß und Münze#convention thaler, struck to the standard agreed between Austria and Bavaria in 1753
 Kopfsteuer#Steuer je Person#Land und Abgaben#poll tax
+Kopfstück#Silbermünze zu 20 Kreuzern#Maß und Münze#silver coin of 20 kreuzer
 Koppel#eingezäuntes Weideland#Land und Abgaben#paddock, fenced pasture
 Korbflechter#flicht Körbe#Beruf#basket maker
 Korbmacher#flicht Körbe#Beruf#basket maker
@@ -969,7 +1001,9 @@ Krebs#Krebs; auch andere bösartige Geschwüre#Krankheit#cancer; also other mali
 Krebsschaden#Krebsgeschwür#Krankheit#cancerous sore
 Kretschmar#Dorfwirt, Schankwirt (schlesisch, sächsisch)#Beruf#village innkeeper (Silesian, Saxon)
 Kretschmer#Dorfwirt, Schankwirt (schlesisch, sächsisch)#Beruf#village innkeeper (Silesian, Saxon)
+Kreuzer#kleine Silber-, später Kupfermünze; 60 Kreuzer = 1 Gulden, 1 Kreuzer = 4 Pfennig#Maß und Münze#kreuzer, small silver, later copper coin; 60 kreuzer = 1 gulden, 1 kreuzer = 4 pfennig
 Kriegsvogt#Beistand einer Frau vor Gericht und bei Verträgen#Recht#guardian assisting a woman in court and in contracts
+Kronentaler#Taler mit Kronen im Gepräge, aus den österreichischen Niederlanden, in Süddeutschland verbreitet#Maß und Münze#crown thaler from the Austrian Netherlands, common in South Germany
 Kropf#vergrößerte Schilddrüse#Krankheit#goitre
 Krüger#Schankwirt, Dorfwirt (norddeutsch, von Krug: Schenke)#Beruf#publican, village innkeeper (North German)
 Krupp#Kehlkopfentzündung mit Atemnot, oft Diphtherie#Krankheit#croup, often diphtheria
@@ -995,6 +1029,8 @@ lanio#Metzger (lat.)#Beruf#butcher (Latin)
 lapicida#Steinmetz (lat.)#Beruf#stonemason (Latin)
 Lassbauer#Bauer, der ein Lassgut nutzt, ohne Eigentum und oft ohne Erbrecht#Stand#tenant farmer holding land at the lord's will
 Lassit#Lassbauer#Stand#tenant farmer holding land at the lord's will
+Last#großes Handels- und Schiffsmaß, für Getreide etwa 2 bis 3 Tonnen; regional verschieden#Maß und Münze#last, large measure of trade and shipping, for grain about 2 to 3 tonnes; varying by region
+Laubtaler#französischer Taler mit Lorbeerzweigen im Gepräge, im 18. Jahrhundert in Südwestdeutschland verbreitet#Maß und Münze#French écu with laurel branches, common in South-West Germany in the 18th century
 Laudemium#Abgabe an den Grundherrn bei Besitzwechsel eines Gutes#Land und Abgaben#fine paid to the lord when a holding changes hands
 Lazarettfieber#Fleckfieber#Krankheit#hospital fever, typhus
 Lebensschwäche#Schwäche eines Neugeborenen, meist bei Frühgeburt#Krankheit#weakness of a newborn, mostly premature
@@ -1045,11 +1081,14 @@ liber sepultorum#Begräbnisbuch (Buch der Begrabenen)#Latein#register of burials
 liber status animarum#Seelenbuch, Familienbuch der Pfarrei mit allen Haushalten und ihren Mitgliedern#Latein#book of the state of souls, parish census by household
 liberi#Kinder (eines Elternpaares)#Latein#children (of a couple)
 Lichtzieher#zieht Talgkerzen#Beruf#chandler
+Linie#kleines Längenmaß, meist ein Zwölftel Zoll (etwa 2 mm)#Maß und Münze#line, a twelfth of an inch (about 2 mm)
 linifex#Leineweber (lat.)#Beruf#linen weaver (Latin)
 locus#Ort#Latein#place
 Lohgerber#gerbt mit Lohe (Eichenrinde) schweres Leder#Beruf#tanner using bark (heavy leather)
 Lohmüller#mahlt Eichenrinde zu Lohe für die Gerber#Beruf#tan-bark miller
 Losmann#besitzloser Landarbeiter, Einlieger (ostpreußisch)#Stand#landless labourer, lodger (East Prussian)
+Lot#Gewicht, meist ein Zweiunddreißigstel Pfund (etwa 14 bis 18 Gramm)#Maß und Münze#loth, mostly a thirty-second of a pound (about 14 to 18 grams)
+Louisdor#französische Goldmünze, in Deutschland etwa 5 Taler wert#Maß und Münze#louis d'or, French gold coin worth about 5 thalers in Germany
 ludimagister#Schulmeister, Lehrer#Latein#schoolmaster
 ludimoderator#Schulmeister, Schulleiter#Latein#schoolmaster, head of a school
 lues#Seuche (lat.); im engeren Sinn Syphilis#Krankheit#pestilence (Latin); in the narrow sense syphilis
@@ -1074,20 +1113,26 @@ majores#Vorfahren, Ahnen#Latein#ancestors
 Malefikant#Verbrecher, besonders ein zum Tod Verurteilter#Recht#criminal, especially one condemned to death
 Malefiz#schweres Verbrechen; Blutgerichtsbarkeit#Recht#felony; criminal jurisdiction
 Maler#Maler (Kunst- oder Anstreichmaler)#Beruf#painter
+Malter#großes Getreidemaß, meist mehrere Scheffel, regional etwa 100 bis 700 Liter#Maß und Münze#large grain measure of several bushels, by region about 100 to 700 litres
 Mälzer#stellt Malz her#Beruf#maltster
 Mamsell#Demoiselle: unverheiratete Frau bürgerlichen Standes; auch Wirtschafterin#Stand#unmarried middle-class woman; also housekeeper
+Mandel#15 Stück (regional 16); auch ein Haufen von 15 Garben#Maß und Münze#fifteen pieces (in some regions 16); also a stook of 15 sheaves
 mane#morgens, früh am Morgen#Latein#in the morning, early
 mania#Raserei, Tobsucht (lat.)#Krankheit#mania, madness (Latin)
 Mannrecht#Urkunde über eheliche Geburt, Freiheit und guten Ruf#Recht#certificate of legitimate birth, freedom and good name
+Mannsmahd#Wiesenfläche, die ein Mann an einem Tag mähen kann#Maß und Münze#area of meadow a man can mow in a day
 Mantelkind#vor der Ehe geborenes Kind, das durch die Heirat der Eltern ehelich wird (bei der Trauung „unter den Mantel genommen“)#Verwandtschaft#child born before the marriage and legitimated by the parents' wedding ("taken under the cloak")
 Manumission#Freilassung aus der Leibeigenschaft#Recht#manumission
 marasmus#Entkräftung, Auszehrung (lat.)#Krankheit#marasmus, wasting (Latin)
 marasmus senilis#Altersschwäche (lat.)#Krankheit#senile decay, old age (Latin)
+Mariengroschen#Silbermünze (Niedersachsen, Westfalen) zu 8 Pfennig, 36 auf einen Taler#Maß und Münze#mariengroschen, silver coin (Lower Saxony, Westphalia) of 8 pfennig, 36 to the thaler
 mariti#des Ehemannes (Genitiv)#Latein#of the husband
 maritus#Ehemann#Latein#husband
 Mark#gemeinsam genutzter Wald und Weide einer Markgenossenschaft; auch Grenze, Gebiet#Land und Abgaben#common woodland and pasture of a mark community; also border, territory
+Mark#Gewicht für Gold und Silber (Kölner Mark etwa 234 Gramm)<br>Rechnungs- und Münzeinheit, regional verschieden (Mark lübisch: 16 Schilling); ab 1873 Reichswährung zu 100 Pfennig#Maß und Münze#mark weight for gold and silver (Cologne mark about 234 grams); unit of account and coin varying by region (Lübeck mark: 16 shillings); from 1873 the imperial currency of 100 pfennigs
 Markgenosse#Mitglied einer Markgenossenschaft mit Anteil an der gemeinsamen Mark#Land und Abgaben#member of a mark community with a share of the common
 masculus#männlich; Knabe#Latein#male; boy
+Maß#Flüssigkeitsmaß, besonders für Bier und Wein (bayerische Maß 1,069 Liter); regional verschieden#Maß und Münze#liquid measure, especially for beer and wine (Bavarian mass 1.069 litres); varying by region
 Mastrecht#Recht, Schweine zur Eichel- und Bucheckernmast in den Wald zu treiben#Land und Abgaben#pannage, right to feed pigs on acorns and beechnuts in the forest
 mater#Mutter#Latein#mother
 Materialist#Händler mit Gewürzen, Drogen und Farbwaren#Beruf#dealer in spices, drugs and paints
@@ -1108,6 +1153,7 @@ Meier#Verwalter eines herrschaftlichen Hofes<br>später: Bauer, der einen Hof zu
 Meierbrief#Urkunde über die Verleihung eines Hofes zu Meierrecht#Land und Abgaben#deed granting a farm by Meier tenure
 Meierhof#Hof eines Meiers; herrschaftlicher Wirtschaftshof#Land und Abgaben#farm held by a Meier; manorial home farm
 Meierrecht#Besitzrecht an einem Bauernhof gegen Abgaben an den Grundherrn, später meist erblich (nordwestdeutsch)#Land und Abgaben#Meier tenure: holding a farm for dues to the lord, later mostly hereditary (North-West German)
+Meile#deutsche Meile, meist etwa 7,4 bis 7,6 km (preußische Meile 7,532 km), regional auch über 9 km#Maß und Münze#German mile, mostly about 7.4 to 7.6 km (Prussian mile 7.532 km), in some regions over 9 km
 Meister#Handwerksmeister mit eigener Werkstatt und Zunftrecht; auch Anrede#Stand#master craftsman with his own workshop and guild right; also a form of address
 Meisterbrief#Urkunde über die Aufnahme als Meister#Recht#master's certificate
 Meisterstück#Probearbeit für die Aufnahme als Meister#Recht#masterpiece, trial work for admission as master
@@ -1126,6 +1172,8 @@ meridie#mittags#Latein#at noon
 Mesner#Küster (süddeutsch)#Beruf#sexton (South German)
 Messerschmied#stellt Messer her#Beruf#cutler
 Messner#Küster (süddeutsch)#Beruf#sexton (South German)
+Metze#Getreidemaß, regional sehr verschieden (in Preußen ein Sechzehntel Scheffel, der österreichische Metzen etwa 61 Liter)<br>auch: Mahllohn des Müllers#Maß und Münze#grain measure, very different by region (in Prussia a sixteenth of a bushel, the Austrian metzen about 61 litres); also: the miller's toll
+Metzen#Getreidemaß (österreichisch etwa 61 Liter)#Maß und Münze#grain measure (Austrian about 61 litres)
 Metzger#Fleischer, Schlachter#Beruf#butcher
 Metzler#Metzger#Beruf#butcher
 Milchfieber#Fieber der Wöchnerin beim Einschießen der Milch#Krankheit#milk fever of a woman after childbirth
@@ -1148,6 +1196,7 @@ monasterium#Kloster#Latein#monastery
 monialis#Nonne#Latein#nun
 morbilli#Masern (lat.)#Krankheit#measles (Latin)
 morbus#Krankheit#Latein#illness, disease
+Morgen#Flächenmaß, ursprünglich das, was ein Gespann an einem Vormittag pflügt; meist etwa 0,25 bis 0,4 Hektar (preußischer Morgen 0,255 ha)#Maß und Münze#morgen, measure of land originally ploughed by a team in a morning; mostly about 0.25 to 0.4 hectares (Prussian morgen 0.255 ha)
 Morgengabe#Geschenk des Ehemannes an die Frau am Morgen nach der Hochzeitsnacht; ihr Eigentum#Recht#morning gift from the husband to his wife after the wedding night; her own property
 mors#Tod#Latein#death
 morte#durch den Tod; am Tod#Latein#by death
@@ -1169,6 +1218,7 @@ Mundfäule#Entzündung der Mundschleimhaut#Krankheit#canker of the mouth, stomat
 mündig#volljährig, rechtlich selbständig#Recht#of age, legally independent
 Mündigkeit#Volljährigkeit#Recht#majority, full age
 munitus#gestärkt, versehen (mit den Sakramenten)#Latein#fortified (with the sacraments)
+Münzfuß#Festlegung, wie viele Münzen aus einer Mark Silber oder Gold geprägt werden#Maß und Münze#coinage standard, how many coins are struck from a mark of silver or gold
 murarius#Maurer (lat.)#Beruf#mason (Latin)
 Musketier#Fußsoldat mit Muskete#Beruf#musketeer
 Musterrolle#Verzeichnis der wehrfähigen Männer#Land und Abgaben#muster roll
@@ -1253,6 +1303,7 @@ octogenarius#achtzigjährig#Latein#eighty years old
 octoginta#achtzig#Latein#eighty
 Ofensetzer#setzt Kachelöfen#Beruf#stove fitter
 Oheim#Onkel, besonders Bruder der Mutter<br>auch allgemein: männlicher Verwandter#Verwandtschaft#uncle, especially mother's brother; also generally: male relative
+Ohm#Weinmaß, etwa 130 bis 160 Liter#Maß und Münze#aam, wine measure of about 130 to 160 litres
 Ohm#Onkel, Oheim#Verwandtschaft#uncle
 olim#einst, ehemals#Latein#formerly, once
 Ölmüller#presst Öl aus Lein, Raps oder Nüssen#Beruf#oil miller
@@ -1268,8 +1319,10 @@ Orgelbauer#baut Orgeln#Beruf#organ builder
 oriunda#gebürtig aus, stammend aus (weiblich)#Latein#native of, originating from (feminine)
 oriundus#gebürtig aus, stammend aus (männlich)#Latein#native of, originating from (masculine)
 orphanus#Waise, Waisenkind#Latein#orphan
+Ort#Viertel einer Münze oder eines Maßes (z. B. Ortstaler: ein Viertel Taler)#Maß und Münze#quarter of a coin or measure (e.g. ortstaler: a quarter thaler)
 orta#geboren, entsprossen; stammend aus (weiblich)#Latein#born, sprung from; originating from (feminine)
 ortus#geboren, entsprossen; stammend aus (männlich)#Latein#born, sprung from; originating from (masculine)
+Oxhoft#Weinfass, etwa 200 bis 240 Liter#Maß und Münze#hogshead, wine cask of about 200 to 240 litres
 Pacht#Nutzung eines Gutes gegen Zins auf Zeit#Land und Abgaben#lease
 pagus#Dorf; Gau#Latein#village; district
 pannifex#Tuchmacher (lat.)#Beruf#cloth maker (Latin)
@@ -1316,6 +1369,7 @@ Pestilenz#Pest, Seuche#Krankheit#pestilence, plague
 pestis#Pest (lat.)#Krankheit#plague (Latin)
 Pfahlbürger#Bürger einer Stadt, der außerhalb der Mauern wohnt#Stand#citizen living outside the town walls
 Pfeifer#Pfeifer (beim Militär oder als Spielmann)#Beruf#piper, fifer
+Pfennig#kleine Münze; 12 Pfennig = 1 Groschen; ab 1873 ein Hundertstel Mark#Maß und Münze#penny, small coin; 12 pfennig = 1 groschen; from 1873 a hundredth of a mark
 Pferdeknecht#Knecht, der die Pferde versorgt und mit ihnen pflügt und fährt#Beruf#farmhand in charge of the horses
 Pferdner#Bauer, der Pferde hält und Spanndienste leistet#Stand#farmer keeping horses and owing team service
 Pfister#Bäcker (süddeutsch, besonders eines Klosters oder Hofes)#Beruf#baker (South German, especially of a monastery or court)
@@ -1323,6 +1377,7 @@ Pflasterer#Straßenpflasterer#Beruf#paver
 Pflegekind#Kind, das bei fremden Leuten aufwächst#Verwandtschaft#foster child
 Pfleger#Verwalter eines Amtes (bayerisch, österreichisch); auch Vormund#Beruf#district administrator (Bavarian, Austrian); also guardian
 Pflichtteil#gesetzlicher Mindestanteil naher Angehöriger am Erbe#Recht#compulsory portion, legitim
+Pfund#Gewicht, regional etwa 460 bis 560 Gramm (Zollpfund ab 1858: 500 Gramm)<br>auch Rechnungsmünze: 240 Pfennige (Pfund Pfennige, Pfund Heller)#Maß und Münze#pound weight, by region about 460 to 560 grams (customs pound from 1858: 500 grams); also money of account: 240 pennies
 Pfuscher#Handwerker ohne Zunftrecht#Stand#craftsman working without guild right
 pharmacopola#Apotheker (lat.)#Beruf#apothecary (Latin)
 phthisis#Schwindsucht (lat.)#Krankheit#consumption (Latin)
@@ -1333,6 +1388,7 @@ pictor#Maler (lat.)#Beruf#painter (Latin)
 pie defunctus#fromm verstorben#Latein#died piously
 pie obiit#starb fromm, starb gottselig#Latein#died piously
 piscator#Fischer (lat.)#Beruf#fisherman (Latin)
+Pistole#Goldmünze, ursprünglich spanisch, etwa 5 Taler wert; auch Sammelname für Goldmünzen dieser Art#Maß und Münze#pistole, gold coin, originally Spanish, worth about 5 thalers; also a name for gold coins of that kind
 pistor#Bäcker (lat.)#Beruf#baker (Latin)
 pius#fromm (männlich)#Latein#pious (masculine)
 plebanus#Leutpriester, Pfarrer#Latein#people's priest, parish priest
@@ -1404,14 +1460,18 @@ pupilla#Mündel, unmündige Waise (Mädchen)#Latein#ward, minor orphan (girl)
 pupillus#Mündel, unmündige Waise (Knabe)#Latein#ward, minor orphan (boy)
 quadragesima#vierzigste; in der Kirche auch: die vierzigtägige Fastenzeit#Latein#fortieth; in church also: the forty days of Lent
 quadraginta#vierzig#Latein#forty
+Quadratrute#Flächenmaß: ein Quadrat mit einer Rute Seitenlänge#Maß und Münze#square rod
 quae#die, welche#Latein#who, which (feminine)
 quaestor#Rentmeister, Kassenverwalter#Latein#treasurer
+Quart#Flüssigkeitsmaß (preußisches Quart 1,145 Liter)#Maß und Münze#quart (Prussian quart 1.145 litres)
 quarta#vierte#Latein#fourth
 Quartiermeister#sorgt für Unterkunft und Verpflegung der Truppe#Beruf#quartermaster
 quasi#gleichsam, etwa#Latein#as it were, about
 quattuor#vier#Latein#four
 quattuordecim#vierzehn#Latein#fourteen
 quatuor#vier#Latein#four
+Quent#Quentchen, ein Viertel Lot#Maß und Münze#quentchen, a quarter loth
+Quentchen#kleines Gewicht, ein Viertel Lot (etwa 3,5 bis 4,5 Gramm)#Maß und Münze#quentchen, a quarter loth (about 3.5 to 4.5 grams)
 qui#der, welcher#Latein#who, which (masculine)
 quindecim#fünfzehn#Latein#fifteen
 quingentesimo#fünfhundertsten (in Jahreszahlen 15..)#Latein#five hundredth (in dates 15..)
@@ -1428,10 +1488,13 @@ Rauchgeld#Steuer je Herd, je Haushalt#Land und Abgaben#hearth tax
 Rauchhuhn#Huhn als Abgabe von jedem Haushalt mit eigenem Herd#Land und Abgaben#hen due from every household with its own hearth
 Realteilung#Erbrecht, nach dem der Besitz unter alle Erben geteilt wird#Recht#partible inheritance, the estate divided among all heirs
 Rebmann#Weinbauer (südwestdeutsch, schweizerisch)#Beruf#vine grower (South-West German, Swiss)
+Rechnungsmünze#Geldeinheit, in der gerechnet wurde, ohne dass sie als Münze geprägt sein musste#Maß und Münze#money of account, unit of reckoning not necessarily struck as a coin
 Reepschläger#Seiler (norddeutsch)#Beruf#ropemaker (North German)
 Reformatus#reformiert, calvinistisch#Latein#Reformed, Calvinist
 regnum#Königreich#Latein#kingdom
 Reichsritter#reichsunmittelbarer Ritter, nur dem Kaiser unterstellt#Stand#imperial knight, subject only to the emperor
+Reichstaler#Taler als Rechnungseinheit und Münze; meist 24 Groschen, in Preußen ab 1821 30 Silbergroschen#Maß und Münze#rixdollar, thaler as unit of account and coin; mostly 24 groschen, in Prussia from 1821 30 silver groschen
+Reichsthaler#Reichstaler (ältere Schreibung)#Maß und Münze#rixdollar (old spelling)
 Reißen#Gliederreißen, Rheuma#Krankheit#rheumatic pains
 relicta#Hinterlassene, d. h. Witwe#Latein#the one left behind, i.e. widow
 relicta vidua#hinterlassene Witwe#Latein#surviving widow
@@ -1445,8 +1508,10 @@ Reute#Rodung, gerodetes Land (süddeutsch)#Land und Abgaben#clearing (South Germ
 reverendus#ehrwürdig (Titel für Geistliche)#Latein#reverend (title of clergy)
 Revers#schriftliche Verpflichtung, Gegenschein#Recht#written undertaking, counter-deed
 Rezess#Vertrag, der eine Auseinandersetzung (z. B. Separation) abschließt#Land und Abgaben#agreement concluding a settlement (e.g. an enclosure)
+rheinischer Gulden#Goldmünze der rheinischen Kurfürsten; später Rechnungsgulden#Maß und Münze#Rhenish gold florin of the Rhine electors; later a guilder of account
 rheumatismus#Rheuma, Gliederreißen (lat.)#Krankheit#rheumatism (Latin)
 Riemer#stellt Riemen und Pferdegeschirr her#Beruf#harness maker
+Ries#Papiermaß: 20 Buch, etwa 480 bis 500 Bogen#Maß und Münze#ream of paper: 20 quires, about 480 to 500 sheets
 Ritter#Angehöriger des niederen Adels#Stand#knight, member of the lower nobility
 Rittergut#landtagsfähiges Gut des Adels (oder später eines Bürgers) mit besonderen Rechten#Land und Abgaben#knight's estate with special rights, e.g. a seat in the diet
 Rittergutsbesitzer#Besitzer eines Ritterguts#Stand#owner of a knight's estate
@@ -1464,6 +1529,7 @@ Rotlauf#Wundrose, Erysipel: flächige Hautentzündung#Krankheit#erysipelas, St A
 Rügegericht#Versammlung, auf der Verstöße in der Gemeinde gemeldet und bestraft werden#Recht#court leet where offences in the village were presented and fined
 Ruhr#Durchfallerkrankung mit Blut und Schleim (Dysenterie)#Krankheit#dysentery, bloody flux
 rusticus#Bauer; bäuerlich, ländlich#Latein#peasant; rustic, rural
+Rute#Längenmaß zum Feldmessen, meist 10 bis 16 Fuß (etwa 3 bis 5 m; preußische Rute 3,766 m); auch Quadratrute als Flächenmaß#Maß und Münze#rod, surveying measure of 10 to 16 feet (about 3 to 5 m); also square rod
 Saalbuch#Salbuch, Güter- und Einkünfteverzeichnis#Land und Abgaben#register of lands and revenues
 sacellum#Kapelle#Latein#chapel
 sacerdos#Priester#Latein#priest
@@ -1497,9 +1563,13 @@ Scharlachfieber#Scharlach#Krankheit#scarlet fever
 Scharwerk#Frondienst (ostdeutsch, bayerisch)#Land und Abgaben#labour service (East German, Bavarian)
 Scharwerker#Hilfsarbeiter, den ein Instmann dem Gut stellen musste (ostpreußisch)#Stand#helper an estate labourer had to provide to the estate (East Prussian)
 Schatzung#Steuer, Vermögensschätzung für die Steuer#Land und Abgaben#tax, assessment of property for tax
+Scheffel#Hohlmaß für Getreide, regional sehr verschieden (preußischer Scheffel etwa 55 Liter, bayerischer etwa 222 Liter)#Maß und Münze#bushel, dry measure for grain, very different by region (Prussian about 55 litres, Bavarian about 222 litres)
+Scheffelsaat#Fläche, die mit einem Scheffel Saatgut besät wird#Maß und Münze#area sown with a bushel of seed
+Scheidemünze#Kleinmünze, deren Metallwert unter dem Nennwert liegt#Maß und Münze#token coin whose metal is worth less than its face value
 Scheidung von Tisch und Bett#Trennung der Eheleute ohne Auflösung der Ehe#Recht#separation from bed and board without dissolving the marriage
 Schieferdecker#deckt Dächer mit Schiefer#Beruf#slater
 Schiffer#Binnenschiffer#Beruf#boatman, bargeman
+Schilling#Rechnungs- und Münzeinheit, regional verschieden, meist 12 Pfennig; in Lübeck und Hamburg ein Sechzehntel Mark#Maß und Münze#shilling, unit of account and coin varying by region, mostly 12 pfennig; in Lübeck and Hamburg a sixteenth of a mark
 Schindelmacher#stellt Holzschindeln her#Beruf#shingle maker
 Schinder#Abdecker, Wasenmeister#Beruf#knacker, flayer
 Schlachter#Metzger (norddeutsch)#Beruf#butcher (North German)
@@ -1509,11 +1579,14 @@ Schleimfieber#Fieber mit Magen- und Darmbeschwerden, oft Bauchtyphus#Krankheit#m
 Schlosser#stellt Schlösser, Schlüssel und Beschläge her#Beruf#locksmith
 Schmelzer#schmilzt Erz in der Hütte#Beruf#smelter
 Schnur#Schwiegertochter#Verwandtschaft#daughter-in-law
+Schock#60 Stück (fünf Dutzend)<br>auch Rechnungsmünze: 60 Groschen#Maß und Münze#threescore, 60 pieces; also money of account: 60 groschen
 Schöffe#Beisitzer eines Gerichts, Urteiler#Beruf#lay judge, alderman
 Schönfärber#färbt in leuchtenden, feinen Farben#Beruf#dyer in fine colours
+Schoppen#Flüssigkeitsmaß, etwa ein Viertel bis ein halber Liter#Maß und Münze#liquid measure of about a quarter to half a litre
 Schoss#Steuer, besonders städtische Vermögenssteuer#Land und Abgaben#scot, tax, especially a town's property tax
 Schreiner#Tischler (süd- und westdeutsch)#Beruf#joiner, cabinetmaker (South and West German)
 Schröter#Lastträger, der Fässer verlädt (Wein-, Bierschröter)<br>regional: Schneider#Beruf#porter loading barrels; in some regions: tailor
+Schuh#Fuß als Längenmaß (süddeutsch, schweizerisch)#Maß und Münze#foot as a measure of length (South German, Swiss)
 Schuldbrief#Schuldschein, Schuldurkunde#Recht#bond, deed of debt
 Schulhalter#Lehrer, oft ohne feste Ausbildung#Beruf#schoolkeeper, teacher often without training
 Schulmeister#Lehrer, besonders an einer Dorfschule#Beruf#schoolmaster, especially of a village school
@@ -1545,9 +1618,12 @@ scriba#Schreiber#Latein#scribe, clerk
 sculptor#Bildhauer (lat.)#Beruf#sculptor (Latin)
 scultetus#Schultheiß (lat.)#Beruf#village headman, reeve (Latin)
 se ipsum suspendit#hat sich selbst erhängt#Latein#hanged himself
+Sechser#Münze zu 6 Pfennig oder 6 Kreuzer#Maß und Münze#coin of 6 pfennig or 6 kreuzer
+Sechsling#norddeutsche Münze zu 6 Pfennig, ein halber Schilling#Maß und Münze#sechsling, North German coin of 6 pfennig, half a shilling
 secunda#zweite#Latein#second
 secundo#am zweiten; zweitens#Latein#on the second; secondly
 sedecim#sechzehn#Latein#sixteen
+Seidel#Flüssigkeitsmaß, etwa 0,35 bis 0,5 Liter#Maß und Münze#liquid measure of about 0.35 to 0.5 litres
 Seidenweber#webt Seide#Beruf#silk weaver
 Seifensieder#siedet Seife und zieht oft auch Kerzen#Beruf#soap boiler
 Seiler#dreht Seile und Stricke#Beruf#ropemaker
@@ -1582,6 +1658,7 @@ sepultus est#ist begraben worden#Latein#was buried
 sequenti die#am folgenden Tag#Latein#on the following day
 servitor#Diener#Latein#servant
 servus#Knecht, Diener#Latein#servant, farmhand
+Sester#Getreidemaß (südwestdeutsch, schweizerisch), regional verschieden (in Baden 15 Liter)#Maß und Münze#grain measure (South-West German, Swiss), varying by region (in Baden 15 litres)
 Seuche#ansteckende Krankheit mit vielen Toten#Krankheit#epidemic
 sex#sechs#Latein#six
 sexagenarius#sechzigjährig#Latein#sixty years old
@@ -1592,6 +1669,8 @@ sexus#Geschlecht#Latein#sex, gender
 sic#so (genau so in der Vorlage)#Latein#thus (exactly so in the source)
 Siebmacher#stellt Siebe her#Beruf#sieve maker
 Sigrist#Küster (schweizerisch, südwestdeutsch)#Beruf#sexton (Swiss, South-West German)
+Silbergroschen#preußische Münze ab 1821: ein Dreißigstel Taler, 12 Pfennig#Maß und Münze#silver groschen, Prussian coin from 1821: a thirtieth of a thaler, 12 pfennig
+Simri#Getreidemaß (württembergisch, etwa 22 Liter)#Maß und Münze#grain measure (Württemberg, about 22 litres)
 sine#ohne#Latein#without
 sine cantu#ohne Gesang (begraben)#Latein#without chant (buried)
 sine liberis#ohne Kinder#Latein#without children
@@ -1616,6 +1695,8 @@ sorores#Schwestern#Latein#sisters
 sororis#der Schwester (Genitiv)#Latein#of the sister
 sororius#Schwager, Mann der Schwester#Latein#brother-in-law, sister's husband
 Spanndienst#Frondienst mit Zugtieren und Wagen#Land und Abgaben#team service, labour with draught animals and cart
+Spanne#Abstand von Daumen zu kleinem Finger der gespreizten Hand, etwa 20 bis 25 cm#Maß und Münze#span of the spread hand, about 20 to 25 cm
+Speciestaler#tatsächlich geprägter Taler, im Unterschied zum Rechnungstaler#Maß und Münze#specie thaler, the coin actually struck, as against the thaler of account
 spectabilis#ansehnlich, angesehen (Titel für Amtleute und Ratsherren)#Latein#respectable (title of officials and councillors)
 Spengler#Klempner (süddeutsch, österreichisch)#Beruf#tinsmith, plumber (South German, Austrian)
 Spielmann#Musikant#Beruf#minstrel, musician
@@ -1648,9 +1729,11 @@ Stechen#Seitenstechen, Rippenfell- oder Lungenentzündung#Krankheit#pleurisy, pn
 Steckfluss#Stickfluss: Erstickung durch Schleim oder Wasser in den Luftwegen#Krankheit#suffocative catarrh
 Steiger#Aufseher der Bergleute unter Tage#Beruf#mine foreman
 Stein#Nieren-, Blasen- oder Gallenstein; Steinleiden#Krankheit#stone (kidney, bladder or gall); the stone
+Stein#Stein<br>als Gewicht meist 20 bis 22 Pfund (besonders für Wolle und Flachs)#Maß und Münze#stone; as a weight mostly 20 to 22 pounds (especially for wool and flax)
 Steinbrecher#Arbeiter im Steinbruch#Beruf#quarryman
 Steinmetz#bearbeitet Werkstein#Beruf#stonemason
 Stellmacher#Wagner: baut Wagen und Räder (norddeutsch)#Beruf#wheelwright (North German)
+Ster#Raummaß für Holz: ein Kubikmeter#Maß und Münze#stere, measure of wood: one cubic metre
 Sterbensläufte#Seuchenzeiten, Zeiten großen Sterbens#Krankheit#times of epidemic, times of great dying
 Sterbfall#Abgabe an den Herrn beim Tod eines Hörigen (oft das beste Stück Vieh oder Gewand)#Land und Abgaben#heriot, due to the lord on a bondsman's death (often the best beast or garment)
 Steuerbuch#Verzeichnis der Steuerpflichtigen#Land und Abgaben#tax register
@@ -1658,10 +1741,13 @@ Stickfluss#Erstickungsanfall durch Schleim oder Wasser in den Luftwegen (z. B. L
 Stickhusten#Keuchhusten#Krankheit#whooping cough
 Stiefbruder#Sohn des Stiefvaters oder der Stiefmutter aus einer anderen Ehe, ohne gemeinsamen Elternteil#Verwandtschaft#stepbrother, with no parent in common
 Stiefschwester#Tochter des Stiefvaters oder der Stiefmutter aus einer anderen Ehe, ohne gemeinsamen Elternteil#Verwandtschaft#stepsister, with no parent in common
+Stiege#20 Stück#Maß und Münze#score, 20 pieces
 stirps#Stamm, Abstammung, Geschlecht#Latein#stock, descent, lineage
 Strohdecker#deckt Dächer mit Stroh#Beruf#thatcher
 Strumpfstricker#strickt Strümpfe#Beruf#stocking knitter
 Strumpfwirker#wirkt Strümpfe#Beruf#stocking knitter (on a frame)
+Stübchen#Flüssigkeitsmaß (norddeutsch), etwa 3,6 Liter#Maß und Münze#liquid measure (North German) of about 3.6 litres
+Stüber#Kleinmünze am Niederrhein und in den Niederlanden; am Niederrhein 60 Stüber = 1 Reichstaler#Maß und Münze#stiver, small coin of the Lower Rhine and the Netherlands; on the Lower Rhine 60 stivers = 1 rixdollar
 studiosus#Student#Latein#student
 Stümper#Handwerker ohne Zunftrecht, Pfuscher#Stand#craftsman without guild right, botcher
 stuprum#Unzucht, Schändung; außerehelicher Beischlaf#Latein#debauchery, defilement; extramarital intercourse
@@ -1692,6 +1778,8 @@ tabes#Auszehrung, Schwindsucht (lat.)#Krankheit#wasting, consumption (Latin)
 Tagelöhner#Arbeiter, der tageweise gegen Lohn arbeitet, meist ohne eigenen Grundbesitz#Beruf#day labourer, usually without land of his own
 Taglöhner#Tagelöhner#Beruf#day labourer
 Tagner#Tagelöhner (süddeutsch, schweizerisch)#Beruf#day labourer (South German, Swiss)
+Tagwerk#Flächenmaß, das an einem Tag bearbeitet werden kann (bayerisches Tagwerk 0,341 ha)#Maß und Münze#day's work, measure of land worked in a day (Bavarian 0.341 ha)
+Taler#große Silbermünze (seit dem 16. Jahrhundert); Hauptrechnungseinheit in Nord- und Mitteldeutschland#Maß und Münze#thaler, large silver coin (from the 16th century); main unit of account in North and Central Germany
 Tambour#Trommler#Beruf#drummer
 Teilungsvertrag#Vertrag über die Teilung eines Nachlasses#Recht#deed of partition of an estate
 telonarius#Zöllner, Zolleinnehmer#Latein#toll collector
@@ -1705,6 +1793,7 @@ testes#Zeugen (Tauf- oder Trauzeugen)#Latein#witnesses (at a baptism or wedding)
 testis#Zeuge (Tauf- oder Trauzeuge)#Latein#witness (at a baptism or wedding)
 tetanus#Starrkrampf (lat.)#Krankheit#tetanus (Latin)
 textor#Weber (lat.)#Beruf#weaver (Latin)
+Thaler#Taler (ältere Schreibung)#Maß und Münze#thaler (old spelling)
 thorus#Bett, Ehebett; übertragen: Ehe#Latein#bed, marriage bed; figuratively: marriage
 tinctor#Färber (lat.)#Beruf#dyer (Latin)
 Tischler#Möbel- und Bautischler#Beruf#joiner, cabinetmaker
@@ -1713,6 +1802,7 @@ Töchterlein#kleine Tochter#Verwandtschaft#little daughter
 Tochtermann#Schwiegersohn (süddeutsch, schweizerisch)#Verwandtschaft#son-in-law (South German, Swiss)
 Tödden#wandernde Händler aus dem nördlichen Westfalen, besonders mit Leinen#Beruf#itinerant traders from northern Westphalia, especially in linen
 Todfall#Abgabe beim Tod eines Hörigen#Land und Abgaben#heriot, death duty of a bondsman
+Tonne#Fass; als Maß regional verschieden (für Bier, Hering, Getreide, Salz)#Maß und Münze#barrel, cask; as a measure varying by region (beer, herring, grain, salt)
 Töpfer#stellt Tongeschirr her#Beruf#potter
 Torfstecher#sticht Torf#Beruf#peat cutter
 Torschreiber#Schreiber am Stadttor, der Waren und Reisende aufschreibt und Abgaben erhebt#Beruf#gate clerk recording goods and travellers
@@ -1759,6 +1849,7 @@ unigenitus#einziger Sohn, einziges Kind#Latein#only son, only child
 unmündig#minderjährig, nicht rechtlich selbständig#Recht#under age, not legally independent
 Untertan#der Herrschaft eines Herrn Unterworfener#Recht#subject
 unus#eins, ein#Latein#one
+Unze#Gewicht von etwa 30 Gramm; im Apothekergewicht ein Zwölftel Pfund#Maß und Münze#ounce of about 30 grams; in apothecaries' weight a twelfth of a pound
 unzeitig#zu früh (geboren)#Krankheit#premature (birth)
 unzeitige Geburt#Frühgeburt, Fehlgeburt#Krankheit#premature birth, miscarriage
 Unzucht#außerehelicher Beischlaf#Recht#fornication
@@ -1801,6 +1892,7 @@ vidua#Witwe#Latein#widow
 viduae#der Witwe (Genitiv); Witwen (Mehrzahl)#Latein#of the widow; widows
 viduus#Witwer#Latein#widower
 Viehmagd#Magd, die das Vieh versorgt und melkt#Beruf#dairymaid, maid caring for cattle
+Viertel#Viertel eines größeren Maßes, für Getreide, Wein oder Land; regional verschieden#Maß und Münze#quarter of a larger measure, for grain, wine or land; varying by region
 Viertelbauer#Besitzer eines Viertelhofes#Stand#quarter-farmer holding a quarter farm
 vietor#Böttcher (lat.)#Beruf#cooper (Latin)
 vigesima#zwanzigste#Latein#twentieth
@@ -1849,6 +1941,7 @@ Wassersucht#Ansammlung von Wasser im Körper (Ödeme), meist bei Herz-, Nieren- 
 Weber#webt Stoffe#Beruf#weaver
 Wechselfieber#Malaria, Fieber mit regelmäßig wiederkehrenden Anfällen#Krankheit#intermittent fever, ague, malaria
 Weggeld#Abgabe für die Benutzung einer Straße#Land und Abgaben#road toll
+Wegstunde#Strecke, die man in einer Stunde geht, etwa 4,5 bis 5 km (eine halbe Meile)#Maß und Münze#an hour's walk, about 4.5 to 5 km (half a German mile)
 Wehmutter#Hebamme#Beruf#midwife
 Weib#Frau; Ehefrau (ohne abwertenden Sinn)#Verwandtschaft#woman; wife (not derogatory)
 weichende Erben#Geschwister des Hoferben, die abgefunden werden und den Hof verlassen#Recht#departing heirs, siblings of the farm heir who are paid off
@@ -1859,9 +1952,12 @@ Weinschenk#Weinwirt#Beruf#wine tavern keeper
 Weißbäcker#Bäcker von Weißbrot und feinem Gebäck aus Weizenmehl#Beruf#baker of white bread and fine pastry
 Weißbinder#Anstreicher, Tüncher (hessisch); regional auch Böttcher#Beruf#whitewasher (Hessian); in some regions also cooper
 Weißgerber#gerbt mit Alaun feines, helles Leder#Beruf#tawer (alum tanning of fine leather)
+Werkschuh#Fuß als Längenmaß der Bauhandwerker#Maß und Münze#builder's foot
 Widerlage#Gegengabe des Mannes zur Mitgift der Frau (bayerisch, österreichisch)#Recht#husband's counter-gift to the wife's dowry (Bavarian, Austrian)
 Winzer#Weinbauer#Beruf#vine grower
 Wirt#Gastwirt, Schankwirt#Beruf#innkeeper, publican
+Wispel#großes Getreidemaß (norddeutsch), in Preußen 24 Scheffel (etwa 1.320 Liter)#Maß und Münze#large grain measure (North German), in Prussia 24 bushels (about 1,320 litres)
+Witten#norddeutsche Silbermünze zu 4 Pfennig#Maß und Münze#witten, North German silver coin of 4 pfennig
 Wittfrau#Witwe#Verwandtschaft#widow
 Wittib#Witwe#Verwandtschaft#widow
 Wittiber#Witwer#Verwandtschaft#widower
@@ -1892,6 +1988,7 @@ Zehrfieber#Fieber mit Auszehrung, meist bei Tuberkulose#Krankheit#wasting fever,
 Zeidler#Waldbienenzüchter: hält Bienen in ausgehöhlten Bäumen#Beruf#forest beekeeper
 Zeitpacht#Pacht auf bestimmte Jahre#Land und Abgaben#lease for a fixed term of years
 Zelge#Flurabschnitt in der Dreifelderwirtschaft (süddeutsch, schweizerisch)#Land und Abgaben#one of the three great fields in three-field farming (South German, Swiss)
+Zentner#Gewicht von 100 Pfund (früher oft 110 oder mehr Pfund; Zollzentner ab 1858: 50 Kilogramm)#Maß und Münze#hundredweight of 100 pounds (earlier often 110 or more pounds; customs hundredweight from 1858: 50 kilograms)
 Zeugmacher#webt leichte Wollstoffe#Beruf#weaver of light woollen stuffs
 Zeugschmied#schmiedet Werkzeuge#Beruf#toolsmith
 Ziegler#stellt Ziegel her; Betreiber einer Ziegelei#Beruf#brick and tile maker
@@ -1902,8 +1999,10 @@ Zins#Abgabe für die Nutzung von Land oder Haus, in Geld oder Naturalien#Land un
 Zinsbauer#Bauer, der dem Grundherrn Zins zahlt#Stand#farmer paying quit-rent to the lord
 Zinsbuch#Verzeichnis der Zinspflichtigen und ihrer Abgaben#Land und Abgaben#rent roll
 Zinshuhn#Huhn als jährliche Abgabe an den Herrn#Land und Abgaben#hen given as yearly due to the lord
+Zoll#Längenmaß, meist ein Zwölftel Fuß (etwa 2,4 bis 2,9 cm)<br>auch: Abgabe auf Waren an Grenzen, Brücken und Straßen#Maß und Münze#inch, mostly a twelfth of a foot (about 2.4 to 2.9 cm); also: toll, duty on goods
 Zöllner#erhebt Zoll#Beruf#toll collector
 Zuckerbäcker#Konditor#Beruf#confectioner
 Zunft#Vereinigung der Handwerker eines Gewerbes in einer Stadt#Recht#guild
 Zunftzwang#Pflicht, einer Zunft anzugehören, um ein Handwerk auszuüben#Recht#compulsory guild membership
+Zwanziger#Silbermünze zu 20 Kreuzern (Österreich, Süddeutschland)#Maß und Münze#coin of 20 kreuzer (Austria, South Germany)
 Zwilling#eines von zwei gleichzeitig geborenen Kindern#Verwandtschaft#twin
