@@ -1,5 +1,16 @@
 Stammgeflecht - Lexikondatei
 
+10ber#Dezember (10 = decem; nicht Oktober!)#Datierung#December (10 = decem; not October!)
+10bris#Decembris: im Dezember (10 = decem; nicht Oktober!)#Datierung#of December (10 = decem; not October!)
+7ber#September (7 = septem; nicht Juli!)#Datierung#September (7 = septem; not July!)
+7br.#September (Abkürzung, 7 = septem)#Datierung#September (abbreviation, 7 = septem)
+7bris#Septembris: im September (7 = septem; nicht Juli!)#Datierung#of September (7 = septem; not July!)
+8ber#Oktober (8 = octo; nicht August!)#Datierung#October (8 = octo; not August!)
+8br.#Oktober (Abkürzung, 8 = octo)#Datierung#October (abbreviation, 8 = octo)
+8bris#Octobris: im Oktober (8 = octo; nicht August!)#Datierung#of October (8 = octo; not August!)
+9ber#November (9 = novem; nicht September!)#Datierung#November (9 = novem; not September!)
+9br.#November (Abkürzung, 9 = novem)#Datierung#November (abbreviation, 9 = novem)
+9bris#Novembris: im November (9 = novem; nicht September!)#Datierung#of November (9 = novem; not September!)
 abavia#Ururgroßmutter#Latein#great-great-grandmother
 abavus#Ururgroßvater#Latein#great-great-grandfather
 Abdecker#Beseitiger und Verwerter verendeter Tiere (Haut, Knochen, Fett); oft zugleich Henkersknecht; galt als unehrlich#Beruf#knacker, renderer of dead animals
@@ -26,15 +37,20 @@ adulter#Ehebrecher#Latein#adulterer
 adultera#Ehebrecherin#Latein#adulteress
 adulterium#Ehebruch#Latein#adultery
 advena#Fremder, Zugezogener#Latein#stranger, newcomer
+Advent#die vier Wochen vor Weihnachten#Datierung#Advent, the four weeks before Christmas
 aedituus#Küster, Mesner#Latein#sexton, sacristan
 aeger#krank; der Kranke#Latein#sick; the sick person
+Aegidii#Ägidientag, 1. September#Datierung#St Giles, 1 September
 aegrotus#krank; der Kranke#Latein#sick; the sick person
 aetas#Alter, Lebensalter#Latein#age
 aetatis#des Alters; im Alter von#Latein#of the age; aged
 aetatis suae#seines (ihres) Alters, im Alter von#Latein#of his (her) age, aged
 affinis#Verschwägerter, angeheirateter Verwandter#Latein#relative by marriage
 affinitas#Schwägerschaft (Verwandtschaft durch Heirat)#Latein#affinity (relationship by marriage)
+Aftermontag#Dienstag (schwäbisch)#Datierung#Tuesday (Swabian)
+Agathae#Agathentag, 5. Februar#Datierung#St Agatha, 5 February
 Agnaten#Verwandte im Mannesstamm (durch Männer vom gleichen Stammvater)#Verwandtschaft#agnates, kin in the male line
+Agnetis#Agnestag, 21. Januar#Datierung#St Agnes, 21 January
 agricola#Bauer, Ackerbauer#Latein#farmer, husbandman
 Ahm#Ohm, Weinmaß#Maß und Münze#aam, wine measure
 Ahn#Vorfahr#Verwandtschaft#ancestor
@@ -47,10 +63,14 @@ Aktuar#Gerichtsschreiber, Protokollführer#Beruf#court clerk, recorder
 Akzise#Verbrauchssteuer auf Waren, besonders in Städten#Land und Abgaben#excise on goods, especially in towns
 Akziser#erhebt die Akzise (Verbrauchssteuer)#Beruf#excise collector
 Albus#Weißpfennig, Silbermünze im Rheinland und in Hessen#Maß und Münze#albus, white penny, silver coin of the Rhineland and Hesse
+Alexii#Alexiustag, 17. Juli#Datierung#St Alexis, 17 July
 alias#sonst, anders genannt; auch: früher#Latein#otherwise (called), alias; also: formerly
 Alimente#Unterhaltszahlungen, besonders des Vaters für ein uneheliches Kind#Recht#maintenance, especially a father's payments for an illegitimate child
+Allerheiligen#Fest aller Heiligen, 1. November#Datierung#All Saints, 1 November
+Allerseelen#Gedenktag aller Verstorbenen, 2. November#Datierung#All Souls, 2 November
 Allmende#Gemeindeland zur gemeinsamen Nutzung (Weide, Wald)#Land und Abgaben#common land used jointly (pasture, woodland)
 Allod#freies Eigentum, nicht von einem Herrn zu Lehen#Land und Abgaben#allodial land, freehold not held of a lord
+alten Stils#nach dem julianischen Kalender datiert#Datierung#old style, dated by the Julian calendar
 Altenteil#Wohnung, Land und Naturalien, die sich ein Bauer bei der Hofübergabe für sein Alter vorbehält#Recht#reserved portion: dwelling, land and goods a farmer keeps for his old age when handing over the farm
 Altenteiler#Altbauer, der vom Altenteil lebt#Stand#retired farmer living on his reserved portion
 Altersschwäche#Tod aus Alter und Kräfteverfall ohne bestimmte Krankheit#Krankheit#old age, death from age and decline without a specific illness
@@ -59,21 +79,25 @@ Altsitzer#Altbauer, der den Hof übergeben hat und vom Altenteil lebt#Stand#reti
 Altvater#Großvater; Vorfahr, Stammvater#Verwandtschaft#grandfather; ancestor, patriarch
 alumna#Pflegetochter, Zögling#Latein#foster daughter, pupil
 alumnus#Pflegesohn, Zögling#Latein#foster son, pupil
+Ambrosii#Ambrosiustag, 4. April#Datierung#St Ambrose, 4 April
 amita#Tante väterlicherseits, Schwester des Vaters#Latein#paternal aunt, father's sister
 amitinus#Vetter, Sohn der Vaterschwester#Latein#cousin, son of the father's sister
 Amme#Frau, die ein fremdes Kind stillt#Beruf#wet nurse
 Amt#Verwaltungs- und Gerichtsbezirk eines Landesherrn; auch eine Stelle, ein Dienst#Recht#district of administration and justice; also an office, a post
 Amtmann#Vorsteher eines Amtes, Verwaltungs- und oft Gerichtsbeamter einer Herrschaft#Beruf#bailiff, district officer of a lordship
 Amtsschreiber#Schreiber eines Amtes#Beruf#clerk of a district office
+an#Jahr (im französischen Revolutionskalender, z. B. an XII)#Datierung#year (in the French Republican calendar, e.g. an XII)
 Anabaptista#Wiedertäufer, Täufer#Latein#Anabaptist
 Anbauer#Besitzer einer spät angelegten kleinen Stelle ohne Anteil an den alten Hufen (niedersächsisch)#Stand#holder of a small, late-founded holding without share in the old hides (Lower Saxon)
 ancilla#Magd#Latein#maid
 Andergeschwisterkind#Cousin oder Cousine zweiten Grades (Kind eines Geschwisterkindes der Eltern)#Verwandtschaft#second cousin
+Andreae#Andreastag, 30. November#Datierung#St Andrew, 30 November
 Anerbe#einziger Hoferbe, der den Hof ungeteilt erhält#Recht#sole heir to the undivided farm
 Anerbenrecht#Erbrecht, nach dem der Hof ungeteilt an einen Erben geht und die Geschwister abgefunden werden#Recht#impartible inheritance: the farm passes undivided to one heir, the siblings are paid off
 Anger#Grasplatz im Dorf, Dorfwiese#Land und Abgaben#village green
 angina#Halsentzündung, Bräune (lat.)#Krankheit#quinsy, sore throat (Latin)
 Anker#kleines Fass für Wein oder Branntwein, etwa 35 bis 40 Liter#Maß und Münze#anker, small cask for wine or spirits of about 35 to 40 litres
+Annae#Annentag, 26. Juli#Datierung#St Anne, 26 July
 Annahme an Kindes statt#Adoption#Recht#adoption
 anni#des Jahres (Genitiv); Jahre (Mehrzahl)#Latein#of the year; years
 anni currentis#des laufenden Jahres#Latein#of the current year
@@ -84,6 +108,7 @@ anno Domini#im Jahr des Herrn#Latein#in the year of our Lord
 annorum#(im Alter) von ... Jahren#Latein#of ... years (of age)
 annos nata#... Jahre alt (weiblich)#Latein#... years old (feminine)
 annos natus#... Jahre alt (männlich)#Latein#... years old (masculine)
+Annuntiatio Mariae#Mariä Verkündigung, 25. März (lat.)#Datierung#Annunciation, 25 March (Latin)
 annus#Jahr#Latein#year
 Anspänner#Bauer, der mit eigenem Gespann Spanndienste leistet (mitteldeutsch)#Stand#farmer owing team service with his own horses (Central German)
 ante copulationem#vor der Trauung (z. B. empfangen oder geboren)#Latein#before the wedding (e.g. conceived or born)
@@ -91,20 +116,27 @@ ante meridiem#vormittags#Latein#before noon
 antea#vorher, früher#Latein#before, earlier
 antecessor#Vorgänger (im Amt oder auf dem Hof)#Latein#predecessor (in office or on the farm)
 antemeridiana#vormittäglich (z. B. hora antemeridiana)#Latein#of the forenoon
+Antonii#Antonius der Einsiedler (Abt): 17. Januar<br>Antonius von Padua: 13. Juni#Datierung#St Anthony the Abbot: 17 January; St Anthony of Padua: 13 June
 anus#alte Frau, Greisin#Latein#old woman
 Anverwandte#Verwandte (Mehrzahl oder weiblich)#Verwandtschaft#relatives; female relative
 Anverwandter#Verwandter#Verwandtschaft#relative
 Anwesen#Grundstück mit Haus und Hof#Land und Abgaben#property, homestead
 apoplexia#Schlagfluss, Schlaganfall (lat.)#Krankheit#apoplexy, stroke (Latin)
+Aprilis#des April, im April (lat.)#Datierung#of April (Latin)
 arthritis#Gicht, Gelenkleiden (lat.)#Krankheit#gout, arthritis (Latin)
 arx#Burg#Latein#castle, citadel
+Ascensio Domini#Christi Himmelfahrt (lat.)#Datierung#Ascension of the Lord (Latin)
 Aschenbrenner#brennt Holzasche für Pottasche#Beruf#ash burner (for potash)
+Aschermittwoch#Beginn der Fastenzeit, Mittwoch 46 Tage vor Ostern#Datierung#Ash Wednesday, start of Lent, 46 days before Easter
 asseritur#wird angegeben, soll sein#Latein#is stated, is alleged to be
+Assumptio Mariae#Mariä Himmelfahrt, 15. August (lat.)#Datierung#Assumption of Mary, 15 August (Latin)
 asthma#Atemnot, Engbrüstigkeit#Krankheit#asthma
 Aszendenten#Vorfahren, Verwandte in aufsteigender Linie#Verwandtschaft#ascendants, ancestors
 atavus#Vater des Ururgroßvaters; allgemein: Ahn, Vorfahr#Latein#father of a great-great-grandfather; generally: ancestor
 atque#und#Latein#and
 atrophia#Abzehrung, besonders bei Kindern (lat.)#Krankheit#atrophy, wasting, especially in children (Latin)
+Augstmonat#August#Datierung#August
+Augusti#des August, im August (lat.)#Datierung#of August (Latin)
 aurifaber#Goldschmied (lat.)#Beruf#goldsmith (Latin)
 auriga#Fuhrmann (lat.)#Beruf#carter, coachman (Latin)
 Ausbürger#Bürger einer Stadt, der auswärts wohnt#Stand#citizen of a town living elsewhere
@@ -145,9 +177,12 @@ baptizatus#getauft (von einem Knaben oder Mann)#Latein#baptized (of a boy or man
 baptizatus est#ist getauft worden (von einem Knaben)#Latein#was baptized (of a boy)
 baptizavi#ich habe getauft (der Pfarrer spricht von sich selbst)#Latein#I baptized (the priest of himself)
 baptizavit#er hat getauft#Latein#he baptized
+Barbarae#Barbaratag, 4. Dezember#Datierung#St Barbara, 4 December
 Barbier#Bartscherer; oft zugleich Wundarzt#Beruf#barber; often also surgeon
 barbitonsor#Barbier (lat.)#Beruf#barber (Latin)
 Barchentweber#webt Barchent (Mischgewebe aus Leinen und Baumwolle)#Beruf#fustian weaver
+Barnabae#Barnabastag, 11. Juni#Datierung#St Barnabas, 11 June
+Bartholomaei#Bartholomäustag, 24. August#Datierung#St Bartholomew, 24 August
 Base#Cousine<br>älter: Tante, besonders Schwester des Vaters; auch allgemein weibliche Verwandte#Verwandtschaft#female cousin; older: aunt, especially father's sister; also female relative in general
 Bastard#uneheliches Kind#Verwandtschaft#bastard, illegitimate child
 Batzen#Silbermünze zu 4 Kreuzern (süddeutsch, schweizerisch)#Maß und Münze#batzen, silver coin of 4 kreuzer (South German, Swiss)
@@ -163,12 +198,14 @@ Beck#Bäcker (süddeutsch)#Beruf#baker (South German)
 Bede#Steuer, ursprünglich erbetene Abgabe an den Landesherrn#Land und Abgaben#tax, originally a requested aid to the ruler
 Beisass#Einwohner ohne volles Bürgerrecht#Stand#resident without full citizenship
 Beisasse#Einwohner ohne volles Bürgerrecht, Schutzverwandter#Stand#resident without full citizenship
+Benedicti#Benediktstag, 21. März#Datierung#St Benedict, 21 March
 benedictio#Segen, Einsegnung#Latein#blessing
 benedixi#ich habe gesegnet; bei Trauungen: ich habe (das Paar) eingesegnet#Latein#I blessed; at weddings: I gave the nuptial blessing
 Bergknappe#Bergmann#Beruf#miner
 Bergmann#arbeitet im Bergwerk#Beruf#miner
 Besenbinder#bindet Besen#Beruf#broom maker
 Besthaupt#das beste Stück Vieh als Abgabe an den Herrn beim Tod eines Hörigen#Land und Abgaben#best beast given to the lord on a bondsman's death
+Betglocke#Gebetläuten am Morgen, Mittag und Abend; als Zeitangabe#Datierung#prayer bell at morning, noon and evening; used to tell the time
 Beulenpest#Pest mit Beulen (geschwollenen Lymphknoten)#Krankheit#bubonic plague
 Beunde#eingezäuntes Sonderland nahe dem Hof, frei vom Flurzwang#Land und Abgaben#enclosed land near the farm, free from common cropping
 Beutler#stellt Beutel, Taschen und Handschuhe aus Leder her#Beruf#pouch maker, leather worker
@@ -178,7 +215,9 @@ Bierschenk#Bierwirt#Beruf#ale keeper
 Bildschnitzer#schnitzt Figuren aus Holz#Beruf#woodcarver
 Binder#Böttcher (österreichisch)#Beruf#cooper (Austrian)
 bis#zweimal#Latein#twice
+Bitttage#Montag bis Mittwoch vor Christi Himmelfahrt, Tage der Bittprozessionen#Datierung#Rogation days, Monday to Wednesday before Ascension
 Blasenstein#Stein in der Harnblase#Krankheit#bladder stone
+Blasii#Blasiustag, 3. Februar#Datierung#St Blaise, 3 February
 Blattern#Pocken#Krankheit#smallpox
 blauer Husten#Keuchhusten#Krankheit#whooping cough
 Blaufärber#färbt mit Indigo oder Waid blau#Beruf#blue dyer
@@ -196,6 +235,8 @@ Bortenwirker#wirkt Borten#Beruf#braid weaver
 Bote#Bote, Überbringer von Briefen und Nachrichten#Beruf#messenger
 Böttcher#Fassmacher#Beruf#cooper
 Brache#unbestelltes Feld, das ein Jahr ruht#Land und Abgaben#fallow
+Brachet#Juni#Datierung#June
+Brachmonat#Juni (Monat, in dem die Brache umgepflügt wird)#Datierung#June (month of ploughing the fallow)
 Brand#Wundbrand, Absterben von Gewebe (Gangrän)#Krankheit#gangrene, mortification
 Branntweinbrenner#brennt Branntwein#Beruf#distiller
 Brauer#Bierbrauer#Beruf#brewer
@@ -212,6 +253,7 @@ Brink#Grasrand, Dorfrand, Anger (niederdeutsch)#Land und Abgaben#green edge, edg
 Brinkkötter#Kleinstellenbesitzer am Dorfrand (westfälisch)#Stand#smallholder at the edge of the village (Westphalian)
 Brinksitzer#Besitzer einer kleinen Stelle am Dorfrand (Brink), meist ohne Ackerland (niedersächsisch)#Stand#smallholder with a cottage at the edge of the village, mostly without fields (Lower Saxon)
 Brückengeld#Abgabe für die Benutzung einer Brücke#Land und Abgaben#bridge toll
+Brumaire#Monat des französischen Revolutionskalenders, etwa 22. Oktober bis 20. November#Datierung#month of the French Republican calendar, about 22 October to 20 November
 Brunnenmacher#baut und reinigt Brunnen und Wasserleitungen#Beruf#well sinker, maker of water pipes
 Brustentzündung#Lungen- oder Rippenfellentzündung#Krankheit#inflammation of the chest, pneumonia or pleurisy
 Brustkrankheit#Lungenleiden, oft Tuberkulose#Krankheit#chest disease, often tuberculosis
@@ -227,9 +269,11 @@ Bürgergeld#Gebühr für die Aufnahme ins Bürgerrecht#Land und Abgaben#fee for 
 Bürgermeister#Vorsteher einer Stadt oder Gemeinde#Beruf#burgomaster, mayor
 Bürgerrecht#volles Recht eines Bürgers in einer Stadt#Recht#citizenship, burgher right
 Bürstenbinder#stellt Bürsten her#Beruf#brush maker
+Bußtag#Buß- und Bettag#Datierung#day of repentance and prayer
 Büttel#Gerichtsdiener, Ordnungshüter#Beruf#beadle, constable
 Büttner#Böttcher, Fassmacher (fränkisch, mitteldeutsch)#Beruf#cooper (Franconian, Central German)
 cadaver#Leichnam#Latein#corpse
+Caeciliae#Cäcilientag, 22. November#Datierung#St Cecilia, 22 November
 caelebs#ledig, unverheiratet#Latein#single, unmarried
 caementarius#Maurer (lat.)#Beruf#mason (Latin)
 caeremoniae#Zeremonien, feierliche Gebräuche#Latein#ceremonies
@@ -237,6 +281,7 @@ calcearius#Schuhmacher (lat.)#Beruf#shoemaker (Latin)
 calculus#Stein, Steinleiden (lat.)#Krankheit#stone, calculus (Latin)
 cancer#Krebs (lat.)#Krankheit#cancer (Latin)
 canonicus#Kanoniker, Stiftsherr, Domherr#Latein#canon
+Cantate#vierter Sonntag nach Ostern#Datierung#fourth Sunday after Easter
 capella#Kapelle#Latein#chapel
 capellanus#Kaplan#Latein#chaplain, curate
 carbonarius#Köhler (lat.)#Beruf#charcoal burner (Latin)
@@ -245,6 +290,8 @@ carpentarius#Zimmermann; auch Wagner (lat.)#Beruf#carpenter; also cartwright (La
 castrum#Burg, Schloss#Latein#castle
 casu#durch Zufall; durch einen Unfall#Latein#by chance; by accident
 catarrhus#Katarrh (lat.)#Krankheit#catarrh (Latin)
+Catharinae#Katharinentag, 25. November#Datierung#St Catherine, 25 November
+Cathedra Petri#Petri Stuhlfeier, 22. Februar (lat.)#Datierung#Chair of St Peter, 22 February (Latin)
 Catholicus#katholisch; Katholik#Latein#Catholic
 caupo#Wirt (lat.)#Beruf#innkeeper (Latin)
 cellarius#Kellermeister; Verwalter der Vorräte (lat.)#Beruf#cellarer; keeper of stores (Latin)
@@ -255,17 +302,23 @@ centum#hundert#Latein#hundred
 centurio#Hauptmann (einer Kompanie)#Latein#captain (of a company)
 cerarius#Wachszieher (lat.)#Beruf#wax chandler (Latin)
 cerevisiarius#Bierbrauer (lat.)#Beruf#brewer (Latin)
+Charfreitag#Karfreitag (ältere Schreibung)#Datierung#Good Friday (old spelling)
 Chiragra#Gicht an den Händen#Krankheit#chiragra, gout in the hands
 chirurgus#Wundarzt (lat.)#Beruf#surgeon (Latin)
 Cholera#Cholera (seit 1831 in Deutschland)#Krankheit#cholera (in Germany from 1831)
+Christmonat#Dezember#Datierung#December
+Christtag#Weihnachtstag, 25. Dezember#Datierung#Christmas Day, 25 December
 circa#ungefähr, etwa#Latein#about, approximately
 circiter#ungefähr, etwa#Latein#about, approximately
+Circumcisio Domini#Beschneidung des Herrn, Neujahr, 1. Januar (lat.)#Datierung#Circumcision of the Lord, New Year's Day, 1 January (Latin)
 civis#Bürger#Latein#citizen, burgher
 civitas#Stadt; Bürgerschaft#Latein#city; citizenry
 clarissimus#hochberühmt, hochangesehen (Titel für Gelehrte)#Latein#most renowned (title of scholars)
+Clementis#Clemenstag, 23. November#Datierung#St Clement, 23 November
 Codicill#Nachtrag zu einem Testament#Recht#codicil
 coelebs#ledig, unverheiratet#Latein#single, unmarried
 coemeterium#Friedhof, Kirchhof#Latein#cemetery, churchyard
+Coena Domini#Abendmahl des Herrn: Gründonnerstag (lat.)#Datierung#Lord's Supper: Maundy Thursday (Latin)
 coenobium#Kloster#Latein#monastery
 cognata#Verwandte; in Kirchenbüchern oft: Schwägerin#Latein#female relative; in parish registers often: sister-in-law
 cognatio spiritualis#geistliche Verwandtschaft (durch Patenschaft entstanden, Ehehindernis)#Latein#spiritual kinship (through godparenthood, an impediment)
@@ -280,6 +333,7 @@ comitatus#Grafschaft#Latein#county
 commater#Gevatterin: die Patin im Verhältnis zu den Eltern des Kindes#Latein#co-mother: the godmother in relation to the child's parents
 communicatus#hat die Kommunion (das Abendmahl) empfangen#Latein#having received communion
 compater#Gevatter: der Pate im Verhältnis zu den Eltern des Kindes; auch Mitpate#Latein#co-father: the godfather in relation to the child's parents; also fellow godparent
+Conceptio Mariae#Mariä Empfängnis, 8. Dezember (lat.)#Datierung#Conception of Mary, 8 December (Latin)
 concio funebris#Leichenpredigt#Latein#funeral sermon
 concivis#Mitbürger#Latein#fellow citizen
 concubina#Beischläferin, Konkubine#Latein#concubine
@@ -303,6 +357,7 @@ consobrinus#Vetter, Cousin (eigentlich Sohn der Mutterschwester)#Latein#cousin (
 consul#Ratsherr; in vielen Städten auch: Bürgermeister#Latein#councillor; in many towns also: burgomaster
 consultissimus#hochgelehrt, rechtskundig (Titel für Juristen)#Latein#most learned in law (title of lawyers)
 contraxerunt#haben (die Ehe) geschlossen#Latein#contracted (marriage)
+Conversio Pauli#Pauli Bekehrung, 25. Januar (lat.)#Datierung#Conversion of St Paul, 25 January (Latin)
 conversus#bekehrt; Konvertit#Latein#converted; convert
 convulsiones#Krämpfe, Fraisen (lat.)#Krankheit#convulsions (Latin)
 cooperator#Hilfspriester, Kooperator#Latein#assistant priest
@@ -317,6 +372,7 @@ copulavi#ich habe getraut (der Pfarrer spricht von sich selbst)#Latein#I married
 copulavit#er hat getraut#Latein#he married (them)
 coquus#Koch (lat.)#Beruf#cook (Latin)
 coriarius#Gerber (lat.)#Beruf#tanner (Latin)
+Corpus Christi#Fronleichnam (lat.)#Datierung#Corpus Christi (Latin)
 cras#morgen#Latein#tomorrow
 cui nomen#dem der Name (gegeben wurde), mit Namen#Latein#to whom the name (was given), named
 cuius#dessen, deren#Latein#whose
@@ -335,6 +391,7 @@ de#von, aus; über#Latein#of, from; about
 debilitas#Schwäche (lat.)#Krankheit#weakness, debility (Latin)
 decanus#Dekan, Dechant#Latein#dean
 decem#zehn#Latein#ten
+Decembris#des Dezember, im Dezember (lat.)#Datierung#of December (Latin)
 decessit#ist verschieden, starb#Latein#departed, died
 decima#zehnte; auch: der Zehnt (Abgabe)#Latein#tenth; also: the tithe
 decima nona#neunzehnte#Latein#nineteenth
@@ -344,6 +401,7 @@ decima quinta#fünfzehnte#Latein#fifteenth
 decima septima#siebzehnte#Latein#seventeenth
 decima sexta#sechzehnte#Latein#sixteenth
 decima tertia#dreizehnte#Latein#thirteenth
+Decollatio Johannis#Johannis Enthauptung, 29. August (lat.)#Datierung#Beheading of St John the Baptist, 29 August (Latin)
 deflorata#entjungfert (vor der Ehe)#Latein#deflowered (before marriage)
 defuncta#verstorben; die Verstorbene#Latein#deceased; the deceased (woman)
 defuncti#des Verstorbenen (Genitiv); die Verstorbenen#Latein#of the deceased; the deceased (plural)
@@ -372,7 +430,16 @@ Dienstknecht#Knecht, der um Lohn dient#Beruf#hired farmhand, servant
 Dienstmagd#Magd, die um Lohn dient#Beruf#maidservant
 dierum#(im Alter) von ... Tagen#Latein#of ... days (of age)
 dies#Tag#Latein#day
+dies cinerum#Aschermittwoch (lat.)#Datierung#Ash Wednesday (Latin)
+dies Jovis#Donnerstag (lat.)#Datierung#Thursday (Latin)
+dies Lunae#Montag (lat.)#Datierung#Monday (Latin)
+dies Martis#Dienstag (lat.)#Datierung#Tuesday (Latin)
+dies Mercurii#Mittwoch (lat.)#Datierung#Wednesday (Latin)
+dies Saturni#Samstag (lat.)#Datierung#Saturday (Latin)
+dies Solis#Sonntag (lat.)#Datierung#Sunday (Latin)
+dies Veneris#Freitag (lat.)#Datierung#Friday (Latin)
 dioecesis#Diözese, Bistum#Latein#diocese
+Dionysii#Dionysiustag, 9. Oktober#Datierung#St Denis, 9 October
 Dirne#junges Mädchen; junge Magd (ohne abwertenden Sinn)<br>erst später: Prostituierte#Beruf#young girl; young maidservant (not derogatory); only later: prostitute
 discretus#bescheiden, verständig (Ehrenbeiwort)#Latein#discreet, sensible (honorific epithet)
 dispensatio#Dispens: Befreiung von einem Ehehindernis oder von Aufgeboten#Latein#dispensation from an impediment or from banns
@@ -386,16 +453,21 @@ domi#zu Hause#Latein#at home
 domi baptizatus#zu Hause getauft (meist Nottaufe)#Latein#baptized at home (usually an emergency baptism)
 domicella#Fräulein, junge Dame (meist adelig)#Latein#young lady (usually noble)
 domina#Herrin; Frau (Titel)#Latein#lady, Mrs (title)
+Dominica#Sonntag (lat.)#Datierung#Sunday (Latin)
+Dominica in albis#Weißer Sonntag, erster Sonntag nach Ostern (lat.)#Datierung#Low Sunday, first Sunday after Easter (Latin)
+Dominica Paschatis#Ostersonntag (lat.)#Datierung#Easter Sunday (Latin)
 dominium#Herrschaft, Grundherrschaft#Latein#lordship, manor
 dominus#Herr (Titel für Adelige, Geistliche, Amtsträger, später auch Bürger)#Latein#lord, Mr (title of nobles, clergy, officials, later also burghers)
 domus#Haus; Haushalt#Latein#house; household
 Dorfgericht#Gericht der Dorfgemeinde unter dem Schultheißen#Recht#village court under the headman
 Dorfmeister#Dorfvorsteher#Beruf#village headman
+Dorotheae#Dorotheentag, 6. Februar#Datierung#St Dorothy, 6 February
 Dragoner#berittener Soldat, der auch zu Fuß kämpft#Beruf#dragoon
 Drahtzieher#zieht Draht#Beruf#wire drawer
 Drechsler#stellt auf der Drehbank runde Holzwaren her#Beruf#turner
 Dreier#Münze zu 3 Pfennig#Maß und Münze#coin of 3 pfennig
 Dreifelderwirtschaft#Fruchtfolge aus Wintergetreide, Sommergetreide und Brache#Land und Abgaben#three-field system of winter grain, spring grain and fallow
+Dreikönigstag#Fest der Heiligen Drei Könige, Epiphanias, 6. Januar#Datierung#Epiphany, Twelfth Day, 6 January
 Dreschgärtner#Gärtner (Kleinstellenbesitzer), der für die Herrschaft drischt und dafür einen Anteil am Korn erhält (schlesisch)#Stand#smallholder who threshed for the estate for a share of the grain (Silesian)
 ducatus#Herzogtum#Latein#duchy
 Dukat#Goldmünze von etwa 3,5 Gramm Gold#Maß und Münze#ducat, gold coin of about 3.5 grams of gold
@@ -414,6 +486,7 @@ ecclesia filialis#Filialkirche, Tochterkirche einer Pfarrei#Latein#chapel of eas
 ecclesia matrix#Mutterkirche, Pfarrkirche#Latein#mother church, parish church
 Edelmann#Adeliger#Stand#nobleman
 Edler#Adelsprädikat des untersten Adels#Stand#lowest rank of nobility
+Egidii#Ägidientag, 1. September#Datierung#St Giles, 1 September
 Eheberedung#Verhandlung über Heirat und Heiratsgut; der daraus entstandene Ehevertrag#Recht#marriage negotiation; the resulting marriage contract
 Ehebruch#Beischlaf eines Verheirateten mit einer anderen Person#Recht#adultery
 Eheconsorte#Ehegatte, Ehegattin#Verwandtschaft#spouse
@@ -455,10 +528,12 @@ Einkindschaft#Vertrag, der Kinder aus verschiedenen Ehen im Erbrecht gleichstell
 Einlieger#wohnt zur Miete im Haus eines anderen, meist Tagelöhner (norddeutsch)#Stand#lodger in another's house, usually a day labourer (North German)
 Einwohner#Einwohner; oft im Unterschied zum Bürger: ohne volles Bürgerrecht#Stand#inhabitant; often, as against a burgher: without full civic rights
 Einzugsgeld#Gebühr beim Zuzug in eine Gemeinde#Land und Abgaben#fee paid on moving into a community
+Eisheilige#Pankratius, Servatius und Bonifatius (12. bis 14. Mai), regional auch die kalte Sophie (15. Mai)#Datierung#ice saints, 12 to 14 May, in some regions also St Sophia (15 May)
 eius#sein, ihr (Genitiv: dessen, deren)#Latein#his, her (of him, of her)
 eiusdem#desselben (Monats, Jahres)#Latein#of the same (month, year)
 ejus#sein, ihr (Genitiv: dessen, deren)#Latein#his, her (of him, of her)
 ejusdem#desselben (Monats, Jahres), z. B. 10. ejusdem: am 10. desselben Monats#Latein#of the same (month, year), e.g. 10 ejusdem: the 10th of the same month
+Elisabethae#Elisabethtag, 19. November#Datierung#St Elizabeth, 19 November
 Elle#Längenmaß, besonders für Tuch; regional etwa 55 bis 80 cm#Maß und Münze#ell, measure of length especially for cloth; by region about 55 to 80 cm
 Engbrüstigkeit#Atemnot, Asthma#Krankheit#shortness of breath, asthma
 englische Krankheit#Rachitis, Knochenerweichung durch Vitamin-D-Mangel#Krankheit#rickets
@@ -468,8 +543,11 @@ eodem#am selben (Tag); ebenda#Latein#on the same (day); in the same place
 eodem anno#im selben Jahr#Latein#in the same year
 eodem die#am selben Tag#Latein#on the same day
 eodem mense#im selben Monat#Latein#in the same month
+Epakte#Alter des Mondes am Jahresanfang (zur Osterrechnung)#Datierung#epact, age of the moon at the start of the year (for reckoning Easter)
 ephippiarius#Sattler (lat.)#Beruf#saddler (Latin)
 epilepsia#Fallsucht, Epilepsie (lat.)#Krankheit#epilepsy (Latin)
+Epiphania Domini#Erscheinung des Herrn, 6. Januar (lat.)#Datierung#Epiphany, 6 January (Latin)
+Epiphanias#Erscheinung des Herrn, Dreikönigstag, 6. Januar#Datierung#Epiphany, 6 January
 Erblasser#Person, deren Vermögen vererbt wird#Recht#testator, deceased whose estate is inherited
 Erbleihe#erbliche Verleihung eines Gutes gegen Zins#Land und Abgaben#hereditary lease of a holding for rent
 Erbpacht#erbliche Pacht eines Gutes gegen jährlichen Zins#Land und Abgaben#hereditary lease for a yearly rent
@@ -477,10 +555,15 @@ Erbteil#Anteil eines Erben am Nachlass#Recht#share of an inheritance
 Erbteilung#Teilung des Nachlasses unter die Erben#Recht#division of an estate among the heirs
 Erbuntertänigkeit#erbliche Bindung der Bauern an eine Gutsherrschaft (östlich der Elbe)#Recht#hereditary subjection of peasants to an estate (east of the Elbe)
 Erbzins#Zins für ein erblich verliehenes Gut#Land und Abgaben#rent for a hereditary holding
+Erchtag#Dienstag (bairisch)#Datierung#Tuesday (Bavarian)
+Erntedankfest#Dankfest für die Ernte, meist im Herbst#Datierung#harvest festival, mostly in autumn
+Erntemonat#August#Datierung#August
 Errungenschaft#während der Ehe erworbenes Vermögen#Recht#property acquired during the marriage
+Ertag#Dienstag (bairisch)#Datierung#Tuesday (Bavarian)
 erysipelas#Rotlauf, Wundrose (lat.)#Krankheit#erysipelas (Latin)
 Esch#alte Ackerflur nahe dem Dorf (nordwestdeutsch)#Land und Abgaben#old arable field near the village (North-West German)
 Essigbrauer#stellt Essig her#Beruf#vinegar maker
+Estomihi#Sonntag Estomihi, 7. Sonntag vor Ostern, Sonntag vor Aschermittwoch (Quinquagesimä)#Datierung#Quinquagesima, seventh Sunday before Easter, the Sunday before Ash Wednesday
 et#und#Latein#and
 Euler#Töpfer (rheinisch, hessisch)#Beruf#potter (Rhenish, Hessian)
 Evangelicus#evangelisch#Latein#Protestant, Evangelical
@@ -491,6 +574,8 @@ ex legitimo thoro#aus rechtmäßigem Ehebett, ehelich geboren#Latein#from the la
 ex morbo#an einer Krankheit#Latein#from an illness
 ex senio#an Altersschwäche#Latein#of old age
 ex vulnere#an einer Wunde#Latein#from a wound
+Exaltatio crucis#Kreuzerhöhung, 14. September (lat.)#Datierung#Exaltation of the Cross, 14 September (Latin)
+Exaudi#sechster Sonntag nach Ostern, Sonntag nach Himmelfahrt#Datierung#sixth Sunday after Easter, the Sunday after Ascension
 exequiae#Leichenfeier, Exequien, Totenmesse#Latein#funeral rites, obsequies
 exposita#ausgesetzt; Findelkind (Mädchen)#Latein#abandoned; foundling (girl)
 expositus#ausgesetzt; Findelkind (Knabe)#Latein#abandoned; foundling (boy)
@@ -499,6 +584,7 @@ extrema unctio#Letzte Ölung, Krankensalbung#Latein#extreme unction
 faber#Handwerker, besonders Schmied (lat.)#Beruf#craftsman, especially smith (Latin)
 faber ferrarius#Schmied (lat.)#Beruf#blacksmith (Latin)
 faber lignarius#Zimmermann (lat.)#Beruf#carpenter (Latin)
+Fabiani et Sebastiani#Fabian und Sebastian, 20. Januar#Datierung#SS Fabian and Sebastian, 20 January
 Faden#Längenmaß der Seefahrt, etwa 1,8 m#Maß und Münze#fathom at sea, about 1.8 m
 Fähnrich#Fahnenträger; unterster Offiziersanwärter#Beruf#ensign
 Fährmann#führt die Fähre#Beruf#ferryman
@@ -509,6 +595,7 @@ famula#Dienerin, Magd#Latein#maidservant
 famulus#Diener, Knecht; Gehilfe#Latein#servant, farmhand; assistant
 Färber#färbt Garn und Stoffe#Beruf#dyer
 Fassbinder#Böttcher#Beruf#cooper
+Fastnacht#Vorabend und Tage vor der Fastenzeit; besonders der Dienstag vor Aschermittwoch#Datierung#Shrovetide; especially Shrove Tuesday
 Fastnachtshuhn#Huhn als Abgabe an Fastnacht#Land und Abgaben#hen due at Shrovetide
 Faulfieber#schweres Fieber mit fauligen Ausscheidungen, meist Typhus oder Fleckfieber#Krankheit#putrid fever, mostly typhoid or typhus
 febris#Fieber (lat.)#Krankheit#fever (Latin)
@@ -521,6 +608,7 @@ febris puerperalis#Kindbettfieber (lat.)#Krankheit#puerperal fever (Latin)
 febris putrida#Faulfieber (lat.)#Krankheit#putrid fever (Latin)
 febris quartana#Viertagefieber: Malaria mit Anfall jeden vierten Tag (lat.)#Krankheit#quartan fever (Latin)
 febris tertiana#Dreitagefieber: Malaria mit Anfall jeden dritten Tag (lat.)#Krankheit#tertian fever, malaria with an attack every third day (Latin)
+Februarii#des Februar, im Februar (lat.)#Datierung#of February (Latin)
 Feldhüter#bewacht Felder und Fluren#Beruf#field warden
 Feldmark#Ackerflur einer Gemeinde#Land und Abgaben#fields of a village
 Feldmesser#Landvermesser#Beruf#land surveyor
@@ -528,6 +616,13 @@ Feldscher#Wundarzt beim Militär#Beruf#army surgeon
 Feldscherer#Wundarzt beim Militär#Beruf#army surgeon
 Feldwebel#Unteroffizier einer Kompanie#Beruf#sergeant
 fere#fast, beinahe#Latein#almost, nearly
+feria#Wochentag; kirchlich: Werktag (lat.)#Datierung#weekday; in church use: a day that is not a feast (Latin)
+feria quarta#Mittwoch (lat.)#Datierung#Wednesday (Latin)
+feria quinta#Donnerstag (lat.)#Datierung#Thursday (Latin)
+feria secunda#Montag (lat.)#Datierung#Monday (Latin)
+feria sexta#Freitag (lat.)#Datierung#Friday (Latin)
+feria tertia#Dienstag (lat.)#Datierung#Tuesday (Latin)
+festum#Fest, Feiertag (lat.)#Datierung#feast, holy day (Latin)
 Feuerstättenverzeichnis#Verzeichnis der Haushalte (Feuerstellen) für die Steuer#Land und Abgaben#hearth tax list
 Fideikommiss#unveräußerliches und unteilbares Familienvermögen, meist Grundbesitz#Recht#entailed family estate, inalienable and indivisible
 fidejussor#Bürge; in Taufeinträgen: Pate#Latein#surety; in baptism entries: godparent
@@ -555,6 +650,8 @@ Fleischer#Metzger, Schlachter#Beruf#butcher
 Fleischhacker#Metzger (österreichisch)#Beruf#butcher (Austrian)
 Fleischhauer#Metzger (österreichisch, westdeutsch)#Beruf#butcher
 Flickschuster#Schuster, der nur alte Schuhe ausbessert#Beruf#cobbler
+Floréal#Monat des französischen Revolutionskalenders, etwa 20. April bis 19. Mai#Datierung#month of the French Republican calendar, about 20 April to 19 May
+Floriani#Florianstag, 4. Mai#Datierung#St Florian, 4 May
 Flößer#befördert Holz auf Flüssen in Flößen#Beruf#raftsman
 Flur#Feldflur, das landwirtschaftlich genutzte Land einer Gemeinde; auch ein benannter Teil davon#Land und Abgaben#fields of a village; also a named part of them
 Flurbuch#Verzeichnis aller Grundstücke einer Gemarkung mit ihren Besitzern#Land und Abgaben#land register of all plots of a parish with their owners
@@ -570,6 +667,7 @@ Förster#Aufseher eines Waldes#Beruf#forester
 Fragner#Kleinhändler mit Lebensmitteln (bayerisch, österreichisch)#Beruf#grocer (Bavarian, Austrian)
 Frais#Krämpfe bei Kindern#Krankheit#convulsions in children
 Fraisen#Krämpfe, besonders bei Säuglingen und Kleinkindern (bayerisch, österreichisch)#Krankheit#convulsions, especially in infants (Bavarian, Austrian)
+Francisci#Franziskustag, 4. Oktober#Datierung#St Francis, 4 October
 Franzosen#Syphilis#Krankheit#the French disease, syphilis
 Franzosenkrankheit#Syphilis#Krankheit#the French disease, syphilis
 frater#Bruder#Latein#brother
@@ -592,11 +690,15 @@ Freundschaft#Freundschaft<br>älter: Verwandtschaft, die Verwandten#Verwandtscha
 Friedrichsdor#preußische Goldmünze zu 5 Talern#Maß und Münze#friedrich d'or, Prussian gold coin of 5 thalers
 Friesel#fieberhafte Krankheit mit kleinen Bläschen auf der Haut#Krankheit#miliary fever, fever with small blisters on the skin
 Frieselfieber#Friesel: Fieber mit Bläschenausschlag#Krankheit#miliary fever
+Frimaire#Monat des französischen Revolutionskalenders, etwa 21. November bis 20. Dezember#Datierung#month of the French Republican calendar, about 21 November to 20 December
 Fron#Dienst, den Untertanen dem Herrn unentgeltlich leisten müssen#Land und Abgaben#corvée, unpaid labour owed to the lord
 Fronbote#Gerichtsbote#Beruf#court messenger
 Frondienst#Fron: unentgeltliche Arbeit für den Herrn#Land und Abgaben#corvée, labour service
+Fronfasten#Quatember#Datierung#Ember days
 Fronhof#Herrenhof, Mittelpunkt einer Grundherrschaft#Land und Abgaben#manor farm, centre of a seigneury
+Fronleichnam#Fest des Leibes Christi, Donnerstag nach Trinitatis#Datierung#Corpus Christi, Thursday after Trinity Sunday
 Frucht#Getreide; Ertrag#Land und Abgaben#grain, corn; yield
+Fructidor#Monat des französischen Revolutionskalenders, etwa 18. August bis 16. September#Datierung#month of the French Republican calendar, about 18 August to 16 September
 Fuder#großes Weinmaß, meist um 1.000 Liter, regional verschieden<br>allgemein auch: eine Wagenladung (Heu, Holz, Mist)#Maß und Münze#tun, large wine measure of about 1,000 litres by region; generally also: a cartload (hay, wood, dung)
 Fuhrmann#befördert Güter oder Personen mit Pferd und Wagen#Beruf#carter, carrier
 fullo#Walker (lat.)#Beruf#fuller (Latin)
@@ -606,10 +708,12 @@ fürsichtig#umsichtig (Ehrenbeiwort für Ratsherren und Bürger)#Stand#prudent (
 Füsilier#Fußsoldat mit Steinschlossgewehr#Beruf#fusilier
 Fuß#Längenmaß, regional etwa 28 bis 34 cm, meist in 12 Zoll geteilt#Maß und Münze#foot, by region about 28 to 34 cm, mostly divided into 12 inches
 Gallenfieber#Fieber mit Erbrechen von Galle und Gelbfärbung#Krankheit#bilious fever
+Galli#Gallustag, 16. Oktober; auch Zinstermin#Datierung#St Gall, 16 October; also a term day
 gangraena#Brand, Wundbrand (lat.)#Krankheit#gangrene (Latin)
 Gänsehirt#Hüter der Gänse#Beruf#gooseherd
 Gärtner#Gärtner<br>in Schlesien und Sachsen: Besitzer einer kleinen Stelle mit Haus und Garten, zu Diensten auf dem Gut verpflichtet#Stand#gardener; in Silesia and Saxony: smallholder with house and garden, owing labour to the estate
 Gastwirt#Inhaber eines Gasthauses#Beruf#innkeeper
+Gaudete#dritter Adventssonntag#Datierung#third Sunday of Advent
 Gebrüder#Brüder; auch Geschwister gemeinsam#Verwandtschaft#brothers; also siblings together
 Geburtsbrief#Bescheinigung ehelicher und ehrlicher Geburt, z. B. für die Aufnahme in eine Zunft#Recht#certificate of legitimate, honourable birth, e.g. for guild admission
 Gefälle#Abgaben, Einkünfte (Zinsen, Zehnten, Gebühren)#Land und Abgaben#dues, revenues (rents, tithes, fees)
@@ -637,12 +741,15 @@ genitrix#Gebärerin, leibliche Mutter#Latein#natural mother
 genitus#gezeugt, geboren (männlich)#Latein#begotten, born (masculine)
 gens#Geschlecht, Sippe#Latein#clan, lineage
 Geometer#Landvermesser#Beruf#surveyor
+Georgii#Georgstag, 23. April (regional 24. April); auch Zinstermin#Datierung#St George, 23 April (in some regions 24 April); also a term day
 Gerber#gerbt Häute zu Leder#Beruf#tanner
 Gerechtigkeit#Recht, Nutzungsrecht, Befugnis (z. B. Brau- oder Schankgerechtigkeit)#Land und Abgaben#right, privilege (e.g. right to brew or to sell drink)
 Gerechtsame#Recht, Vorrecht, Nutzungsrecht#Land und Abgaben#right, privilege
 Gerichtsbuch#Buch eines Gerichts mit Urteilen, Käufen und Verträgen#Recht#court book of judgements, sales and contracts
 Gerichtsschreiber#Schreiber eines Gerichts#Beruf#court clerk
 germanus#leiblich, vollbürtig (von Geschwistern); auch: deutsch#Latein#full (of siblings); also: German
+Germinal#Monat des französischen Revolutionskalenders, etwa 21. März bis 19. April#Datierung#month of the French Republican calendar, about 21 March to 19 April
+Gertrudis#Gertrudentag, 17. März#Datierung#St Gertrude, 17 March
 Geschlecht#Familie, Abstammungslinie; auch Geschlecht (männlich, weiblich)#Verwandtschaft#family, lineage; also sex
 Geschlechtsvormund#Vormund einer Frau (Frauen brauchten für Rechtsgeschäfte einen männlichen Beistand)#Recht#guardian of a woman (women needed a male guardian for legal acts)
 Geschwisterkind#Kind eines Geschwisters der Eltern: Cousin, Cousine#Verwandtschaft#child of a parent's sibling: first cousin
@@ -668,6 +775,7 @@ Glasmacher#stellt Glas her#Beruf#glassmaker
 Glockengießer#gießt Glocken#Beruf#bell founder
 Glöckner#läutet die Glocken#Beruf#bell-ringer
 goldene Ader#Hämorrhoiden#Krankheit#piles, haemorrhoids
+Goldene Zahl#Stellung eines Jahres im 19-jährigen Mondzyklus (zur Osterrechnung)#Datierung#golden number, year's place in the 19-year lunar cycle (for reckoning Easter)
 Goldgulden#Goldmünze des späten Mittelalters und der frühen Neuzeit#Maß und Münze#gold florin of the late Middle Ages and early modern times
 Gote#Patin (süddeutsch, schweizerisch)#Verwandtschaft#godmother (South German, Swiss)
 Götti#Pate (schweizerisch)#Verwandtschaft#godfather (Swiss)
@@ -676,6 +784,8 @@ Graf#Adelstitel über dem Freiherrn#Stand#count
 Gran#kleinstes Apothekergewicht, etwa 0,06 Gramm#Maß und Münze#grain, smallest apothecaries' weight, about 0.06 grams
 gratis#unentgeltlich, ohne Gebühren#Latein#free of charge
 gravida#schwanger#Latein#pregnant
+gregorianischer Kalender#1582 eingeführter verbesserter Kalender, 10 Tage (ab 1700 11 Tage) dem julianischen voraus#Datierung#Gregorian calendar introduced in 1582, 10 days (from 1700 11 days) ahead of the Julian
+Gregorii#Gregorstag, 12. März#Datierung#St Gregory, 12 March
 Greißler#Kleinhändler mit Lebensmitteln (österreichisch)#Beruf#grocer (Austrian)
 Grenadier#Fußsoldat (ursprünglich Granatwerfer)#Beruf#grenadier
 Grimmen#Leibschmerzen, Kolik#Krankheit#gripes, colic
@@ -691,6 +801,7 @@ Grundbuch#amtliches Verzeichnis der Grundstücke, ihrer Eigentümer und Lasten#R
 Grundherr#Eigentümer von Grund und Boden, den Bauern gegen Abgaben und Dienste bewirtschaften#Stand#landlord, seigneur
 Grundherrschaft#Herrschaft über Land und die darauf wirtschaftenden Bauern, die Abgaben leisten#Land und Abgaben#seigneury: lordship over land and the peasants paying dues on it
 Grundlasten#Abgaben und Dienste, die auf einem Grundstück liegen#Land und Abgaben#feudal charges on land
+Gründonnerstag#Donnerstag vor Ostern#Datierung#Maundy Thursday
 Grundzins#jährliche Abgabe an den Grundherrn#Land und Abgaben#ground rent to the lord
 Gulden#ursprünglich Goldmünze; dann Silbermünze und Rechnungseinheit in Süddeutschland und Österreich, 1 Gulden = 60 Kreuzer#Maß und Münze#florin, guilder; first a gold coin, then silver coin and unit of account in South Germany and Austria, 1 gulden = 60 kreuzer
 Gült#Abgabe, Rente von einem Grundstück (süddeutsch)#Land und Abgaben#rent charge on land (South German)
@@ -757,6 +868,7 @@ Heiratskonsens#obrigkeitliche Heiratserlaubnis (oft nur bei ausreichendem Vermö
 Hektik#zehrendes Fieber, besonders bei Tuberkulose#Krankheit#hectic fever, especially in tuberculosis
 Heller#Kleinmünze, meist ein halber Pfennig (ursprünglich aus Schwäbisch Hall)#Maß und Münze#heller, small coin, mostly half a pfennig (originally from Schwäbisch Hall)
 Henker#Scharfrichter#Beruf#hangman, executioner
+Herbstmonat#meist September#Datierung#mostly September
 Herdgeld#Steuer je Feuerstelle, je Haushalt#Land und Abgaben#hearth tax
 heredes#Erben#Latein#heirs
 hereditas#Erbschaft, Erbe#Latein#inheritance
@@ -767,6 +879,10 @@ hesterno die#am gestrigen Tag#Latein#yesterday
 Heuer#Miete, Pacht; Lohn (norddeutsch)#Land und Abgaben#rent, lease; wages (North German)
 Heuerling#Pächter eines kleinen Hauses mit etwas Land von einem Bauern, dafür zur Arbeit auf dessen Hof verpflichtet (westfälisch, niedersächsisch)#Stand#tenant of a cottage with some land from a farmer, bound to work on his farm (Westphalian, Lower Saxon)
 Heuermann#Heuerling#Stand#tenant cottager bound to work for a farmer
+Heuert#Juli#Datierung#July
+Heumonat#Juli#Datierung#July
+Hieronymi#Hieronymustag, 30. September#Datierung#St Jerome, 30 September
+Himmelfahrt#Christi Himmelfahrt, Donnerstag 39 Tage nach Ostersonntag#Datierung#Ascension Day, Thursday 39 days after Easter Sunday
 Himten#Getreidemaß (niedersächsisch, in Hannover etwa 31 Liter)#Maß und Münze#grain measure (Lower Saxon, in Hanover about 31 litres)
 Hintersass#Hintersasse: Einwohner ohne volles Bürger- oder Gemeinderecht#Stand#dependent resident without full civic rights
 Hintersasse#Einwohner minderen Rechts, der unter dem Schutz eines Herrn oder einer Gemeinde sitzt; ohne volles Bürger- oder Gemeinderecht, oft mit wenig Besitz#Stand#dependent resident under the protection of a lord or village, without full civic rights, often with little property
@@ -803,6 +919,7 @@ honestus juvenis#ehrbarer Junggeselle#Latein#respectable bachelor
 hora#Stunde#Latein#hour
 horarum#(im Alter) von ... Stunden#Latein#of ... hours (of age)
 Höriger#unfreier Bauer, an Hof und Herrn gebunden#Stand#bondsman, villein
+Hornung#Februar#Datierung#February
 hortulanus#Gärtner (lat.)#Beruf#gardener (Latin)
 hospes#Wirt; auch Gast, Fremder (lat.)#Beruf#innkeeper; also guest, stranger (Latin)
 hospitale#Spital, Armen- oder Krankenhaus#Latein#hospital, almshouse
@@ -850,6 +967,7 @@ in coemeterio#auf dem Friedhof#Latein#in the cemetery
 in Domino obdormivit#ist im Herrn entschlafen#Latein#fell asleep in the Lord
 in ecclesia#in der Kirche (z. B. in der Kirche begraben)#Latein#in the church (e.g. buried in the church)
 in facie ecclesiae#vor der Kirche, öffentlich in der Kirche (von einer Trauung)#Latein#in the face of the church, publicly (of a wedding)
+in festo#am Fest (lat.)#Datierung#on the feast (Latin)
 in matrimonium#zur Ehe#Latein#in marriage
 in partu#bei der Geburt, während der Entbindung#Latein#in childbirth, during delivery
 in periculo mortis#in Todesgefahr#Latein#in danger of death
@@ -857,6 +975,7 @@ in proelio#in der Schlacht#Latein#in battle
 in puerperio#im Wochenbett, im Kindbett#Latein#in childbed
 in tertio gradu#im dritten Grad (der Verwandtschaft)#Latein#in the third degree (of kinship)
 incola#Einwohner, Bewohner#Latein#inhabitant, resident
+Indiktion#Römerzinszahl: Stellung eines Jahres in einem 15-jährigen Zyklus#Datierung#indiction, year's place in a 15-year cycle
 infans#Kind, Säugling#Latein#infant, child
 infantes#Kinder, Säuglinge#Latein#infants, children
 infantis#des Kindes (Genitiv)#Latein#of the child
@@ -865,6 +984,7 @@ Influenza#Grippe#Krankheit#influenza
 infortunio#durch ein Unglück, durch einen Unfall#Latein#by misfortune, by accident
 infra#unten#Latein#below
 Inmann#Inwohner, Mieter ohne eigenes Haus (bayerisch, österreichisch)#Stand#lodger (Bavarian, Austrian)
+Innocentium#Unschuldige Kinder, 28. Dezember (lat.)#Datierung#Holy Innocents, 28 December (Latin)
 Innung#Zunft#Recht#guild
 innupta#unverheiratet (von der Frau)#Latein#unmarried (of a woman)
 inquilina#Inwohnerin, Hausgenossin ohne eigenes Haus#Latein#female lodger
@@ -883,23 +1003,41 @@ inunctus#gesalbt (mit der Letzten Ölung)#Latein#anointed (with extreme unction)
 Invalide#Kriegsversehrter, ausgedienter Soldat#Beruf#disabled soldier, veteran
 inventa#gefunden (von einem Findelkind, weiblich)#Latein#found (of a foundling, feminine)
 Inventar#Verzeichnis des Vermögens, besonders des Nachlasses#Recht#inventory, especially of an estate
+Inventio crucis#Kreuzauffindung, 3. Mai (lat.)#Datierung#Invention of the Cross, 3 May (Latin)
 Inventur#Aufnahme eines Vermögensverzeichnisses, besonders nach einem Todesfall#Recht#taking of an inventory, especially after a death
 inventus#gefunden (von einem Findelkind, männlich)#Latein#found (of a foundling, masculine)
+Invocavit#erster Fastensonntag, 6. Sonntag vor Ostern#Datierung#first Sunday in Lent, sixth Sunday before Easter
 Inwohner#Einwohner ohne eigenes Haus, zur Miete bei anderen wohnend; meist Tagelöhner#Stand#lodger without a house of his own, usually a day labourer
 item#ebenso, ferner#Latein#likewise, also
 iterum#wiederum, abermals#Latein#again
+Jacobi#Jakobstag, 25. Juli#Datierung#St James, 25 July
 Jäger#Jäger; oft im Dienst einer Herrschaft#Beruf#huntsman, often in a lord's service
 jam#schon; jetzt#Latein#already; now
+Jänner#Januar (österreichisch, süddeutsch)#Datierung#January (Austrian, South German)
+Januarii#des Januar, im Januar (lat.)#Datierung#of January (Latin)
 Jauchert#Flächenmaß, Juchart (südwestdeutsch)#Maß und Münze#measure of land (South-West German)
 Joch#Flächenmaß, ursprünglich das, was ein Ochsengespann an einem Tag pflügt (österreichisches Joch 0,5755 ha)#Maß und Münze#yoke, measure of land ploughed by a team of oxen in a day (Austrian joch 0.5755 ha)
+Johannis#Johannistag (Johannes der Täufer), 24. Juni; auch Zinstermin<br>seltener: Johannes der Evangelist, 27. Dezember#Datierung#Midsummer Day, St John the Baptist, 24 June; also a term day; less often: St John the Evangelist, 27 December
+Johannis Baptistae#Johannes der Täufer, 24. Juni#Datierung#St John the Baptist, 24 June
+Johannis Enthauptung#Enthauptung Johannes des Täufers, 29. August#Datierung#Beheading of St John the Baptist, 29 August
+Johannis et Pauli#Johannes und Paulus, 26. Juni#Datierung#SS John and Paul, 26 June
+Johannis Evangelistae#Tag des Evangelisten Johannes, 27. Dezember#Datierung#St John the Evangelist, 27 December
+Johannistag#Tag Johannes des Täufers, 24. Juni#Datierung#Midsummer Day, 24 June
+Josephi#Josephstag, 19. März#Datierung#St Joseph, 19 March
+jours complémentaires#Ergänzungstage am Ende des Jahres im französischen Revolutionskalender, etwa 17. bis 21. September (in Schaltjahren sechs)#Datierung#complementary days at the end of the French Republican year, about 17 to 21 September (six in leap years)
+Jubilate#dritter Sonntag nach Ostern#Datierung#third Sunday after Easter
 Juchart#Flächenmaß (südwestdeutsch, schweizerisch), etwa ein Drittel Hektar, regional verschieden#Maß und Münze#measure of land (South-West German, Swiss), about a third of a hectare, varying by region
 Judaea#Jüdin#Latein#Jewish woman
 Judaeus#Jude#Latein#Jew
 judex#Richter; auf dem Dorf oft: Schultheiß, Dorfrichter#Latein#judge; in villages often: village headman
+Judica#fünfter Fastensonntag, 2. Sonntag vor Ostern (Passionssonntag)#Datierung#fifth Sunday in Lent, Passion Sunday, second Sunday before Easter
+julianischer Kalender#alter Kalender; in katholischen Gebieten bis 1582/83, in den meisten evangelischen Gebieten bis 1700 gebraucht#Datierung#Julian calendar; used in Catholic lands until 1582/83, in most Protestant lands until 1700
+Julii#des Juli, im Juli (lat.)#Datierung#of July (Latin)
 Jungfer#unverheiratete Frau; Titel einer ledigen Frau#Stand#unmarried woman, maiden; title of a single woman
 Jungfrau#unverheiratete Frau, Mädchen#Stand#maiden, unmarried woman
 Junggeselle#lediger Mann<br>auch: junger Handwerksgeselle#Stand#bachelor; also: young journeyman
 Jüngstenrecht#Erbrecht, nach dem der jüngste Sohn den Hof erbt#Recht#ultimogeniture, inheritance by the youngest son
+Junii#des Juni, im Juni (lat.)#Datierung#of June (Latin)
 junior#der Jüngere (zur Unterscheidung vom gleichnamigen Vater)#Latein#the younger (to tell him from a father of the same name)
 Junker#junger Adeliger<br>in Preußen: adeliger Gutsbesitzer#Stand#young nobleman; in Prussia: noble landowner
 juvenis#junger Mann; in Traueinträgen: lediger junger Mann, Junggeselle#Latein#young man; in marriage entries: bachelor
@@ -919,8 +1057,10 @@ Kanonier#Artillerist#Beruf#gunner
 Kantor#leitet Kirchenmusik und Chor, oft zugleich Lehrer#Beruf#cantor, director of church music, often also teacher
 Karat#Gewicht für Edelsteine; Angabe des Goldgehalts (24 Karat: reines Gold)#Maß und Münze#carat, weight for gems; measure of gold purity (24 carat: pure gold)
 Karbunkel#große Eiterbeule#Krankheit#carbuncle
+Karfreitag#Freitag vor Ostern#Datierung#Good Friday
 Karolin#Goldmünze (Pfalz, Bayern, Württemberg) zu 11 Gulden#Maß und Münze#carolin, gold coin (Palatinate, Bavaria, Württemberg) of 11 gulden
 Kärrner#Fuhrmann mit Karren#Beruf#carter
+Karsamstag#Samstag vor Ostern#Datierung#Holy Saturday
 Kastner#Verwalter des herrschaftlichen Getreidespeichers und der Naturalabgaben (süddeutsch)#Beruf#keeper of the lord's granary and dues in kind (South German)
 Katarrh#Schleimhautentzündung, Schnupfen, Husten#Krankheit#catarrh
 Kataster#amtliches Verzeichnis der Grundstücke für die Grundsteuer#Land und Abgaben#cadastre, official land register for the land tax
@@ -933,8 +1073,10 @@ Kaufmann#Kaufmann, Großhändler (im Unterschied zum Krämer, der im Kleinen ver
 Kaviller#Abdecker (mitteldeutsch)#Beruf#knacker (Central German)
 Kegel#uneheliches Kind (daher „Kind und Kegel“: eheliche und uneheliche Kinder, die ganze Familie)#Verwandtschaft#illegitimate child (hence "Kind und Kegel": the whole family)
 Kellner#Verwalter der Einkünfte und Vorräte eines Amtes, Klosters oder Hofes#Beruf#steward in charge of revenues and stores
+Kerb#Kirchweihfest (hessisch, pfälzisch)#Datierung#parish fair (Hessian, Palatine)
 Kesselschmied#stellt Kessel her#Beruf#boilermaker, kettle smith
 Kessler#Kesselmacher, Kesselflicker#Beruf#kettle maker, tinker
+Kiliani#Kilianstag, 8. Juli#Datierung#St Kilian, 8 July
 Kindbett#Wochenbett; als Todesursache: gestorben bei oder nach der Geburt#Krankheit#childbed; as a cause of death: died in or after childbirth
 Kindbettfieber#Fieber der Wöchnerin nach der Geburt (Wundinfektion)#Krankheit#puerperal fever, childbed fever
 Kindeskind#Enkel, Enkelin#Verwandtschaft#grandchild
@@ -951,6 +1093,9 @@ Kinnbackenkrampf#Wundstarrkrampf, Tetanus (besonders bei Neugeborenen)#Krankheit
 Kipperzeit#Zeit der Münzverschlechterung 1618 bis 1623 (Kipper und Wipper)#Maß und Münze#time of debased coinage 1618 to 1623
 Kirchenbuße#öffentliche Buße in der Kirche, z. B. nach Unzucht#Recht#public penance in church, e.g. for fornication
 Kirchner#Küster, Mesner#Beruf#sexton
+Kirchtag#Kirchweihfest (bayerisch, österreichisch)#Datierung#parish fair (Bavarian, Austrian)
+Kirchweih#Jahresfest der Kirchweihe, oft mit Markt und Tanz#Datierung#church dedication festival, parish fair
+Kirmes#Kirchweihfest#Datierung#parish fair, church dedication festival
 Kistler#Tischler (süddeutsch, schweizerisch)#Beruf#joiner (South German, Swiss)
 Klafter#Längenmaß der ausgebreiteten Arme, meist 6 Fuß (etwa 1,7 bis 1,9 m)<br>auch Raummaß für Brennholz (etwa 3 bis 4 Kubikmeter)#Maß und Münze#fathom, span of the outstretched arms, mostly 6 feet (about 1.7 to 1.9 m); also a measure of firewood (about 3 to 4 cubic metres)
 Kleiber#Lehmwerker: füllt die Gefache von Fachwerkwänden mit Lehm#Beruf#dauber, who fills timber-frame walls with clay
@@ -1001,7 +1146,9 @@ Krebs#Krebs; auch andere bösartige Geschwüre#Krankheit#cancer; also other mali
 Krebsschaden#Krebsgeschwür#Krankheit#cancerous sore
 Kretschmar#Dorfwirt, Schankwirt (schlesisch, sächsisch)#Beruf#village innkeeper (Silesian, Saxon)
 Kretschmer#Dorfwirt, Schankwirt (schlesisch, sächsisch)#Beruf#village innkeeper (Silesian, Saxon)
+Kreuzauffindung#Kreuzerfindung, 3. Mai#Datierung#Invention of the Cross, 3 May
 Kreuzer#kleine Silber-, später Kupfermünze; 60 Kreuzer = 1 Gulden, 1 Kreuzer = 4 Pfennig#Maß und Münze#kreuzer, small silver, later copper coin; 60 kreuzer = 1 gulden, 1 kreuzer = 4 pfennig
+Kreuzerhöhung#Fest der Erhöhung des Kreuzes, 14. September#Datierung#Exaltation of the Cross, Holy Rood Day, 14 September
 Kriegsvogt#Beistand einer Frau vor Gericht und bei Verträgen#Recht#guardian assisting a woman in court and in contracts
 Kronentaler#Taler mit Kronen im Gepräge, aus den österreichischen Niederlanden, in Süddeutschland verbreitet#Maß und Münze#crown thaler from the Austrian Netherlands, common in South Germany
 Kropf#vergrößerte Schilddrüse#Krankheit#goitre
@@ -1018,7 +1165,9 @@ Kürassier#schwerer Reiter mit Brustpanzer#Beruf#cuirassier
 Kurator#Pfleger, Vormund für einzelne Angelegenheiten oder für Heranwachsende#Recht#curator, guardian for particular matters or for adolescents
 Kürschner#verarbeitet Pelze#Beruf#furrier
 Küster#Kirchendiener: läutet, schließt die Kirche, hilft beim Gottesdienst; oft zugleich Lehrer#Beruf#sexton, sacristan; often also schoolmaster
+Laetare#vierter Fastensonntag, 3. Sonntag vor Ostern (Mittfasten)#Datierung#fourth Sunday in Lent, third Sunday before Easter (Mid-Lent)
 Lagerbuch#Verzeichnis der Güter, Rechte und Abgaben einer Herrschaft (württembergisch)#Land und Abgaben#register of lands, rights and dues (Württemberg)
+Lamberti#Lambertustag, 17. September#Datierung#St Lambert, 17 September
 Landesherr#Herrscher eines Territoriums#Stand#territorial ruler
 Landesverweisung#Ausweisung aus dem Land als Strafe#Recht#banishment from the territory
 Landreiter#berittener Amtsbote, Polizeidiener eines Amtes#Beruf#mounted officer of a district
@@ -1032,6 +1181,7 @@ Lassit#Lassbauer#Stand#tenant farmer holding land at the lord's will
 Last#großes Handels- und Schiffsmaß, für Getreide etwa 2 bis 3 Tonnen; regional verschieden#Maß und Münze#last, large measure of trade and shipping, for grain about 2 to 3 tonnes; varying by region
 Laubtaler#französischer Taler mit Lorbeerzweigen im Gepräge, im 18. Jahrhundert in Südwestdeutschland verbreitet#Maß und Münze#French écu with laurel branches, common in South-West Germany in the 18th century
 Laudemium#Abgabe an den Grundherrn bei Besitzwechsel eines Gutes#Land und Abgaben#fine paid to the lord when a holding changes hands
+Laurentii#Laurentiustag, 10. August#Datierung#St Lawrence, 10 August
 Lazarettfieber#Fleckfieber#Krankheit#hospital fever, typhus
 Lebensschwäche#Schwäche eines Neugeborenen, meist bei Frühgeburt#Krankheit#weakness of a newborn, mostly premature
 Lebküchler#Lebkuchenbäcker#Beruf#gingerbread baker
@@ -1064,6 +1214,8 @@ Leibzüchter#Altbauer, der von der Leibzucht lebt (westfälisch, niedersächsisc
 Leichenbitter#lädt im Auftrag der Familie zum Begräbnis ein#Beruf#funeral inviter
 Leineweber#webt Leinen#Beruf#linen weaver
 Leinweber#webt Leinen#Beruf#linen weaver
+Lenzmonat#März#Datierung#March
+Leonhardi#Leonhardstag, 6. November#Datierung#St Leonard, 6 November
 letzter Wille#Testament#Recht#last will
 Leumund#Ruf, Ansehen einer Person#Recht#reputation
 Leutnant#Offizier, Stellvertreter des Hauptmanns#Beruf#lieutenant
@@ -1080,6 +1232,7 @@ liber natorum#Geburtsregister, Buch der Geborenen#Latein#register of births
 liber sepultorum#Begräbnisbuch (Buch der Begrabenen)#Latein#register of burials
 liber status animarum#Seelenbuch, Familienbuch der Pfarrei mit allen Haushalten und ihren Mitgliedern#Latein#book of the state of souls, parish census by household
 liberi#Kinder (eines Elternpaares)#Latein#children (of a couple)
+Lichtmess#Mariä Lichtmess, Mariä Reinigung, 2. Februar; auch Ziel- und Dienstbotenwechseltag#Datierung#Candlemas, 2 February; also a term day for payments and servants changing places
 Lichtzieher#zieht Talgkerzen#Beruf#chandler
 Linie#kleines Längenmaß, meist ein Zwölftel Zoll (etwa 2 mm)#Maß und Münze#line, a twelfth of an inch (about 2 mm)
 linifex#Leineweber (lat.)#Beruf#linen weaver (Latin)
@@ -1089,6 +1242,8 @@ Lohmüller#mahlt Eichenrinde zu Lohe für die Gerber#Beruf#tan-bark miller
 Losmann#besitzloser Landarbeiter, Einlieger (ostpreußisch)#Stand#landless labourer, lodger (East Prussian)
 Lot#Gewicht, meist ein Zweiunddreißigstel Pfund (etwa 14 bis 18 Gramm)#Maß und Münze#loth, mostly a thirty-second of a pound (about 14 to 18 grams)
 Louisdor#französische Goldmünze, in Deutschland etwa 5 Taler wert#Maß und Münze#louis d'or, French gold coin worth about 5 thalers in Germany
+Lucae#Lukastag, 18. Oktober#Datierung#St Luke, 18 October
+Luciae#Luzientag, 13. Dezember#Datierung#St Lucy, 13 December
 ludimagister#Schulmeister, Lehrer#Latein#schoolmaster
 ludimoderator#Schulmeister, Schulleiter#Latein#schoolmaster, head of a school
 lues#Seuche (lat.); im engeren Sinn Syphilis#Krankheit#pestilence (Latin); in the narrow sense syphilis
@@ -1107,6 +1262,8 @@ Mage#Verwandter (mittelalterlich)#Verwandtschaft#kinsman (medieval)
 magister#Meister; Lehrer; Inhaber des Magistergrades#Latein#master; teacher; holder of a master's degree
 Mahlknecht#Gehilfe des Müllers#Beruf#miller's man
 Mahlmüller#Getreidemüller#Beruf#grain miller
+Maii#des Mai, im Mai (lat.)#Datierung#of May (Latin)
+Maji#des Mai, im Mai (lat.)#Datierung#of May (Latin)
 Majorat#Erbfolge des Ältesten; auch das so vererbte Gut#Recht#inheritance by the eldest; also the estate so inherited
 majorennis#volljährig, mündig#Latein#of full age
 majores#Vorfahren, Ahnen#Latein#ancestors
@@ -1125,12 +1282,24 @@ Mantelkind#vor der Ehe geborenes Kind, das durch die Heirat der Eltern ehelich w
 Manumission#Freilassung aus der Leibeigenschaft#Recht#manumission
 marasmus#Entkräftung, Auszehrung (lat.)#Krankheit#marasmus, wasting (Latin)
 marasmus senilis#Altersschwäche (lat.)#Krankheit#senile decay, old age (Latin)
+Marci#Markustag, 25. April#Datierung#St Mark, 25 April
+Margarethae#Margarethentag, in Deutschland meist 13. Juli, nach römischem Kalender 20. Juli#Datierung#St Margaret, in Germany mostly 13 July, in the Roman calendar 20 July
+Mariä Empfängnis#Unbefleckte Empfängnis Marias, 8. Dezember#Datierung#Immaculate Conception, 8 December
+Mariä Geburt#Geburt Marias, 8. September#Datierung#Nativity of Mary, 8 September
+Mariä Heimsuchung#Besuch Marias bei Elisabeth, 2. Juli#Datierung#Visitation of Mary, 2 July
+Mariä Himmelfahrt#Aufnahme Marias in den Himmel, 15. August#Datierung#Assumption of Mary, 15 August
+Mariä Opferung#Darstellung Marias im Tempel, 21. November#Datierung#Presentation of Mary, 21 November
+Mariä Reinigung#Lichtmess, 2. Februar#Datierung#Purification of Mary, Candlemas, 2 February
+Mariä Verkündigung#Verkündigung des Herrn an Maria, 25. März#Datierung#Annunciation, Lady Day, 25 March
+Mariae Magdalenae#Maria Magdalena, 22. Juli#Datierung#St Mary Magdalene, 22 July
 Mariengroschen#Silbermünze (Niedersachsen, Westfalen) zu 8 Pfennig, 36 auf einen Taler#Maß und Münze#mariengroschen, silver coin (Lower Saxony, Westphalia) of 8 pfennig, 36 to the thaler
 mariti#des Ehemannes (Genitiv)#Latein#of the husband
 maritus#Ehemann#Latein#husband
 Mark#gemeinsam genutzter Wald und Weide einer Markgenossenschaft; auch Grenze, Gebiet#Land und Abgaben#common woodland and pasture of a mark community; also border, territory
 Mark#Gewicht für Gold und Silber (Kölner Mark etwa 234 Gramm)<br>Rechnungs- und Münzeinheit, regional verschieden (Mark lübisch: 16 Schilling); ab 1873 Reichswährung zu 100 Pfennig#Maß und Münze#mark weight for gold and silver (Cologne mark about 234 grams); unit of account and coin varying by region (Lübeck mark: 16 shillings); from 1873 the imperial currency of 100 pfennigs
 Markgenosse#Mitglied einer Markgenossenschaft mit Anteil an der gemeinsamen Mark#Land und Abgaben#member of a mark community with a share of the common
+Martii#des März, im März (lat.)#Datierung#of March (Latin)
+Martini#Martinstag, 11. November; wichtiger Zins- und Zieltermin, Dienstbotenwechsel#Datierung#Martinmas, 11 November; an important term day, when servants changed places
 masculus#männlich; Knabe#Latein#male; boy
 Maß#Flüssigkeitsmaß, besonders für Bier und Wein (bayerische Maß 1,069 Liter); regional verschieden#Maß und Münze#liquid measure, especially for beer and wine (Bavarian mass 1.069 litres); varying by region
 Mastrecht#Recht, Schweine zur Eichel- und Bucheckernmast in den Wald zu treiben#Land und Abgaben#pannage, right to feed pigs on acorns and beechnuts in the forest
@@ -1145,8 +1314,12 @@ matrimonium contraxerunt#haben die Ehe geschlossen#Latein#contracted marriage
 matrina#Patin, Taufpatin#Latein#godmother
 matrinae#Patinnen (Mehrzahl)#Latein#godmothers
 matris#der Mutter (Genitiv)#Latein#of the mother
+Matthaei#Matthäustag, 21. September#Datierung#St Matthew, 21 September
+Matthiae#Matthiastag, 24. Februar, im Schaltjahr 25. Februar#Datierung#St Matthias, 24 February, in leap years 25 February
 matutina#morgendlich, am Morgen (z. B. hora matutina)#Latein#of the morning (e.g. hora matutina)
+Mauritii#Mauritiustag, 22. September#Datierung#St Maurice, 22 September
 Maut#Zoll, Wegegeld#Land und Abgaben#toll
+Medardi#Medardustag, 8. Juni#Datierung#St Medard, 8 June
 media nocte#um Mitternacht#Latein#at midnight
 medicus#Arzt (lat.)#Beruf#physician (Latin)
 Meier#Verwalter eines herrschaftlichen Hofes<br>später: Bauer, der einen Hof zu Meierrecht besitzt (nordwestdeutsch)#Stand#steward of a manor farm; later: farmer holding a farm by Meier tenure (North-West German)
@@ -1171,11 +1344,13 @@ mercenarius#Lohnarbeiter, Tagelöhner#Latein#hired worker, day labourer
 meridie#mittags#Latein#at noon
 Mesner#Küster (süddeutsch)#Beruf#sexton (South German)
 Messerschmied#stellt Messer her#Beruf#cutler
+Messidor#Monat des französischen Revolutionskalenders, etwa 19. Juni bis 18. Juli#Datierung#month of the French Republican calendar, about 19 June to 18 July
 Messner#Küster (süddeutsch)#Beruf#sexton (South German)
 Metze#Getreidemaß, regional sehr verschieden (in Preußen ein Sechzehntel Scheffel, der österreichische Metzen etwa 61 Liter)<br>auch: Mahllohn des Müllers#Maß und Münze#grain measure, very different by region (in Prussia a sixteenth of a bushel, the Austrian metzen about 61 litres); also: the miller's toll
 Metzen#Getreidemaß (österreichisch etwa 61 Liter)#Maß und Münze#grain measure (Austrian about 61 litres)
 Metzger#Fleischer, Schlachter#Beruf#butcher
 Metzler#Metzger#Beruf#butcher
+Michaelis#Michaelistag, 29. September; wichtiger Zins- und Zieltermin#Datierung#Michaelmas, 29 September; an important term day
 Milchfieber#Fieber der Wöchnerin beim Einschießen der Milch#Krankheit#milk fever of a woman after childbirth
 miles#Soldat#Latein#soldier
 miles gregarius#einfacher Soldat#Latein#common soldier
@@ -1185,8 +1360,10 @@ minderjährig#noch nicht volljährig#Recht#under age
 Minorat#Erbfolge des Jüngsten#Recht#inheritance by the youngest
 minorennis#minderjährig, unmündig#Latein#under age
 Miserere#Koterbrechen bei Darmverschluss#Krankheit#miserere, faecal vomiting in bowel obstruction
+Misericordias Domini#zweiter Sonntag nach Ostern#Datierung#second Sunday after Easter
 Mitgift#Vermögen, das die Braut in die Ehe bringt#Recht#dowry
 Mittelknecht#zweiter Knecht auf einem Hof (zwischen Groß- und Kleinknecht)#Beruf#second farmhand
+Mittfasten#Mitte der Fastenzeit; Sonntag Laetare#Datierung#Mid-Lent; Laetare Sunday
 mola#Mühle#Latein#mill
 molendinarius#Müller (lat.)#Beruf#miller (Latin)
 molendinum#Mühle#Latein#mill
@@ -1235,6 +1412,8 @@ nata est#ist geboren (von einem Mädchen)#Latein#was born (of a girl)
 nati#geboren (Mehrzahl)<br>die Geborenen#Latein#born (plural); the born
 natione#der Herkunft nach, gebürtig#Latein#by birth, by origin
 nativitas#Geburt#Latein#birth
+Nativitas Domini#Geburt des Herrn, Weihnachten, 25. Dezember (lat.)#Datierung#Nativity of the Lord, Christmas, 25 December (Latin)
+Nativitas Mariae#Mariä Geburt, 8. September (lat.)#Datierung#Nativity of Mary, 8 September (Latin)
 natu major#der Ältere (der Geburt nach)#Latein#the elder by birth
 natu minor#der Jüngere (der Geburt nach)#Latein#the younger by birth
 Naturalien#Abgaben oder Lohn in Erzeugnissen statt Geld#Land und Abgaben#dues or wages in kind
@@ -1254,9 +1433,13 @@ neptis#Enkelin; auch Nichte#Latein#granddaughter; also niece
 Nervenfieber#Typhus (Bauchtyphus), auch Fleckfieber; Fieber mit Benommenheit#Krankheit#nervous fever: typhoid or typhus, fever with stupor
 Neubruch#neu gerodetes und urbar gemachtes Land#Land und Abgaben#newly cleared land
 Neubruchzehnt#Zehnt von neu gerodetem Land#Land und Abgaben#tithe on newly cleared land
+neuen Stils#nach dem gregorianischen Kalender datiert#Datierung#new style, dated by the Gregorian calendar
+Neujahr#1. Januar#Datierung#New Year's Day, 1 January
+Nicolai#Nikolaustag, 6. Dezember#Datierung#St Nicholas, 6 December
 Niedergericht#Gericht über geringere Vergehen und bürgerliche Sachen#Recht#lower court for minor offences and civil matters
 Nießbrauch#Recht, eine fremde Sache zu nutzen und ihre Erträge zu ziehen#Recht#usufruct
 Niftel#Nichte; älter auch: Enkelin#Verwandtschaft#niece; older also: granddaughter
+Nivôse#Monat des französischen Revolutionskalenders, etwa 21. Dezember bis 19. Januar#Datierung#month of the French Republican calendar, about 21 December to 19 January
 nobilis#adelig; edel#Latein#noble
 nocte#in der Nacht, nachts#Latein#at night
 noctu#nachts#Latein#by night
@@ -1275,6 +1458,7 @@ notarius#Notar; Schreiber#Latein#notary; scribe
 notha#unehelich geboren (Mädchen)#Latein#born out of wedlock (girl)
 nothus#unehelich geboren (Knabe)#Latein#born out of wedlock (boy)
 novem#neun#Latein#nine
+Novembris#des November, im November (lat.)#Datierung#of November (Latin)
 noverca#Stiefmutter#Latein#stepmother
 nunc#jetzt#Latein#now
 nupsit#hat geheiratet (meist von der Frau)#Latein#married (usually of the woman)
@@ -1299,15 +1483,20 @@ Ochsenknecht#Knecht, der das Ochsengespann führt#Beruf#farmhand driving the oxe
 octava#achte; in der Kirche auch: Oktav, der achte Tag nach einem Fest#Latein#eighth; in church also: octave, the eighth day after a feast
 octingentesimo#achthundertsten (in Jahreszahlen 18..)#Latein#eight hundredth (in dates 18..)
 octo#acht#Latein#eight
+Octobris#des Oktober, im Oktober (lat.)#Datierung#of October (Latin)
 octogenarius#achtzigjährig#Latein#eighty years old
 octoginta#achtzig#Latein#eighty
+Oculi#dritter Fastensonntag, 4. Sonntag vor Ostern#Datierung#third Sunday in Lent, fourth Sunday before Easter
 Ofensetzer#setzt Kachelöfen#Beruf#stove fitter
 Oheim#Onkel, besonders Bruder der Mutter<br>auch allgemein: männlicher Verwandter#Verwandtschaft#uncle, especially mother's brother; also generally: male relative
 Ohm#Weinmaß, etwa 130 bis 160 Liter#Maß und Münze#aam, wine measure of about 130 to 160 litres
 Ohm#Onkel, Oheim#Verwandtschaft#uncle
+Oktav#achter Tag nach einem Fest; auch die acht Tage des Festes#Datierung#octave, the eighth day after a feast; also the eight days of a feast
 olim#einst, ehemals#Latein#formerly, once
 Ölmüller#presst Öl aus Lein, Raps oder Nüssen#Beruf#oil miller
 omnibus sacramentis munitus#mit allen Sterbesakramenten versehen#Latein#fortified with all the sacraments
+Omnium Animarum#Allerseelen, 2. November (lat.)#Datierung#All Souls, 2 November (Latin)
+Omnium Sanctorum#Allerheiligen, 1. November (lat.)#Datierung#All Saints, 1 November (Latin)
 operarius#Arbeiter, Tagelöhner#Latein#worker, day labourer
 Opfermann#Küster (westfälisch, rheinisch)#Beruf#sexton (Westphalian, Rhenish)
 opilio#Schäfer (lat.)#Beruf#shepherd (Latin)
@@ -1322,12 +1511,19 @@ orphanus#Waise, Waisenkind#Latein#orphan
 Ort#Viertel einer Münze oder eines Maßes (z. B. Ortstaler: ein Viertel Taler)#Maß und Münze#quarter of a coin or measure (e.g. ortstaler: a quarter thaler)
 orta#geboren, entsprossen; stammend aus (weiblich)#Latein#born, sprung from; originating from (feminine)
 ortus#geboren, entsprossen; stammend aus (männlich)#Latein#born, sprung from; originating from (masculine)
+Ostermonat#April#Datierung#April
+Ostermontag#Montag nach Ostern#Datierung#Easter Monday
+Ostern#Fest der Auferstehung, am Sonntag nach dem ersten Frühlingsvollmond (22. März bis 25. April)#Datierung#Easter, on the Sunday after the first full moon of spring (22 March to 25 April)
 Oxhoft#Weinfass, etwa 200 bis 240 Liter#Maß und Münze#hogshead, wine cask of about 200 to 240 litres
 Pacht#Nutzung eines Gutes gegen Zins auf Zeit#Land und Abgaben#lease
 pagus#Dorf; Gau#Latein#village; district
+Palmarum#Palmsonntag, Sonntag vor Ostern#Datierung#Palm Sunday, the Sunday before Easter
+Palmsonntag#Sonntag vor Ostern#Datierung#Palm Sunday
+Pancratii#Pankratiustag, 12. Mai (erster Eisheiliger)#Datierung#St Pancras, 12 May (first of the ice saints)
 pannifex#Tuchmacher (lat.)#Beruf#cloth maker (Latin)
 Papiermüller#stellt Papier aus Lumpen her#Beruf#paper maker (at a paper mill)
 paralysis#Lähmung (lat.)#Krankheit#palsy, paralysis (Latin)
+Parasceve#Karfreitag (lat.)#Datierung#Good Friday (Latin)
 parens#Elternteil, Vater oder Mutter#Latein#parent
 parentes#Eltern#Latein#parents
 parentum#der Eltern (Genitiv)#Latein#of the parents
@@ -1336,6 +1532,7 @@ parochianus#Pfarrkind, Angehöriger der Pfarrei#Latein#parishioner
 parochus#Pfarrer#Latein#parish priest
 partus#Geburt, Entbindung; auch das Neugeborene#Latein#birth, delivery; also the newborn
 partus praematurus#Frühgeburt (lat.)#Krankheit#premature birth (Latin)
+Pascha#Ostern (lat.)#Datierung#Easter (Latin)
 pastor#Pfarrer (eigentlich Hirte)#Latein#pastor (literally shepherd)
 Pate#Taufpate; Zeuge bei der Taufe#Verwandtschaft#godparent, sponsor at baptism
 pater#Vater#Latein#father
@@ -1352,10 +1549,12 @@ patris#des Vaters (Genitiv)#Latein#of the father
 Patrizier#Angehöriger der ratsfähigen Oberschicht einer Stadt#Stand#patrician, member of a town's ruling families
 patruelis#Vetter väterlicherseits, Sohn des Vaterbruders#Latein#paternal cousin, son of the father's brother
 patruus#Onkel väterlicherseits, Bruder des Vaters#Latein#paternal uncle, father's brother
+Pauli Bekehrung#Pauli Bekehrung, 25. Januar#Datierung#Conversion of St Paul, 25 January
 pauper#arm; der Arme#Latein#poor; the poor person
 Pechler#sammelt Harz und siedet daraus Pech#Beruf#resin gatherer, pitch maker
 Pechsieder#gewinnt Pech aus Baumharz#Beruf#pitch boiler
 pellio#Kürschner (lat.)#Beruf#furrier (Latin)
+Pentecoste#Pfingsten (lat.)#Datierung#Pentecost (Latin)
 per subsequens matrimonium#durch die nachfolgende Ehe (der Eltern legitimiert)#Latein#by the subsequent marriage (of the parents, legitimated)
 per verba de praesenti#durch Worte der Gegenwart, d. h. mit dem jetzt gegebenen Jawort (gültige Eheschließung)#Latein#by words of the present, i.e. with consent given now (a valid marriage)
 peregrinus#Fremder, Durchreisender; Pilger#Latein#stranger, traveller; pilgrim
@@ -1367,11 +1566,19 @@ Perückenmacher#stellt Perücken her#Beruf#wigmaker
 Pest#Pest; allgemein jede große tödliche Seuche#Krankheit#plague; generally any great deadly epidemic
 Pestilenz#Pest, Seuche#Krankheit#pestilence, plague
 pestis#Pest (lat.)#Krankheit#plague (Latin)
+Peter und Paul#Fest der Apostel Petrus und Paulus, 29. Juni#Datierung#SS Peter and Paul, 29 June
+Petri ad vincula#Petri Kettenfeier, 1. August (lat.)#Datierung#St Peter in Chains, 1 August (Latin)
+Petri et Pauli#Peter und Paul, 29. Juni#Datierung#SS Peter and Paul, 29 June
+Petri Kettenfeier#Petri Kettenfeier, 1. August#Datierung#St Peter in Chains, Lammas, 1 August
+Petri Stuhlfeier#Kathedra Petri, 22. Februar#Datierung#Chair of St Peter, 22 February
 Pfahlbürger#Bürger einer Stadt, der außerhalb der Mauern wohnt#Stand#citizen living outside the town walls
 Pfeifer#Pfeifer (beim Militär oder als Spielmann)#Beruf#piper, fifer
 Pfennig#kleine Münze; 12 Pfennig = 1 Groschen; ab 1873 ein Hundertstel Mark#Maß und Münze#penny, small coin; 12 pfennig = 1 groschen; from 1873 a hundredth of a mark
 Pferdeknecht#Knecht, der die Pferde versorgt und mit ihnen pflügt und fährt#Beruf#farmhand in charge of the horses
 Pferdner#Bauer, der Pferde hält und Spanndienste leistet#Stand#farmer keeping horses and owing team service
+Pfingsten#Fest der Ausgießung des Heiligen Geistes, 7. Sonntag nach Ostern (49 Tage nach Ostersonntag)#Datierung#Whitsun, Pentecost, seventh Sunday after Easter
+Pfingstmontag#Montag nach Pfingsten#Datierung#Whit Monday
+Pfinztag#Donnerstag (bairisch)#Datierung#Thursday (Bavarian)
 Pfister#Bäcker (süddeutsch, besonders eines Klosters oder Hofes)#Beruf#baker (South German, especially of a monastery or court)
 Pflasterer#Straßenpflasterer#Beruf#paver
 Pflegekind#Kind, das bei fremden Leuten aufwächst#Verwandtschaft#foster child
@@ -1380,6 +1587,7 @@ Pflichtteil#gesetzlicher Mindestanteil naher Angehöriger am Erbe#Recht#compulso
 Pfund#Gewicht, regional etwa 460 bis 560 Gramm (Zollpfund ab 1858: 500 Gramm)<br>auch Rechnungsmünze: 240 Pfennige (Pfund Pfennige, Pfund Heller)#Maß und Münze#pound weight, by region about 460 to 560 grams (customs pound from 1858: 500 grams); also money of account: 240 pennies
 Pfuscher#Handwerker ohne Zunftrecht#Stand#craftsman working without guild right
 pharmacopola#Apotheker (lat.)#Beruf#apothecary (Latin)
+Philippi et Jacobi#Philippus und Jakobus, 1. Mai#Datierung#SS Philip and James, 1 May
 phthisis#Schwindsucht (lat.)#Krankheit#consumption (Latin)
 Physikus#Amtsarzt einer Stadt oder eines Bezirks#Beruf#public health officer, town or district physician
 pia#fromm (weiblich)#Latein#pious (feminine)
@@ -1394,14 +1602,18 @@ pius#fromm (männlich)#Latein#pious (masculine)
 plebanus#Leutpriester, Pfarrer#Latein#people's priest, parish priest
 pleuritis#Rippenfellentzündung, Seitenstechen (lat.)#Krankheit#pleurisy (Latin)
 plus minus#mehr oder weniger, ungefähr#Latein#more or less, about
+Pluviôse#Monat des französischen Revolutionskalenders, etwa 20. Januar bis 18. Februar#Datierung#month of the French Republican calendar, about 20 January to 18 February
 pneumonia#Lungenentzündung (lat.)#Krankheit#pneumonia (Latin)
 Pocken#Blattern, Variola#Krankheit#smallpox
 Podagra#Gicht an den Füßen, besonders an der großen Zehe#Krankheit#podagra, gout in the feet
 pomeridiana#nachmittäglich (z. B. hora pomeridiana)#Latein#of the afternoon (e.g. hora pomeridiana)
 Posamentierer#stellt Borten, Quasten, Fransen und Schnüre her#Beruf#passementerie maker, trimmings maker
 post copulationem#nach der Trauung#Latein#after the wedding
+post Epiphaniam#nach Epiphanias (Zählung der Sonntage nach dem 6. Januar)#Datierung#after Epiphany (counting the Sundays after 6 January)
 post longum morbum#nach langer Krankheit#Latein#after a long illness
 post meridiem#nachmittags#Latein#after noon
+post Pentecosten#nach Pfingsten (katholische Zählung der Sonntage nach Pfingsten)#Datierung#after Pentecost (Catholic count of Sundays after Whitsun)
+post Trinitatis#nach Trinitatis (evangelische Zählung der Sonntage nach dem Dreifaltigkeitsfest)#Datierung#after Trinity (Protestant count of Sundays after Trinity Sunday)
 postea#nachher, später#Latein#afterwards, later
 posteri#Nachkommen#Latein#descendants
 Posthalter#hält Pferde für die Post bereit#Beruf#keeper of post horses
@@ -1422,8 +1634,10 @@ praemissis tribus denuntiationibus#nach vorausgegangenem dreimaligem Aufgebot#La
 praemissis tribus proclamationibus#nach vorausgegangenem dreimaligem Aufgebot#Latein#after three banns had been published
 praenobilis#hochedel (Titel)#Latein#most noble (title)
 praenomen#Vorname#Latein#first name, given name
+Praesentatio Mariae#Mariä Opferung, 21. November (lat.)#Datierung#Presentation of Mary, 21 November (Latin)
 praeteritus#vergangen, vorig#Latein#past, previous
 praetor#Schultheiß, Stadtrichter#Latein#mayor, town judge
+Prairial#Monat des französischen Revolutionskalenders, etwa 20. Mai bis 18. Juni#Datierung#month of the French Republican calendar, about 20 May to 18 June
 Pranger#Schandpfahl zur öffentlichen Zurschaustellung Verurteilter#Recht#pillory
 Präzeptor#Lehrer; Hauslehrer#Beruf#teacher; private tutor
 presbyter#Priester#Latein#priest
@@ -1458,6 +1672,7 @@ puer#Knabe, Junge#Latein#boy
 puerpera#Wöchnerin, Frau im Kindbett#Latein#woman in childbed
 pupilla#Mündel, unmündige Waise (Mädchen)#Latein#ward, minor orphan (girl)
 pupillus#Mündel, unmündige Waise (Knabe)#Latein#ward, minor orphan (boy)
+Purificatio Mariae#Mariä Reinigung, Lichtmess, 2. Februar (lat.)#Datierung#Purification of Mary, Candlemas, 2 February (Latin)
 quadragesima#vierzigste; in der Kirche auch: die vierzigtägige Fastenzeit#Latein#fortieth; in church also: the forty days of Lent
 quadraginta#vierzig#Latein#forty
 Quadratrute#Flächenmaß: ein Quadrat mit einer Rute Seitenlänge#Maß und Münze#square rod
@@ -1467,6 +1682,8 @@ Quart#Flüssigkeitsmaß (preußisches Quart 1,145 Liter)#Maß und Münze#quart (
 quarta#vierte#Latein#fourth
 Quartiermeister#sorgt für Unterkunft und Verpflegung der Truppe#Beruf#quartermaster
 quasi#gleichsam, etwa#Latein#as it were, about
+Quasimodogeniti#erster Sonntag nach Ostern, Weißer Sonntag#Datierung#first Sunday after Easter, Low Sunday
+Quatember#die vier Fastenzeiten des Jahres (je Mittwoch, Freitag und Samstag nach Invocavit, nach Pfingsten, nach Kreuzerhöhung und nach Luciae); auch Zinstermine#Datierung#Ember days, four times a year (Wednesday, Friday and Saturday after the first Sunday in Lent, after Whitsun, after 14 September and after 13 December); also term days
 quattuor#vier#Latein#four
 quattuordecim#vierzehn#Latein#fourteen
 quatuor#vier#Latein#four
@@ -1475,6 +1692,7 @@ Quentchen#kleines Gewicht, ein Viertel Lot (etwa 3,5 bis 4,5 Gramm)#Maß und Mü
 qui#der, welcher#Latein#who, which (masculine)
 quindecim#fünfzehn#Latein#fifteen
 quingentesimo#fünfhundertsten (in Jahreszahlen 15..)#Latein#five hundredth (in dates 15..)
+Quinquagesimae#Sonntag Quinquagesimä, Estomihi, Sonntag vor Aschermittwoch#Datierung#Quinquagesima, the Sunday before Ash Wednesday
 quinquaginta#fünfzig#Latein#fifty
 quinque#fünf#Latein#five
 quinta#fünfte#Latein#fifth
@@ -1490,6 +1708,7 @@ Realteilung#Erbrecht, nach dem der Besitz unter alle Erben geteilt wird#Recht#pa
 Rebmann#Weinbauer (südwestdeutsch, schweizerisch)#Beruf#vine grower (South-West German, Swiss)
 Rechnungsmünze#Geldeinheit, in der gerechnet wurde, ohne dass sie als Münze geprägt sein musste#Maß und Münze#money of account, unit of reckoning not necessarily struck as a coin
 Reepschläger#Seiler (norddeutsch)#Beruf#ropemaker (North German)
+Reformationsfest#Gedenktag der Reformation (evangelisch), 31. Oktober#Datierung#Reformation Day (Protestant), 31 October
 Reformatus#reformiert, calvinistisch#Latein#Reformed, Calvinist
 regnum#Königreich#Latein#kingdom
 Reichsritter#reichsunmittelbarer Ritter, nur dem Kaiser unterstellt#Stand#imperial knight, subject only to the emperor
@@ -1499,6 +1718,8 @@ Reißen#Gliederreißen, Rheuma#Krankheit#rheumatic pains
 relicta#Hinterlassene, d. h. Witwe#Latein#the one left behind, i.e. widow
 relicta vidua#hinterlassene Witwe#Latein#surviving widow
 relictus#hinterlassen (z. B. ein hinterlassener Sohn)#Latein#left behind (e.g. a surviving son)
+Remigii#Remigiustag, 1. Oktober#Datierung#St Remigius, 1 October
+Reminiscere#zweiter Fastensonntag, 5. Sonntag vor Ostern#Datierung#second Sunday in Lent, fifth Sunday before Easter
 renata#wiedergeboren, d. h. getauft (von einem Mädchen)#Latein#reborn, i.e. baptized (of a girl)
 renatus#wiedergeboren, d. h. getauft (von einem Knaben)#Latein#reborn, i.e. baptized (of a boy)
 Rentmeister#Verwalter der Einkünfte einer Herrschaft#Beruf#receiver of rents of a lordship
@@ -1507,6 +1728,7 @@ restio#Seiler (lat.)#Beruf#ropemaker (Latin)
 Reute#Rodung, gerodetes Land (süddeutsch)#Land und Abgaben#clearing (South German)
 reverendus#ehrwürdig (Titel für Geistliche)#Latein#reverend (title of clergy)
 Revers#schriftliche Verpflichtung, Gegenschein#Recht#written undertaking, counter-deed
+Revolutionskalender#französischer Kalender von 1793 bis 1805 (Jahr I begann am 22. September 1792), auch im linksrheinischen Deutschland gebraucht#Datierung#French Republican calendar 1793 to 1805 (year I began on 22 September 1792), also used in Germany west of the Rhine
 Rezess#Vertrag, der eine Auseinandersetzung (z. B. Separation) abschließt#Land und Abgaben#agreement concluding a settlement (e.g. an enclosure)
 rheinischer Gulden#Goldmünze der rheinischen Kurfürsten; später Rechnungsgulden#Maß und Münze#Rhenish gold florin of the Rhine electors; later a guilder of account
 rheumatismus#Rheuma, Gliederreißen (lat.)#Krankheit#rheumatism (Latin)
@@ -1517,7 +1739,11 @@ Rittergut#landtagsfähiges Gut des Adels (oder später eines Bürgers) mit beson
 Rittergutsbesitzer#Besitzer eines Ritterguts#Stand#owner of a knight's estate
 Rittmeister#Führer einer Schwadron der Reiterei#Beruf#captain of cavalry
 Robot#Frondienst (österreichisch, böhmisch)#Land und Abgaben#labour service (Austrian, Bohemian)
+Rochi#Rochustag, 16. August#Datierung#St Roch, 16 August
 Rodland#gerodetes Land#Land und Abgaben#cleared land
+Rogate#fünfter Sonntag nach Ostern, vor Himmelfahrt#Datierung#fifth Sunday after Easter, Rogation Sunday
+Römerzinszahl#Indiktion: Stellung eines Jahres in einem 15-jährigen Zyklus#Datierung#indiction
+Rorate#vierter Adventssonntag; auch die Adventsmesse am frühen Morgen#Datierung#fourth Sunday of Advent; also the early morning Advent mass
 Rose#Wundrose, Rotlauf#Krankheit#erysipelas
 Rosshirt#Pferdehirt#Beruf#horse herdsman
 rotarius#Wagner (lat.)#Beruf#wheelwright (Latin)
@@ -1531,6 +1757,8 @@ Ruhr#Durchfallerkrankung mit Blut und Schleim (Dysenterie)#Krankheit#dysentery, 
 rusticus#Bauer; bäuerlich, ländlich#Latein#peasant; rustic, rural
 Rute#Längenmaß zum Feldmessen, meist 10 bis 16 Fuß (etwa 3 bis 5 m; preußische Rute 3,766 m); auch Quadratrute als Flächenmaß#Maß und Münze#rod, surveying measure of 10 to 16 feet (about 3 to 5 m); also square rod
 Saalbuch#Salbuch, Güter- und Einkünfteverzeichnis#Land und Abgaben#register of lands and revenues
+sabbato#am Samstag (lat.)#Datierung#on Saturday (Latin)
+sabbatum#Samstag, Sonnabend (lat.)#Datierung#Saturday (Latin)
 sacellum#Kapelle#Latein#chapel
 sacerdos#Priester#Latein#priest
 Säckler#Beutler; Lederhosenmacher (süddeutsch)#Beruf#leather worker, maker of leather breeches (South German)
@@ -1573,6 +1801,7 @@ Schilling#Rechnungs- und Münzeinheit, regional verschieden, meist 12 Pfennig; i
 Schindelmacher#stellt Holzschindeln her#Beruf#shingle maker
 Schinder#Abdecker, Wasenmeister#Beruf#knacker, flayer
 Schlachter#Metzger (norddeutsch)#Beruf#butcher (North German)
+Schlachtmonat#November#Datierung#November
 Schlag#Schlaganfall#Krankheit#stroke
 Schlagfluss#Schlaganfall#Krankheit#apoplexy, stroke
 Schleimfieber#Fieber mit Magen- und Darmbeschwerden, oft Bauchtyphus#Krankheit#mucous fever, often typhoid
@@ -1618,6 +1847,7 @@ scriba#Schreiber#Latein#scribe, clerk
 sculptor#Bildhauer (lat.)#Beruf#sculptor (Latin)
 scultetus#Schultheiß (lat.)#Beruf#village headman, reeve (Latin)
 se ipsum suspendit#hat sich selbst erhängt#Latein#hanged himself
+Sebastiani#Sebastianstag, 20. Januar#Datierung#St Sebastian, 20 January
 Sechser#Münze zu 6 Pfennig oder 6 Kreuzer#Maß und Münze#coin of 6 pfennig or 6 kreuzer
 Sechsling#norddeutsche Münze zu 6 Pfennig, ein halber Schilling#Maß und Münze#sechsling, North German coin of 6 pfennig, half a shilling
 secunda#zweite#Latein#second
@@ -1641,12 +1871,15 @@ separatio a thoro et mensa#Trennung von Tisch und Bett (Trennung ohne Auflösung
 Separation#Zusammenlegung der Grundstücke und Teilung des Gemeindelands (18. und 19. Jahrhundert)#Land und Abgaben#enclosure: consolidation of holdings and division of common land (18th and 19th century)
 sepelivi#ich habe begraben (der Pfarrer spricht von sich selbst)#Latein#I buried (the priest of himself)
 septem#sieben#Latein#seven
+Septembris#des September, im September (lat.)#Datierung#of September (Latin)
 septendecim#siebzehn#Latein#seventeen
 septima#siebte#Latein#seventh
 septimana#Woche#Latein#week
 septimanarum#(im Alter) von ... Wochen#Latein#of ... weeks (of age)
 septingentesimo#siebenhundertsten (in Jahreszahlen 17..)#Latein#seven hundredth (in dates 17..)
 septuagenarius#siebzigjährig#Latein#seventy years old
+Septuagesima#Sonntag Septuagesimä, 9. Sonntag vor Ostern#Datierung#Septuagesima, ninth Sunday before Easter
+Septuagesimae#Sonntag Septuagesimä, 9. Sonntag vor Ostern (dritter Sonntag vor der Fastenzeit)#Datierung#Septuagesima, ninth Sunday before Easter
 septuaginta#siebzig#Latein#seventy
 sepulta#begraben (von einer Frau oder einem Mädchen)#Latein#buried (of a woman or girl)
 sepulti#begraben (Mehrzahl)<br>die Begrabenen#Latein#buried (plural); the buried
@@ -1656,20 +1889,25 @@ sepultura honesta#ehrliches, ordentliches Begräbnis#Latein#honourable, regular 
 sepultus#begraben (von einem Mann oder Knaben)#Latein#buried (of a man or boy)
 sepultus est#ist begraben worden#Latein#was buried
 sequenti die#am folgenden Tag#Latein#on the following day
+Servatii#Servatiustag, 13. Mai#Datierung#St Servatius, 13 May
 servitor#Diener#Latein#servant
 servus#Knecht, Diener#Latein#servant, farmhand
 Sester#Getreidemaß (südwestdeutsch, schweizerisch), regional verschieden (in Baden 15 Liter)#Maß und Münze#grain measure (South-West German, Swiss), varying by region (in Baden 15 litres)
 Seuche#ansteckende Krankheit mit vielen Toten#Krankheit#epidemic
 sex#sechs#Latein#six
 sexagenarius#sechzigjährig#Latein#sixty years old
+Sexagesimae#Sonntag Sexagesimä, 8. Sonntag vor Ostern#Datierung#Sexagesima, eighth Sunday before Easter
 sexaginta#sechzig#Latein#sixty
 sexcentesimo#sechshundertsten (in Jahreszahlen 16..)#Latein#six hundredth (in dates 16..)
 sexta#sechste#Latein#sixth
 sexus#Geschlecht#Latein#sex, gender
 sic#so (genau so in der Vorlage)#Latein#thus (exactly so in the source)
+Siebenschläfer#Siebenschläfertag, 27. Juni#Datierung#Seven Sleepers, 27 June
 Siebmacher#stellt Siebe her#Beruf#sieve maker
 Sigrist#Küster (schweizerisch, südwestdeutsch)#Beruf#sexton (Swiss, South-West German)
 Silbergroschen#preußische Münze ab 1821: ein Dreißigstel Taler, 12 Pfennig#Maß und Münze#silver groschen, Prussian coin from 1821: a thirtieth of a thaler, 12 pfennig
+Silvester#letzter Tag des Jahres, 31. Dezember#Datierung#New Year's Eve, St Sylvester, 31 December
+Simonis et Judae#Simon und Judas, 28. Oktober#Datierung#SS Simon and Jude, 28 October
 Simri#Getreidemaß (württembergisch, etwa 22 Liter)#Maß und Münze#grain measure (Württemberg, about 22 litres)
 sine#ohne#Latein#without
 sine cantu#ohne Gesang (begraben)#Latein#without chant (buried)
@@ -1688,6 +1926,8 @@ Sölde#kleines Bauernanwesen, Haus mit wenig Land (süddeutsch)#Land und Abgaben
 Söldner#Kleinbauer mit Haus und wenig Land (süddeutsch, von Selde: kleines Haus)<br>auch: Soldat, Söldling#Stand#smallholder with a cottage (South German); also: mercenary soldier
 soluta#ledig, ungebunden (von einer Frau); oft von der Mutter eines unehelichen Kindes#Latein#single, unattached (of a woman); often of the mother of an illegitimate child
 solutus#ledig, ungebunden (von einem Mann)#Latein#single, unattached (of a man)
+Sonnabend#Samstag#Datierung#Saturday
+Sonntagsbuchstabe#Buchstabe A bis G, der im Kalender die Sonntage eines Jahres bezeichnet#Datierung#dominical letter, A to G, marking the Sundays of a year in the calendar
 soror#Schwester#Latein#sister
 soror germana#leibliche Schwester (von denselben Eltern)#Latein#full sister (same parents)
 soror uterina#Halbschwester von derselben Mutter#Latein#half-sister by the same mother
@@ -1733,6 +1973,7 @@ Stein#Stein<br>als Gewicht meist 20 bis 22 Pfund (besonders für Wolle und Flach
 Steinbrecher#Arbeiter im Steinbruch#Beruf#quarryman
 Steinmetz#bearbeitet Werkstein#Beruf#stonemason
 Stellmacher#Wagner: baut Wagen und Räder (norddeutsch)#Beruf#wheelwright (North German)
+Stephani#Stephanstag, 26. Dezember#Datierung#St Stephen's Day, 26 December
 Ster#Raummaß für Holz: ein Kubikmeter#Maß und Münze#stere, measure of wood: one cubic metre
 Sterbensläufte#Seuchenzeiten, Zeiten großen Sterbens#Krankheit#times of epidemic, times of great dying
 Sterbfall#Abgabe an den Herrn beim Tod eines Hörigen (oft das beste Stück Vieh oder Gewand)#Land und Abgaben#heriot, due to the lord on a bondsman's death (often the best beast or garment)
@@ -1742,6 +1983,9 @@ Stickhusten#Keuchhusten#Krankheit#whooping cough
 Stiefbruder#Sohn des Stiefvaters oder der Stiefmutter aus einer anderen Ehe, ohne gemeinsamen Elternteil#Verwandtschaft#stepbrother, with no parent in common
 Stiefschwester#Tochter des Stiefvaters oder der Stiefmutter aus einer anderen Ehe, ohne gemeinsamen Elternteil#Verwandtschaft#stepsister, with no parent in common
 Stiege#20 Stück#Maß und Münze#score, 20 pieces
+stiller Freitag#Karfreitag#Datierung#Good Friday
+stilo novo#neuen Stils, gregorianisch (lat.)#Datierung#new style, Gregorian (Latin)
+stilo vetere#alten Stils, julianisch (lat.)#Datierung#old style, Julian (Latin)
 stirps#Stamm, Abstammung, Geschlecht#Latein#stock, descent, lineage
 Strohdecker#deckt Dächer mit Stroh#Beruf#thatcher
 Strumpfstricker#strickt Strümpfe#Beruf#stocking knitter
@@ -1794,7 +2038,10 @@ testis#Zeuge (Tauf- oder Trauzeuge)#Latein#witness (at a baptism or wedding)
 tetanus#Starrkrampf (lat.)#Krankheit#tetanus (Latin)
 textor#Weber (lat.)#Beruf#weaver (Latin)
 Thaler#Taler (ältere Schreibung)#Maß und Münze#thaler (old spelling)
+Thermidor#Monat des französischen Revolutionskalenders, etwa 19. Juli bis 17. August#Datierung#month of the French Republican calendar, about 19 July to 17 August
+Thomae#Thomastag, 21. Dezember#Datierung#St Thomas, 21 December
 thorus#Bett, Ehebett; übertragen: Ehe#Latein#bed, marriage bed; figuratively: marriage
+Tiburtii#Tiburtiustag, 14. April#Datierung#St Tiburtius, 14 April
 tinctor#Färber (lat.)#Beruf#dyer (Latin)
 Tischler#Möbel- und Bautischler#Beruf#joiner, cabinetmaker
 Tobsucht#Raserei, schwere Geisteskrankheit#Krankheit#raving madness
@@ -1808,6 +2055,7 @@ Torfstecher#sticht Torf#Beruf#peat cutter
 Torschreiber#Schreiber am Stadttor, der Waren und Reisende aufschreibt und Abgaben erhebt#Beruf#gate clerk recording goods and travellers
 torus#Bett, Ehebett; übertragen: Ehe#Latein#bed, marriage bed; figuratively: marriage
 Totengräber#hebt die Gräber aus#Beruf#gravedigger
+Totensonntag#letzter Sonntag des Kirchenjahres (evangelisch, Ewigkeitssonntag), Sonntag vor dem ersten Advent#Datierung#Sunday of the Dead, last Sunday of the church year (Protestant), before the first Sunday of Advent
 tredecim#dreizehn#Latein#thirteen
 Treidler#zieht Schiffe vom Ufer aus stromaufwärts#Beruf#bow-hauler, tower of boats
 tres#drei#Latein#three
@@ -1817,6 +2065,7 @@ trigemini#Drillinge#Latein#triplets
 trigesima#dreißigste#Latein#thirtieth
 trigesima prima#einunddreißigste#Latein#thirty-first
 triginta#dreißig#Latein#thirty
+Trinitatis#Fest der Dreifaltigkeit, Sonntag nach Pfingsten; evangelisch werden die folgenden Sonntage danach gezählt#Datierung#Trinity Sunday, the Sunday after Whitsun; Protestants count the following Sundays from it
 trismus#Kinnbackenkrampf (lat.)#Krankheit#lockjaw (Latin)
 trucidatus#niedergemetzelt, ermordet#Latein#slaughtered, murdered
 tubicen#Trompeter (lat.)#Beruf#trumpeter (Latin)
@@ -1836,6 +2085,7 @@ typographus#Buchdrucker (lat.)#Beruf#printer (Latin)
 Übergabevertrag#Vertrag, mit dem ein Bauer den Hof zu Lebzeiten an einen Erben übergibt#Recht#contract by which a farmer hands over the farm to an heir in his lifetime
 Ulan#leichter Reiter mit Lanze#Beruf#uhlan, lancer
 ulcus#Geschwür (lat.)#Krankheit#ulcer (Latin)
+Ulrici#Ulrichstag, 4. Juli#Datierung#St Ulrich, 4 July
 Umgeld#Verbrauchssteuer auf Getränke (süddeutsch)#Land und Abgaben#excise on drink (South German)
 undecim#elf#Latein#eleven
 undecima#elfte#Latein#eleventh
@@ -1847,6 +2097,7 @@ Ungeld#Verbrauchssteuer, besonders auf Getränke#Land und Abgaben#excise, especi
 ungemessene Fron#Frondienst ohne festgelegten Umfang, nach Bedarf des Herrn#Land und Abgaben#unlimited labour service, as the lord needed
 unigenitus#einziger Sohn, einziges Kind#Latein#only son, only child
 unmündig#minderjährig, nicht rechtlich selbständig#Recht#under age, not legally independent
+Unschuldige Kinder#Tag der Unschuldigen Kinder, 28. Dezember#Datierung#Holy Innocents, 28 December
 Untertan#der Herrschaft eines Herrn Unterworfener#Recht#subject
 unus#eins, ein#Latein#one
 Unze#Gewicht von etwa 30 Gramm; im Apothekergewicht ein Zwölftel Pfund#Maß und Münze#ounce of about 30 grams; in apothecaries' weight a twelfth of a pound
@@ -1854,10 +2105,12 @@ unzeitig#zu früh (geboren)#Krankheit#premature (birth)
 unzeitige Geburt#Frühgeburt, Fehlgeburt#Krankheit#premature birth, miscarriage
 Unzucht#außerehelicher Beischlaf#Recht#fornication
 Urahn#früher Vorfahr; auch Urgroßvater#Verwandtschaft#remote ancestor; also great-grandfather
+Urbani#Urbanstag, 25. Mai#Datierung#St Urban, 25 May
 Urbar#Verzeichnis der Güter, Rechte und Einkünfte einer Herrschaft#Land und Abgaben#register of a lordship's lands, rights and revenues
 Urfehde#eidliches Versprechen eines Entlassenen, sich nicht zu rächen#Recht#oath not to take revenge, sworn on release
 Urkunde#schriftliches Zeugnis über einen Rechtsvorgang#Recht#deed, charter, document
 Urschlechten#Pocken, Blattern (bayerisch, österreichisch)#Krankheit#smallpox (Bavarian, Austrian)
+Ursulae#Ursulatag, 21. Oktober#Datierung#St Ursula, 21 October
 ut asserit#wie sie (er) angibt, nach ihrer (seiner) Aussage#Latein#as she (he) states
 ut dicitur#wie es heißt, angeblich#Latein#as is said, reportedly
 ut fertur#wie man sagt, angeblich#Latein#as is said, reportedly
@@ -1867,10 +2120,14 @@ uxorem#(als) Ehefrau (Akkusativ), z. B. „duxit uxorem“: nahm zur Frau#Latein
 uxoris#der Ehefrau (Genitiv)#Latein#of the wife
 vagabundus#Landstreicher, Vagabund#Latein#vagabond
 vagus#umherziehend; Landstreicher#Latein#wandering; vagrant
+Valentini#Valentinstag, 14. Februar#Datierung#St Valentine, 14 February
 variolae#Pocken, Blattern (lat.)#Krankheit#smallpox (Latin)
 Vasall#Lehnsmann#Stand#vassal
 venator#Jäger (lat.)#Beruf#hunter (Latin)
+Vendémiaire#Monat des französischen Revolutionskalenders, etwa 22. September bis 21. Oktober#Datierung#month of the French Republican calendar, about 22 September to 21 October
 venia aetatis#Volljährigkeitserklärung vor dem gesetzlichen Alter#Recht#declaration of majority before the legal age
+Ventôse#Monat des französischen Revolutionskalenders, etwa 19. Februar bis 20. März#Datierung#month of the French Republican calendar, about 19 February to 20 March
+verbesserter Kalender#Kalender der evangelischen Reichsstände ab 1700, im Wesentlichen der gregorianische#Datierung#improved calendar of the Protestant estates from 1700, essentially the Gregorian
 Vergleich#gütliche Einigung in einem Streit#Recht#settlement, compromise
 Verkoppelung#Zusammenlegung der Grundstücke, Flurbereinigung (norddeutsch)#Land und Abgaben#enclosure, consolidation of holdings (North German)
 Verlassenschaft#Nachlass (österreichisch)#Recht#estate of a deceased person (Austrian)
@@ -1878,6 +2135,7 @@ Verlöbnis#Eheversprechen, Verlobung#Recht#betrothal, promise of marriage
 vermes#Würmer (lat.)#Krankheit#worms (Latin)
 Verwalter#Gutsverwalter#Beruf#estate manager
 verwitwet#Witwer oder Witwe geworden#Verwandtschaft#widowed
+Vesper#Abendgottesdienst, Abendandacht; auch die Tageszeit am späten Nachmittag#Datierung#vespers, evening service; also the time of day in the late afternoon
 vesperi#abends#Latein#in the evening
 vespertina#abendlich, am Abend#Latein#of the evening
 Vetter#Cousin<br>älter: Onkel, besonders Bruder des Vaters; auch allgemein männlicher Verwandter#Verwandtschaft#cousin; older: uncle, especially father's brother; also male relative in general
@@ -1906,12 +2164,17 @@ vigesima septima#siebenundzwanzigste#Latein#twenty-seventh
 vigesima sexta#sechsundzwanzigste#Latein#twenty-sixth
 vigesima tertia#dreiundzwanzigste#Latein#twenty-third
 vigil#Wächter, Nachtwächter (lat.)#Beruf#watchman (Latin)
+Vigil#Vorabend, Vortag eines hohen Festes#Datierung#vigil, eve of a feast
+vigilia#Vorabend eines Festes (lat.)#Datierung#vigil, eve of a feast (Latin)
 viginti#zwanzig#Latein#twenty
 villa#Dorf; Landgut#Latein#village; country estate
 villicus#Meier, Gutsverwalter#Latein#steward, bailiff of an estate
+Vincentii#Vinzenztag, 22. Januar#Datierung#St Vincent, 22 January
 vinitor#Winzer (lat.)#Beruf#vine grower (Latin)
 virgo#Jungfrau; in Traueinträgen: ledige Frau#Latein#virgin; in marriage entries: unmarried woman, spinster
 virtuosa#tugendsam (Beiwort für Frauen)#Latein#virtuous (epithet of women)
+Visitatio Mariae#Mariä Heimsuchung, 2. Juli (lat.)#Datierung#Visitation of Mary, 2 July (Latin)
+Viti#Veitstag, 15. Juni#Datierung#St Vitus, 15 June
 vitriarius#Glaser (lat.)#Beruf#glazier (Latin)
 vitricus#Stiefvater#Latein#stepfather
 Vogt#Verwalter und Richter im Namen eines Herrn; Amtmann#Beruf#reeve, bailiff acting for a lord
@@ -1933,6 +2196,7 @@ Wagner#Stellmacher: baut Wagen und Räder#Beruf#wheelwright, cartwright
 Waise#Kind, dessen Vater oder Mutter oder beide Eltern gestorben sind#Verwandtschaft#orphan
 Walker#walkt Tuch#Beruf#fuller
 Walkmüller#walkt (verdichtet) Tuch in der Walkmühle#Beruf#fuller (at a fulling mill)
+Walpurgis#Walpurgistag, 1. Mai; Walpurgisnacht: Nacht zum 1. Mai; auch Zinstermin#Datierung#St Walburga, 1 May; Walpurgis Night: eve of 1 May; also a term day
 Wanderbuch#Ausweis des wandernden Handwerksgesellen mit den Arbeitsstellen#Recht#journeyman's travel book listing his places of work
 Wasenmeister#Abdecker: beseitigt verendetes Vieh auf dem Schindanger (Wasen); oft zugleich Scharfrichter oder dessen Gehilfe#Beruf#knacker who disposed of dead cattle; often also the executioner or his helper
 Wasserpocken#Windpocken#Krankheit#chickenpox
@@ -1946,14 +2210,18 @@ Wehmutter#Hebamme#Beruf#midwife
 Weib#Frau; Ehefrau (ohne abwertenden Sinn)#Verwandtschaft#woman; wife (not derogatory)
 weichende Erben#Geschwister des Hoferben, die abgefunden werden und den Hof verlassen#Recht#departing heirs, siblings of the farm heir who are paid off
 Weiderecht#Recht, Vieh auf bestimmtem Land weiden zu lassen#Land und Abgaben#right of pasture
+Weihnachten#Fest der Geburt Christi, 25. Dezember#Datierung#Christmas, 25 December
 Weingärtner#Weinbauer (oft auf fremdem Land)#Beruf#vine dresser
 Weinkauf#Abgabe bei Besitzwechsel oder Vertragsschluss (ursprünglich der Trunk zum Abschluss)#Land und Abgaben#fine on change of tenant or on a contract (originally the drink sealing it)
+Weinmonat#Oktober#Datierung#October
 Weinschenk#Weinwirt#Beruf#wine tavern keeper
 Weißbäcker#Bäcker von Weißbrot und feinem Gebäck aus Weizenmehl#Beruf#baker of white bread and fine pastry
 Weißbinder#Anstreicher, Tüncher (hessisch); regional auch Böttcher#Beruf#whitewasher (Hessian); in some regions also cooper
+Weißer Sonntag#erster Sonntag nach Ostern, Quasimodogeniti#Datierung#Low Sunday, first Sunday after Easter
 Weißgerber#gerbt mit Alaun feines, helles Leder#Beruf#tawer (alum tanning of fine leather)
 Werkschuh#Fuß als Längenmaß der Bauhandwerker#Maß und Münze#builder's foot
 Widerlage#Gegengabe des Mannes zur Mitgift der Frau (bayerisch, österreichisch)#Recht#husband's counter-gift to the wife's dowry (Bavarian, Austrian)
+Wintermonat#meist November, regional auch Dezember oder Januar#Datierung#mostly November, in some regions December or January
 Winzer#Weinbauer#Beruf#vine grower
 Wirt#Gastwirt, Schankwirt#Beruf#innkeeper, publican
 Wispel#großes Getreidemaß (norddeutsch), in Preußen 24 Scheffel (etwa 1.320 Liter)#Maß und Münze#large grain measure (North German), in Prussia 24 bushels (about 1,320 litres)
@@ -1972,14 +2240,19 @@ wohledel#Titel für angesehene Bürgerliche#Stand#title of notable commoners
 wohlehrwürdig#Titel für Geistliche#Stand#title of clergy
 wohlgeboren#Titel für Bürgerliche in höheren Stellungen#Stand#title of commoners in higher positions
 wohlweise#Ehrenbeiwort für Ratsherren#Stand#most wise (honorific of councillors)
+Wolfgangi#Wolfgangstag, 31. Oktober#Datierung#St Wolfgang, 31 October
 Wollkämmer#kämmt Wolle für das Spinnen#Beruf#wool comber
 Wollweber#webt Wollstoffe#Beruf#wool weaver
+Wonnemonat#Mai#Datierung#May
 Wundarzt#Chirurg ohne Universitätsstudium, handwerklich ausgebildet#Beruf#surgeon trained as a craftsman, not at a university
 Wundfieber#Fieber nach einer Verletzung (Wundinfektion)#Krankheit#wound fever
 Würmer#Wurmbefall (als Todesursache bei Kindern häufig genannt)#Krankheit#worms (often named as a cause of death in children)
 Wurmfieber#Fieber, das man Würmern zuschrieb#Krankheit#worm fever, fever put down to worms
 wüst#verlassen, unbebaut (z. B. ein wüster Hof)#Land und Abgaben#deserted, untilled (e.g. an abandoned farm)
 Wüstung#aufgegebene, verlassene Siedlung oder Flur#Land und Abgaben#deserted settlement or field
+Xber#Dezember (X = 10 = decem)#Datierung#December (X = 10 = decem)
+Xbr.#Dezember (Abkürzung, X = 10 = decem)#Datierung#December (abbreviation, X = 10 = decem)
+Xbris#Decembris: im Dezember (X = 10 = decem)#Datierung#of December (X = 10 = decem)
 Zahnen#Durchbruch der Zähne; als Todesursache bei Kleinkindern: Fieber und Krämpfe während des Zahnens#Krankheit#teething; as a cause of death in small children: fever and convulsions while teething
 Zahnkrämpfe#Krämpfe bei Kleinkindern während des Zahnens#Krankheit#convulsions while teething
 Zehnt#Abgabe des zehnten Teils des Ertrags an Kirche oder Herrn#Land und Abgaben#tithe, tenth of the yield due to church or lord
@@ -1993,12 +2266,14 @@ Zeugmacher#webt leichte Wollstoffe#Beruf#weaver of light woollen stuffs
 Zeugschmied#schmiedet Werkzeuge#Beruf#toolsmith
 Ziegler#stellt Ziegel her; Betreiber einer Ziegelei#Beruf#brick and tile maker
 Ziehkind#Pflegekind#Verwandtschaft#foster child
+Ziel#Zahlungstermin, Frist#Datierung#term day, date of payment
 Zimmermann#Bauhandwerker für Holzbauten und Dachstühle#Beruf#carpenter
 Zinngießer#gießt Geschirr aus Zinn#Beruf#pewterer
 Zins#Abgabe für die Nutzung von Land oder Haus, in Geld oder Naturalien#Land und Abgaben#rent, due for land or house, in money or kind
 Zinsbauer#Bauer, der dem Grundherrn Zins zahlt#Stand#farmer paying quit-rent to the lord
 Zinsbuch#Verzeichnis der Zinspflichtigen und ihrer Abgaben#Land und Abgaben#rent roll
 Zinshuhn#Huhn als jährliche Abgabe an den Herrn#Land und Abgaben#hen given as yearly due to the lord
+Zinstag#Dienstag (alemannisch, schweizerisch)#Datierung#Tuesday (Alemannic, Swiss)
 Zoll#Längenmaß, meist ein Zwölftel Fuß (etwa 2,4 bis 2,9 cm)<br>auch: Abgabe auf Waren an Grenzen, Brücken und Straßen#Maß und Münze#inch, mostly a twelfth of a foot (about 2.4 to 2.9 cm); also: toll, duty on goods
 Zöllner#erhebt Zoll#Beruf#toll collector
 Zuckerbäcker#Konditor#Beruf#confectioner
