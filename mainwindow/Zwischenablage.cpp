@@ -6,6 +6,22 @@
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QMimeData>
+#include <QValidator>
+
+namespace {
+
+// Gives the field a new text as one edit of its own, so that its undo takes it back. Like
+// setting the text, it does not ask the field's validator.
+void ersetze(QLineEdit *feld, const QString &neu)
+{
+    const QValidator *pruefer = feld->validator();
+    feld->setValidator(nullptr);
+    feld->selectAll();
+    feld->insert(neu);
+    feld->setValidator(pruefer);
+}
+
+} // namespace
 
 bool zeilenBefehl(QLineEdit *feld, QChar taste, Melder &melder, const QString &leerHinweis,
                   const std::function<QString(QString &)> &pruefe)
@@ -20,7 +36,8 @@ bool zeilenBefehl(QLineEdit *feld, QChar taste, Melder &melder, const QString &l
         return true;
     case u'x':
         ablage->setText(auswahl);
-        feld->setText(text.left(p) + text.mid(p + auswahl.size()));
+        if (!auswahl.isEmpty())
+            ersetze(feld, text.left(p) + text.mid(p + auswahl.size()));
         feld->setCursorPosition(p);
         return true;
     case u'c':
@@ -38,7 +55,7 @@ bool zeilenBefehl(QLineEdit *feld, QChar taste, Melder &melder, const QString &l
                 return true;
             }
         }
-        feld->setText(text.left(p) + neu + text.mid(p + auswahl.size()));
+        ersetze(feld, text.left(p) + neu + text.mid(p + auswahl.size()));
         feld->setSelection(p, int(neu.size()));
         return true;
     }
