@@ -7,6 +7,8 @@
 #include <QMimeData>
 #include <QTextDocument>
 
+using namespace Qt::StringLiterals;
+
 EintragEditor::EintragEditor(QWidget *parent) : QTextEdit(parent)
 {
     setAcceptRichText(false);
@@ -14,13 +16,42 @@ EintragEditor::EintragEditor(QWidget *parent) : QTextEdit(parent)
     setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setLineWrapMode(WidgetWidth);
+    auswahlNurMitFokus();
+}
+
+// Without the focus the editor draws its selection in the inactive colours: they are made
+// those of unselected text, so the selection is kept but not shown.
+void EintragEditor::auswahlNurMitFokus()
+{
+    QPalette p = palette();
+    p.setBrush(QPalette::Inactive, QPalette::Highlight, Qt::transparent);
+    p.setBrush(QPalette::Inactive, QPalette::HighlightedText, p.brush(QPalette::Inactive, QPalette::Text));
+    setPalette(p);
+}
+
+void EintragEditor::changeEvent(QEvent *event)
+{
+    QTextEdit::changeEvent(event);
+    // A new palette from the application or the style gets the same treatment.
+    if (event->type() == QEvent::PaletteChange
+        && palette().brush(QPalette::Inactive, QPalette::Highlight) != QBrush(Qt::transparent))
+        auswahlNurMitFokus();
+}
+
+QString EintragEditor::mitLF(QString text)
+{
+    text.replace(u"\r\n"_s, u"\n"_s);
+    for (QChar &c : text) {
+        if (c == u'\r' || c == QChar::LineSeparator || c == QChar::ParagraphSeparator)
+            c = u'\n';
+    }
+    return text;
 }
 
 QString EintragEditor::text() const
 {
-    QString t = document()->toRawText();
-    t.replace(QChar::ParagraphSeparator, u'\n');
-    return t;
+    // Between blocks the raw text holds U+2029; a line separator may come from outside.
+    return mitLF(document()->toRawText());
 }
 
 void EintragEditor::keyPressEvent(QKeyEvent *event)
@@ -30,6 +61,15 @@ void EintragEditor::keyPressEvent(QKeyEvent *event)
         event->accept();
         if (m_ablehnung)
             m_ablehnung(problem);
+        return;
+    }
+    // Shift+Return would insert a line separator; a meaning knows one line break only.
+    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)
+        && event->modifiers().testFlag(Qt::ShiftModifier)) {
+        QKeyEvent ohneUmschalt(event->type(), event->key(), event->modifiers() & ~Qt::ShiftModifier, event->text(),
+                               event->isAutoRepeat(), ushort(event->count()));
+        QTextEdit::keyPressEvent(&ohneUmschalt);
+        event->setAccepted(ohneUmschalt.isAccepted());
         return;
     }
     QTextEdit::keyPressEvent(event);
@@ -56,11 +96,12 @@ void EintragEditor::insertFromMimeData(const QMimeData *source)
 {
     if (!source->hasText())
         return;
-    const QString problem = Zellentext::problem(source->text(), 1);
+    const QString text = mitLF(source->text());
+    const QString problem = Zellentext::problem(text, 1);
     if (!problem.isEmpty()) {
         if (m_ablehnung)
             m_ablehnung(problem);
         return;
     }
-    textCursor().insertText(source->text());
+    textCursor().insertText(text);
 }

@@ -18,6 +18,10 @@ public:
     // non-breaking spaces, so showing a meaning never changes it.
     [[nodiscard]] QString text() const;
 
+    // The text with every line or paragraph separator (CR LF, CR, U+2028, U+2029) as LF,
+    // the one line break a meaning holds.
+    [[nodiscard]] static QString mitLF(QString text);
+
     void setzeAblehnung(std::function<void(const QString &)> f) { m_ablehnung = std::move(f); }
 
 signals:
@@ -27,9 +31,12 @@ signals:
 protected:
     void keyPressEvent(QKeyEvent *event) override;
     void focusOutEvent(QFocusEvent *event) override;
+    void changeEvent(QEvent *event) override;
     bool canInsertFromMimeData(const QMimeData *source) const override;
     void insertFromMimeData(const QMimeData *source) override;
 
 private:
+    void auswahlNurMitFokus();
+
     std::function<void(const QString &)> m_ablehnung;
 };

@@ -67,6 +67,55 @@ private:
     QList<QPointer<QWidget>> m_verborgen;
 };
 
+// Counts the dialogs that are open, for the timer, which waits while a handler shows one.
+class GezaehlteDialoge final : public Dialoge
+{
+public:
+    GezaehlteDialoge(std::unique_ptr<Dialoge> dialoge, int &offen) : m_dialoge(std::move(dialoge)), m_offen(offen) {}
+
+    void hinweis(QWidget *parent, const QString &text) override
+    {
+        const Offen o(m_offen);
+        m_dialoge->hinweis(parent, text);
+    }
+    void fehlerbericht(QWidget *parent, const QString &meldung) override
+    {
+        const Offen o(m_offen);
+        m_dialoge->fehlerbericht(parent, meldung);
+    }
+    Antwort speicherfrage(QWidget *parent) override
+    {
+        const Offen o(m_offen);
+        return m_dialoge->speicherfrage(parent);
+    }
+    QString dateiOeffnen(QWidget *parent, const QString &titel, const QString &ordner, const QString &filter) override
+    {
+        const Offen o(m_offen);
+        return m_dialoge->dateiOeffnen(parent, titel, ordner, filter);
+    }
+    QString dateiSichern(QWidget *parent, const QString &vorschlag, const QString &filter) override
+    {
+        const Offen o(m_offen);
+        return m_dialoge->dateiSichern(parent, vorschlag, filter);
+    }
+
+private:
+    class Offen
+    {
+    public:
+        explicit Offen(int &n) : m_n(n) { ++m_n; }
+        ~Offen() { --m_n; }
+        Offen(const Offen &) = delete;
+        Offen &operator=(const Offen &) = delete;
+
+    private:
+        int &m_n;
+    };
+
+    std::unique_ptr<Dialoge> m_dialoge;
+    int &m_offen;
+};
+
 // The key as the clipboard functions know it: the letter, or 28 and 29 for the arrows.
 QString tastentext(const QKeyEvent *event)
 {
@@ -88,6 +137,7 @@ Lexikon::Lexikon(const QString &programmOrdner, std::unique_ptr<Dialoge> dialoge
     : QMainWindow(parent), m_dialoge(dialoge ? std::move(dialoge) : std::make_unique<QtDialoge>()),
       m_tabelle(new LexikonTabelle(this))
 {
+    m_dialoge = std::make_unique<GezaehlteDialoge>(std::move(m_dialoge), m_dialogeOffen);
     Layout();
 
     connect(m_ListBox1->selectionModel(), &QItemSelectionModel::selectionChanged, this, &Lexikon::ListBox1_Change);
@@ -170,6 +220,7 @@ void Lexikon::Fehlerbehandlung(const QString &routineName, std::exception_ptr fa
 
 void Lexikon::closeEvent(QCloseEvent *event)
 {
+    zelleUebernehmen();
     if (Event_CancelClose())
         event->accept();
     else
@@ -259,6 +310,9 @@ void Lexikon::zeigeZeilenzahl()
 
 void Lexikon::Timer1_Action()
 {
+    // A tick never runs inside a handler: while one shows a modal dialog, the tick waits.
+    if (m_dialogeOffen > 0)
+        return;
     try {
         const bool alt = Plattform::altGedrueckt();
         if (alt && m_PushButton1->text() != u"Lexikon hinzu"_s) {
@@ -309,7 +363,7 @@ bool Lexikon::Clipboardfunktionen(const QString &key, EintragEditor *textArea, Q
                     hinweis(u"Kein Text zum Einfügen verfügbar."_s);
                     return true;
                 }
-                const QString neu = ablage->text();
+                const QString neu = EintragEditor::mitLF(ablage->text());
                 if (const QString problem = Zellentext::problem(neu, 1); !problem.isEmpty()) {
                     hinweis(problem);
                     return true;

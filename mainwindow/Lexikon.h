@@ -136,10 +136,16 @@ private:
     void sortiertSichern(const QString &routine);
     QString waehleDatei();
     void editorFuellen(qint64 row);
+    // Makes a row the current and only selected one, shown by the label and the editor.
+    void zeileBearbeiten(qint64 row, qint64 column);
+    // An open cell editor writes its text into its cell and closes, before a command
+    // reads or replaces the table.
+    void zelleUebernehmen();
     bool steuertasteImZelleneditor(QLineEdit *editor, int column, const QString &key);
     void zellenEditorErstellt(QLineEdit *editor, const QModelIndex &index);
 
     std::unique_ptr<Dialoge> m_dialoge;
+    int m_dialogeOffen = 0; // modal dialogs that a handler has open
     LexikonTabelle *m_tabelle;
     Anker *m_anker = nullptr;
     Kalender *m_kalender = nullptr;

@@ -75,6 +75,7 @@ void Lexikon::ListBox1_Change()
 
 void Lexikon::ListBox1_HeaderPressed(int column)
 {
+    zelleUebernehmen();
     m_Sortierspalte = column;
     QHeaderView *kopf = m_ListBox1->horizontalHeader();
     // Pressing the same heading again reverses the direction.
@@ -102,15 +103,36 @@ void Lexikon::ListBox1_DoubleClick()
         || m_CellRow >= m_tabelle->rowCount())
         return;
     const QModelIndex zelle = m_tabelle->index(int(m_CellRow), int(m_CellColumn));
+    zeileBearbeiten(m_CellRow, m_CellColumn);
     m_ListBox1->scrollTo(zelle);
     m_ListBox1->edit(zelle);
 }
 
+void Lexikon::zeileBearbeiten(qint64 row, qint64 column)
+{
+    if (m_ListBox1->anzahlAusgewaehlte() != 1 || m_ListBox1->ersteAusgewaehlte() != row)
+        m_ListBox1->waehleZeile(row);
+    if (editorZeile() != row) {
+        m_Label3->setText(m_tabelle->cell(row, Eintrag::Begriff).toString());
+        editorFuellen(row);
+        m_EditField2->setEnabled(true);
+    }
+    m_ListBox1->selectionModel()->setCurrentIndex(m_tabelle->index(int(row), int(column)),
+                                                  QItemSelectionModel::NoUpdate);
+    m_CellRow = row;
+    m_CellColumn = column;
+}
+
+void Lexikon::zelleUebernehmen()
+{
+    m_ListBox1->zelleUebernehmen();
+}
+
+// The label and the editor show the row whose cell was edited.
 void Lexikon::ListBox1_CellTextChange(int row, int column)
 {
-    if (column == Eintrag::Begriff)
-        m_Label3->setText(m_tabelle->cell(row, Eintrag::Begriff).toString());
-    else if (column == Eintrag::Deutsch)
+    m_Label3->setText(m_tabelle->cell(row, Eintrag::Begriff).toString());
+    if (column == Eintrag::Deutsch || editorZeile() != row)
         editorFuellen(row);
     m_LexChanged = true;
 }
@@ -131,7 +153,7 @@ bool Lexikon::steuertasteImZelleneditor(QLineEdit *editor, int column, const QSt
         erledigt = zeilenBefehl(editor, k, *this, u"Kein Text verfügbar"_s, [column](QString &neu) {
             const QString problem = Zellentext::problem(neu, column);
             // A meaning keeps its line breaks as LF, as the entry editor writes them.
-            neu.replace(u"\r\n"_s, u"\n"_s).replace(u'\r', u'\n');
+            neu = EintragEditor::mitLF(neu);
             return problem;
         });
     } catch (...) {
@@ -199,9 +221,11 @@ void Lexikon::ErsteZeileHervorheben()
 {
     m_hervorheben = true;
     try {
+        // Only the first line is bold: bold typed or carried elsewhere goes.
         QTextCursor c(m_EditField2->document());
         QTextCharFormat groesse;
         groesse.setProperty(QTextFormat::FontPixelSize, 13);
+        groesse.setFontWeight(QFont::Normal);
         c.select(QTextCursor::Document);
         c.mergeCharFormat(groesse);
         // The first line ends at the first line break: the first block of the document.
@@ -222,6 +246,7 @@ void Lexikon::ErsteZeileHervorheben()
 
 void Lexikon::EditField1_TextChange()
 {
+    zelleUebernehmen();
     const QString text = m_EditField1->text();
     QString code;
     try {
@@ -250,6 +275,7 @@ void Lexikon::Find(const QString &text, qint64 column)
 
 void Lexikon::SuchenButton_Action()
 {
+    zelleUebernehmen();
     try {
         const qint64 last = m_tabelle->lastRow();
         qint64 i = m_Suchstart;
@@ -276,15 +302,21 @@ void Lexikon::SuchenButton_Action()
 
 void Lexikon::neu_Action()
 {
+    zelleUebernehmen();
     m_tabelle->appendRow(QString());
-    const QModelIndex begriff = m_tabelle->index(int(m_tabelle->lastRow()), 0);
-    m_ListBox1->scrollTo(begriff);
+    const qint64 zeile = m_tabelle->lastRow();
+    const QModelIndex begriff = m_tabelle->index(int(zeile), 0);
+    // The new row is the one being edited: Tab moves on within it, and the label and the
+    // editor show it.
+    zeileBearbeiten(zeile, Eintrag::Begriff);
+    m_ListBox1->zeigeGanz(begriff);
     m_ListBox1->edit(begriff);
     m_LexChanged = true;
 }
 
 void Lexikon::loeschen_Action()
 {
+    zelleUebernehmen();
     try {
         // All selected rows go in one pass, however many there are.
         m_tabelle->entferneBereiche(m_ListBox1->ausgewaehlteBereiche());
@@ -323,6 +355,7 @@ void Lexikon::contextMenuEvent(QContextMenuEvent *event)
 
 void Lexikon::ContextualMenuAction(const QString &eintrag)
 {
+    zelleUebernehmen();
     try {
         if (eintrag == NaechsterDoppelterText)
             NaechsterDoppelterBegriff();

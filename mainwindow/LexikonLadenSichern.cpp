@@ -40,6 +40,7 @@ void Lexikon::LexikonHinzu()
 void Lexikon::leseDatei(bool hinzu, const QString &zurueck)
 {
     const QString routine = hinzu ? u"Lexikon/LexikonHinzu"_s : u"Lexikon/LexikonLaden"_s;
+    zelleUebernehmen();
     try {
         if (m_LexikonDatei.isEmpty())
             m_LexikonDatei = waehleDatei();
@@ -162,6 +163,7 @@ void Lexikon::_fileLexikonsichernals_Action()
 // was written: after a cancelled dialog or a failure, closing still asks.
 void Lexikon::sortiertSichern(const QString &routine)
 {
+    zelleUebernehmen();
     try {
         sortiere(Eintrag::Begriff);
         if (LexikonSichern())
@@ -173,6 +175,7 @@ void Lexikon::sortiertSichern(const QString &routine)
 
 void Lexikon::sichern_Action()
 {
+    zelleUebernehmen();
     try {
         if (m_sichern->text() != u"Lexikon sichern"_s)
             m_LexikonDatei.clear();

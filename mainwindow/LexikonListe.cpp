@@ -1,5 +1,7 @@
 #include "mainwindow/LexikonListe.h"
 
+#include "mainwindow/EintragEditor.h"
+
 #include <QDrag>
 #include <QDropEvent>
 #include <QHeaderView>
@@ -7,6 +9,7 @@
 #include <QLineEdit>
 #include <QMimeData>
 #include <QPainter>
+#include <QResizeEvent>
 #include <QScrollBar>
 
 #include <algorithm>
@@ -48,6 +51,11 @@ void ListenDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option
     // A thin solid line between the columns, none between the rows.
     painter->setPen(Spaltenlinie);
     painter->drawLine(option.rect.topRight(), option.rect.bottomRight());
+    // The current cell of the focused list is outlined.
+    if (option.state.testFlag(QStyle::State_HasFocus)) {
+        painter->setPen(textfarbe(selected, highlight));
+        painter->drawRect(option.rect.adjusted(0, 0, -1, -1));
+    }
     painter->restore();
 }
 
@@ -55,17 +63,30 @@ QWidget *ListenDelegate::createEditor(QWidget *parent, const QStyleOptionViewIte
                                       const QModelIndex &index) const
 {
     auto *editor = qobject_cast<QLineEdit *>(QStyledItemDelegate::createEditor(parent, option, index));
-    if (editor)
+    if (editor) {
+        m_offen = editor;
         emit editorErstellt(editor, index);
+    }
     return editor;
+}
+
+void ListenDelegate::destroyEditor(QWidget *editor, const QModelIndex &index) const
+{
+    if (editor == m_offen)
+        m_offen = nullptr;
+    QStyledItemDelegate::destroyEditor(editor, index);
 }
 
 void ListenDelegate::setModelData(QWidget *editor, QAbstractItemModel *model, const QModelIndex &index) const
 {
     auto *zeile = qobject_cast<QLineEdit *>(editor);
-    if (!zeile || zeile->text() == index.data(Qt::EditRole).toString())
+    if (!zeile)
         return;
-    model->setData(index, zeile->text(), Qt::EditRole);
+    // Whatever way a line break came in, a meaning holds it as LF.
+    const QString text = index.column() == Eintrag::Deutsch ? EintragEditor::mitLF(zeile->text()) : zeile->text();
+    if (text == index.data(Qt::EditRole).toString())
+        return;
+    model->setData(index, text, Qt::EditRole);
     emit zelleGeaendert(index.row(), index.column());
 }
 
@@ -87,6 +108,8 @@ LexikonListe::LexikonListe(QWidget *parent) : QTableView(parent), m_delegate(new
     setDefaultDropAction(Qt::MoveAction);
     setDropIndicatorShown(true);
     setDragDropOverwriteMode(false);
+    // Tab moves the focus on to the next control; within an open cell it moves to the next cell.
+    setTabKeyNavigation(false);
 
     verticalHeader()->hide();
     verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
@@ -97,6 +120,17 @@ LexikonListe::LexikonListe(QWidget *parent) : QTableView(parent), m_delegate(new
     horizontalHeader()->setSortIndicatorShown(true);
     horizontalHeader()->setSortIndicator(-1, Qt::AscendingOrder);
     horizontalHeader()->setStretchLastSection(false);
+
+    // A column the user resizes keeps its new share of the width.
+    connect(horizontalHeader(), &QHeaderView::sectionResized, this, [this](int column, int, int breite) {
+        const int innen = width() - 2 * frameWidth();
+        if (m_breitenSetzen || innen <= 0 || column >= m_prozente.size())
+            return;
+        m_prozente[column] = 100.0 * breite / innen;
+    });
+    // The user scrolling takes over from a row to be shown.
+    for (QScrollBar *leiste : {verticalScrollBar(), horizontalScrollBar()})
+        connect(leiste, &QAbstractSlider::actionTriggered, this, [this] { m_ganzZeigen = QPersistentModelIndex(); });
 }
 
 LexikonTabelle *LexikonListe::tabelle() const
@@ -163,13 +197,66 @@ void LexikonListe::verschiebeAusgewaehlteNach(qint64 ziel)
 
 void LexikonListe::setzeSpaltenbreiten(const QString &prozente)
 {
+    m_prozente.clear();
+    for (const QStringView teil : QStringView(prozente).split(u','))
+        m_prozente << teil.trimmed().chopped(1).toDouble();
+    spaltenbreitenAnwenden();
+}
+
+void LexikonListe::spaltenbreitenAnwenden()
+{
     // The inner width is known from the list's own size, also before it is first shown.
     const int innen = width() - 2 * frameWidth();
-    const auto teile = QStringView(prozente).split(u',');
-    for (int c = 0; c < teile.size(); ++c) {
-        const int prozent = teile[c].trimmed().chopped(1).toInt();
-        setColumnWidth(c, innen * prozent / 100);
+    m_breitenSetzen = true;
+    for (int c = 0; c < m_prozente.size(); ++c)
+        setColumnWidth(c, int(innen * m_prozente[c] / 100));
+    m_breitenSetzen = false;
+}
+
+void LexikonListe::resizeEvent(QResizeEvent *event)
+{
+    QTableView::resizeEvent(event);
+    spaltenbreitenAnwenden();
+}
+
+void LexikonListe::zelleUebernehmen()
+{
+    QLineEdit *editor = m_delegate->offenerEditor();
+    if (!editor)
+        return;
+    commitData(editor);
+    closeEditor(editor, QAbstractItemDelegate::NoHint);
+}
+
+void LexikonListe::zeigeGanz(const QModelIndex &index)
+{
+    m_ganzZeigen = index;
+    scrollTo(index);
+}
+
+void LexikonListe::updateGeometries()
+{
+    QTableView::updateGeometries();
+    if (m_ganzZeigen.isValid())
+        scrollTo(m_ganzZeigen);
+}
+
+void LexikonListe::closeEditor(QWidget *editor, QAbstractItemDelegate::EndEditHint hint)
+{
+    m_ganzZeigen = QPersistentModelIndex();
+    QTableView::closeEditor(editor, hint);
+}
+
+bool LexikonListe::event(QEvent *event)
+{
+    const bool erledigt = QTableView::event(event);
+    // The focused list shows it with a frame in the highlight colour.
+    if (event->type() == QEvent::Paint && hasFocus()) {
+        QPainter p(this);
+        p.setPen(palette().color(QPalette::Active, QPalette::Highlight));
+        p.drawRect(rect().adjusted(0, 0, -1, -1));
     }
+    return erledigt;
 }
 
 void LexikonListe::mousePressEvent(QMouseEvent *event)

@@ -2,10 +2,11 @@
 
 #include "lexicon/LexikonTabelle.h"
 
+#include <QLineEdit>
+#include <QPersistentModelIndex>
+#include <QPointer>
 #include <QStyledItemDelegate>
 #include <QTableView>
-
-class QLineEdit;
 
 // The painting and in-place editing of the list's cells.
 class ListenDelegate final : public QStyledItemDelegate
@@ -26,12 +27,19 @@ public:
     void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override;
     QWidget *createEditor(QWidget *parent, const QStyleOptionViewItem &option, const QModelIndex &index) const override;
     void setModelData(QWidget *editor, QAbstractItemModel *model, const QModelIndex &index) const override;
+    void destroyEditor(QWidget *editor, const QModelIndex &index) const override;
+
+    // The cell editor that is open, or none.
+    [[nodiscard]] QLineEdit *offenerEditor() const { return m_offen; }
 
 signals:
     // A cell editor was created; the window hooks its keys.
     void editorErstellt(QLineEdit *editor, const QModelIndex &index) const;
     // The text of a cell was changed by in-place editing.
     void zelleGeaendert(int row, int column) const;
+
+private:
+    mutable QPointer<QLineEdit> m_offen;
 };
 
 // ListBox1: the four-column list of the lexicon. Rows can be dragged to another place
@@ -61,8 +69,14 @@ public:
     // end below the last row.
     [[nodiscard]] qint64 ablageZeile(QPoint position) const;
 
-    // Column widths in percent of the list's inner width.
+    // Column widths in percent of the list's inner width; they follow the list's width.
     void setzeSpaltenbreiten(const QString &prozente);
+
+    // Writes the text of an open cell editor into its cell and closes the editor.
+    void zelleUebernehmen();
+    // Scrolls a row fully into view, also once the list has laid out rows just added
+    // and shown or hidden its scroll bars; until the user scrolls or the cell closes.
+    void zeigeGanz(const QModelIndex &index);
 
 signals:
     void zelleGeklickt(int row, int column);
@@ -73,7 +87,16 @@ protected:
     void dragEnterEvent(QDragEnterEvent *event) override;
     void dragMoveEvent(QDragMoveEvent *event) override;
     void dropEvent(QDropEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    void updateGeometries() override;
+    void closeEditor(QWidget *editor, QAbstractItemDelegate::EndEditHint hint) override;
+    bool event(QEvent *event) override;
 
 private:
+    void spaltenbreitenAnwenden();
+
     ListenDelegate *m_delegate;
+    QList<double> m_prozente;
+    bool m_breitenSetzen = false;
+    QPersistentModelIndex m_ganzZeigen;
 };

@@ -145,6 +145,27 @@ inline QLineEdit *zelleOeffnen(LexikonListe *liste, int row, int column)
     return qobject_cast<QLineEdit *>(liste->indexWidget(liste->model()->index(row, column)));
 }
 
+// A key pressed on the window as the keyboard delivers it: shortcuts first, then the
+// control that has the focus.
+inline void taste(const Fenster &f, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+{
+    QTest::keyClick(f.w->windowHandle(), key, modifiers);
+}
+
+// Text typed on the window, one key a character.
+inline void tippe(const Fenster &f, const QString &text)
+{
+    for (const QChar c : text)
+        QTest::keyClick(f.w->windowHandle(), c.toLatin1());
+}
+
+// The name of the control that has the keyboard focus.
+inline QString fokus()
+{
+    const QWidget *w = QApplication::focusWidget();
+    return w ? w->objectName() : QString();
+}
+
 // Puts text on the clipboard; a null text empties it.
 inline void ablage(const QString &text)
 {
