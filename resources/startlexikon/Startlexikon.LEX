@@ -13,7 +13,9 @@ Stammgeflecht - Lexikondatei
 9bris#Novembris: im November (9 = novem; nicht September!)#Datierung#of November (9 = novem; not September!)
 abavia#Ururgroßmutter#Latein#great-great-grandmother
 abavus#Ururgroßvater#Latein#great-great-grandfather
+Abdankung#Leichenrede, Trauerfeier (schweizerisch, süddeutsch)#Kirche#funeral oration, funeral service (Swiss, South German)
 Abdecker#Beseitiger und Verwerter verendeter Tiere (Haut, Knochen, Fett); oft zugleich Henkersknecht; galt als unehrlich#Beruf#knacker, renderer of dead animals
+Abendmahl#Sakrament von Brot und Wein (evangelisch)#Kirche#Lord's Supper, holy communion (Protestant)
 Abfindung#Erbteil, mit dem die Geschwister des Hoferben abgefunden werden#Recht#settlement paid to the heir's siblings
 Ablösung#Loskauf von Grundlasten und Diensten durch Geld oder Land (19. Jahrhundert)#Land und Abgaben#redemption of feudal dues and services by money or land (19th century)
 ablutus#abgewaschen; in Kirchenbüchern: getauft#Latein#washed; in parish registers: baptized
@@ -30,6 +32,7 @@ Ackerknecht#Knecht für die Feldarbeit#Beruf#farmhand for field work
 Ackermann#Bauer mit eigenem Gespann, Vollbauer (mitteldeutsch)#Stand#farmer with his own team, full farmer (Central German)
 ad sepulturam#zum Begräbnis#Latein#to the burial
 adhuc#noch#Latein#still
+Adjunkt#beigeordneter Gehilfe eines Pfarrers (oft sein Nachfolger)#Kirche#assistant to a pastor (often his successor)
 admodum reverendus#hochwürdig (Titel für Geistliche)#Latein#very reverend (title of clergy)
 adolescens#junger Mann, Jüngling#Latein#youth, young man
 Adoption#Annahme an Kindes statt#Recht#adoption
@@ -70,10 +73,12 @@ Allerheiligen#Fest aller Heiligen, 1. November#Datierung#All Saints, 1 November
 Allerseelen#Gedenktag aller Verstorbenen, 2. November#Datierung#All Souls, 2 November
 Allmende#Gemeindeland zur gemeinsamen Nutzung (Weide, Wald)#Land und Abgaben#common land used jointly (pasture, woodland)
 Allod#freies Eigentum, nicht von einem Herrn zu Lehen#Land und Abgaben#allodial land, freehold not held of a lord
+Almosenpfleger#Verwalter der Armenkasse#Kirche#overseer of the poor fund
 alten Stils#nach dem julianischen Kalender datiert#Datierung#old style, dated by the Julian calendar
 Altenteil#Wohnung, Land und Naturalien, die sich ein Bauer bei der Hofübergabe für sein Alter vorbehält#Recht#reserved portion: dwelling, land and goods a farmer keeps for his old age when handing over the farm
 Altenteiler#Altbauer, der vom Altenteil lebt#Stand#retired farmer living on his reserved portion
 Altersschwäche#Tod aus Alter und Kräfteverfall ohne bestimmte Krankheit#Krankheit#old age, death from age and decline without a specific illness
+Altlutheraner#Lutheraner, die die preußische Union ablehnten (ab etwa 1830)#Kirche#Old Lutherans, who rejected the Prussian Union (from about 1830)
 Altmutter#Großmutter; Vorfahrin#Verwandtschaft#grandmother; ancestress
 Altsitzer#Altbauer, der den Hof übergeben hat und vom Altenteil lebt#Stand#retired farmer living on his reserved portion
 Altvater#Großvater; Vorfahr, Stammvater#Verwandtschaft#grandfather; ancestor, patriarch
@@ -135,6 +140,7 @@ Aszendenten#Vorfahren, Verwandte in aufsteigender Linie#Verwandtschaft#ascendant
 atavus#Vater des Ururgroßvaters; allgemein: Ahn, Vorfahr#Latein#father of a great-great-grandfather; generally: ancestor
 atque#und#Latein#and
 atrophia#Abzehrung, besonders bei Kindern (lat.)#Krankheit#atrophy, wasting, especially in children (Latin)
+Aufgebot#öffentliche Bekanntgabe einer beabsichtigten Ehe, meist an drei Sonntagen, damit Ehehindernisse gemeldet werden können#Kirche#banns, public notice of an intended marriage, mostly on three Sundays, so that impediments can be reported
 Augstmonat#August#Datierung#August
 Augusti#des August, im August (lat.)#Datierung#of August (Latin)
 aurifaber#Goldschmied (lat.)#Beruf#goldsmith (Latin)
@@ -145,6 +151,7 @@ Ausgedinger#Altbauer im Ausgedinge#Stand#retired farmer living on his reserved p
 Ausnehmer#Altbauer im Ausgedinge (österreichisch)#Stand#retired farmer living on his reserved portion (Austrian)
 Aussatz#Lepra#Krankheit#leprosy
 aussätzig#an Lepra erkrankt#Krankheit#leprous
+Aussegnung#Segnung der Wöchnerin beim ersten Kirchgang; auch Segnung eines Toten vor der Beerdigung#Kirche#churching of a woman after childbirth; also blessing of the dead before burial
 Ausstattung#Gabe der Eltern an ein Kind bei Heirat oder Gründung eines eigenen Hausstandes#Recht#portion given by parents to a child on marriage or setting up house
 Aussteuer#Ausstattung der Braut mit Hausrat, Wäsche und Kleidung#Recht#trousseau
 Austrag#Altenteil (bayerisch)#Recht#reserved portion of a retired farmer (Bavarian)
@@ -196,11 +203,15 @@ Baumgarten#Obstgarten#Land und Abgaben#orchard
 beatae memoriae#seligen Angedenkens; d. h. verstorben#Latein#of blessed memory, i.e. deceased
 Beck#Bäcker (süddeutsch)#Beruf#baker (South German)
 Bede#Steuer, ursprünglich erbetene Abgabe an den Landesherrn#Land und Abgaben#tax, originally a requested aid to the ruler
+Beerdigungsbuch#Kirchenbuch der Begräbnisse#Kirche#register of burials
+Beichte#Bekenntnis der Sünden vor dem Priester#Kirche#confession
+Beinhaus#Gebäude auf dem Friedhof zur Aufbewahrung ausgegrabener Gebeine#Kirche#charnel house
 Beisass#Einwohner ohne volles Bürgerrecht#Stand#resident without full citizenship
 Beisasse#Einwohner ohne volles Bürgerrecht, Schutzverwandter#Stand#resident without full citizenship
 Benedicti#Benediktstag, 21. März#Datierung#St Benedict, 21 March
 benedictio#Segen, Einsegnung#Latein#blessing
 benedixi#ich habe gesegnet; bei Trauungen: ich habe (das Paar) eingesegnet#Latein#I blessed; at weddings: I gave the nuptial blessing
+Benefizium#Pfründe#Kirche#benefice
 Bergknappe#Bergmann#Beruf#miner
 Bergmann#arbeitet im Bergwerk#Beruf#miner
 Besenbinder#bindet Besen#Beruf#broom maker
@@ -253,6 +264,7 @@ Brink#Grasrand, Dorfrand, Anger (niederdeutsch)#Land und Abgaben#green edge, edg
 Brinkkötter#Kleinstellenbesitzer am Dorfrand (westfälisch)#Stand#smallholder at the edge of the village (Westphalian)
 Brinksitzer#Besitzer einer kleinen Stelle am Dorfrand (Brink), meist ohne Ackerland (niedersächsisch)#Stand#smallholder with a cottage at the edge of the village, mostly without fields (Lower Saxon)
 Brückengeld#Abgabe für die Benutzung einer Brücke#Land und Abgaben#bridge toll
+Bruderschaft#religiöse Vereinigung von Laien#Kirche#confraternity
 Brumaire#Monat des französischen Revolutionskalenders, etwa 22. Oktober bis 20. November#Datierung#month of the French Republican calendar, about 22 October to 20 November
 Brunnenmacher#baut und reinigt Brunnen und Wasserleitungen#Beruf#well sinker, maker of water pipes
 Brustentzündung#Lungen- oder Rippenfellentzündung#Krankheit#inflammation of the chest, pneumonia or pleurisy
@@ -306,6 +318,7 @@ Charfreitag#Karfreitag (ältere Schreibung)#Datierung#Good Friday (old spelling)
 Chiragra#Gicht an den Händen#Krankheit#chiragra, gout in the hands
 chirurgus#Wundarzt (lat.)#Beruf#surgeon (Latin)
 Cholera#Cholera (seit 1831 in Deutschland)#Krankheit#cholera (in Germany from 1831)
+Christenlehre#Unterricht der Jugend im Glauben, meist sonntags#Kirche#catechism class for the young, mostly on Sundays
 Christmonat#Dezember#Datierung#December
 Christtag#Weihnachtstag, 25. Dezember#Datierung#Christmas Day, 25 December
 circa#ungefähr, etwa#Latein#about, approximately
@@ -331,6 +344,7 @@ colonus#Bauer, Pächter, Hofbesitzer#Latein#farmer, tenant, holder of a farm
 combustus#verbrannt#Latein#burned
 comitatus#Grafschaft#Latein#county
 commater#Gevatterin: die Patin im Verhältnis zu den Eltern des Kindes#Latein#co-mother: the godmother in relation to the child's parents
+Communicant#Kommunikant#Kirche#communicant
 communicatus#hat die Kommunion (das Abendmahl) empfangen#Latein#having received communion
 compater#Gevatter: der Pate im Verhältnis zu den Eltern des Kindes; auch Mitpate#Latein#co-father: the godfather in relation to the child's parents; also fellow godparent
 Conceptio Mariae#Mariä Empfängnis, 8. Dezember (lat.)#Datierung#Conception of Mary, 8 December (Latin)
@@ -341,6 +355,7 @@ concubinatus#Konkubinat, Zusammenleben ohne Ehe#Latein#concubinage, living toget
 confessus#nachdem er gebeichtet hatte#Latein#having confessed
 confirmata#gefirmt; evangelisch: konfirmiert (weiblich)#Latein#confirmed (feminine)
 confirmatio#Firmung; evangelisch: Konfirmation#Latein#confirmation
+Confirmation#Konfirmation; katholisch: Firmung#Kirche#confirmation
 confirmatus#gefirmt; evangelisch: konfirmiert (männlich)#Latein#confirmed (masculine)
 congelatus#erfroren#Latein#frozen to death
 conjugata#verheiratet (von der Frau)#Latein#married (of a woman)
@@ -367,9 +382,11 @@ copulata#getraut (von der Frau)#Latein#married (of the woman)
 copulati#getraut (das Paar)<br>die Getrauten#Latein#married (the couple); the married couple
 copulati sunt#sind getraut worden#Latein#were married
 copulatio#Trauung, Eheschließung#Latein#marriage ceremony, wedding
+Copulation#Trauung, kirchliche Eheschließung#Kirche#wedding, church marriage
 copulatus#getraut (vom Mann)#Latein#married (of the man)
 copulavi#ich habe getraut (der Pfarrer spricht von sich selbst)#Latein#I married (them) (the priest of himself)
 copulavit#er hat getraut#Latein#he married (them)
+copuliert#getraut#Kirche#married (in church)
 coquus#Koch (lat.)#Beruf#cook (Latin)
 coriarius#Gerber (lat.)#Beruf#tanner (Latin)
 Corpus Christi#Fronleichnam (lat.)#Datierung#Corpus Christi (Latin)
@@ -393,6 +410,7 @@ decanus#Dekan, Dechant#Latein#dean
 decem#zehn#Latein#ten
 Decembris#des Dezember, im Dezember (lat.)#Datierung#of December (Latin)
 decessit#ist verschieden, starb#Latein#departed, died
+Dechant#Dekan#Kirche#dean
 decima#zehnte; auch: der Zehnt (Abgabe)#Latein#tenth; also: the tithe
 decima nona#neunzehnte#Latein#nineteenth
 decima octava#achtzehnte#Latein#eighteenth
@@ -407,6 +425,7 @@ defuncta#verstorben; die Verstorbene#Latein#deceased; the deceased (woman)
 defuncti#des Verstorbenen (Genitiv); die Verstorbenen#Latein#of the deceased; the deceased (plural)
 defunctus#verstorben; der Verstorbene#Latein#deceased; the deceased (man)
 deinde#darauf, danach#Latein#then, thereafter
+Dekanat#Zusammenschluss mehrerer Pfarreien unter einem Dekan#Kirche#deanery
 Delinquent#Straftäter#Recht#offender
 delirium tremens#Säuferwahnsinn (lat.)#Krankheit#delirium tremens (Latin)
 Demoiselle#unverheiratete Frau aus gutem bürgerlichem Haus#Stand#unmarried woman of good middle-class family
@@ -418,6 +437,7 @@ Deputant#Landarbeiter, der großenteils in Naturalien (Deputat) entlohnt wird#St
 Deputat#Lohn in Naturalien (Getreide, Holz, Land)#Land und Abgaben#pay in kind (grain, wood, land)
 Deszendenten#Nachkommen, Verwandte in absteigender Linie#Verwandtschaft#descendants
 diaconus#Diakon; evangelisch oft der zweite Pfarrer, Hilfsprediger#Latein#deacon; Protestant often the second pastor
+Diakon#Helfer im geistlichen Amt; evangelisch oft der zweite Pfarrer einer Stadtkirche#Kirche#deacon; Protestant often the second minister of a town church
 diarrhoea#Durchfall (lat.)#Krankheit#diarrhoea (Latin)
 dicta#genannt; die Genannte (weiblich)#Latein#called, named; the said (feminine)
 dictus#genannt; der Genannte (männlich)#Latein#called, named; the said (masculine)
@@ -438,8 +458,10 @@ dies Mercurii#Mittwoch (lat.)#Datierung#Wednesday (Latin)
 dies Saturni#Samstag (lat.)#Datierung#Saturday (Latin)
 dies Solis#Sonntag (lat.)#Datierung#Sunday (Latin)
 dies Veneris#Freitag (lat.)#Datierung#Friday (Latin)
+Dimissoriale#Erlaubnis des eigenen Pfarrers, eine Amtshandlung (z. B. Trauung) in einer anderen Pfarrei vornehmen zu lassen#Kirche#letter dimissory, the own parish priest's leave for a rite (e.g. a wedding) in another parish
 dioecesis#Diözese, Bistum#Latein#diocese
 Dionysii#Dionysiustag, 9. Oktober#Datierung#St Denis, 9 October
+Diözese#Bistum#Kirche#diocese
 Dirne#junges Mädchen; junge Magd (ohne abwertenden Sinn)<br>erst später: Prostituierte#Beruf#young girl; young maidservant (not derogatory); only later: prostitute
 discretus#bescheiden, verständig (Ehrenbeiwort)#Latein#discreet, sensible (honorific epithet)
 dispensatio#Dispens: Befreiung von einem Ehehindernis oder von Aufgeboten#Latein#dispensation from an impediment or from banns
@@ -468,6 +490,7 @@ Drechsler#stellt auf der Drehbank runde Holzwaren her#Beruf#turner
 Dreier#Münze zu 3 Pfennig#Maß und Münze#coin of 3 pfennig
 Dreifelderwirtschaft#Fruchtfolge aus Wintergetreide, Sommergetreide und Brache#Land und Abgaben#three-field system of winter grain, spring grain and fallow
 Dreikönigstag#Fest der Heiligen Drei Könige, Epiphanias, 6. Januar#Datierung#Epiphany, Twelfth Day, 6 January
+Dreißigster#Gedenkgottesdienst am dreißigsten Tag nach dem Tod#Kirche#memorial service on the thirtieth day after death
 Dreschgärtner#Gärtner (Kleinstellenbesitzer), der für die Herrschaft drischt und dafür einen Anteil am Korn erhält (schlesisch)#Stand#smallholder who threshed for the estate for a share of the grain (Silesian)
 ducatus#Herzogtum#Latein#duchy
 Dukat#Goldmünze von etwa 3,5 Gramm Gold#Maß und Münze#ducat, gold coin of about 3.5 grams of gold
@@ -476,6 +499,7 @@ duodecim#zwölf#Latein#twelve
 duodecima#zwölfte#Latein#twelfth
 duodevigesima#achtzehnte#Latein#eighteenth
 duodeviginti#achtzehn (zwei von zwanzig)#Latein#eighteen (two from twenty)
+Duplikat#Zweitschrift eines Kirchenbuchs für die Behörde#Kirche#duplicate of a parish register for the authorities
 Durchlauf#Durchfall#Krankheit#diarrhoea
 duxit#führte (heim), d. h. heiratete (vom Mann)#Latein#led (home), i.e. married (of the man)
 dysenteria#Ruhr (lat.)#Krankheit#dysentery (Latin)
@@ -524,8 +548,10 @@ Eigenbehöriger#Leibeigener in Westfalen#Stand#bondsman in Westphalia
 Eigenbehörigkeit#Leibeigenschaft in Westfalen#Recht#serfdom in Westphalia
 Eimer#Flüssigkeitsmaß für Wein und Bier, regional sehr verschieden (in Österreich etwa 57 Liter, in Württemberg fast 300 Liter)#Maß und Münze#liquid measure for wine and beer, very different by region (in Austria about 57 litres, in Württemberg nearly 300 litres)
 Eingebrachtes#Vermögen, das ein Ehegatte in die Ehe mitbringt#Recht#property a spouse brings into the marriage
+eingepfarrt#zu einer Pfarrei gehörig (von einem Ort ohne eigene Pfarrkirche)#Kirche#belonging to a parish (of a place without its own parish church)
 Einkindschaft#Vertrag, der Kinder aus verschiedenen Ehen im Erbrecht gleichstellt#Recht#unio prolium, contract putting children of different marriages on equal footing in inheritance
 Einlieger#wohnt zur Miete im Haus eines anderen, meist Tagelöhner (norddeutsch)#Stand#lodger in another's house, usually a day labourer (North German)
+Einsegnung#Segnung; bei der Trauung: Einsegnung des Paares; evangelisch auch Konfirmation#Kirche#blessing; at a wedding: blessing of the couple; Protestant also confirmation
 Einwohner#Einwohner; oft im Unterschied zum Bürger: ohne volles Bürgerrecht#Stand#inhabitant; often, as against a burgher: without full civic rights
 Einzugsgeld#Gebühr beim Zuzug in eine Gemeinde#Land und Abgaben#fee paid on moving into a community
 Eisheilige#Pankratius, Servatius und Bonifatius (12. bis 14. Mai), regional auch die kalte Sophie (15. Mai)#Datierung#ice saints, 12 to 14 May, in some regions also St Sophia (15 May)
@@ -545,6 +571,7 @@ eodem die#am selben Tag#Latein#on the same day
 eodem mense#im selben Monat#Latein#in the same month
 Epakte#Alter des Mondes am Jahresanfang (zur Osterrechnung)#Datierung#epact, age of the moon at the start of the year (for reckoning Easter)
 ephippiarius#Sattler (lat.)#Beruf#saddler (Latin)
+Ephorie#Aufsichtsbezirk eines Superintendenten (sächsisch, evangelisch)#Kirche#superintendency (Saxon, Protestant)
 epilepsia#Fallsucht, Epilepsie (lat.)#Krankheit#epilepsy (Latin)
 Epiphania Domini#Erscheinung des Herrn, 6. Januar (lat.)#Datierung#Epiphany, 6 January (Latin)
 Epiphanias#Erscheinung des Herrn, Dreikönigstag, 6. Januar#Datierung#Epiphany, 6 January
@@ -562,6 +589,7 @@ Errungenschaft#während der Ehe erworbenes Vermögen#Recht#property acquired dur
 Ertag#Dienstag (bairisch)#Datierung#Tuesday (Bavarian)
 erysipelas#Rotlauf, Wundrose (lat.)#Krankheit#erysipelas (Latin)
 Esch#alte Ackerflur nahe dem Dorf (nordwestdeutsch)#Land und Abgaben#old arable field near the village (North-West German)
+Eselsbegräbnis#Verscharrung ohne kirchliche Feier (z. B. bei Selbstmördern oder Exkommunizierten)#Kirche#burial without church rites (e.g. of suicides or excommunicates)
 Essigbrauer#stellt Essig her#Beruf#vinegar maker
 Estomihi#Sonntag Estomihi, 7. Sonntag vor Ostern, Sonntag vor Aschermittwoch (Quinquagesimä)#Datierung#Quinquagesima, seventh Sunday before Easter, the Sunday before Ash Wednesday
 et#und#Latein#and
@@ -581,6 +609,7 @@ exposita#ausgesetzt; Findelkind (Mädchen)#Latein#abandoned; foundling (girl)
 expositus#ausgesetzt; Findelkind (Knabe)#Latein#abandoned; foundling (boy)
 extra muros#außerhalb der Mauern, vor der Stadt#Latein#outside the walls
 extrema unctio#Letzte Ölung, Krankensalbung#Latein#extreme unction
+Exulanten#Glaubensflüchtlinge, besonders evangelische aus Österreich und Böhmen#Kirche#religious exiles, especially Protestants from Austria and Bohemia
 faber#Handwerker, besonders Schmied (lat.)#Beruf#craftsman, especially smith (Latin)
 faber ferrarius#Schmied (lat.)#Beruf#blacksmith (Latin)
 faber lignarius#Zimmermann (lat.)#Beruf#carpenter (Latin)
@@ -591,6 +620,7 @@ Fährmann#führt die Fähre#Beruf#ferryman
 fallende Sucht#Epilepsie#Krankheit#epilepsy, falling sickness
 Fallsucht#Epilepsie#Krankheit#epilepsy, falling sickness
 familia#Familie; Hausgemeinschaft mit dem Gesinde#Latein#family; household including servants
+Familienbuch#Kirchenbuch, das die Einträge nach Familien ordnet#Kirche#family register arranging the entries by family
 famula#Dienerin, Magd#Latein#maidservant
 famulus#Diener, Knecht; Gehilfe#Latein#servant, farmhand; assistant
 Färber#färbt Garn und Stoffe#Beruf#dyer
@@ -632,6 +662,7 @@ filia illegitima#uneheliche Tochter#Latein#illegitimate daughter
 filia legitima#eheliche Tochter#Latein#legitimate daughter
 filia naturalis#leibliche Tochter; allein gebraucht meist: uneheliche Tochter#Latein#natural daughter; used alone usually: illegitimate daughter
 filiae#der Tochter (Genitiv); Töchter (Mehrzahl)#Latein#of the daughter; daughters
+Filiale#Tochtergemeinde ohne eigenen Pfarrer, von der Mutterkirche versorgt#Kirche#daughter congregation without its own pastor, served from the mother church
 filialis#Filial-, zu einer Tochterkirche gehörig#Latein#belonging to a daughter church
 filii#des Sohnes (Genitiv); Söhne, Kinder (Mehrzahl)#Latein#of the son; sons, children
 filiola#Töchterchen; auch Patentochter#Latein#little daughter; also goddaughter
@@ -643,6 +674,7 @@ filius legitimus#ehelicher Sohn#Latein#legitimate son
 filius naturalis#leiblicher Sohn; allein gebraucht meist: unehelicher Sohn#Latein#natural son; used alone usually: illegitimate son
 Findelkind#ausgesetztes und gefundenes Kind#Verwandtschaft#foundling
 Findling#Findelkind#Verwandtschaft#foundling
+Firmung#Sakrament der Stärkung im Glauben (katholisch)#Kirche#confirmation (Catholic)
 Fistel#röhrenförmiges Geschwür#Krankheit#fistula
 Flaschner#Klempner (schwäbisch)#Beruf#tinsmith (Swabian)
 Fleckfieber#Flecktyphus, durch Läuse übertragen#Krankheit#typhus fever, spread by lice
@@ -685,6 +717,7 @@ Freiin#unverheiratete Tochter eines Freiherrn#Stand#unmarried daughter of a baro
 Freilassung#Entlassung aus der Leibeigenschaft#Recht#manumission, release from serfdom
 Freimann#Scharfrichter, Henker (süddeutsch)#Beruf#executioner (South German)
 Freimeister#Handwerksmeister außerhalb der Zunft, vom Landesherrn zugelassen#Stand#master craftsman outside the guild, licensed by the ruler
+Freithof#Friedhof (süddeutsch, österreichisch)#Kirche#cemetery (South German, Austrian)
 Freund#Freund<br>älter: Verwandter#Verwandtschaft#friend; older: relative
 Freundschaft#Freundschaft<br>älter: Verwandtschaft, die Verwandten#Verwandtschaft#friendship; older: kinship, the relatives
 Friedrichsdor#preußische Goldmünze zu 5 Talern#Maß und Münze#friedrich d'or, Prussian gold coin of 5 thalers
@@ -699,6 +732,7 @@ Fronhof#Herrenhof, Mittelpunkt einer Grundherrschaft#Land und Abgaben#manor farm
 Fronleichnam#Fest des Leibes Christi, Donnerstag nach Trinitatis#Datierung#Corpus Christi, Thursday after Trinity Sunday
 Frucht#Getreide; Ertrag#Land und Abgaben#grain, corn; yield
 Fructidor#Monat des französischen Revolutionskalenders, etwa 18. August bis 16. September#Datierung#month of the French Republican calendar, about 18 August to 16 September
+Frühmesser#Priester, der die Frühmesse liest (Inhaber einer Frühmesspfründe)#Kirche#priest holding the early-mass benefice
 Fuder#großes Weinmaß, meist um 1.000 Liter, regional verschieden<br>allgemein auch: eine Wagenladung (Heu, Holz, Mist)#Maß und Münze#tun, large wine measure of about 1,000 litres by region; generally also: a cartload (hay, wood, dung)
 Fuhrmann#befördert Güter oder Personen mit Pferd und Wagen#Beruf#carter, carrier
 fullo#Walker (lat.)#Beruf#fuller (Latin)
@@ -707,6 +741,7 @@ funus#Leichenbegängnis, Begräbnis; auch der Leichnam#Latein#funeral; also the 
 fürsichtig#umsichtig (Ehrenbeiwort für Ratsherren und Bürger)#Stand#prudent (honorific of councillors and burghers)
 Füsilier#Fußsoldat mit Steinschlossgewehr#Beruf#fusilier
 Fuß#Längenmaß, regional etwa 28 bis 34 cm, meist in 12 Zoll geteilt#Maß und Münze#foot, by region about 28 to 34 cm, mostly divided into 12 inches
+Gähtaufe#Nottaufe#Kirche#emergency baptism
 Gallenfieber#Fieber mit Erbrechen von Galle und Gelbfärbung#Krankheit#bilious fever
 Galli#Gallustag, 16. Oktober; auch Zinstermin#Datierung#St Gall, 16 October; also a term day
 gangraena#Brand, Wundbrand (lat.)#Krankheit#gangrene (Latin)
@@ -778,6 +813,7 @@ goldene Ader#Hämorrhoiden#Krankheit#piles, haemorrhoids
 Goldene Zahl#Stellung eines Jahres im 19-jährigen Mondzyklus (zur Osterrechnung)#Datierung#golden number, year's place in the 19-year lunar cycle (for reckoning Easter)
 Goldgulden#Goldmünze des späten Mittelalters und der frühen Neuzeit#Maß und Münze#gold florin of the late Middle Ages and early modern times
 Gote#Patin (süddeutsch, schweizerisch)#Verwandtschaft#godmother (South German, Swiss)
+Gottesacker#Friedhof#Kirche#God's acre, cemetery
 Götti#Pate (schweizerisch)#Verwandtschaft#godfather (Swiss)
 gradus#Grad (der Verwandtschaft)#Latein#degree (of kinship)
 Graf#Adelstitel über dem Freiherrn#Stand#count
@@ -797,6 +833,7 @@ großer Zehnt#Zehnt von Getreide (und meist Wein)#Land und Abgaben#great tithe, 
 großjährig#volljährig#Recht#of full age
 Großknecht#erster, oberster Knecht auf einem Hof#Beruf#head farmhand
 Großmagd#erste, oberste Magd auf einem Hof#Beruf#head maid on a farm
+Gruft#unterirdische Grabkammer#Kirche#vault, crypt
 Grundbuch#amtliches Verzeichnis der Grundstücke, ihrer Eigentümer und Lasten#Recht#land register
 Grundherr#Eigentümer von Grund und Boden, den Bauern gegen Abgaben und Dienste bewirtschaften#Stand#landlord, seigneur
 Grundherrschaft#Herrschaft über Land und die darauf wirtschaftenden Bauern, die Abgaben leisten#Land und Abgaben#seigneury: lordship over land and the peasants paying dues on it
@@ -847,6 +884,7 @@ Häusler#Besitzer eines kleinen Hauses ohne oder mit sehr wenig Land; lebt als T
 Hausmann#Inwohner, Mieter<br>regional auch: Hausverwalter, Hausmeister#Stand#lodger; in some regions also: caretaker
 Hausmutter#Ehefrau des Hausvaters, Hausherrin#Verwandtschaft#mistress of the household
 Häußler#Häusler: Besitzer eines kleinen Hauses mit wenig oder keinem Land#Stand#cottager with little or no land
+Haustaufe#Taufe im Haus statt in der Kirche#Kirche#baptism at home instead of in church
 Hausvater#Familienoberhaupt, Herr des Hauses#Verwandtschaft#head of the household
 Hauswirt#Ehemann; Hausherr#Verwandtschaft#husband; master of the house
 häutige Bräune#Diphtherie, Krupp#Krankheit#membranous croup, diphtheria
@@ -856,6 +894,7 @@ hebdomadarum#(im Alter) von ... Wochen#Latein#of ... weeks (of age)
 Heberegister#Verzeichnis der einzuziehenden Abgaben#Land und Abgaben#register of dues to be collected
 Hebmutter#Hebamme#Beruf#midwife
 Hechler#hechelt Flachs oder Hanf (kämmt die Fasern aus)#Beruf#flax dresser, heckler
+Heiligenpfleger#Verwalter des Kirchenvermögens (süddeutsch)#Kirche#churchwarden managing the church's property (South German)
 Heimatrecht#Recht, in einer Gemeinde zu wohnen und im Notfall von ihr unterstützt zu werden#Recht#right of settlement: right to live in a community and be supported by it in need
 Heimatschein#Bescheinigung des Heimatrechts#Recht#certificate of settlement
 Heimbürge#Gemeindevorsteher, Gemeinderechner#Beruf#village headman, keeper of the village accounts
@@ -875,6 +914,7 @@ hereditas#Erbschaft, Erbe#Latein#inheritance
 heres#Erbe#Latein#heir
 heri#gestern#Latein#yesterday
 Herr#Herr; Titel für Adelige, Geistliche und Amtsträger, später allgemein#Stand#lord, Mr; title of nobles, clergy and officials, later general
+Herrnhuter#Angehörige der Brüdergemeine#Kirche#Moravians, members of the Moravian Church
 hesterno die#am gestrigen Tag#Latein#yesterday
 Heuer#Miete, Pacht; Lohn (norddeutsch)#Land und Abgaben#rent, lease; wages (North German)
 Heuerling#Pächter eines kleinen Hauses mit etwas Land von einem Bauern, dafür zur Arbeit auf dessen Hof verpflichtet (westfälisch, niedersächsisch)#Stand#tenant of a cottage with some land from a farmer, bound to work on his farm (Westphalian, Lower Saxon)
@@ -930,6 +970,7 @@ Hufe#bäuerliche Besitzeinheit: Hofstelle mit so viel Land, wie eine Familie zum
 Hufner#Besitzer einer Hufe, Vollbauer#Stand#holder of a hide, full farmer
 Hüfner#Besitzer einer Hufe, Vollbauer (nord- und mitteldeutsch)#Stand#holder of a hide, full farmer (North and Central German)
 Hufschmied#beschlägt Pferde, schmiedet Hufeisen#Beruf#farrier
+Hugenotten#französische Protestanten (Reformierte), viele nach 1685 nach Deutschland geflüchtet#Kirche#Huguenots, French Protestants, many of whom fled to Germany after 1685
 huius#dieses (Monats oder Jahres)#Latein#of this (month or year)
 huius loci#dieses Ortes, von hier#Latein#of this place, from here
 hujas#hiesig, von hier#Latein#local, of this place
@@ -1012,6 +1053,9 @@ item#ebenso, ferner#Latein#likewise, also
 iterum#wiederum, abermals#Latein#again
 Jacobi#Jakobstag, 25. Juli#Datierung#St James, 25 July
 Jäger#Jäger; oft im Dienst einer Herrschaft#Beruf#huntsman, often in a lord's service
+Jahrtag#jährliche Gedenkmesse am Todestag, oft gestiftet#Kirche#anniversary mass on the day of death, often endowed
+Jahrzeit#jährliches Totengedenken, Jahrtag#Kirche#yearly commemoration of the dead
+Jähtaufe#Nottaufe#Kirche#emergency baptism
 jam#schon; jetzt#Latein#already; now
 Jänner#Januar (österreichisch, süddeutsch)#Datierung#January (Austrian, South German)
 Januarii#des Januar, im Januar (lat.)#Datierung#of January (Latin)
@@ -1055,9 +1099,11 @@ Kannengießer#Zinngießer#Beruf#pewterer
 Kanon#jährlicher Zins, besonders bei Erbpacht#Land und Abgaben#yearly rent, especially for a hereditary lease
 Kanonier#Artillerist#Beruf#gunner
 Kantor#leitet Kirchenmusik und Chor, oft zugleich Lehrer#Beruf#cantor, director of church music, often also teacher
+Kaplan#Hilfsgeistlicher eines katholischen Pfarrers#Kirche#curate, assistant priest
 Karat#Gewicht für Edelsteine; Angabe des Goldgehalts (24 Karat: reines Gold)#Maß und Münze#carat, weight for gems; measure of gold purity (24 carat: pure gold)
 Karbunkel#große Eiterbeule#Krankheit#carbuncle
 Karfreitag#Freitag vor Ostern#Datierung#Good Friday
+Karner#Beinhaus (süddeutsch, österreichisch)#Kirche#charnel house (South German, Austrian)
 Karolin#Goldmünze (Pfalz, Bayern, Württemberg) zu 11 Gulden#Maß und Münze#carolin, gold coin (Palatinate, Bavaria, Württemberg) of 11 gulden
 Kärrner#Fuhrmann mit Karren#Beruf#carter
 Karsamstag#Samstag vor Ostern#Datierung#Holy Saturday
@@ -1065,6 +1111,7 @@ Kastner#Verwalter des herrschaftlichen Getreidespeichers und der Naturalabgaben 
 Katarrh#Schleimhautentzündung, Schnupfen, Husten#Krankheit#catarrh
 Kataster#amtliches Verzeichnis der Grundstücke für die Grundsteuer#Land und Abgaben#cadastre, official land register for the land tax
 Kate#kleines, einfaches Haus mit wenig oder keinem Land (norddeutsch)#Land und Abgaben#cottage with little or no land (North German)
+Katechismus#Lehrbuch des Glaubens in Fragen und Antworten#Kirche#catechism
 Käthner#Kätner: Besitzer einer Kate mit wenig oder keinem Land; oft Tagelöhner#Stand#cottager with little or no land; often a day labourer
 Kätner#Besitzer einer Kate, eines kleinen Hauses mit wenig oder keinem Land; oft Tagelöhner (norddeutsch)#Stand#cottager holding a small house with little or no land; often a day labourer (North German)
 Kattundrucker#bedruckt Baumwollstoffe#Beruf#calico printer
@@ -1079,6 +1126,7 @@ Kessler#Kesselmacher, Kesselflicker#Beruf#kettle maker, tinker
 Kiliani#Kilianstag, 8. Juli#Datierung#St Kilian, 8 July
 Kindbett#Wochenbett; als Todesursache: gestorben bei oder nach der Geburt#Krankheit#childbed; as a cause of death: died in or after childbirth
 Kindbettfieber#Fieber der Wöchnerin nach der Geburt (Wundinfektion)#Krankheit#puerperal fever, childbed fever
+Kinderlehre#Christenlehre#Kirche#catechism class
 Kindeskind#Enkel, Enkelin#Verwandtschaft#grandchild
 Kindeskinder#Enkel und weitere Nachkommen#Verwandtschaft#grandchildren and further descendants
 Kindfrau#Kinderfrau, Wärterin#Beruf#nanny
@@ -1091,8 +1139,19 @@ Kindsteil#Erbteil eines Kindes#Recht#child's share of an inheritance
 Kindsvater#(angegebener) Vater eines unehelichen Kindes#Verwandtschaft#(named) father of an illegitimate child
 Kinnbackenkrampf#Wundstarrkrampf, Tetanus (besonders bei Neugeborenen)#Krankheit#lockjaw, tetanus (especially in newborns)
 Kipperzeit#Zeit der Münzverschlechterung 1618 bis 1623 (Kipper und Wipper)#Maß und Münze#time of debased coinage 1618 to 1623
+Kirchenältester#Mitglied des evangelischen Gemeindevorstands#Kirche#elder of a Protestant congregation
+Kirchenbuch#Buch der Pfarrei mit Taufen, Trauungen und Begräbnissen#Kirche#parish register of baptisms, marriages and burials
 Kirchenbuße#öffentliche Buße in der Kirche, z. B. nach Unzucht#Recht#public penance in church, e.g. for fornication
+Kirchenpatron#Inhaber des Patronatsrechts; auch der Heilige, dem die Kirche geweiht ist#Kirche#patron of a living; also the saint to whom the church is dedicated
+Kirchenpfleger#Verwalter des Kirchenvermögens#Kirche#churchwarden managing the church's property
+Kirchenrechnung#jährliche Abrechnung des Kirchenvermögens#Kirche#annual church accounts
+Kirchenstuhl#Sitzplatz in der Kirche, oft gegen Gebühr einer Familie oder einem Hof zugewiesen#Kirche#church pew, often allotted to a family or farm for a fee
+Kirchenvorsteher#Mitglied des Kirchenvorstands#Kirche#churchwarden, member of the church council
+Kirchenzucht#Aufsicht und Strafen der Kirche über den Lebenswandel der Gemeindeglieder#Kirche#church discipline over the parishioners' conduct
+Kirchgang#erster Kirchgang der Wöchnerin nach der Geburt, mit Segnung (Aussegnung)#Kirche#churching, a mother's first going to church after childbirth, with a blessing
+Kirchhof#Friedhof um die Kirche#Kirche#churchyard
 Kirchner#Küster, Mesner#Beruf#sexton
+Kirchspiel#Pfarrbezirk, alle zu einer Pfarrkirche gehörenden Orte#Kirche#parish, all places belonging to a parish church
 Kirchtag#Kirchweihfest (bayerisch, österreichisch)#Datierung#parish fair (Bavarian, Austrian)
 Kirchweih#Jahresfest der Kirchweihe, oft mit Markt und Tanz#Datierung#church dedication festival, parish fair
 Kirmes#Kirchweihfest#Datierung#parish fair, church dedication festival
@@ -1116,17 +1175,28 @@ Kognaten#Blutsverwandte durch weibliche Linien; auch allgemein Blutsverwandte#Ve
 Kohlenbrenner#Köhler#Beruf#charcoal burner
 Köhler#brennt Holzkohle im Meiler#Beruf#charcoal burner
 Kolik#krampfartige Bauchschmerzen#Krankheit#colic
+Kollatur#Recht, eine Pfarrstelle zu besetzen#Kirche#right of appointing to a benefice
 Kolon#Hofinhaber, Bauer (westfälisch)#Stand#farmer, holder of a farm (Westphalian)
 Kolonist#Siedler, besonders in neu angelegten Dörfern#Stand#colonist, settler in newly founded villages
+Kommunikant#wer das Abendmahl oder die Kommunion empfängt#Kirche#communicant
+Kommunikantenregister#Verzeichnis der Abendmahlsgäste#Kirche#register of communicants
+Kommunion#Empfang des Abendmahls (katholisch); erste Kommunion: erster Empfang#Kirche#communion (Catholic); first communion: first reception
+Konfirmand#Jugendlicher, der konfirmiert wird#Kirche#confirmand
+Konfirmation#Einsegnung der Jugendlichen und erste Zulassung zum Abendmahl (evangelisch)#Kirche#confirmation (Protestant), first admission to communion
+Konsistorium#evangelische Kirchenbehörde; katholisch: bischöfliche Behörde#Kirche#consistory, Protestant church authority; Catholic: bishop's court
 Konstabler#Geschützmeister, Artillerist#Beruf#master gunner
 Kontagion#Ansteckung; ansteckende Seuche#Krankheit#contagion; contagious epidemic
 Kontrakt#Vertrag#Recht#contract
 Kontraktenprotokoll#Buch der vor Gericht oder Amt geschlossenen Verträge#Recht#register of contracts made before a court or office
 Kontribution#Kriegssteuer; in Preußen die Grundsteuer der Bauern#Land und Abgaben#war levy; in Prussia the land tax of peasants
 Konventionstaler#Taler nach dem Münzfuß der Konvention zwischen Österreich und Bayern von 1753#Maß und Münze#convention thaler, struck to the standard agreed between Austria and Bavaria in 1753
+Konversion#Übertritt zu einer anderen Konfession#Kirche#conversion to another denomination
+Konvertit#wer die Konfession gewechselt hat#Kirche#convert
 Kopfsteuer#Steuer je Person#Land und Abgaben#poll tax
 Kopfstück#Silbermünze zu 20 Kreuzern#Maß und Münze#silver coin of 20 kreuzer
 Koppel#eingezäuntes Weideland#Land und Abgaben#paddock, fenced pasture
+Kopulation#Trauung, kirchliche Eheschließung#Kirche#wedding, church marriage
+kopuliert#getraut#Kirche#married (in church)
 Korbflechter#flicht Körbe#Beruf#basket maker
 Korbmacher#flicht Körbe#Beruf#basket maker
 Kornett#Fähnrich der Reiterei#Beruf#cornet (cavalry ensign)
@@ -1212,10 +1282,12 @@ Leibherr#Herr eines Leibeigenen#Recht#lord of a serf
 Leibzucht#Altenteil, lebenslange Versorgung (nordwestdeutsch)#Recht#reserved portion, life maintenance (North-West German)
 Leibzüchter#Altbauer, der von der Leibzucht lebt (westfälisch, niedersächsisch)#Stand#retired farmer living on his life portion (Westphalian, Lower Saxon)
 Leichenbitter#lädt im Auftrag der Familie zum Begräbnis ein#Beruf#funeral inviter
+Leichenpredigt#Predigt beim Begräbnis; oft gedruckt mit Lebenslauf#Kirche#funeral sermon; often printed with a life story
 Leineweber#webt Leinen#Beruf#linen weaver
 Leinweber#webt Leinen#Beruf#linen weaver
 Lenzmonat#März#Datierung#March
 Leonhardi#Leonhardstag, 6. November#Datierung#St Leonard, 6 November
+Letzte Ölung#Salbung eines Sterbenden mit geweihtem Öl (katholisch)#Kirche#extreme unction (Catholic)
 letzter Wille#Testament#Recht#last will
 Leumund#Ruf, Ansehen einer Person#Recht#reputation
 Leutnant#Offizier, Stellvertreter des Hauptmanns#Beruf#lieutenant
@@ -1253,6 +1325,7 @@ Lungenschwindsucht#Lungentuberkulose#Krankheit#pulmonary consumption, tuberculos
 Lungensucht#Lungentuberkulose, Schwindsucht#Krankheit#consumption of the lungs, tuberculosis
 lustratus#gereinigt; in Kirchenbüchern: getauft#Latein#purified; in parish registers: baptized
 Lustseuche#Syphilis#Krankheit#syphilis, pox
+Lutheraner#Angehörige der lutherischen Kirche#Kirche#Lutherans
 Lutheranus#lutherisch; Lutheraner#Latein#Lutheran
 macellarius#Metzger (lat.)#Beruf#butcher (Latin)
 Madame#verheiratete Frau gehobenen Standes#Stand#married woman of higher rank
@@ -1334,6 +1407,7 @@ melancholia#Schwermut (lat.)#Krankheit#melancholy (Latin)
 memoratus#erwähnt, genannt#Latein#mentioned
 mendica#Bettlerin#Latein#beggar woman
 mendicus#Bettler#Latein#beggar
+Mennonit#Angehöriger einer Täufergemeinde (nach Menno Simons)#Kirche#Mennonite
 Mennonita#Mennonit#Latein#Mennonite
 menses#Monate#Latein#months
 mensis#Monat; des Monats (Genitiv)#Latein#month; of the month
@@ -1359,6 +1433,7 @@ millesimo#im tausendsten (Jahr), in Jahreszahlen: tausend#Latein#in the thousand
 minderjährig#noch nicht volljährig#Recht#under age
 Minorat#Erbfolge des Jüngsten#Recht#inheritance by the youngest
 minorennis#minderjährig, unmündig#Latein#under age
+Mischehe#Ehe zwischen Angehörigen verschiedener Konfessionen#Kirche#marriage between people of different denominations
 Miserere#Koterbrechen bei Darmverschluss#Krankheit#miserere, faecal vomiting in bowel obstruction
 Misericordias Domini#zweiter Sonntag nach Ostern#Datierung#second Sunday after Easter
 Mitgift#Vermögen, das die Braut in die Ehe bringt#Recht#dowry
@@ -1399,6 +1474,7 @@ Münzfuß#Festlegung, wie viele Münzen aus einer Mark Silber oder Gold geprägt
 murarius#Maurer (lat.)#Beruf#mason (Latin)
 Musketier#Fußsoldat mit Muskete#Beruf#musketeer
 Musterrolle#Verzeichnis der wehrfähigen Männer#Land und Abgaben#muster roll
+Mutterkirche#Pfarrkirche, zu der Filialen gehören#Kirche#mother church to which daughter churches belong
 mutuo consensu#in gegenseitigem Einverständnis#Latein#by mutual consent
 Nachbar#Nachbar<br>auch: vollberechtigtes Mitglied einer Dorfgemeinde#Stand#neighbour; also: full member of a village community
 Nachlass#Vermögen eines Verstorbenen#Recht#estate of a deceased person
@@ -1457,6 +1533,7 @@ notandum#zu bemerken ist#Latein#it is to be noted
 notarius#Notar; Schreiber#Latein#notary; scribe
 notha#unehelich geboren (Mädchen)#Latein#born out of wedlock (girl)
 nothus#unehelich geboren (Knabe)#Latein#born out of wedlock (boy)
+Nottaufe#Taufe in Lebensgefahr des Kindes, oft durch die Hebamme, ohne die üblichen Zeremonien#Kirche#emergency baptism when the child's life is in danger, often by the midwife
 novem#neun#Latein#nine
 Novembris#des November, im November (lat.)#Datierung#of November (Latin)
 noverca#Stiefmutter#Latein#stepmother
@@ -1525,14 +1602,17 @@ Papiermüller#stellt Papier aus Lumpen her#Beruf#paper maker (at a paper mill)
 paralysis#Lähmung (lat.)#Krankheit#palsy, paralysis (Latin)
 Parasceve#Karfreitag (lat.)#Datierung#Good Friday (Latin)
 parens#Elternteil, Vater oder Mutter#Latein#parent
+Parentation#Leichenrede, Trauerrede#Kirche#funeral oration
 parentes#Eltern#Latein#parents
 parentum#der Eltern (Genitiv)#Latein#of the parents
 parochia#Pfarrei, Kirchspiel#Latein#parish
 parochianus#Pfarrkind, Angehöriger der Pfarrei#Latein#parishioner
+Parochie#Pfarrei, Kirchspiel#Kirche#parish
 parochus#Pfarrer#Latein#parish priest
 partus#Geburt, Entbindung; auch das Neugeborene#Latein#birth, delivery; also the newborn
 partus praematurus#Frühgeburt (lat.)#Krankheit#premature birth (Latin)
 Pascha#Ostern (lat.)#Datierung#Easter (Latin)
+Pastor#Pfarrer (besonders evangelisch)#Kirche#pastor
 pastor#Pfarrer (eigentlich Hirte)#Latein#pastor (literally shepherd)
 Pate#Taufpate; Zeuge bei der Taufe#Verwandtschaft#godparent, sponsor at baptism
 pater#Vater#Latein#father
@@ -1547,6 +1627,7 @@ patrini#Paten, Taufpaten (Mehrzahl; oft auch Pate und Patin zusammen)#Latein#god
 patrinus#Pate, Taufpate#Latein#godfather
 patris#des Vaters (Genitiv)#Latein#of the father
 Patrizier#Angehöriger der ratsfähigen Oberschicht einer Stadt#Stand#patrician, member of a town's ruling families
+Patronat#Recht, einen Pfarrer vorzuschlagen oder einzusetzen, verbunden mit Baupflichten#Kirche#patronage, right of presenting a parish priest, with duties of building upkeep
 patruelis#Vetter väterlicherseits, Sohn des Vaterbruders#Latein#paternal cousin, son of the father's brother
 patruus#Onkel väterlicherseits, Bruder des Vaters#Latein#paternal uncle, father's brother
 Pauli Bekehrung#Pauli Bekehrung, 25. Januar#Datierung#Conversion of St Paul, 25 January
@@ -1572,6 +1653,10 @@ Petri et Pauli#Peter und Paul, 29. Juni#Datierung#SS Peter and Paul, 29 June
 Petri Kettenfeier#Petri Kettenfeier, 1. August#Datierung#St Peter in Chains, Lammas, 1 August
 Petri Stuhlfeier#Kathedra Petri, 22. Februar#Datierung#Chair of St Peter, 22 February
 Pfahlbürger#Bürger einer Stadt, der außerhalb der Mauern wohnt#Stand#citizen living outside the town walls
+Pfarrei#Seelsorgebezirk eines Pfarrers#Kirche#parish
+Pfarrer#Geistlicher einer Pfarrei#Kirche#parish priest, pastor
+Pfarrhof#Pfarrhaus mit Hof und Gut#Kirche#parsonage with farm
+Pfarrverweser#Verwalter einer freien Pfarrstelle#Kirche#administrator of a vacant parish
 Pfeifer#Pfeifer (beim Militär oder als Spielmann)#Beruf#piper, fifer
 Pfennig#kleine Münze; 12 Pfennig = 1 Groschen; ab 1873 ein Hundertstel Mark#Maß und Münze#penny, small coin; 12 pfennig = 1 groschen; from 1873 a hundredth of a mark
 Pferdeknecht#Knecht, der die Pferde versorgt und mit ihnen pflügt und fährt#Beruf#farmhand in charge of the horses
@@ -1584,6 +1669,7 @@ Pflasterer#Straßenpflasterer#Beruf#paver
 Pflegekind#Kind, das bei fremden Leuten aufwächst#Verwandtschaft#foster child
 Pfleger#Verwalter eines Amtes (bayerisch, österreichisch); auch Vormund#Beruf#district administrator (Bavarian, Austrian); also guardian
 Pflichtteil#gesetzlicher Mindestanteil naher Angehöriger am Erbe#Recht#compulsory portion, legitim
+Pfründe#Kirchenamt mit Einkünften; im Spital: Anspruch auf lebenslange Versorgung#Kirche#benefice; in a hospital: right to lifelong maintenance
 Pfund#Gewicht, regional etwa 460 bis 560 Gramm (Zollpfund ab 1858: 500 Gramm)<br>auch Rechnungsmünze: 240 Pfennige (Pfund Pfennige, Pfund Heller)#Maß und Münze#pound weight, by region about 460 to 560 grams (customs pound from 1858: 500 grams); also money of account: 240 pennies
 Pfuscher#Handwerker ohne Zunftrecht#Stand#craftsman working without guild right
 pharmacopola#Apotheker (lat.)#Beruf#apothecary (Latin)
@@ -1595,6 +1681,7 @@ piae memoriae#frommen Angedenkens; d. h. verstorben (nach einem Namen)#Latein#of
 pictor#Maler (lat.)#Beruf#painter (Latin)
 pie defunctus#fromm verstorben#Latein#died piously
 pie obiit#starb fromm, starb gottselig#Latein#died piously
+Pietisten#Anhänger einer evangelischen Frömmigkeitsbewegung (17. und 18. Jahrhundert)#Kirche#Pietists
 piscator#Fischer (lat.)#Beruf#fisherman (Latin)
 Pistole#Goldmünze, ursprünglich spanisch, etwa 5 Taler wert; auch Sammelname für Goldmünzen dieser Art#Maß und Münze#pistole, gold coin, originally Spanish, worth about 5 thalers; also a name for gold coins of that kind
 pistor#Bäcker (lat.)#Beruf#baker (Latin)
@@ -1640,6 +1727,7 @@ praetor#Schultheiß, Stadtrichter#Latein#mayor, town judge
 Prairial#Monat des französischen Revolutionskalenders, etwa 20. Mai bis 18. Juni#Datierung#month of the French Republican calendar, about 20 May to 18 June
 Pranger#Schandpfahl zur öffentlichen Zurschaustellung Verurteilter#Recht#pillory
 Präzeptor#Lehrer; Hauslehrer#Beruf#teacher; private tutor
+Prediger#Geistlicher, der predigt; evangelisch oft Pfarrer#Kirche#preacher; Protestant often a minister
 presbyter#Priester#Latein#priest
 pridie#am Tag vorher#Latein#the day before
 prima#erste (z. B. die prima: am ersten Tag)#Latein#first (e.g. die prima: on the first day)
@@ -1654,14 +1742,19 @@ proavia#Urgroßmutter#Latein#great-grandmother
 proavus#Urgroßvater#Latein#great-grandfather
 proclamati#aufgeboten (das Paar)#Latein#proclaimed (the couple, banns read)
 proclamatio#Aufgebot, Verkündung der beabsichtigten Ehe#Latein#proclamation of the banns
+Proclamation#Aufgebot vor der Trauung#Kirche#publication of the banns
 proclamationes#Aufgebote (meist drei an drei Sonntagen)#Latein#banns (usually three, on three Sundays)
 proconsul#Bürgermeister (besonders in norddeutschen Städten, wo consul den Ratsherrn meint)#Latein#burgomaster (especially in North German towns, where consul means councillor)
 Profos#Militärpolizist, vollzieht Strafen im Heer#Beruf#provost (military police)
 progenies#Nachkommenschaft, Geschlecht#Latein#progeny, lineage
+Proklamation#Aufgebot vor der Trauung#Kirche#publication of the banns
+proklamiert#aufgeboten#Kirche#with banns published
 proles#Nachkommenschaft, Kind#Latein#offspring, child
 pronepos#Urenkel#Latein#great-grandson
 proneptis#Urenkelin#Latein#great-granddaughter
 prope#nahe bei#Latein#near
+Propst#Vorsteher eines Stifts oder Kapitels; auch Titel eines leitenden Pfarrers#Kirche#provost of a chapter; also title of a senior pastor
+Proselyt#Neubekehrter, besonders zum Christentum übergetretener Jude#Kirche#proselyte, especially a Jew converted to Christianity
 Protokoll#Niederschrift einer Verhandlung#Recht#minutes, record of proceedings
 providus#vorsichtig, umsichtig (Ehrenbeiwort für Bürger und Bauern)#Latein#prudent (honorific epithet of burghers and farmers)
 provisus#versehen (mit den Sterbesakramenten)#Latein#provided (with the last sacraments)
@@ -1710,6 +1803,7 @@ Rechnungsmünze#Geldeinheit, in der gerechnet wurde, ohne dass sie als Münze ge
 Reepschläger#Seiler (norddeutsch)#Beruf#ropemaker (North German)
 Reformationsfest#Gedenktag der Reformation (evangelisch), 31. Oktober#Datierung#Reformation Day (Protestant), 31 October
 Reformatus#reformiert, calvinistisch#Latein#Reformed, Calvinist
+Reformierte#Angehörige der reformierten (calvinistischen) Kirche#Kirche#members of the Reformed (Calvinist) church
 regnum#Königreich#Latein#kingdom
 Reichsritter#reichsunmittelbarer Ritter, nur dem Kaiser unterstellt#Stand#imperial knight, subject only to the emperor
 Reichstaler#Taler als Rechnungseinheit und Münze; meist 24 Groschen, in Preußen ab 1821 30 Silbergroschen#Maß und Münze#rixdollar, thaler as unit of account and coin; mostly 24 groschen, in Prussia from 1821 30 silver groschen
@@ -1724,6 +1818,7 @@ renata#wiedergeboren, d. h. getauft (von einem Mädchen)#Latein#reborn, i.e. bap
 renatus#wiedergeboren, d. h. getauft (von einem Knaben)#Latein#reborn, i.e. baptized (of a boy)
 Rentmeister#Verwalter der Einkünfte einer Herrschaft#Beruf#receiver of rents of a lordship
 repente#plötzlich, unerwartet#Latein#suddenly, unexpectedly
+Requiem#Totenmesse#Kirche#requiem, mass for the dead
 restio#Seiler (lat.)#Beruf#ropemaker (Latin)
 Reute#Rodung, gerodetes Land (süddeutsch)#Land und Abgaben#clearing (South German)
 reverendus#ehrwürdig (Titel für Geistliche)#Latein#reverend (title of clergy)
@@ -1767,7 +1862,9 @@ sacramentis provisus#mit den Sterbesakramenten versehen#Latein#provided with the
 sacro fonte#aus dem heiligen Taufbrunnen, z. B. „e sacro fonte levavit“: hob aus der Taufe, war Pate#Latein#from the holy font, e.g. "e sacro fonte levavit": lifted from the font, was godparent
 Sägemüller#betreibt eine Sägemühle#Beruf#sawmiller
 Sägmüller#betreibt eine Sägemühle, schneidet Bretter#Beruf#sawmiller
+Sakristei#Nebenraum der Kirche für Geräte und Gewänder#Kirche#sacristy, vestry
 Salbuch#Verzeichnis der Güter und Einkünfte einer Herrschaft#Land und Abgaben#register of a lordship's lands and revenues
+Salzburger#aus Salzburg vertriebene Protestanten (1731/32), viele in Ostpreußen angesiedelt#Kirche#Protestants expelled from Salzburg (1731/32), many settled in East Prussia
 Salzsieder#siedet Salz aus Sole#Beruf#salt boiler
 Sämischgerber#gerbt mit Tran weiches Leder (Wildleder)#Beruf#chamois tanner
 sartor#Schneider (lat.)#Beruf#tailor (Latin)
@@ -1853,6 +1950,9 @@ Sechsling#norddeutsche Münze zu 6 Pfennig, ein halber Schilling#Maß und Münze
 secunda#zweite#Latein#second
 secundo#am zweiten; zweitens#Latein#on the second; secondly
 sedecim#sechzehn#Latein#sixteen
+Seelamt#feierliche Messe für einen Verstorbenen#Kirche#solemn requiem mass
+Seelenmesse#Messe für einen Verstorbenen#Kirche#requiem mass for a deceased person
+Seelenregister#Verzeichnis aller Pfarrangehörigen nach Haushalten#Kirche#register of souls, list of all parishioners by household
 Seidel#Flüssigkeitsmaß, etwa 0,35 bis 0,5 Liter#Maß und Münze#liquid measure of about 0.35 to 0.5 litres
 Seidenweber#webt Seide#Beruf#silk weaver
 Seifensieder#siedet Seife und zieht oft auch Kerzen#Beruf#soap boiler
@@ -1904,6 +2004,7 @@ sexus#Geschlecht#Latein#sex, gender
 sic#so (genau so in der Vorlage)#Latein#thus (exactly so in the source)
 Siebenschläfer#Siebenschläfertag, 27. Juni#Datierung#Seven Sleepers, 27 June
 Siebmacher#stellt Siebe her#Beruf#sieve maker
+Siebter#Gedenkgottesdienst am siebten Tag nach dem Tod#Kirche#memorial service on the seventh day after death
 Sigrist#Küster (schweizerisch, südwestdeutsch)#Beruf#sexton (Swiss, South-West German)
 Silbergroschen#preußische Münze ab 1821: ein Dreißigstel Taler, 12 Pfennig#Maß und Münze#silver groschen, Prussian coin from 1821: a thirtieth of a thaler, 12 pfennig
 Silvester#letzter Tag des Jahres, 31. Dezember#Datierung#New Year's Eve, St Sylvester, 31 December
@@ -1950,6 +2051,7 @@ sponsi#die Brautleute; des Bräutigams (Genitiv)#Latein#the engaged couple; of t
 sponsor#Bürge; in Taufeinträgen: Pate#Latein#guarantor; in baptism entries: godparent
 sponsus#Bräutigam#Latein#bridegroom
 Sporer#stellt Sporen und Zaumzeugbeschläge her#Beruf#spurrier
+Sprengel#Amtsbezirk eines Pfarrers oder Bischofs#Kirche#district of a pastor or bishop
 spuria#unehelich; uneheliches Kind (Mädchen)#Latein#illegitimate; bastard (girl)
 spurius#unehelich; uneheliches Kind (Knabe)#Latein#illegitimate; bastard (boy)
 Stadtknecht#Diener des Stadtrats, Ordnungshüter#Beruf#town servant, constable
@@ -1975,6 +2077,7 @@ Steinmetz#bearbeitet Werkstein#Beruf#stonemason
 Stellmacher#Wagner: baut Wagen und Räder (norddeutsch)#Beruf#wheelwright (North German)
 Stephani#Stephanstag, 26. Dezember#Datierung#St Stephen's Day, 26 December
 Ster#Raummaß für Holz: ein Kubikmeter#Maß und Münze#stere, measure of wood: one cubic metre
+Sterbebuch#Kirchenbuch der Verstorbenen#Kirche#register of deaths
 Sterbensläufte#Seuchenzeiten, Zeiten großen Sterbens#Krankheit#times of epidemic, times of great dying
 Sterbfall#Abgabe an den Herrn beim Tod eines Hörigen (oft das beste Stück Vieh oder Gewand)#Land und Abgaben#heriot, due to the lord on a bondsman's death (often the best beast or garment)
 Steuerbuch#Verzeichnis der Steuerpflichtigen#Land und Abgaben#tax register
@@ -1984,9 +2087,11 @@ Stiefbruder#Sohn des Stiefvaters oder der Stiefmutter aus einer anderen Ehe, ohn
 Stiefschwester#Tochter des Stiefvaters oder der Stiefmutter aus einer anderen Ehe, ohne gemeinsamen Elternteil#Verwandtschaft#stepsister, with no parent in common
 Stiege#20 Stück#Maß und Münze#score, 20 pieces
 stiller Freitag#Karfreitag#Datierung#Good Friday
+stilles Begräbnis#Begräbnis ohne Glocken, Gesang und Predigt#Kirche#quiet burial without bells, singing or sermon
 stilo novo#neuen Stils, gregorianisch (lat.)#Datierung#new style, Gregorian (Latin)
 stilo vetere#alten Stils, julianisch (lat.)#Datierung#old style, Julian (Latin)
 stirps#Stamm, Abstammung, Geschlecht#Latein#stock, descent, lineage
+Stolgebühren#Gebühren für Taufe, Trauung, Begräbnis und andere Amtshandlungen#Kirche#surplice fees for baptisms, weddings, burials and other rites
 Strohdecker#deckt Dächer mit Stroh#Beruf#thatcher
 Strumpfstricker#strickt Strümpfe#Beruf#stocking knitter
 Strumpfwirker#wirkt Strümpfe#Beruf#stocking knitter (on a frame)
@@ -2002,10 +2107,13 @@ subitanea morte#durch plötzlichen Tod#Latein#by sudden death
 subito#plötzlich#Latein#suddenly
 submersa#ertrunken (weiblich)#Latein#drowned (feminine)
 submersus#ertrunken (männlich)#Latein#drowned (masculine)
+Substitut#Stellvertreter eines Pfarrers#Kirche#substitute for a pastor
 subulcus#Schweinehirt (lat.)#Beruf#swineherd (Latin)
 successor#Nachfolger (im Amt oder auf dem Hof)#Latein#successor (in office or on the farm)
 suffocatus#erstickt#Latein#suffocated
 suicida#Selbstmörder#Latein#suicide (person)
+Superintendent#leitender evangelischer Geistlicher eines Kirchenbezirks#Kirche#superintendent, senior Protestant minister of a district
+Superintendentur#Aufsichtsbezirk eines Superintendenten (evangelisch)#Kirche#superintendency (Protestant)
 suppletae caeremoniae#die Taufzeremonien wurden nachgeholt (nach einer Nottaufe)#Latein#the ceremonies were supplied (after an emergency baptism)
 supra#oben#Latein#above
 supradictus#oben genannt#Latein#above-mentioned
@@ -2025,6 +2133,10 @@ Tagner#Tagelöhner (süddeutsch, schweizerisch)#Beruf#day labourer (South German
 Tagwerk#Flächenmaß, das an einem Tag bearbeitet werden kann (bayerisches Tagwerk 0,341 ha)#Maß und Münze#day's work, measure of land worked in a day (Bavarian 0.341 ha)
 Taler#große Silbermünze (seit dem 16. Jahrhundert); Hauptrechnungseinheit in Nord- und Mitteldeutschland#Maß und Münze#thaler, large silver coin (from the 16th century); main unit of account in North and Central Germany
 Tambour#Trommler#Beruf#drummer
+Taufbuch#Kirchenbuch der Taufen#Kirche#register of baptisms
+Taufe#Sakrament der Aufnahme in die Kirche#Kirche#baptism
+Täufling#das zu taufende oder getaufte Kind#Kirche#child to be baptized or just baptized
+Taufzeuge#Pate, Zeuge bei der Taufe#Kirche#witness at a baptism, godparent
 Teilungsvertrag#Vertrag über die Teilung eines Nachlasses#Recht#deed of partition of an estate
 telonarius#Zöllner, Zolleinnehmer#Latein#toll collector
 templum#Kirche, Gotteshaus#Latein#church, temple
@@ -2054,8 +2166,11 @@ Töpfer#stellt Tongeschirr her#Beruf#potter
 Torfstecher#sticht Torf#Beruf#peat cutter
 Torschreiber#Schreiber am Stadttor, der Waren und Reisende aufschreibt und Abgaben erhebt#Beruf#gate clerk recording goods and travellers
 torus#Bett, Ehebett; übertragen: Ehe#Latein#bed, marriage bed; figuratively: marriage
+Totenbuch#Kirchenbuch der Verstorbenen#Kirche#register of deaths
 Totengräber#hebt die Gräber aus#Beruf#gravedigger
 Totensonntag#letzter Sonntag des Kirchenjahres (evangelisch, Ewigkeitssonntag), Sonntag vor dem ersten Advent#Datierung#Sunday of the Dead, last Sunday of the church year (Protestant), before the first Sunday of Advent
+Traubuch#Kirchenbuch der Trauungen#Kirche#register of marriages
+Trauung#Eheschließung vor dem Pfarrer#Kirche#wedding ceremony before the priest
 tredecim#dreizehn#Latein#thirteen
 Treidler#zieht Schiffe vom Ufer aus stromaufwärts#Beruf#bow-hauler, tower of boats
 tres#drei#Latein#three
@@ -2095,6 +2210,7 @@ unehelich#außerhalb einer Ehe geboren#Recht#illegitimate, born out of wedlock
 unehrlich#nicht zunftfähig, von ehrbaren Berufen ausgeschlossen (z. B. Henker, Abdecker, lange auch Bader, Schäfer, Müller)#Stand#dishonourable, excluded from guilds (e.g. executioners, knackers, for a long time also bath keepers, shepherds, millers)
 Ungeld#Verbrauchssteuer, besonders auf Getränke#Land und Abgaben#excise, especially on drink
 ungemessene Fron#Frondienst ohne festgelegten Umfang, nach Bedarf des Herrn#Land und Abgaben#unlimited labour service, as the lord needed
+Unierte#Angehörige einer unierten (aus Lutheranern und Reformierten vereinigten) Landeskirche#Kirche#members of a united (Lutheran and Reformed) church
 unigenitus#einziger Sohn, einziges Kind#Latein#only son, only child
 unmündig#minderjährig, nicht rechtlich selbständig#Recht#under age, not legally independent
 Unschuldige Kinder#Tag der Unschuldigen Kinder, 28. Dezember#Datierung#Holy Innocents, 28 December
@@ -2133,6 +2249,8 @@ Verkoppelung#Zusammenlegung der Grundstücke, Flurbereinigung (norddeutsch)#Land
 Verlassenschaft#Nachlass (österreichisch)#Recht#estate of a deceased person (Austrian)
 Verlöbnis#Eheversprechen, Verlobung#Recht#betrothal, promise of marriage
 vermes#Würmer (lat.)#Krankheit#worms (Latin)
+versehen#mit den Sterbesakramenten versehen#Kirche#given the last rites
+Versehgang#Gang des Priesters zu einem Sterbenden mit den Sakramenten#Kirche#priest's visit to the dying with the sacraments
 Verwalter#Gutsverwalter#Beruf#estate manager
 verwitwet#Witwer oder Witwe geworden#Verwandtschaft#widowed
 Vesper#Abendgottesdienst, Abendandacht; auch die Tageszeit am späten Nachmittag#Datierung#vespers, evening service; also the time of day in the late afternoon
@@ -2167,6 +2285,7 @@ vigil#Wächter, Nachtwächter (lat.)#Beruf#watchman (Latin)
 Vigil#Vorabend, Vortag eines hohen Festes#Datierung#vigil, eve of a feast
 vigilia#Vorabend eines Festes (lat.)#Datierung#vigil, eve of a feast (Latin)
 viginti#zwanzig#Latein#twenty
+Vikar#Stellvertreter oder Gehilfe eines Pfarrers#Kirche#vicar, deputy or assistant of a parish priest
 villa#Dorf; Landgut#Latein#village; country estate
 villicus#Meier, Gutsverwalter#Latein#steward, bailiff of an estate
 Vincentii#Vinzenztag, 22. Januar#Datierung#St Vincent, 22 January
@@ -2174,6 +2293,7 @@ vinitor#Winzer (lat.)#Beruf#vine grower (Latin)
 virgo#Jungfrau; in Traueinträgen: ledige Frau#Latein#virgin; in marriage entries: unmarried woman, spinster
 virtuosa#tugendsam (Beiwort für Frauen)#Latein#virtuous (epithet of women)
 Visitatio Mariae#Mariä Heimsuchung, 2. Juli (lat.)#Datierung#Visitation of Mary, 2 July (Latin)
+Visitation#Besuch und Prüfung einer Pfarrei durch die Kirchenbehörde#Kirche#visitation, inspection of a parish by the church authority
 Viti#Veitstag, 15. Juni#Datierung#St Vitus, 15 June
 vitriarius#Glaser (lat.)#Beruf#glazier (Latin)
 vitricus#Stiefvater#Latein#stepfather
@@ -2194,8 +2314,10 @@ Wachtmeister#Unteroffizier bei der Reiterei#Beruf#sergeant (cavalry)
 Waffenschmied#schmiedet Waffen#Beruf#armourer, weaponsmith
 Wagner#Stellmacher: baut Wagen und Räder#Beruf#wheelwright, cartwright
 Waise#Kind, dessen Vater oder Mutter oder beide Eltern gestorben sind#Verwandtschaft#orphan
+Waldenser#Angehörige einer alten Glaubensbewegung; um 1700 in Südwestdeutschland angesiedelt#Kirche#Waldensians, settled in South-West Germany around 1700
 Walker#walkt Tuch#Beruf#fuller
 Walkmüller#walkt (verdichtet) Tuch in der Walkmühle#Beruf#fuller (at a fulling mill)
+Wallfahrt#Pilgerreise zu einem heiligen Ort#Kirche#pilgrimage
 Walpurgis#Walpurgistag, 1. Mai; Walpurgisnacht: Nacht zum 1. Mai; auch Zinstermin#Datierung#St Walburga, 1 May; Walpurgis Night: eve of 1 May; also a term day
 Wanderbuch#Ausweis des wandernden Handwerksgesellen mit den Arbeitsstellen#Recht#journeyman's travel book listing his places of work
 Wasenmeister#Abdecker: beseitigt verendetes Vieh auf dem Schindanger (Wasen); oft zugleich Scharfrichter oder dessen Gehilfe#Beruf#knacker who disposed of dead cattle; often also the executioner or his helper
@@ -2221,6 +2343,7 @@ Weißer Sonntag#erster Sonntag nach Ostern, Quasimodogeniti#Datierung#Low Sunday
 Weißgerber#gerbt mit Alaun feines, helles Leder#Beruf#tawer (alum tanning of fine leather)
 Werkschuh#Fuß als Längenmaß der Bauhandwerker#Maß und Münze#builder's foot
 Widerlage#Gegengabe des Mannes zur Mitgift der Frau (bayerisch, österreichisch)#Recht#husband's counter-gift to the wife's dowry (Bavarian, Austrian)
+Wiedertäufer#Täufer: Anhänger der Erwachsenentaufe#Kirche#Anabaptist
 Wintermonat#meist November, regional auch Dezember oder Januar#Datierung#mostly November, in some regions December or January
 Winzer#Weinbauer#Beruf#vine grower
 Wirt#Gastwirt, Schankwirt#Beruf#innkeeper, publican
