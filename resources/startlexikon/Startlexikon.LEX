@@ -1,5 +1,7 @@
 Stammgeflecht - Lexikondatei
 
+(*)#unehelich geboren (genealogisches Zeichen)#Abkürzung#born illegitimate (genealogical sign)
+*#geboren (genealogisches Zeichen)#Abkürzung#born (genealogical sign)
 10ber#Dezember (10 = decem; nicht Oktober!)#Datierung#December (10 = decem; not October!)
 10bris#Decembris: im Dezember (10 = decem; nicht Oktober!)#Datierung#of December (10 = decem; not October!)
 7ber#September (7 = septem; nicht Juli!)#Datierung#September (7 = septem; not July!)
@@ -11,12 +13,18 @@ Stammgeflecht - Lexikondatei
 9ber#November (9 = novem; nicht September!)#Datierung#November (9 = novem; not September!)
 9br.#November (Abkürzung, 9 = novem)#Datierung#November (abbreviation, 9 = novem)
 9bris#Novembris: im November (9 = novem; nicht September!)#Datierung#of November (9 = novem; not September!)
+a. c.#anni currentis: des laufenden Jahres (lat.)#Abkürzung#of the current year (Latin)
+A. D.#Anno Domini: im Jahr des Herrn#Abkürzung#in the year of our Lord
+a. m.#ante meridiem: vormittags (lat.)#Abkürzung#before noon (Latin)
+a. p.#anni praeteriti: des vergangenen Jahres (lat.)#Abkürzung#of last year (Latin)
+a. St.#alten Stils (julianisch)#Abkürzung#old style (Julian)
 abavia#Ururgroßmutter#Latein#great-great-grandmother
 abavus#Ururgroßvater#Latein#great-great-grandfather
 Abdankung#Leichenrede, Trauerfeier (schweizerisch, süddeutsch)#Kirche#funeral oration, funeral service (Swiss, South German)
 Abdecker#Beseitiger und Verwerter verendeter Tiere (Haut, Knochen, Fett); oft zugleich Henkersknecht; galt als unehrlich#Beruf#knacker, renderer of dead animals
 Abendmahl#Sakrament von Brot und Wein (evangelisch)#Kirche#Lord's Supper, holy communion (Protestant)
 Abfindung#Erbteil, mit dem die Geschwister des Hoferben abgefunden werden#Recht#settlement paid to the heir's siblings
+Ableben#Tod#Allgemein#decease, death
 Ablösung#Loskauf von Grundlasten und Diensten durch Geld oder Land (19. Jahrhundert)#Land und Abgaben#redemption of feudal dues and services by money or land (19th century)
 ablutus#abgewaschen; in Kirchenbüchern: getauft#Latein#washed; in parish registers: baptized
 abortus#Fehlgeburt#Latein#miscarriage
@@ -45,6 +53,7 @@ aedituus#Küster, Mesner#Latein#sexton, sacristan
 aeger#krank; der Kranke#Latein#sick; the sick person
 Aegidii#Ägidientag, 1. September#Datierung#St Giles, 1 September
 aegrotus#krank; der Kranke#Latein#sick; the sick person
+aet.#aetatis: im Alter von (lat.)#Abkürzung#aged (Latin)
 aetas#Alter, Lebensalter#Latein#age
 aetatis#des Alters; im Alter von#Latein#of the age; aged
 aetatis suae#seines (ihres) Alters, im Alter von#Latein#of his (her) age, aged
@@ -65,14 +74,20 @@ Akkord#Vertrag, Vergleich#Recht#agreement, contract
 Aktuar#Gerichtsschreiber, Protokollführer#Beruf#court clerk, recorder
 Akzise#Verbrauchssteuer auf Waren, besonders in Städten#Land und Abgaben#excise on goods, especially in towns
 Akziser#erhebt die Akzise (Verbrauchssteuer)#Beruf#excise collector
+alb.#Albus#Abkürzung#albus
 Albus#Weißpfennig, Silbermünze im Rheinland und in Hessen#Maß und Münze#albus, white penny, silver coin of the Rhineland and Hesse
 Alexii#Alexiustag, 17. Juli#Datierung#St Alexis, 17 July
+alhier#hier, an diesem Ort#Allgemein#here, in this place
 alias#sonst, anders genannt; auch: früher#Latein#otherwise (called), alias; also: formerly
 Alimente#Unterhaltszahlungen, besonders des Vaters für ein uneheliches Kind#Recht#maintenance, especially a father's payments for an illegitimate child
+allda#dort, an jenem Ort#Allgemein#there, in that place
+alldieweil#weil, da#Allgemein#because, since
 Allerheiligen#Fest aller Heiligen, 1. November#Datierung#All Saints, 1 November
 Allerseelen#Gedenktag aller Verstorbenen, 2. November#Datierung#All Souls, 2 November
+allhier#hier, an diesem Ort#Allgemein#here, in this place
 Allmende#Gemeindeland zur gemeinsamen Nutzung (Weide, Wald)#Land und Abgaben#common land used jointly (pasture, woodland)
 Allod#freies Eigentum, nicht von einem Herrn zu Lehen#Land und Abgaben#allodial land, freehold not held of a lord
+Almosen#Gabe für Arme#Allgemein#alms
 Almosenpfleger#Verwalter der Armenkasse#Kirche#overseer of the poor fund
 alten Stils#nach dem julianischen Kalender datiert#Datierung#old style, dated by the Julian calendar
 Altenteil#Wohnung, Land und Naturalien, die sich ein Bauer bei der Hofübergabe für sein Alter vorbehält#Recht#reserved portion: dwelling, land and goods a farmer keeps for his old age when handing over the farm
@@ -90,6 +105,7 @@ amitinus#Vetter, Sohn der Vaterschwester#Latein#cousin, son of the father's sist
 Amme#Frau, die ein fremdes Kind stillt#Beruf#wet nurse
 Amt#Verwaltungs- und Gerichtsbezirk eines Landesherrn; auch eine Stelle, ein Dienst#Recht#district of administration and justice; also an office, a post
 Amtmann#Vorsteher eines Amtes, Verwaltungs- und oft Gerichtsbeamter einer Herrschaft#Beruf#bailiff, district officer of a lordship
+Amtshaus#Sitz eines Amtes#Allgemein#office of a district
 Amtsschreiber#Schreiber eines Amtes#Beruf#clerk of a district office
 an#Jahr (im französischen Revolutionskalender, z. B. an XII)#Datierung#year (in the French Republican calendar, e.g. an XII)
 Anabaptista#Wiedertäufer, Täufer#Latein#Anabaptist
@@ -101,7 +117,9 @@ Anerbe#einziger Hoferbe, der den Hof ungeteilt erhält#Recht#sole heir to the un
 Anerbenrecht#Erbrecht, nach dem der Hof ungeteilt an einen Erben geht und die Geschwister abgefunden werden#Recht#impartible inheritance: the farm passes undivided to one heir, the siblings are paid off
 Anger#Grasplatz im Dorf, Dorfwiese#Land und Abgaben#village green
 angina#Halsentzündung, Bräune (lat.)#Krankheit#quinsy, sore throat (Latin)
+anjetzo#jetzt#Allgemein#now
 Anker#kleines Fass für Wein oder Branntwein, etwa 35 bis 40 Liter#Maß und Münze#anker, small cask for wine or spirits of about 35 to 40 litres
+ann.#annorum: (im Alter) von ... Jahren; anno: im Jahr (lat.)#Abkürzung#of ... years; in the year (Latin)
 Annae#Annentag, 26. Juli#Datierung#St Anne, 26 July
 Annahme an Kindes statt#Adoption#Recht#adoption
 anni#des Jahres (Genitiv); Jahre (Mehrzahl)#Latein#of the year; years
@@ -128,6 +146,7 @@ Anverwandter#Verwandter#Verwandtschaft#relative
 Anwesen#Grundstück mit Haus und Hof#Land und Abgaben#property, homestead
 apoplexia#Schlagfluss, Schlaganfall (lat.)#Krankheit#apoplexy, stroke (Latin)
 Aprilis#des April, im April (lat.)#Datierung#of April (Latin)
+Armenhaus#Haus der Gemeinde für Arme#Allgemein#poorhouse
 arthritis#Gicht, Gelenkleiden (lat.)#Krankheit#gout, arthritis (Latin)
 arx#Burg#Latein#castle, citadel
 Ascensio Domini#Christi Himmelfahrt (lat.)#Datierung#Ascension of the Lord (Latin)
@@ -156,12 +175,14 @@ Ausstattung#Gabe der Eltern an ein Kind bei Heirat oder Gründung eines eigenen 
 Aussteuer#Ausstattung der Braut mit Hausrat, Wäsche und Kleidung#Recht#trousseau
 Austrag#Altenteil (bayerisch)#Recht#reserved portion of a retired farmer (Bavarian)
 Austrägler#Altbauer im Austrag, im Altenteil (bayerisch)#Stand#retired farmer living on his reserved portion (Bavarian)
+Auswanderer#wer das Land verlässt, um anderswo zu leben#Allgemein#emigrant
 Auszehrung#Abmagerung und Kräfteverfall; meist Tuberkulose, auch Krebs oder Unterernährung#Krankheit#wasting, decline; mostly tuberculosis, also cancer or starvation
 Auszug#Altenteil (sächsisch, schlesisch)<br>auch: Abschrift eines Teils einer Urkunde#Recht#reserved portion of a retired farmer (Saxon, Silesian); also: extract of a document
 Auszügler#Altbauer im Auszug, im Altenteil (sächsisch, schlesisch)#Stand#retired farmer living on his reserved portion (Saxon, Silesian)
 avia#Großmutter#Latein#grandmother
 avunculus#Onkel mütterlicherseits, Bruder der Mutter#Latein#maternal uncle, mother's brother
 avus#Großvater#Latein#grandfather
+b. m.#beatae memoriae: seligen Angedenkens, verstorben (lat.)#Abkürzung#of blessed memory, deceased (Latin)
 Bäcker#Brotbäcker#Beruf#baker
 Bader#Betreiber einer Badestube; zugleich Wundarzt, Barbier und Schröpfer#Beruf#keeper of a bathhouse; also surgeon, barber and cupper
 Balbierer#Barbier, Wundarzt#Beruf#barber-surgeon
@@ -170,6 +191,7 @@ Bankert#uneheliches Kind#Verwandtschaft#bastard, illegitimate child
 Bannmühle#Mühle, in der die Untertanen mahlen lassen mussten#Land und Abgaben#mill where subjects were bound to grind
 bannum#Aufgebot#Latein#banns
 Bannwart#Feld- und Waldhüter (südwestdeutsch)#Beruf#field and forest warden (South-West German)
+bapt.#baptizatus, baptizata: getauft (lat.)#Abkürzung#baptized (Latin)
 baptisma#Taufe#Latein#baptism
 baptismi#der Taufe (Genitiv), z. B. in „dies baptismi“: Tag der Taufe#Latein#of the baptism, e.g. in "dies baptismi": day of baptism
 baptismus#Taufe#Latein#baptism
@@ -204,22 +226,27 @@ beatae memoriae#seligen Angedenkens; d. h. verstorben#Latein#of blessed memory, 
 Beck#Bäcker (süddeutsch)#Beruf#baker (South German)
 Bede#Steuer, ursprünglich erbetene Abgabe an den Landesherrn#Land und Abgaben#tax, originally a requested aid to the ruler
 Beerdigungsbuch#Kirchenbuch der Begräbnisse#Kirche#register of burials
+begr.#begraben#Abkürzung#buried
+Behausung#Wohnung, Haus#Allgemein#dwelling, house
 Beichte#Bekenntnis der Sünden vor dem Priester#Kirche#confession
 Beinhaus#Gebäude auf dem Friedhof zur Aufbewahrung ausgegrabener Gebeine#Kirche#charnel house
 Beisass#Einwohner ohne volles Bürgerrecht#Stand#resident without full citizenship
 Beisasse#Einwohner ohne volles Bürgerrecht, Schutzverwandter#Stand#resident without full citizenship
+benebst#nebst, zusammen mit#Allgemein#together with
 Benedicti#Benediktstag, 21. März#Datierung#St Benedict, 21 March
 benedictio#Segen, Einsegnung#Latein#blessing
 benedixi#ich habe gesegnet; bei Trauungen: ich habe (das Paar) eingesegnet#Latein#I blessed; at weddings: I gave the nuptial blessing
 Benefizium#Pfründe#Kirche#benefice
 Bergknappe#Bergmann#Beruf#miner
 Bergmann#arbeitet im Bergwerk#Beruf#miner
+besagt#genannt, erwähnt#Allgemein#said, mentioned
 Besenbinder#bindet Besen#Beruf#broom maker
 Besthaupt#das beste Stück Vieh als Abgabe an den Herrn beim Tod eines Hörigen#Land und Abgaben#best beast given to the lord on a bondsman's death
 Betglocke#Gebetläuten am Morgen, Mittag und Abend; als Zeitangabe#Datierung#prayer bell at morning, noon and evening; used to tell the time
 Beulenpest#Pest mit Beulen (geschwollenen Lymphknoten)#Krankheit#bubonic plague
 Beunde#eingezäuntes Sonderland nahe dem Hof, frei vom Flurzwang#Land und Abgaben#enclosed land near the farm, free from common cropping
 Beutler#stellt Beutel, Taschen und Handschuhe aus Leder her#Beruf#pouch maker, leather worker
+Bgr.#Bürger#Abkürzung#burgher
 bibliopola#Buchhändler (lat.)#Beruf#bookseller (Latin)
 Bierbrauer#braut Bier#Beruf#brewer
 Bierschenk#Bierwirt#Beruf#ale keeper
@@ -270,6 +297,7 @@ Brunnenmacher#baut und reinigt Brunnen und Wasserleitungen#Beruf#well sinker, ma
 Brustentzündung#Lungen- oder Rippenfellentzündung#Krankheit#inflammation of the chest, pneumonia or pleurisy
 Brustkrankheit#Lungenleiden, oft Tuberkulose#Krankheit#chest disease, often tuberculosis
 Brustwassersucht#Wasseransammlung in der Brusthöhle#Krankheit#dropsy of the chest
+Bube#Junge; älter auch: Knecht#Allgemein#boy; older also: servant lad
 bubulcus#Rinderhirt, Ochsenknecht (lat.)#Beruf#cowherd, ox driver (Latin)
 Buch#Buch<br>als Papiermaß 24 oder 25 Bogen#Maß und Münze#book; as a measure of paper a quire of 24 or 25 sheets
 Buchbinder#bindet Bücher#Beruf#bookbinder
@@ -284,6 +312,8 @@ Bürstenbinder#stellt Bürsten her#Beruf#brush maker
 Bußtag#Buß- und Bettag#Datierung#day of repentance and prayer
 Büttel#Gerichtsdiener, Ordnungshüter#Beruf#beadle, constable
 Büttner#Böttcher, Fassmacher (fränkisch, mitteldeutsch)#Beruf#cooper (Franconian, Central German)
+c.#circiter: ungefähr<br>currentis: des laufenden (Monats, Jahres)#Abkürzung#about; of the current (month, year)
+ca.#circa: ungefähr#Abkürzung#about
 cadaver#Leichnam#Latein#corpse
 Caeciliae#Cäcilientag, 22. November#Datierung#St Cecilia, 22 November
 caelebs#ledig, unverheiratet#Latein#single, unmarried
@@ -321,6 +351,7 @@ Cholera#Cholera (seit 1831 in Deutschland)#Krankheit#cholera (in Germany from 18
 Christenlehre#Unterricht der Jugend im Glauben, meist sonntags#Kirche#catechism class for the young, mostly on Sundays
 Christmonat#Dezember#Datierung#December
 Christtag#Weihnachtstag, 25. Dezember#Datierung#Christmas Day, 25 December
+churf.#churfürstlich, kurfürstlich#Abkürzung#electoral
 circa#ungefähr, etwa#Latein#about, approximately
 circiter#ungefähr, etwa#Latein#about, approximately
 Circumcisio Domini#Beschneidung des Herrn, Neujahr, 1. Januar (lat.)#Datierung#Circumcision of the Lord, New Year's Day, 1 January (Latin)
@@ -376,6 +407,7 @@ Conversio Pauli#Pauli Bekehrung, 25. Januar (lat.)#Datierung#Conversion of St Pa
 conversus#bekehrt; Konvertit#Latein#converted; convert
 convulsiones#Krämpfe, Fraisen (lat.)#Krankheit#convulsions (Latin)
 cooperator#Hilfspriester, Kooperator#Latein#assistant priest
+cop.#copulati: getraut (lat.)#Abkürzung#married (Latin)
 copula#Band, Verbindung; in Kirchenbüchern: die Trauung#Latein#bond, union; in parish registers: the wedding
 copula carnalis#Beischlaf, geschlechtliche Verbindung#Latein#carnal intercourse
 copulata#getraut (von der Frau)#Latein#married (of the woman)
@@ -401,9 +433,15 @@ curator#Pfleger, Vormund (für Heranwachsende oder Entmündigte)#Latein#curator,
 curatus#Seelsorger, Pfarrer mit Seelsorgepflicht#Latein#curate, priest with cure of souls
 currentis#des laufenden (Monats oder Jahres)#Latein#of the current (month or year)
 custos#Küster; Wächter, Hüter#Latein#sexton; keeper, guard
+d. Ä.#der Ältere#Abkürzung#the elder
+d. J.#des Jahres; dieses Jahres<br>auch: der Jüngere#Abkürzung#of the year; of this year; also: the younger
+d. M.#dieses Monats#Abkürzung#of this month
 Dachdecker#deckt Dächer#Beruf#roofer
+dahier#hier#Allgemein#here
 Darmgicht#heftige Kolik; oft Darmverschluss#Krankheit#severe colic; often bowel obstruction
 Darrsucht#Auszehrung, Abmagerung (besonders bei Kindern)#Krankheit#wasting (especially in children)
+daselbst#dort, am genannten Ort#Allgemein#there, in the said place
+dato#heute, an diesem Tag; „de dato“: vom Tag der Ausstellung#Allgemein#today, on this day; "de dato": of the date of issue
 de#von, aus; über#Latein#of, from; about
 debilitas#Schwäche (lat.)#Krankheit#weakness, debility (Latin)
 decanus#Dekan, Dechant#Latein#dean
@@ -420,6 +458,7 @@ decima septima#siebzehnte#Latein#seventeenth
 decima sexta#sechzehnte#Latein#sixteenth
 decima tertia#dreizehnte#Latein#thirteenth
 Decollatio Johannis#Johannis Enthauptung, 29. August (lat.)#Datierung#Beheading of St John the Baptist, 29 August (Latin)
+def.#defunctus, defuncta: verstorben (lat.)#Abkürzung#deceased (Latin)
 deflorata#entjungfert (vor der Ehe)#Latein#deflowered (before marriage)
 defuncta#verstorben; die Verstorbene#Latein#deceased; the deceased (woman)
 defuncti#des Verstorbenen (Genitiv); die Verstorbenen#Latein#of the deceased; the deceased (plural)
@@ -435,6 +474,7 @@ dentitio#Zahnen (lat.)#Krankheit#teething (Latin)
 denuntiatio#Aufgebot; Anzeige#Latein#publication of banns; notice
 Deputant#Landarbeiter, der großenteils in Naturalien (Deputat) entlohnt wird#Stand#farm labourer paid largely in kind
 Deputat#Lohn in Naturalien (Getreide, Holz, Land)#Land und Abgaben#pay in kind (grain, wood, land)
+derer#der (Genitiv Mehrzahl: derer Eltern: der Eltern)#Allgemein#of the (genitive plural)
 Deszendenten#Nachkommen, Verwandte in absteigender Linie#Verwandtschaft#descendants
 diaconus#Diakon; evangelisch oft der zweite Pfarrer, Hilfsprediger#Latein#deacon; Protestant often the second pastor
 Diakon#Helfer im geistlichen Amt; evangelisch oft der zweite Pfarrer einer Stadtkirche#Kirche#deacon; Protestant often the second minister of a town church
@@ -458,15 +498,20 @@ dies Mercurii#Mittwoch (lat.)#Datierung#Wednesday (Latin)
 dies Saturni#Samstag (lat.)#Datierung#Saturday (Latin)
 dies Solis#Sonntag (lat.)#Datierung#Sunday (Latin)
 dies Veneris#Freitag (lat.)#Datierung#Friday (Latin)
+dieweil#während; weil#Allgemein#while; because
 Dimissoriale#Erlaubnis des eigenen Pfarrers, eine Amtshandlung (z. B. Trauung) in einer anderen Pfarrei vornehmen zu lassen#Kirche#letter dimissory, the own parish priest's leave for a rite (e.g. a wedding) in another parish
 dioecesis#Diözese, Bistum#Latein#diocese
 Dionysii#Dionysiustag, 9. Oktober#Datierung#St Denis, 9 October
 Diözese#Bistum#Kirche#diocese
 Dirne#junges Mädchen; junge Magd (ohne abwertenden Sinn)<br>erst später: Prostituierte#Beruf#young girl; young maidservant (not derogatory); only later: prostitute
 discretus#bescheiden, verständig (Ehrenbeiwort)#Latein#discreet, sensible (honorific epithet)
+disp.#dispensatio, dispensatus: Dispens, dispensiert (lat.)#Abkürzung#dispensation, dispensed (Latin)
 dispensatio#Dispens: Befreiung von einem Ehehindernis oder von Aufgeboten#Latein#dispensation from an impediment or from banns
 dispensatus#dispensiert, von einem Hindernis befreit#Latein#dispensed, freed from an impediment
 divortium#Ehescheidung, Trennung der Ehe#Latein#divorce, separation
+Dna#Domina: Frau, Herrin (lat.)#Abkürzung#lady, Mrs (Latin)
+Dnus#Dominus: Herr (lat.)#Abkürzung#lord, Mr (Latin)
+do.#dito: desgleichen, ebenso#Abkürzung#ditto
 doctissimus#hochgelehrt (Titel)#Latein#most learned (title)
 doctor#Doktor; Gelehrter#Latein#doctor; scholar
 doliarius#Böttcher (lat.)#Beruf#cooper (Latin)
@@ -492,6 +537,7 @@ Dreifelderwirtschaft#Fruchtfolge aus Wintergetreide, Sommergetreide und Brache#L
 Dreikönigstag#Fest der Heiligen Drei Könige, Epiphanias, 6. Januar#Datierung#Epiphany, Twelfth Day, 6 January
 Dreißigster#Gedenkgottesdienst am dreißigsten Tag nach dem Tod#Kirche#memorial service on the thirtieth day after death
 Dreschgärtner#Gärtner (Kleinstellenbesitzer), der für die Herrschaft drischt und dafür einen Anteil am Korn erhält (schlesisch)#Stand#smallholder who threshed for the estate for a share of the grain (Silesian)
+dto.#dito: desgleichen, ebenso#Abkürzung#ditto
 ducatus#Herzogtum#Latein#duchy
 Dukat#Goldmünze von etwa 3,5 Gramm Gold#Maß und Münze#ducat, gold coin of about 3.5 grams of gold
 duo#zwei#Latein#two
@@ -500,11 +546,14 @@ duodecima#zwölfte#Latein#twelfth
 duodevigesima#achtzehnte#Latein#eighteenth
 duodeviginti#achtzehn (zwei von zwanzig)#Latein#eighteen (two from twenty)
 Duplikat#Zweitschrift eines Kirchenbuchs für die Behörde#Kirche#duplicate of a parish register for the authorities
+Durchl.#Durchlaucht (Titel eines Fürsten)#Abkürzung#Serene Highness
 Durchlauf#Durchfall#Krankheit#diarrhoea
 duxit#führte (heim), d. h. heiratete (vom Mann)#Latein#led (home), i.e. married (of the man)
 dysenteria#Ruhr (lat.)#Krankheit#dysentery (Latin)
 eadem#dieselbe#Latein#the same (woman)
 eadem die#am selben Tag#Latein#on the same day
+ebendaselbst#ebenda, am selben Ort#Allgemein#in the very same place
+eccl.#ecclesia: Kirche (lat.)#Abkürzung#church (Latin)
 ecclesia#Kirche#Latein#church
 ecclesia filialis#Filialkirche, Tochterkirche einer Pfarrei#Latein#chapel of ease, daughter church of a parish
 ecclesia matrix#Mutterkirche, Pfarrkirche#Latein#mother church, parish church
@@ -514,14 +563,17 @@ Egidii#Ägidientag, 1. September#Datierung#St Giles, 1 September
 Eheberedung#Verhandlung über Heirat und Heiratsgut; der daraus entstandene Ehevertrag#Recht#marriage negotiation; the resulting marriage contract
 Ehebruch#Beischlaf eines Verheirateten mit einer anderen Person#Recht#adultery
 Eheconsorte#Ehegatte, Ehegattin#Verwandtschaft#spouse
+Ehefr.#Ehefrau#Abkürzung#wife
 Ehefrau#Frau in einer Ehe, Gattin#Verwandtschaft#wife
 Ehefraw#Ehefrau (ältere Schreibung)#Verwandtschaft#wife (old spelling)
 Ehegatte#Ehemann oder Ehefrau#Verwandtschaft#spouse
 Ehegattin#Ehefrau#Verwandtschaft#wife
+ehegedacht#früher erwähnt#Allgemein#previously mentioned
 Ehegespons#Ehegatte, Ehegattin#Verwandtschaft#spouse
 Ehehalten#Dienstboten, Gesinde (bayerisch, österreichisch)#Stand#servants (Bavarian, Austrian)
 Ehekonsens#Heiratserlaubnis der Obrigkeit oder der Eltern#Recht#permission to marry from the authorities or the parents
 Ehekonsorte#Ehegatte, Ehegattin#Verwandtschaft#spouse
+ehel.#ehelich#Abkürzung#legitimate
 eheleiblich#ehelich und leiblich (von einem Kind)#Recht#legitimate and natural (of a child)
 Eheleute#Ehemann und Ehefrau#Verwandtschaft#married couple
 ehelich#aus einer Ehe stammend, legitim#Recht#legitimate, born in wedlock
@@ -552,12 +604,14 @@ eingepfarrt#zu einer Pfarrei gehörig (von einem Ort ohne eigene Pfarrkirche)#Ki
 Einkindschaft#Vertrag, der Kinder aus verschiedenen Ehen im Erbrecht gleichstellt#Recht#unio prolium, contract putting children of different marriages on equal footing in inheritance
 Einlieger#wohnt zur Miete im Haus eines anderen, meist Tagelöhner (norddeutsch)#Stand#lodger in another's house, usually a day labourer (North German)
 Einsegnung#Segnung; bei der Trauung: Einsegnung des Paares; evangelisch auch Konfirmation#Kirche#blessing; at a wedding: blessing of the couple; Protestant also confirmation
+Einw.#Einwohner#Abkürzung#inhabitant
 Einwohner#Einwohner; oft im Unterschied zum Bürger: ohne volles Bürgerrecht#Stand#inhabitant; often, as against a burgher: without full civic rights
 Einzugsgeld#Gebühr beim Zuzug in eine Gemeinde#Land und Abgaben#fee paid on moving into a community
 Eisheilige#Pankratius, Servatius und Bonifatius (12. bis 14. Mai), regional auch die kalte Sophie (15. Mai)#Datierung#ice saints, 12 to 14 May, in some regions also St Sophia (15 May)
 eius#sein, ihr (Genitiv: dessen, deren)#Latein#his, her (of him, of her)
 eiusdem#desselben (Monats, Jahres)#Latein#of the same (month, year)
 ejus#sein, ihr (Genitiv: dessen, deren)#Latein#his, her (of him, of her)
+ejusd.#ejusdem: desselben (Monats, Jahres) (lat.)#Abkürzung#of the same (month, year) (Latin)
 ejusdem#desselben (Monats, Jahres), z. B. 10. ejusdem: am 10. desselben Monats#Latein#of the same (month, year), e.g. 10 ejusdem: the 10th of the same month
 Elisabethae#Elisabethtag, 19. November#Datierung#St Elizabeth, 19 November
 Elle#Längenmaß, besonders für Tuch; regional etwa 55 bis 80 cm#Maß und Münze#ell, measure of length especially for cloth; by region about 55 to 80 cm
@@ -565,6 +619,10 @@ Engbrüstigkeit#Atemnot, Asthma#Krankheit#shortness of breath, asthma
 englische Krankheit#Rachitis, Knochenerweichung durch Vitamin-D-Mangel#Krankheit#rickets
 Enke#Knecht, Bauernknecht (niederdeutsch)#Beruf#farmhand (Low German)
 Entkräftung#Kräfteverfall, Schwäche#Krankheit#debility, exhaustion
+entleibt#getötet; „sich entleibt“: Selbstmord begangen#Allgemein#killed; "sich entleibt": committed suicide
+entschlafen#gestorben#Allgemein#passed away, fell asleep
+entseelt#tot, leblos#Allgemein#lifeless, dead
+eod.#eodem (die): am selben Tag (lat.)#Abkürzung#on the same (day) (Latin)
 eodem#am selben (Tag); ebenda#Latein#on the same (day); in the same place
 eodem anno#im selben Jahr#Latein#in the same year
 eodem die#am selben Tag#Latein#on the same day
@@ -586,6 +644,7 @@ Erchtag#Dienstag (bairisch)#Datierung#Tuesday (Bavarian)
 Erntedankfest#Dankfest für die Ernte, meist im Herbst#Datierung#harvest festival, mostly in autumn
 Erntemonat#August#Datierung#August
 Errungenschaft#während der Ehe erworbenes Vermögen#Recht#property acquired during the marriage
+ersagt#genannt, erwähnt#Allgemein#said, mentioned
 Ertag#Dienstag (bairisch)#Datierung#Tuesday (Bavarian)
 erysipelas#Rotlauf, Wundrose (lat.)#Krankheit#erysipelas (Latin)
 Esch#alte Ackerflur nahe dem Dorf (nordwestdeutsch)#Land und Abgaben#old arable field near the village (North-West German)
@@ -593,8 +652,10 @@ Eselsbegräbnis#Verscharrung ohne kirchliche Feier (z. B. bei Selbstmördern ode
 Essigbrauer#stellt Essig her#Beruf#vinegar maker
 Estomihi#Sonntag Estomihi, 7. Sonntag vor Ostern, Sonntag vor Aschermittwoch (Quinquagesimä)#Datierung#Quinquagesima, seventh Sunday before Easter, the Sunday before Ash Wednesday
 et#und#Latein#and
+et ux.#et uxor: und Ehefrau (lat.)#Abkürzung#and wife (Latin)
 Euler#Töpfer (rheinisch, hessisch)#Beruf#potter (Rhenish, Hessian)
 Evangelicus#evangelisch#Latein#Protestant, Evangelical
+Ew.#Euer (in Anreden: Euer Gnaden, Euer Hochwürden)#Abkürzung#your (in forms of address)
 ex#aus#Latein#from, out of
 ex hac vita migravit#ist aus diesem Leben geschieden#Latein#departed this life
 ex illegitimo thoro#aus unrechtmäßigem Bett, unehelich geboren#Latein#from an unlawful bed, born out of wedlock
@@ -654,9 +715,11 @@ feria sexta#Freitag (lat.)#Datierung#Friday (Latin)
 feria tertia#Dienstag (lat.)#Datierung#Tuesday (Latin)
 festum#Fest, Feiertag (lat.)#Datierung#feast, holy day (Latin)
 Feuerstättenverzeichnis#Verzeichnis der Haushalte (Feuerstellen) für die Steuer#Land und Abgaben#hearth tax list
+Feuerstelle#Herd; als Zähleinheit: ein Haushalt#Allgemein#hearth; counted: a household
 Fideikommiss#unveräußerliches und unteilbares Familienvermögen, meist Grundbesitz#Recht#entailed family estate, inalienable and indivisible
 fidejussor#Bürge; in Taufeinträgen: Pate#Latein#surety; in baptism entries: godparent
 figulus#Töpfer (lat.)#Beruf#potter (Latin)
+fil.#filius, filia: Sohn, Tochter (lat.)#Abkürzung#son, daughter (Latin)
 filia#Tochter#Latein#daughter
 filia illegitima#uneheliche Tochter#Latein#illegitimate daughter
 filia legitima#eheliche Tochter#Latein#legitimate daughter
@@ -676,6 +739,7 @@ Findelkind#ausgesetztes und gefundenes Kind#Verwandtschaft#foundling
 Findling#Findelkind#Verwandtschaft#foundling
 Firmung#Sakrament der Stärkung im Glauben (katholisch)#Kirche#confirmation (Catholic)
 Fistel#röhrenförmiges Geschwür#Krankheit#fistula
+fl.#Gulden (von florenus)#Abkürzung#guilder, florin
 Flaschner#Klempner (schwäbisch)#Beruf#tinsmith (Swabian)
 Fleckfieber#Flecktyphus, durch Läuse übertragen#Krankheit#typhus fever, spread by lice
 Fleischer#Metzger, Schlachter#Beruf#butcher
@@ -696,6 +760,7 @@ fornicarius#Unzüchtiger, Vater eines unehelichen Kindes#Latein#fornicator, fath
 fornicatio#Unzucht, außerehelicher Beischlaf#Latein#fornication
 Fornikation#außerehelicher Beischlaf, Unzucht#Recht#fornication
 Förster#Aufseher eines Waldes#Beruf#forester
+Fr.#Frau<br>auch: Frater, Ordensbruder#Abkürzung#Mrs; also: Brother (member of an order)
 Fragner#Kleinhändler mit Lebensmitteln (bayerisch, österreichisch)#Beruf#grocer (Bavarian, Austrian)
 Frais#Krämpfe bei Kindern#Krankheit#convulsions in children
 Fraisen#Krämpfe, besonders bei Säuglingen und Kleinkindern (bayerisch, österreichisch)#Krankheit#convulsions, especially in infants (Bavarian, Austrian)
@@ -708,6 +773,7 @@ frater germanus#leiblicher Bruder (von denselben Eltern)#Latein#full brother (sa
 frater uterinus#Halbbruder von derselben Mutter#Latein#half-brother by the same mother
 fratres#Brüder; auch Geschwister#Latein#brothers; also siblings
 fratris#des Bruders (Genitiv)#Latein#of the brother
+Frauenzimmer#Frau, weibliche Person (ohne abwertenden Sinn)#Allgemein#woman (not derogatory)
 Freibauer#Bauer ohne grundherrliche Bindung#Stand#free farmer
 Freibrief#Urkunde über die Freilassung aus der Leibeigenschaft oder über ein Vorrecht#Recht#charter of release from serfdom or of a privilege
 Freifrau#Ehefrau eines Freiherrn, Baronin#Stand#baroness
@@ -718,6 +784,7 @@ Freilassung#Entlassung aus der Leibeigenschaft#Recht#manumission, release from s
 Freimann#Scharfrichter, Henker (süddeutsch)#Beruf#executioner (South German)
 Freimeister#Handwerksmeister außerhalb der Zunft, vom Landesherrn zugelassen#Stand#master craftsman outside the guild, licensed by the ruler
 Freithof#Friedhof (süddeutsch, österreichisch)#Kirche#cemetery (South German, Austrian)
+Fremder#Nicht-Einheimischer, Zugezogener oder Durchreisender#Allgemein#stranger, newcomer or traveller
 Freund#Freund<br>älter: Verwandter#Verwandtschaft#friend; older: relative
 Freundschaft#Freundschaft<br>älter: Verwandtschaft, die Verwandten#Verwandtschaft#friendship; older: kinship, the relatives
 Friedrichsdor#preußische Goldmünze zu 5 Talern#Maß und Münze#friedrich d'or, Prussian gold coin of 5 thalers
@@ -739,6 +806,7 @@ fullo#Walker (lat.)#Beruf#fuller (Latin)
 fulmine ictus#vom Blitz getroffen#Latein#struck by lightning
 funus#Leichenbegängnis, Begräbnis; auch der Leichnam#Latein#funeral; also the corpse
 fürsichtig#umsichtig (Ehrenbeiwort für Ratsherren und Bürger)#Stand#prudent (honorific of councillors and burghers)
+fürstl.#fürstlich#Abkürzung#princely
 Füsilier#Fußsoldat mit Steinschlossgewehr#Beruf#fusilier
 Fuß#Längenmaß, regional etwa 28 bis 34 cm, meist in 12 Zoll geteilt#Maß und Münze#foot, by region about 28 to 34 cm, mostly divided into 12 inches
 Gähtaufe#Nottaufe#Kirche#emergency baptism
@@ -749,8 +817,10 @@ Gänsehirt#Hüter der Gänse#Beruf#gooseherd
 Gärtner#Gärtner<br>in Schlesien und Sachsen: Besitzer einer kleinen Stelle mit Haus und Garten, zu Diensten auf dem Gut verpflichtet#Stand#gardener; in Silesia and Saxony: smallholder with house and garden, owing labour to the estate
 Gastwirt#Inhaber eines Gasthauses#Beruf#innkeeper
 Gaudete#dritter Adventssonntag#Datierung#third Sunday of Advent
+geb.#geboren; geborene (vor dem Geburtsnamen einer Frau)#Abkürzung#born; née (before a woman's maiden name)
 Gebrüder#Brüder; auch Geschwister gemeinsam#Verwandtschaft#brothers; also siblings together
 Geburtsbrief#Bescheinigung ehelicher und ehrlicher Geburt, z. B. für die Aufnahme in eine Zunft#Recht#certificate of legitimate, honourable birth, e.g. for guild admission
+gedacht#erwähnt (z. B. „gedachter Hans“: der erwähnte Hans)#Allgemein#mentioned (e.g. "gedachter Hans": the said Hans)
 Gefälle#Abgaben, Einkünfte (Zinsen, Zehnten, Gebühren)#Land und Abgaben#dues, revenues (rents, tithes, fees)
 Gefreiter#Soldat mit erstem Dienstgrad, vom Wachestehen befreit#Beruf#lance corporal
 Gehirnentzündung#Gehirn- oder Hirnhautentzündung#Krankheit#brain fever
@@ -768,6 +838,7 @@ gemelli#Zwillinge#Latein#twins
 gemellus#Zwilling (Knabe)#Latein#twin (boy)
 gemessene Fron#Frondienst in festgelegtem Umfang#Land und Abgaben#fixed labour service
 gemini#Zwillinge#Latein#twins
+genannt#mit Beinamen oder Hausnamen (z. B. Schulte genannt Meier)#Allgemein#called, alias (e.g. Schulte called Meier)
 gener#Schwiegersohn#Latein#son-in-law
 generosus#hochgeboren, von edler Geburt (Titel für Adelige)#Latein#well-born (title of nobles)
 genita#gezeugt, geboren (weiblich)#Latein#begotten, born (feminine)
@@ -795,13 +866,19 @@ Gesinde#Knechte und Mägde eines Hauses oder Hofes#Stand#household servants, far
 Gesindeordnung#obrigkeitliche Ordnung über Rechte und Pflichten von Knechten, Mägden und Dienstherren#Recht#servants' ordinance
 Gesindezwang#Pflicht der Untertanenkinder, einige Jahre auf dem Hof der Herrschaft zu dienen#Recht#compulsory service of the subjects' children on the lord's estate
 Gespons#Ehegatte, Ehegattin; auch Braut oder Bräutigam#Verwandtschaft#spouse; also bride or bridegroom
+gest.#gestorben#Abkürzung#died
 gestreng#Ehrenbeiwort für Adelige und hohe Beamte#Stand#honorific of nobles and high officials
+get.#getauft#Abkürzung#baptized
+Gev.#Gevatter, Gevatterin: Pate, Patin#Abkürzung#godparent
 Gevatter#Taufpate<br>auch: die Eltern und Paten eines Kindes untereinander; allgemein Freund, Nachbar#Verwandtschaft#godfather; also: the parents and godparents of a child to each other; generally friend, neighbour
 Gevatterin#Taufpatin; auch Anrede unter Paten und Eltern#Verwandtschaft#godmother; also form of address between godparents and parents
 Gevatterschaft#Patenschaft; die Paten eines Kindes#Verwandtschaft#godparenthood; the godparents of a child
+gew.#gewesen, gewesener: ehemalig; verstorben#Abkürzung#former; the late
 Gewächs#Geschwulst, Tumor#Krankheit#growth, tumour
 Gewann#Flurstück aus gleichlaufenden Äckern verschiedener Besitzer#Land und Abgaben#furlong, block of parallel strips held by different owners
 Gewanne#Flurstück aus gleichlaufenden Äckern#Land und Abgaben#furlong of parallel strips
+gewesen#ehemalig; vor Amt oder Namen oft: verstorben#Allgemein#former; before an office or name often: the late
+ggr.#gute Groschen#Abkürzung#good groschen
 Gicht#Gelenkleiden<br>in älteren Quellen auch: Krämpfe, Lähmung, Gliederreißen#Krankheit#gout; in older sources also: cramps, palsy, rheumatic pains
 Gichter#Krämpfe, besonders bei Kindern (süddeutsch)#Krankheit#convulsions, especially in children (South German)
 Gilde#Genossenschaft von Kaufleuten oder Handwerkern#Recht#guild of merchants or craftsmen
@@ -809,14 +886,17 @@ Glasbläser#bläst Glas#Beruf#glass blower
 Glasmacher#stellt Glas her#Beruf#glassmaker
 Glockengießer#gießt Glocken#Beruf#bell founder
 Glöckner#läutet die Glocken#Beruf#bell-ringer
+Gnaden#Anrede für Adelige und hohe Personen (Euer Gnaden)#Allgemein#form of address for nobles and persons of rank (Your Grace)
 goldene Ader#Hämorrhoiden#Krankheit#piles, haemorrhoids
 Goldene Zahl#Stellung eines Jahres im 19-jährigen Mondzyklus (zur Osterrechnung)#Datierung#golden number, year's place in the 19-year lunar cycle (for reckoning Easter)
 Goldgulden#Goldmünze des späten Mittelalters und der frühen Neuzeit#Maß und Münze#gold florin of the late Middle Ages and early modern times
 Gote#Patin (süddeutsch, schweizerisch)#Verwandtschaft#godmother (South German, Swiss)
 Gottesacker#Friedhof#Kirche#God's acre, cemetery
 Götti#Pate (schweizerisch)#Verwandtschaft#godfather (Swiss)
+gr.#Groschen#Abkürzung#groschen
 gradus#Grad (der Verwandtschaft)#Latein#degree (of kinship)
 Graf#Adelstitel über dem Freiherrn#Stand#count
+gräfl.#gräflich#Abkürzung#of a count
 Gran#kleinstes Apothekergewicht, etwa 0,06 Gramm#Maß und Münze#grain, smallest apothecaries' weight, about 0.06 grams
 gratis#unentgeltlich, ohne Gebühren#Latein#free of charge
 gravida#schwanger#Latein#pregnant
@@ -847,6 +927,9 @@ guter Groschen#Groschen zu einem Vierundzwanzigstel Taler#Maß und Münze#good g
 Gütergemeinschaft#gemeinsames Vermögen der Eheleute#Recht#community of property of the spouses
 Gutsherr#Besitzer eines Gutes mit Herrschaftsrechten über die Bauern#Stand#lord of the manor
 Gutsherrschaft#Herrschaft, die ein großes Gut selbst bewirtschaftet, mit Frondiensten der Bauern (vor allem östlich der Elbe)#Land und Abgaben#demesne lordship farming a large estate itself with peasant labour (mainly east of the Elbe)
+h. a.#hujus anni: dieses Jahres (lat.)#Abkürzung#of this year (Latin)
+h. l.#hujus loci: dieses Ortes, von hier (lat.)#Abkürzung#of this place (Latin)
+h. m.#hujus mensis: dieses Monats (lat.)#Abkürzung#of this month (Latin)
 Häcker#Weinbauer (fränkisch)#Beruf#vine grower (Franconian)
 haemoptysis#Bluthusten, Blutsturz (lat.)#Krankheit#spitting of blood (Latin)
 haereditas#Erbschaft, Erbe#Latein#inheritance
@@ -864,6 +947,7 @@ Halbspänner#Bauer mit halbem Gespann, kleinerer Bauer (niedersächsisch)#Stand#
 Halbwaise#Kind, dessen Vater oder Mutter gestorben ist#Verwandtschaft#half-orphan
 Halsbräune#Diphtherie, schwere Halsentzündung#Krankheit#diphtheria, severe sore throat
 Halsgericht#Gericht über Leben und Tod#Recht#court of life and limb
+Hammer#Hammerwerk, Eisenhammer#Allgemein#hammer mill, ironworks
 Hammerschmied#schmiedet im Hammerwerk mit wassergetriebenem Hammer#Beruf#smith at a water-driven hammer mill
 Hand- und Spanndienste#Frondienste mit und ohne Gespann#Land und Abgaben#manual and team labour services
 Handdienst#Frondienst mit der Hand, ohne Gespann#Land und Abgaben#manual labour service without a team
@@ -876,13 +960,16 @@ Hauer#Bergmann, der das Gestein löst; im Weinbau: Winzer (österreichisch)#Beru
 Häuer#Bergmann, der das Gestein oder Erz löst#Beruf#hewer (in a mine)
 Hauptmann#Führer einer Kompanie#Beruf#captain
 Hauptrecht#Sterbfallabgabe an den Leibherrn#Land und Abgaben#heriot due to the lord
+Hausarme#arme Einwohner, die nicht betteln und von der Gemeinde oder Kirche unterstützt werden#Allgemein#poor residents who do not beg and are supported by the parish
 Hausfrau#Ehefrau, Frau des Hausherrn#Verwandtschaft#wife, mistress of the house
 Hausfraw#Hausfrau, Ehefrau (ältere Schreibung)#Verwandtschaft#wife (old spelling)
 Hausgenosse#Mitbewohner, Mieter im Haus eines anderen#Stand#co-resident, lodger
+Haushaltung#Haushalt, Hausstand#Allgemein#household
 Hausierer#wandernder Händler, der von Haus zu Haus verkauft#Beruf#pedlar, hawker
 Häusler#Besitzer eines kleinen Hauses ohne oder mit sehr wenig Land; lebt als Tagelöhner oder Handwerker#Stand#cottager owning a small house with little or no land; lives as day labourer or craftsman
 Hausmann#Inwohner, Mieter<br>regional auch: Hausverwalter, Hausmeister#Stand#lodger; in some regions also: caretaker
 Hausmutter#Ehefrau des Hausvaters, Hausherrin#Verwandtschaft#mistress of the household
+Hausname#Name des Hofes oder Hauses, der auf die jeweiligen Bewohner übergeht und oft statt des Familiennamens gebraucht wird#Allgemein#house name, the name of a farm or house passed on to its occupants and often used instead of the surname
 Häußler#Häusler: Besitzer eines kleinen Hauses mit wenig oder keinem Land#Stand#cottager with little or no land
 Haustaufe#Taufe im Haus statt in der Kirche#Kirche#baptism at home instead of in church
 Hausvater#Familienoberhaupt, Herr des Hauses#Verwandtschaft#head of the household
@@ -915,15 +1002,20 @@ heres#Erbe#Latein#heir
 heri#gestern#Latein#yesterday
 Herr#Herr; Titel für Adelige, Geistliche und Amtsträger, später allgemein#Stand#lord, Mr; title of nobles, clergy and officials, later general
 Herrnhuter#Angehörige der Brüdergemeine#Kirche#Moravians, members of the Moravian Church
+Herrschaft#Grundherr oder Landesherr; dessen Gebiet; bei Dienstboten: der Dienstherr#Allgemein#lord or ruler; his territory; for servants: the employer
 hesterno die#am gestrigen Tag#Latein#yesterday
+heuer#in diesem Jahr (süddeutsch, österreichisch)#Allgemein#this year (South German, Austrian)
 Heuer#Miete, Pacht; Lohn (norddeutsch)#Land und Abgaben#rent, lease; wages (North German)
 Heuerling#Pächter eines kleinen Hauses mit etwas Land von einem Bauern, dafür zur Arbeit auf dessen Hof verpflichtet (westfälisch, niedersächsisch)#Stand#tenant of a cottage with some land from a farmer, bound to work on his farm (Westphalian, Lower Saxon)
 Heuermann#Heuerling#Stand#tenant cottager bound to work for a farmer
 Heuert#Juli#Datierung#July
 Heumonat#Juli#Datierung#July
 Hieronymi#Hieronymustag, 30. September#Datierung#St Jerome, 30 September
+hiesig#von hier, von diesem Ort#Allgemein#of this place, local
 Himmelfahrt#Christi Himmelfahrt, Donnerstag 39 Tage nach Ostersonntag#Datierung#Ascension Day, Thursday 39 days after Easter Sunday
 Himten#Getreidemaß (niedersächsisch, in Hannover etwa 31 Liter)#Maß und Münze#grain measure (Lower Saxon, in Hanover about 31 litres)
+hinterl.#hinterlassen, hinterlassene#Abkürzung#surviving, left behind
+hinterlassen#nach dem Tod zurückgelassen (hinterlassene Witwe, hinterlassene Kinder)#Allgemein#surviving, left behind
 Hintersass#Hintersasse: Einwohner ohne volles Bürger- oder Gemeinderecht#Stand#dependent resident without full civic rights
 Hintersasse#Einwohner minderen Rechts, der unter dem Schutz eines Herrn oder einer Gemeinde sitzt; ohne volles Bürger- oder Gemeinderecht, oft mit wenig Besitz#Stand#dependent resident under the protection of a lord or village, without full civic rights, often with little property
 Hintersässer#Hintersasse: Einwohner ohne volles Bürger- oder Gemeinderecht#Stand#dependent resident without full civic rights
@@ -932,6 +1024,7 @@ Hirnwassersucht#Wasserkopf; oft auch tuberkulöse Hirnhautentzündung bei Kinder
 Hirt#Hüter des Viehs, oft im Dienst der Gemeinde#Beruf#herdsman, often employed by the village
 Hirte#Hüter des Viehs, oft im Dienst der Gemeinde#Beruf#herdsman, often employed by the village
 hitziges Fieber#hohes, akutes Fieber (oft Typhus oder Fleckfieber)#Krankheit#burning fever, acute high fever (often typhus)
+hl.#Heller<br>auch: heilig#Abkürzung#heller; also: holy, saint
 hochedelgeboren#Titel für vornehme Bürgerliche#Stand#title of distinguished commoners
 hochehrwürdig#Titel für höhere Geistliche#Stand#title of higher clergy
 hochgeboren#Titel für Grafen und höheren Adel#Stand#title of counts and higher nobility
@@ -944,6 +1037,7 @@ hodie#heute#Latein#today
 Hofknecht#Knecht auf einem Gutshof#Beruf#farmhand on an estate
 Hofmark#Adelsherrschaft mit niederer Gerichtsbarkeit (bayerisch)#Recht#noble lordship with lower jurisdiction (Bavarian)
 Hofmeister#Verwalter eines Hofes oder Gutes; Erzieher junger Adeliger#Beruf#steward of a court or estate; tutor of young nobles
+Hofname#Name eines Hofes, oft für die Besitzer gebraucht#Allgemein#farm name, often used for its owners
 Hofreite#Hofraum mit Haus und Nebengebäuden (süddeutsch)#Land und Abgaben#farmyard with house and outbuildings (South German)
 Hofstatt#Platz eines Hauses mit Hof; Hofstelle#Land und Abgaben#house plot, farmstead
 Hofstelle#Bauernhof mit Gebäuden#Land und Abgaben#farmstead
@@ -953,6 +1047,7 @@ Holzgerechtigkeit#Recht, Holz aus einem Wald zu holen#Land und Abgaben#right to 
 Holzhacker#Holzfäller#Beruf#woodcutter
 Holzhauer#Holzfäller#Beruf#woodcutter
 Holzschuhmacher#stellt Holzschuhe her#Beruf#clog maker
+hon.#honestus, honesta: ehrbar (lat.)#Abkürzung#honest, respectable (Latin)
 honesta#ehrbar (Beiwort für Frauen einfachen Standes)#Latein#honest, respectable (epithet of women of common rank)
 honestus#ehrbar (Beiwort für Bürger, Bauern und Handwerker)#Latein#honest, respectable (epithet of burghers, farmers and craftsmen)
 honestus juvenis#ehrbarer Junggeselle#Latein#respectable bachelor
@@ -963,6 +1058,7 @@ Hornung#Februar#Datierung#February
 hortulanus#Gärtner (lat.)#Beruf#gardener (Latin)
 hospes#Wirt; auch Gast, Fremder (lat.)#Beruf#innkeeper; also guest, stranger (Latin)
 hospitale#Spital, Armen- oder Krankenhaus#Latein#hospital, almshouse
+Hr.#Herr#Abkürzung#Mr
 Hube#Hufe (mittel- und süddeutsch, österreichisch)#Land und Abgaben#hide (Central and South German, Austrian)
 Huber#Besitzer einer Hube (Hufe), Bauer (süddeutsch, österreichisch)#Stand#holder of a hide, farmer (South German, Austrian)
 Hübner#Besitzer einer Hube (Hufe), Vollbauer (mittel- und süddeutsch)#Stand#holder of a hide, full farmer (Central and South German)
@@ -983,15 +1079,22 @@ Hurerei#außerehelicher Beischlaf (meist strafbar)#Recht#fornication (usually pu
 Hurkind#uneheliches Kind (derber Ausdruck)#Verwandtschaft#illegitimate child (coarse)
 Husar#leichter Reiter#Beruf#hussar
 Hutmacher#stellt Hüte her#Beruf#hatter
+Hütte#Schmelzhütte, Glashütte; auch einfaches Haus#Allgemein#smelting works, glassworks; also a simple house
 Hüttenmann#Arbeiter in einer Schmelzhütte#Beruf#smelter worker
 Hutung#Viehweide, oft gemeinsam genutzt#Land und Abgaben#pasture, often common
 hydrocephalus#Wasserkopf, Hirnwassersucht (lat.)#Krankheit#water on the brain (Latin)
 hydrops#Wassersucht (lat.)#Krankheit#dropsy (Latin)
 hydrops pectoris#Brustwassersucht (lat.)#Krankheit#dropsy of the chest (Latin)
 Hypothekenbuch#Verzeichnis der Grundstücke und ihrer Belastungen#Recht#mortgage register
+hzgl.#herzoglich#Abkürzung#ducal
+i. e.#id est: das ist, das heißt#Abkürzung#that is
+ibid.#ibidem: ebenda (lat.)#Abkürzung#in the same place (Latin)
 ibidem#ebenda, am selben Ort#Latein#in the same place
 icterus#Gelbsucht (lat.)#Krankheit#jaundice (Latin)
+id.#idem: derselbe (lat.)#Abkürzung#the same (Latin)
 idem#derselbe#Latein#the same (man)
+Ihro#Ihre, Ihrer (in Titeln: Ihro Gnaden)#Allgemein#Her, Their, Your (in titles)
+illeg.#illegitimus, illegitima: unehelich (lat.)#Abkürzung#illegitimate (Latin)
 illegitima#unehelich (weiblich)#Latein#illegitimate (feminine)
 illegitime natus#unehelich geboren#Latein#born out of wedlock
 illegitimi#unehelich (Mehrzahl)#Latein#illegitimate (plural)
@@ -1032,6 +1135,7 @@ inquilina#Inwohnerin, Hausgenossin ohne eigenes Haus#Latein#female lodger
 inquilinus#Inwohner, Hausgenosse ohne eigenes Haus, Mieter#Latein#lodger, tenant without a house of his own
 Inquisit#Angeklagter, Beschuldigter#Recht#accused
 Inspektor#Aufseher; Gutsverwalter#Beruf#inspector; estate manager
+instehend#bevorstehend, kommend#Allgemein#forthcoming
 institor#Krämer, Kleinhändler (lat.)#Beruf#shopkeeper (Latin)
 Instleute#verheiratete Gutsarbeiter mit Wohnung und Deputat (ostpreußisch)#Stand#married estate labourers (East Prussian)
 Instmann#verheirateter Gutsarbeiter mit Wohnung, Landstück und Deputat (ostpreußisch)#Stand#married estate labourer with a dwelling, plot and pay in kind (East Prussian)
@@ -1049,8 +1153,13 @@ Inventur#Aufnahme eines Vermögensverzeichnisses, besonders nach einem Todesfall
 inventus#gefunden (von einem Findelkind, männlich)#Latein#found (of a foundling, masculine)
 Invocavit#erster Fastensonntag, 6. Sonntag vor Ostern#Datierung#first Sunday in Lent, sixth Sunday before Easter
 Inwohner#Einwohner ohne eigenes Haus, zur Miete bei anderen wohnend; meist Tagelöhner#Stand#lodger without a house of his own, usually a day labourer
+it.#item: ebenso, ferner (lat.)#Abkürzung#likewise (Latin)
 item#ebenso, ferner#Latein#likewise, also
 iterum#wiederum, abermals#Latein#again
+itzo#jetzt#Allgemein#now
+itzt#jetzt#Allgemein#now
+J. U. D.#Juris utriusque Doctor: Doktor beider Rechte (des weltlichen und des Kirchenrechts)#Abkürzung#doctor of both laws (civil and canon)
+J. U. L.#Juris utriusque Licentiatus: Lizentiat beider Rechte#Abkürzung#licentiate of both laws
 Jacobi#Jakobstag, 25. Juli#Datierung#St James, 25 July
 Jäger#Jäger; oft im Dienst einer Herrschaft#Beruf#huntsman, often in a lord's service
 Jahrtag#jährliche Gedenkmesse am Todestag, oft gestiftet#Kirche#anniversary mass on the day of death, often endowed
@@ -1060,6 +1169,8 @@ jam#schon; jetzt#Latein#already; now
 Jänner#Januar (österreichisch, süddeutsch)#Datierung#January (Austrian, South German)
 Januarii#des Januar, im Januar (lat.)#Datierung#of January (Latin)
 Jauchert#Flächenmaß, Juchart (südwestdeutsch)#Maß und Münze#measure of land (South-West German)
+Jgfr.#Jungfrau, Jungfer#Abkürzung#maiden, spinster
+Jgs.#Junggeselle#Abkürzung#bachelor
 Joch#Flächenmaß, ursprünglich das, was ein Ochsengespann an einem Tag pflügt (österreichisches Joch 0,5755 ha)#Maß und Münze#yoke, measure of land ploughed by a team of oxen in a day (Austrian joch 0.5755 ha)
 Johannis#Johannistag (Johannes der Täufer), 24. Juni; auch Zinstermin<br>seltener: Johannes der Evangelist, 27. Dezember#Datierung#Midsummer Day, St John the Baptist, 24 June; also a term day; less often: St John the Evangelist, 27 December
 Johannis Baptistae#Johannes der Täufer, 24. Juni#Datierung#St John the Baptist, 24 June
@@ -1077,9 +1188,12 @@ judex#Richter; auf dem Dorf oft: Schultheiß, Dorfrichter#Latein#judge; in villa
 Judica#fünfter Fastensonntag, 2. Sonntag vor Ostern (Passionssonntag)#Datierung#fifth Sunday in Lent, Passion Sunday, second Sunday before Easter
 julianischer Kalender#alter Kalender; in katholischen Gebieten bis 1582/83, in den meisten evangelischen Gebieten bis 1700 gebraucht#Datierung#Julian calendar; used in Catholic lands until 1582/83, in most Protestant lands until 1700
 Julii#des Juli, im Juli (lat.)#Datierung#of July (Latin)
+jun.#junior: der Jüngere#Abkürzung#the younger
 Jungfer#unverheiratete Frau; Titel einer ledigen Frau#Stand#unmarried woman, maiden; title of a single woman
 Jungfrau#unverheiratete Frau, Mädchen#Stand#maiden, unmarried woman
 Junggeselle#lediger Mann<br>auch: junger Handwerksgeselle#Stand#bachelor; also: young journeyman
+Jüngling#junger Mann#Allgemein#youth, young man
+jüngst#kürzlich; zuletzt#Allgemein#lately; most recently
 Jüngstenrecht#Erbrecht, nach dem der jüngste Sohn den Hof erbt#Recht#ultimogeniture, inheritance by the youngest son
 Junii#des Juni, im Juni (lat.)#Datierung#of June (Latin)
 junior#der Jüngere (zur Unterscheidung vom gleichnamigen Vater)#Latein#the younger (to tell him from a father of the same name)
@@ -1090,6 +1204,7 @@ Kalkbrenner#brennt Kalk im Kalkofen#Beruf#lime burner
 kalter Brand#Gangrän, abgestorbenes Gewebe#Krankheit#gangrene, mortification
 kaltes Fieber#Wechselfieber, Malaria#Krankheit#ague, malaria
 Kaltschmied#Kupferschmied, Kesselschmied (arbeitet ohne Feuer)#Beruf#coppersmith working metal cold
+Kammer#unbeheizter Raum, Schlafraum#Allgemein#unheated room, bedroom
 Kämmerer#Verwalter der Stadtkasse#Beruf#treasurer, chamberlain
 Kammergut#landesherrliches Gut, dessen Einkünfte der Kammer zufließen#Land und Abgaben#princely estate whose revenues go to the treasury
 Kammmacher#stellt Kämme aus Horn oder Holz her#Beruf#comb maker
@@ -1099,6 +1214,7 @@ Kannengießer#Zinngießer#Beruf#pewterer
 Kanon#jährlicher Zins, besonders bei Erbpacht#Land und Abgaben#yearly rent, especially for a hereditary lease
 Kanonier#Artillerist#Beruf#gunner
 Kantor#leitet Kirchenmusik und Chor, oft zugleich Lehrer#Beruf#cantor, director of church music, often also teacher
+Kanzlei#Schreibstube einer Behörde#Allgemein#chancery, office of an authority
 Kaplan#Hilfsgeistlicher eines katholischen Pfarrers#Kirche#curate, assistant priest
 Karat#Gewicht für Edelsteine; Angabe des Goldgehalts (24 Karat: reines Gold)#Maß und Münze#carat, weight for gems; measure of gold purity (24 carat: pure gold)
 Karbunkel#große Eiterbeule#Krankheit#carbuncle
@@ -1123,6 +1239,7 @@ Kellner#Verwalter der Einkünfte und Vorräte eines Amtes, Klosters oder Hofes#B
 Kerb#Kirchweihfest (hessisch, pfälzisch)#Datierung#parish fair (Hessian, Palatine)
 Kesselschmied#stellt Kessel her#Beruf#boilermaker, kettle smith
 Kessler#Kesselmacher, Kesselflicker#Beruf#kettle maker, tinker
+Kgl.#königlich#Abkürzung#royal
 Kiliani#Kilianstag, 8. Juli#Datierung#St Kilian, 8 July
 Kindbett#Wochenbett; als Todesursache: gestorben bei oder nach der Geburt#Krankheit#childbed; as a cause of death: died in or after childbirth
 Kindbettfieber#Fieber der Wöchnerin nach der Geburt (Wundinfektion)#Krankheit#puerperal fever, childbed fever
@@ -1151,6 +1268,7 @@ Kirchenzucht#Aufsicht und Strafen der Kirche über den Lebenswandel der Gemeinde
 Kirchgang#erster Kirchgang der Wöchnerin nach der Geburt, mit Segnung (Aussegnung)#Kirche#churching, a mother's first going to church after childbirth, with a blessing
 Kirchhof#Friedhof um die Kirche#Kirche#churchyard
 Kirchner#Küster, Mesner#Beruf#sexton
+Kirchsp.#Kirchspiel#Abkürzung#parish
 Kirchspiel#Pfarrbezirk, alle zu einer Pfarrkirche gehörenden Orte#Kirche#parish, all places belonging to a parish church
 Kirchtag#Kirchweihfest (bayerisch, österreichisch)#Datierung#parish fair (Bavarian, Austrian)
 Kirchweih#Jahresfest der Kirchweihe, oft mit Markt und Tanz#Datierung#church dedication festival, parish fair
@@ -1164,6 +1282,7 @@ Kleinknecht#jüngster, unterster Knecht auf einem Hof#Beruf#youngest, lowest far
 Kleinmagd#jüngste, unterste Magd auf einem Hof#Beruf#youngest maid on a farm
 Kleinschmied#Schlosser, schmiedet feinere Eisenwaren#Beruf#locksmith, smith for fine ironwork
 Klempner#Blechschmied#Beruf#tinsmith, plumber
+Knabe#Junge#Allgemein#boy
 Knäblein#kleiner Junge, neugeborener Sohn#Verwandtschaft#little boy, newborn son
 Knappe#Bergmann; Gehilfe (besonders eines Müllers oder Tuchmachers); früher Edelknabe#Beruf#miner; journeyman (especially of a miller or clothier); earlier squire
 Knecht#Diener; besonders Bauernknecht, Arbeiter auf einem Hof#Stand#servant; especially farmhand
@@ -1209,11 +1328,13 @@ Kötner#Besitzer eines Kotens (kleinen Hauses) mit wenig Land, Kleinbauer (niede
 Kotsasse#Kleinbauer, Kätner (niederdeutsch)#Stand#cottager (Low German)
 Kotten#kleines Haus mit wenig Land (westfälisch)#Land und Abgaben#cottage with little land (Westphalian)
 Kötter#Kleinbauer mit Kotten (kleinem Haus) und wenig Land (westfälisch)#Stand#cottager, smallholder (Westphalian)
+kr.#Kreuzer#Abkürzung#kreuzer
 Krämer#Kleinhändler, Ladenbesitzer#Beruf#shopkeeper, small trader
 Krämpfe#Krämpfe; als Todesursache bei Kindern häufig für verschiedene Leiden#Krankheit#convulsions; a common cause of death given for children for various illnesses
 Krätze#Hautkrankheit durch Milben (Scabies)#Krankheit#scabies, the itch
 Krebs#Krebs; auch andere bösartige Geschwüre#Krankheit#cancer; also other malignant ulcers
 Krebsschaden#Krebsgeschwür#Krankheit#cancerous sore
+Kretscham#Dorfwirtshaus (schlesisch)#Allgemein#village inn (Silesian)
 Kretschmar#Dorfwirt, Schankwirt (schlesisch, sächsisch)#Beruf#village innkeeper (Silesian, Saxon)
 Kretschmer#Dorfwirt, Schankwirt (schlesisch, sächsisch)#Beruf#village innkeeper (Silesian, Saxon)
 Kreuzauffindung#Kreuzerfindung, 3. Mai#Datierung#Invention of the Cross, 3 May
@@ -1222,6 +1343,7 @@ Kreuzerhöhung#Fest der Erhöhung des Kreuzes, 14. September#Datierung#Exaltatio
 Kriegsvogt#Beistand einer Frau vor Gericht und bei Verträgen#Recht#guardian assisting a woman in court and in contracts
 Kronentaler#Taler mit Kronen im Gepräge, aus den österreichischen Niederlanden, in Süddeutschland verbreitet#Maß und Münze#crown thaler from the Austrian Netherlands, common in South Germany
 Kropf#vergrößerte Schilddrüse#Krankheit#goitre
+Krug#Wirtshaus, Schenke (norddeutsch)<br>auch: Trinkgefäß#Allgemein#inn, tavern (North German); also: jug
 Krüger#Schankwirt, Dorfwirt (norddeutsch, von Krug: Schenke)#Beruf#publican, village innkeeper (North German)
 Krupp#Kehlkopfentzündung mit Atemnot, oft Diphtherie#Krankheit#croup, often diphtheria
 Kübler#Böttcher, der Kübel und kleine Gefäße macht#Beruf#cooper making tubs and small vessels
@@ -1235,6 +1357,7 @@ Kürassier#schwerer Reiter mit Brustpanzer#Beruf#cuirassier
 Kurator#Pfleger, Vormund für einzelne Angelegenheiten oder für Heranwachsende#Recht#curator, guardian for particular matters or for adolescents
 Kürschner#verarbeitet Pelze#Beruf#furrier
 Küster#Kirchendiener: läutet, schließt die Kirche, hilft beim Gottesdienst; oft zugleich Lehrer#Beruf#sexton, sacristan; often also schoolmaster
+L. S.#locus sigilli: Stelle des Siegels#Abkürzung#place of the seal
 Laetare#vierter Fastensonntag, 3. Sonntag vor Ostern (Mittfasten)#Datierung#fourth Sunday in Lent, third Sunday before Easter (Mid-Lent)
 Lagerbuch#Verzeichnis der Güter, Rechte und Abgaben einer Herrschaft (württembergisch)#Land und Abgaben#register of lands, rights and dues (Württemberg)
 Lamberti#Lambertustag, 17. September#Datierung#St Lambert, 17 September
@@ -1243,6 +1366,7 @@ Landesverweisung#Ausweisung aus dem Land als Strafe#Recht#banishment from the te
 Landreiter#berittener Amtsbote, Polizeidiener eines Amtes#Beruf#mounted officer of a district
 Landsasse#Adeliger oder Gutsbesitzer unter der Landeshoheit eines Fürsten (nicht reichsunmittelbar)#Stand#noble or landowner subject to a territorial prince
 Landsknecht#Fußsoldat (16. und 17. Jahrhundert)#Beruf#mercenary foot soldier (16th and 17th century)
+Landstreicher#Umherziehender ohne festen Wohnsitz#Allgemein#tramp, vagrant
 lanifex#Wollweber (lat.)#Beruf#wool weaver (Latin)
 lanio#Metzger (lat.)#Beruf#butcher (Latin)
 lapicida#Steinmetz (lat.)#Beruf#stonemason (Latin)
@@ -1256,9 +1380,11 @@ Lazarettfieber#Fleckfieber#Krankheit#hospital fever, typhus
 Lebensschwäche#Schwäche eines Neugeborenen, meist bei Frühgeburt#Krankheit#weakness of a newborn, mostly premature
 Lebküchler#Lebkuchenbäcker#Beruf#gingerbread baker
 Lebzelter#Lebkuchenbäcker, oft zugleich Wachszieher und Metsieder (süddeutsch, österreichisch)#Beruf#gingerbread baker, often also chandler and mead maker (South German, Austrian)
+led.#ledig#Abkürzung#single, unmarried
 ledig#unverheiratet<br>älter auch: frei, ungebunden#Verwandtschaft#unmarried, single; older also: free, unbound
 lediges Kind#uneheliches Kind (süddeutsch)#Verwandtschaft#illegitimate child (South German)
 Leerhäusler#Häusler ganz ohne Land#Stand#cottager without any land
+leg.#legitimus, legitima: ehelich (lat.)#Abkürzung#legitimate (Latin)
 legitima#ehelich, rechtmäßig (weiblich)#Latein#legitimate, lawful (feminine)
 legitimata#legitimiert, nachträglich für ehelich erklärt (weiblich)#Latein#legitimated (feminine)
 Legitimation#Ehelicherklärung eines unehelichen Kindes, durch nachfolgende Ehe der Eltern oder durch Erlass des Landesherrn#Recht#legitimation of an illegitimate child, by the parents' later marriage or by decree of the ruler
@@ -1281,6 +1407,8 @@ Leibgedinge#lebenslanges Nutzungsrecht zur Versorgung, besonders für Altbauern 
 Leibherr#Herr eines Leibeigenen#Recht#lord of a serf
 Leibzucht#Altenteil, lebenslange Versorgung (nordwestdeutsch)#Recht#reserved portion, life maintenance (North-West German)
 Leibzüchter#Altbauer, der von der Leibzucht lebt (westfälisch, niedersächsisch)#Stand#retired farmer living on his life portion (Westphalian, Lower Saxon)
+Leiche#Leichnam<br>älter auch: Begräbnis, Leichenbegängnis#Allgemein#corpse; older also: funeral
+Leichenbegängnis#Begräbnis, Trauerzug#Allgemein#funeral, funeral procession
 Leichenbitter#lädt im Auftrag der Familie zum Begräbnis ein#Beruf#funeral inviter
 Leichenpredigt#Predigt beim Begräbnis; oft gedruckt mit Lebenslauf#Kirche#funeral sermon; often printed with a life story
 Leineweber#webt Leinen#Beruf#linen weaver
@@ -1290,11 +1418,13 @@ Leonhardi#Leonhardstag, 6. November#Datierung#St Leonard, 6 November
 Letzte Ölung#Salbung eines Sterbenden mit geweihtem Öl (katholisch)#Kirche#extreme unction (Catholic)
 letzter Wille#Testament#Recht#last will
 Leumund#Ruf, Ansehen einer Person#Recht#reputation
+Leumundszeugnis#Bescheinigung über den guten Ruf#Allgemein#certificate of good conduct
 Leutnant#Offizier, Stellvertreter des Hauptmanns#Beruf#lieutenant
 levans#der oder die das Kind aus der Taufe hebt: Pate, Patin#Latein#the one who lifts the child from the font: godparent
 levantes#die das Kind aus der Taufe heben: die Paten#Latein#those who lift the child from the font: the godparents
 levavit#hob (aus der Taufe), d. h. war Pate oder Patin#Latein#lifted (from the font), i.e. stood godparent
 levir#Schwager, Bruder des Ehemannes#Latein#brother-in-law, husband's brother
+lfd.#laufend (des laufenden Jahres oder Monats)#Abkürzung#current
 liber baptizatorum#Taufbuch, Taufregister (Buch der Getauften)#Latein#register of baptisms
 liber confirmatorum#Firmungs- oder Konfirmationsbuch#Latein#register of confirmations
 liber copulatorum#Traubuch, Heiratsregister (Buch der Getrauten)#Latein#register of marriages
@@ -1304,6 +1434,7 @@ liber natorum#Geburtsregister, Buch der Geborenen#Latein#register of births
 liber sepultorum#Begräbnisbuch (Buch der Begrabenen)#Latein#register of burials
 liber status animarum#Seelenbuch, Familienbuch der Pfarrei mit allen Haushalten und ihren Mitgliedern#Latein#book of the state of souls, parish census by household
 liberi#Kinder (eines Elternpaares)#Latein#children (of a couple)
+Lic.#Licentiatus: Lizentiat (akademischer Grad)#Abkürzung#licentiate (academic degree)
 Lichtmess#Mariä Lichtmess, Mariä Reinigung, 2. Februar; auch Ziel- und Dienstbotenwechseltag#Datierung#Candlemas, 2 February; also a term day for payments and servants changing places
 Lichtzieher#zieht Talgkerzen#Beruf#chandler
 Linie#kleines Längenmaß, meist ein Zwölftel Zoll (etwa 2 mm)#Maß und Münze#line, a twelfth of an inch (about 2 mm)
@@ -1327,8 +1458,11 @@ lustratus#gereinigt; in Kirchenbüchern: getauft#Latein#purified; in parish regi
 Lustseuche#Syphilis#Krankheit#syphilis, pox
 Lutheraner#Angehörige der lutherischen Kirche#Kirche#Lutherans
 Lutheranus#lutherisch; Lutheraner#Latein#Lutheran
+m. c.#mensis currentis: des laufenden Monats (lat.)#Abkürzung#of the current month (Latin)
+m. p.#manu propria: eigenhändig (unterschrieben)#Abkürzung#with one's own hand (signed)
 macellarius#Metzger (lat.)#Beruf#butcher (Latin)
 Madame#verheiratete Frau gehobenen Standes#Stand#married woman of higher rank
+Mag.#Magister#Abkürzung#master (academic degree)
 Magd#weibliche Dienstbotin; besonders Bauernmagd#Stand#maid; especially farm maid
 Mägdlein#kleines Mädchen#Verwandtschaft#little girl
 Mage#Verwandter (mittelalterlich)#Verwandtschaft#kinsman (medieval)
@@ -1350,9 +1484,12 @@ Mandel#15 Stück (regional 16); auch ein Haufen von 15 Garben#Maß und Münze#fi
 mane#morgens, früh am Morgen#Latein#in the morning, early
 mania#Raserei, Tobsucht (lat.)#Krankheit#mania, madness (Latin)
 Mannrecht#Urkunde über eheliche Geburt, Freiheit und guten Ruf#Recht#certificate of legitimate birth, freedom and good name
+Mannsbild#Mann#Allgemein#man
 Mannsmahd#Wiesenfläche, die ein Mann an einem Tag mähen kann#Maß und Münze#area of meadow a man can mow in a day
+Mannsperson#Mann, männliche Person#Allgemein#male person
 Mantelkind#vor der Ehe geborenes Kind, das durch die Heirat der Eltern ehelich wird (bei der Trauung „unter den Mantel genommen“)#Verwandtschaft#child born before the marriage and legitimated by the parents' wedding ("taken under the cloak")
 Manumission#Freilassung aus der Leibeigenschaft#Recht#manumission
+mar.#maritus: Ehemann (lat.)#Abkürzung#husband (Latin)
 marasmus#Entkräftung, Auszehrung (lat.)#Krankheit#marasmus, wasting (Latin)
 marasmus senilis#Altersschwäche (lat.)#Krankheit#senile decay, old age (Latin)
 Marci#Markustag, 25. April#Datierung#St Mark, 25 April
@@ -1375,10 +1512,12 @@ Martii#des März, im März (lat.)#Datierung#of March (Latin)
 Martini#Martinstag, 11. November; wichtiger Zins- und Zieltermin, Dienstbotenwechsel#Datierung#Martinmas, 11 November; an important term day, when servants changed places
 masculus#männlich; Knabe#Latein#male; boy
 Maß#Flüssigkeitsmaß, besonders für Bier und Wein (bayerische Maß 1,069 Liter); regional verschieden#Maß und Münze#liquid measure, especially for beer and wine (Bavarian mass 1.069 litres); varying by region
+maßen#da, weil#Allgemein#since, because
 Mastrecht#Recht, Schweine zur Eichel- und Bucheckernmast in den Wald zu treiben#Land und Abgaben#pannage, right to feed pigs on acorns and beechnuts in the forest
 mater#Mutter#Latein#mother
 Materialist#Händler mit Gewürzen, Drogen und Farbwaren#Beruf#dealer in spices, drugs and paints
 matertera#Tante mütterlicherseits, Schwester der Mutter#Latein#maternal aunt, mother's sister
+matr.#matrina: Patin (lat.)<br>auch: matrimonium: Ehe#Abkürzung#godmother (Latin); also: marriage
 matricula#Matrikel, Verzeichnis, Register; in Österreich auch das Kirchenbuch#Latein#register, roll; in Austria also the parish register
 matrimonio conjuncti#in der Ehe verbunden, getraut#Latein#joined in marriage
 matrimonio juncti#in der Ehe verbunden, getraut#Latein#joined in marriage
@@ -1424,6 +1563,7 @@ Metze#Getreidemaß, regional sehr verschieden (in Preußen ein Sechzehntel Schef
 Metzen#Getreidemaß (österreichisch etwa 61 Liter)#Maß und Münze#grain measure (Austrian about 61 litres)
 Metzger#Fleischer, Schlachter#Beruf#butcher
 Metzler#Metzger#Beruf#butcher
+mgr.#Mariengroschen#Abkürzung#mariengroschen
 Michaelis#Michaelistag, 29. September; wichtiger Zins- und Zieltermin#Datierung#Michaelmas, 29 September; an important term day
 Milchfieber#Fieber der Wöchnerin beim Einschießen der Milch#Krankheit#milk fever of a woman after childbirth
 miles#Soldat#Latein#soldier
@@ -1461,6 +1601,9 @@ mortui#die Toten, die Verstorbenen#Latein#the dead
 mortuus#gestorben, tot (männlich)#Latein#dead, deceased (masculine)
 mortuus est#ist gestorben (männlich)#Latein#died (masculine)
 mortuus natus#tot geboren (Knabe)#Latein#stillborn (boy)
+mppria#manu propria: eigenhändig#Abkürzung#with one's own hand
+Mrg.#Morgen (Flächenmaß)#Abkürzung#morgen (measure of land)
+Mstr.#Meister#Abkürzung#master craftsman
 Mühlenbann#Pflicht der Untertanen, in einer bestimmten Mühle mahlen zu lassen#Land und Abgaben#mill soke, duty of subjects to grind at a particular mill
 Mühlknecht#Gehilfe in einer Mühle#Beruf#miller's man
 Muhme#Tante, besonders Schwester der Mutter<br>auch allgemein: weibliche Verwandte, Base#Verwandtschaft#aunt, especially mother's sister; also generally: female relative, cousin
@@ -1476,13 +1619,19 @@ Musketier#Fußsoldat mit Muskete#Beruf#musketeer
 Musterrolle#Verzeichnis der wehrfähigen Männer#Land und Abgaben#muster roll
 Mutterkirche#Pfarrkirche, zu der Filialen gehören#Kirche#mother church to which daughter churches belong
 mutuo consensu#in gegenseitigem Einverständnis#Latein#by mutual consent
+N. B.#nota bene: wohlgemerkt#Abkürzung#note well
+N. N.#nomen nescio: Name unbekannt; auch Platzhalter für einen nicht genannten Namen#Abkürzung#name unknown; also a placeholder for an unnamed person
+n. St.#neuen Stils (gregorianisch)#Abkürzung#new style (Gregorian)
 Nachbar#Nachbar<br>auch: vollberechtigtes Mitglied einer Dorfgemeinde#Stand#neighbour; also: full member of a village community
+nachgelassen#hinterlassen (z. B. nachgelassene Witwe, nachgelassene Kinder)#Allgemein#surviving, left behind (e.g. surviving widow, surviving children)
 Nachlass#Vermögen eines Verstorbenen#Recht#estate of a deceased person
 Nachrichter#Scharfrichter, Henker#Beruf#executioner
 Nachsteuer#Abgabe beim Wegzug mit Vermögen aus einer Stadt oder Herrschaft#Land und Abgaben#tax on property taken away when leaving a town or lordship
+nächstkünftig#nächstkommend#Allgemein#next coming
 Nachtwächter#wacht und ruft nachts die Stunden aus, achtet auf Feuer und Diebe#Beruf#night watchman who called the hours
 Nadler#stellt Nadeln her#Beruf#needle maker
 Nagelschmied#schmiedet Nägel#Beruf#nail smith
+nat.#natus, nata: geboren (lat.)#Abkürzung#born (Latin)
 nata#geboren (von einem Mädchen)#Latein#born (of a girl)
 nata est#ist geboren (von einem Mädchen)#Latein#was born (of a girl)
 nati#geboren (Mehrzahl)<br>die Geborenen#Latein#born (plural); the born
@@ -1516,6 +1665,7 @@ Niedergericht#Gericht über geringere Vergehen und bürgerliche Sachen#Recht#low
 Nießbrauch#Recht, eine fremde Sache zu nutzen und ihre Erträge zu ziehen#Recht#usufruct
 Niftel#Nichte; älter auch: Enkelin#Verwandtschaft#niece; older also: granddaughter
 Nivôse#Monat des französischen Revolutionskalenders, etwa 21. Dezember bis 19. Januar#Datierung#month of the French Republican calendar, about 21 December to 19 January
+Nm.#Nachmittag, nachmittags#Abkürzung#afternoon
 nobilis#adelig; edel#Latein#noble
 nocte#in der Nacht, nachts#Latein#at night
 noctu#nachts#Latein#by night
@@ -1544,14 +1694,20 @@ nuptiae#Hochzeit#Latein#wedding
 nurus#Schwiegertochter#Latein#daughter-in-law
 nutrix#Amme (lat.)#Beruf#wet nurse (Latin)
 Nutznießung#Nießbrauch, Nutzungsrecht#Recht#usufruct, right of use
+o/o#geschieden (genealogisches Zeichen)#Abkürzung#divorced (genealogical sign)
 ob periculum mortis#wegen Todesgefahr#Latein#because of danger of death
+ob.#obiit: ist gestorben (lat.)#Abkürzung#died (Latin)
+obbemeldet#oben genannt#Allgemein#above-mentioned
 Oberförster#Vorgesetzter der Förster eines Reviers#Beruf#head forester
 Oberknecht#erster Knecht, Vorarbeiter des Gesindes#Beruf#head farmhand
+obgedacht#oben erwähnt#Allgemein#above-mentioned
+obgemeldet#oben genannt#Allgemein#above-mentioned
 obierunt#sind gestorben#Latein#died (plural)
 obiit#ist gestorben, verschied#Latein#died
 obiit in Domino#ist im Herrn verschieden#Latein#died in the Lord
 obitus#Tod, Hinscheiden#Latein#death, decease
 Obligation#Schuldschein, Schuldverschreibung#Recht#bond, debenture
+Obrigkeit#Herrschaft, Behörde#Allgemein#authorities, government
 Obrist#Oberst#Beruf#colonel
 obstetrix#Hebamme#Latein#midwife
 occisus#getötet, erschlagen#Latein#killed, slain
@@ -1568,12 +1724,14 @@ Ofensetzer#setzt Kachelöfen#Beruf#stove fitter
 Oheim#Onkel, besonders Bruder der Mutter<br>auch allgemein: männlicher Verwandter#Verwandtschaft#uncle, especially mother's brother; also generally: male relative
 Ohm#Weinmaß, etwa 130 bis 160 Liter#Maß und Münze#aam, wine measure of about 130 to 160 litres
 Ohm#Onkel, Oheim#Verwandtschaft#uncle
+ohngefähr#ungefähr#Allgemein#about, approximately
 Oktav#achter Tag nach einem Fest; auch die acht Tage des Festes#Datierung#octave, the eighth day after a feast; also the eight days of a feast
 olim#einst, ehemals#Latein#formerly, once
 Ölmüller#presst Öl aus Lein, Raps oder Nüssen#Beruf#oil miller
 omnibus sacramentis munitus#mit allen Sterbesakramenten versehen#Latein#fortified with all the sacraments
 Omnium Animarum#Allerseelen, 2. November (lat.)#Datierung#All Souls, 2 November (Latin)
 Omnium Sanctorum#Allerheiligen, 1. November (lat.)#Datierung#All Saints, 1 November (Latin)
+oo#verheiratet (genealogisches Zeichen, ersatzweise für ⚭)#Abkürzung#married (genealogical sign, written instead of ⚭)
 operarius#Arbeiter, Tagelöhner#Latein#worker, day labourer
 Opfermann#Küster (westfälisch, rheinisch)#Beruf#sexton (Westphalian, Rhenish)
 opilio#Schäfer (lat.)#Beruf#shepherd (Latin)
@@ -1592,6 +1750,10 @@ Ostermonat#April#Datierung#April
 Ostermontag#Montag nach Ostern#Datierung#Easter Monday
 Ostern#Fest der Auferstehung, am Sonntag nach dem ersten Frühlingsvollmond (22. März bis 25. April)#Datierung#Easter, on the Sunday after the first full moon of spring (22 March to 25 April)
 Oxhoft#Weinfass, etwa 200 bis 240 Liter#Maß und Münze#hogshead, wine cask of about 200 to 240 litres
+P.#Pater (Ordenspriester); Pastor#Abkürzung#Father (priest of an order); pastor
+p. m.#piae memoriae: frommen Angedenkens, verstorben<br>post meridiem: nachmittags#Abkürzung#of pious memory, deceased; after noon
+p. p.#praemissis praemittendis: unter Voranstellung des Gebührenden (Ersatz für Titel und Anrede)<br>auch: perge perge: und so weiter#Abkürzung#the proper titles being put first (instead of titles and address); also: and so on
+P. T.#pleno titulo: mit vollem Titel (statt der Aufzählung der Titel)#Abkürzung#with full title (instead of listing the titles)
 Pacht#Nutzung eines Gutes gegen Zins auf Zeit#Land und Abgaben#lease
 pagus#Dorf; Gau#Latein#village; district
 Palmarum#Palmsonntag, Sonntag vor Ostern#Datierung#Palm Sunday, the Sunday before Easter
@@ -1599,6 +1761,7 @@ Palmsonntag#Sonntag vor Ostern#Datierung#Palm Sunday
 Pancratii#Pankratiustag, 12. Mai (erster Eisheiliger)#Datierung#St Pancras, 12 May (first of the ice saints)
 pannifex#Tuchmacher (lat.)#Beruf#cloth maker (Latin)
 Papiermüller#stellt Papier aus Lumpen her#Beruf#paper maker (at a paper mill)
+par.#parochus: Pfarrer; parochia: Pfarrei (lat.)#Abkürzung#parish priest; parish (Latin)
 paralysis#Lähmung (lat.)#Krankheit#palsy, paralysis (Latin)
 Parasceve#Karfreitag (lat.)#Datierung#Good Friday (Latin)
 parens#Elternteil, Vater oder Mutter#Latein#parent
@@ -1621,6 +1784,7 @@ pater incertus#Vater ungewiss#Latein#father uncertain
 pater putativus#vermeintlicher, angeblicher Vater#Latein#putative, reputed father
 paterfamilias#Hausvater, Familienoberhaupt#Latein#head of the household
 Patin#Taufpatin#Verwandtschaft#godmother
+patr.#patrinus, patrini: Pate, Paten (lat.)#Abkürzung#godparent(s) (Latin)
 patre ignoto#bei unbekanntem Vater#Latein#the father being unknown
 Patrimonialgericht#Gericht des Gutsherrn über seine Untertanen#Recht#manorial court of the estate owner
 patrini#Paten, Taufpaten (Mehrzahl; oft auch Pate und Patin zusammen)#Latein#godparents (plural; often godfather and godmother together)
@@ -1652,11 +1816,13 @@ Petri ad vincula#Petri Kettenfeier, 1. August (lat.)#Datierung#St Peter in Chain
 Petri et Pauli#Peter und Paul, 29. Juni#Datierung#SS Peter and Paul, 29 June
 Petri Kettenfeier#Petri Kettenfeier, 1. August#Datierung#St Peter in Chains, Lammas, 1 August
 Petri Stuhlfeier#Kathedra Petri, 22. Februar#Datierung#Chair of St Peter, 22 February
+pf.#Pfennig#Abkürzung#pfennig, penny
 Pfahlbürger#Bürger einer Stadt, der außerhalb der Mauern wohnt#Stand#citizen living outside the town walls
 Pfarrei#Seelsorgebezirk eines Pfarrers#Kirche#parish
 Pfarrer#Geistlicher einer Pfarrei#Kirche#parish priest, pastor
 Pfarrhof#Pfarrhaus mit Hof und Gut#Kirche#parsonage with farm
 Pfarrverweser#Verwalter einer freien Pfarrstelle#Kirche#administrator of a vacant parish
+Pfd.#Pfund#Abkürzung#pound
 Pfeifer#Pfeifer (beim Militär oder als Spielmann)#Beruf#piper, fifer
 Pfennig#kleine Münze; 12 Pfennig = 1 Groschen; ab 1873 ein Hundertstel Mark#Maß und Münze#penny, small coin; 12 pfennig = 1 groschen; from 1873 a hundredth of a mark
 Pferdeknecht#Knecht, der die Pferde versorgt und mit ihnen pflügt und fährt#Beruf#farmhand in charge of the horses
@@ -1669,7 +1835,9 @@ Pflasterer#Straßenpflasterer#Beruf#paver
 Pflegekind#Kind, das bei fremden Leuten aufwächst#Verwandtschaft#foster child
 Pfleger#Verwalter eines Amtes (bayerisch, österreichisch); auch Vormund#Beruf#district administrator (Bavarian, Austrian); also guardian
 Pflichtteil#gesetzlicher Mindestanteil naher Angehöriger am Erbe#Recht#compulsory portion, legitim
+Pfr.#Pfarrer#Abkürzung#parish priest, pastor
 Pfründe#Kirchenamt mit Einkünften; im Spital: Anspruch auf lebenslange Versorgung#Kirche#benefice; in a hospital: right to lifelong maintenance
+Pfründner#Spitalbewohner, der sich eine lebenslange Versorgung erkauft hat oder sie erhält#Allgemein#resident of a hospital with a right to lifelong maintenance
 Pfund#Gewicht, regional etwa 460 bis 560 Gramm (Zollpfund ab 1858: 500 Gramm)<br>auch Rechnungsmünze: 240 Pfennige (Pfund Pfennige, Pfund Heller)#Maß und Münze#pound weight, by region about 460 to 560 grams (customs pound from 1858: 500 grams); also money of account: 240 pennies
 Pfuscher#Handwerker ohne Zunftrecht#Stand#craftsman working without guild right
 pharmacopola#Apotheker (lat.)#Beruf#apothecary (Latin)
@@ -1717,6 +1885,7 @@ praefatus#vorerwähnt, vorgenannt#Latein#aforementioned
 praefectura#Amt, Verwaltungsbezirk#Latein#district, bailiwick
 praefectus#Vorsteher; Amtmann, Vogt#Latein#head, prefect; district officer, bailiff
 praegnans#schwanger#Latein#pregnant
+praem. trib. procl.#praemissis tribus proclamationibus: nach dreimaligem Aufgebot (lat.)#Abkürzung#after three banns (Latin)
 praemissis tribus denuntiationibus#nach vorausgegangenem dreimaligem Aufgebot#Latein#after three banns had been published
 praemissis tribus proclamationibus#nach vorausgegangenem dreimaligem Aufgebot#Latein#after three banns had been published
 praenobilis#hochedel (Titel)#Latein#most noble (title)
@@ -1766,6 +1935,8 @@ puerpera#Wöchnerin, Frau im Kindbett#Latein#woman in childbed
 pupilla#Mündel, unmündige Waise (Mädchen)#Latein#ward, minor orphan (girl)
 pupillus#Mündel, unmündige Waise (Knabe)#Latein#ward, minor orphan (boy)
 Purificatio Mariae#Mariä Reinigung, Lichtmess, 2. Februar (lat.)#Datierung#Purification of Mary, Candlemas, 2 February (Latin)
+qd.#quondam: weiland, verstorben (lat.)#Abkürzung#the late (Latin)
+qdm.#quondam: weiland, verstorben (lat.)#Abkürzung#the late (Latin)
 quadragesima#vierzigste; in der Kirche auch: die vierzigtägige Fastenzeit#Latein#fortieth; in church also: the forty days of Lent
 quadraginta#vierzig#Latein#forty
 Quadratrute#Flächenmaß: ein Quadrat mit einer Rute Seitenlänge#Maß und Münze#square rod
@@ -1790,6 +1961,7 @@ quinquaginta#fünfzig#Latein#fifty
 quinque#fünf#Latein#five
 quinta#fünfte#Latein#fifth
 quondam#einst, weiland; vor einem Namen: verstorben#Latein#formerly; before a name: the late
+R. D.#Reverendus Dominus: der hochwürdige Herr (lat.)#Abkürzung#the Reverend Mr (Latin)
 rachitis#Rachitis, englische Krankheit#Krankheit#rickets
 Rademacher#Radmacher, Wagner#Beruf#wheelwright
 Radmacher#Wagner, Stellmacher#Beruf#wheelwright
@@ -1797,6 +1969,7 @@ Raschmacher#webt Rasch, einen leichten Wollstoff#Beruf#weaver of light serge
 Ratsherr#Mitglied des Stadtrats#Beruf#town councillor
 Rauchgeld#Steuer je Herd, je Haushalt#Land und Abgaben#hearth tax
 Rauchhuhn#Huhn als Abgabe von jedem Haushalt mit eigenem Herd#Land und Abgaben#hen due from every household with its own hearth
+Rdus#Reverendus: hochwürdig (lat.)#Abkürzung#reverend (Latin)
 Realteilung#Erbrecht, nach dem der Besitz unter alle Erben geteilt wird#Recht#partible inheritance, the estate divided among all heirs
 Rebmann#Weinbauer (südwestdeutsch, schweizerisch)#Beruf#vine grower (South-West German, Swiss)
 Rechnungsmünze#Geldeinheit, in der gerechnet wurde, ohne dass sie als Münze geprägt sein musste#Maß und Münze#money of account, unit of reckoning not necessarily struck as a coin
@@ -1819,6 +1992,7 @@ renatus#wiedergeboren, d. h. getauft (von einem Knaben)#Latein#reborn, i.e. bapt
 Rentmeister#Verwalter der Einkünfte einer Herrschaft#Beruf#receiver of rents of a lordship
 repente#plötzlich, unerwartet#Latein#suddenly, unexpectedly
 Requiem#Totenmesse#Kirche#requiem, mass for the dead
+resp.#respektive: beziehungsweise#Abkürzung#respectively, or
 restio#Seiler (lat.)#Beruf#ropemaker (Latin)
 Reute#Rodung, gerodetes Land (süddeutsch)#Land und Abgaben#clearing (South German)
 reverendus#ehrwürdig (Titel für Geistliche)#Latein#reverend (title of clergy)
@@ -1847,10 +2021,16 @@ Röteln#Röteln; in älteren Quellen oft nicht von Masern und Scharlach untersch
 Rotgerber#Lohgerber#Beruf#bark tanner
 Rotgießer#gießt Waren aus Messing oder Bronze#Beruf#brass founder
 Rotlauf#Wundrose, Erysipel: flächige Hautentzündung#Krankheit#erysipelas, St Anthony's fire
+Rthlr.#Reichstaler#Abkürzung#rixdollar
+Rtlr.#Reichstaler#Abkürzung#rixdollar
 Rügegericht#Versammlung, auf der Verstöße in der Gemeinde gemeldet und bestraft werden#Recht#court leet where offences in the village were presented and fined
 Ruhr#Durchfallerkrankung mit Blut und Schleim (Dysenterie)#Krankheit#dysentery, bloody flux
 rusticus#Bauer; bäuerlich, ländlich#Latein#peasant; rustic, rural
 Rute#Längenmaß zum Feldmessen, meist 10 bis 16 Fuß (etwa 3 bis 5 m; preußische Rute 3,766 m); auch Quadratrute als Flächenmaß#Maß und Münze#rod, surveying measure of 10 to 16 feet (about 3 to 5 m); also square rod
+s. c.#sub conditione: bedingungsweise (getauft) (lat.)#Abkürzung#conditionally (baptized) (Latin)
+s. p.#sine prole: ohne Nachkommen (lat.)#Abkürzung#without issue (Latin)
+S. T.#salvo titulo: mit Vorbehalt des Titels, unter Weglassung der Titel#Abkürzung#saving the title, titles omitted
+s. v.#salva venia: mit Verlaub#Abkürzung#by your leave, saving your presence
 Saalbuch#Salbuch, Güter- und Einkünfteverzeichnis#Land und Abgaben#register of lands and revenues
 sabbato#am Samstag (lat.)#Datierung#on Saturday (Latin)
 sabbatum#Samstag, Sonnabend (lat.)#Datierung#Saturday (Latin)
@@ -1873,6 +2053,7 @@ Säuferwahnsinn#Delirium tremens#Krankheit#delirium tremens
 Säugamme#Amme, die ein fremdes Kind stillt#Beruf#wet nurse
 Sauhirt#Schweinehirt#Beruf#swineherd
 Säumer#befördert Waren mit Saumtieren über das Gebirge#Beruf#muleteer, packhorse driver
+sc.#scilicet: nämlich#Abkürzung#namely
 scabinus#Schöffe#Latein#lay judge, alderman
 scarlatina#Scharlach (lat.)#Krankheit#scarlet fever (Latin)
 Schäfer#Hirt der Schafe, oft mit eigener Herde oder im Dienst einer Gemeinde oder Gutsherrschaft#Beruf#shepherd
@@ -1892,6 +2073,8 @@ Scheffel#Hohlmaß für Getreide, regional sehr verschieden (preußischer Scheffe
 Scheffelsaat#Fläche, die mit einem Scheffel Saatgut besät wird#Maß und Münze#area sown with a bushel of seed
 Scheidemünze#Kleinmünze, deren Metallwert unter dem Nennwert liegt#Maß und Münze#token coin whose metal is worth less than its face value
 Scheidung von Tisch und Bett#Trennung der Eheleute ohne Auflösung der Ehe#Recht#separation from bed and board without dissolving the marriage
+Schenke#Wirtshaus#Allgemein#tavern
+Schfl.#Scheffel#Abkürzung#bushel
 Schieferdecker#deckt Dächer mit Schiefer#Beruf#slater
 Schiffer#Binnenschiffer#Beruf#boatman, bargeman
 Schilling#Rechnungs- und Münzeinheit, regional verschieden, meist 12 Pfennig; in Lübeck und Hamburg ein Sechzehntel Mark#Maß und Münze#shilling, unit of account and coin varying by region, mostly 12 pfennig; in Lübeck and Hamburg a sixteenth of a mark
@@ -1959,14 +2142,20 @@ Seifensieder#siedet Seife und zieht oft auch Kerzen#Beruf#soap boiler
 Seiler#dreht Seile und Stricke#Beruf#ropemaker
 Seitenstechen#Stechen in der Seite; als Todesursache meist Rippenfell- oder Lungenentzündung#Krankheit#stitch in the side; as a cause of death mostly pleurisy or pneumonia
 Seitenverwandte#Verwandte in der Seitenlinie (Geschwister, Onkel, Vettern)#Verwandtschaft#collateral relatives
+sel.#selig: verstorben#Abkürzung#blessed, the late
+selbig#derselbe, der genannte#Allgemein#the same, the said
+Selbstentleibung#Selbstmord#Allgemein#suicide
 Selde#kleines Haus mit wenig Land (süddeutsch)#Land und Abgaben#cottage with little land (South German)
 Seldner#Kleinbauer mit Haus und wenig Land (süddeutsch)#Stand#smallholder with a cottage (South German)
+selig#verstorben (nach oder vor einem Namen: „der selige Hans“)#Allgemein#the late, deceased ("der selige Hans")
 semel#einmal#Latein#once
+sen.#senior: der Ältere#Abkürzung#the elder
 senator#Ratsherr#Latein#councillor
 senex#Greis, alter Mann; alt#Latein#old man; old
 senio confectus#vom Alter entkräftet#Latein#worn out by old age
 senior#der Ältere (zur Unterscheidung vom gleichnamigen Sohn)#Latein#the elder (to tell him from a son of the same name)
 Sensenschmied#schmiedet Sensen#Beruf#scythe smith
+sep.#sepultus, sepulta: begraben (lat.)#Abkürzung#buried (Latin)
 separatio a thoro et mensa#Trennung von Tisch und Bett (Trennung ohne Auflösung der Ehe)#Latein#separation from bed and board (without dissolving the marriage)
 Separation#Zusammenlegung der Grundstücke und Teilung des Gemeindelands (18. und 19. Jahrhundert)#Land und Abgaben#enclosure: consolidation of holdings and division of common land (18th and 19th century)
 sepelivi#ich habe begraben (der Pfarrer spricht von sich selbst)#Latein#I buried (the priest of himself)
@@ -1981,6 +2170,7 @@ septuagenarius#siebzigjährig#Latein#seventy years old
 Septuagesima#Sonntag Septuagesimä, 9. Sonntag vor Ostern#Datierung#Septuagesima, ninth Sunday before Easter
 Septuagesimae#Sonntag Septuagesimä, 9. Sonntag vor Ostern (dritter Sonntag vor der Fastenzeit)#Datierung#Septuagesima, ninth Sunday before Easter
 septuaginta#siebzig#Latein#seventy
+sepult.#sepultus, sepulta: begraben (lat.)#Abkürzung#buried (Latin)
 sepulta#begraben (von einer Frau oder einem Mädchen)#Latein#buried (of a woman or girl)
 sepulti#begraben (Mehrzahl)<br>die Begrabenen#Latein#buried (plural); the buried
 sepultura#Begräbnis, Beerdigung; auch Grabstätte#Latein#burial; also grave
@@ -2001,10 +2191,12 @@ sexaginta#sechzig#Latein#sixty
 sexcentesimo#sechshundertsten (in Jahreszahlen 16..)#Latein#six hundredth (in dates 16..)
 sexta#sechste#Latein#sixth
 sexus#Geschlecht#Latein#sex, gender
+Sgr.#Silbergroschen#Abkürzung#silver groschen
 sic#so (genau so in der Vorlage)#Latein#thus (exactly so in the source)
 Siebenschläfer#Siebenschläfertag, 27. Juni#Datierung#Seven Sleepers, 27 June
 Siebmacher#stellt Siebe her#Beruf#sieve maker
 Siebter#Gedenkgottesdienst am siebten Tag nach dem Tod#Kirche#memorial service on the seventh day after death
+Siechenhaus#Haus für unheilbar Kranke, früher für Aussätzige#Allgemein#house for the incurably sick, earlier for lepers
 Sigrist#Küster (schweizerisch, südwestdeutsch)#Beruf#sexton (Swiss, South-West German)
 Silbergroschen#preußische Münze ab 1821: ein Dreißigstel Taler, 12 Pfennig#Maß und Münze#silver groschen, Prussian coin from 1821: a thirtieth of a thaler, 12 pfennig
 Silvester#letzter Tag des Jahres, 31. Dezember#Datierung#New Year's Eve, St Sylvester, 31 December
@@ -2016,9 +2208,11 @@ sine liberis#ohne Kinder#Latein#without children
 sine luce et cruce#ohne Licht und Kreuz, d. h. ohne kirchliche Feier begraben (z. B. bei Selbstmördern)#Latein#without light and cross, i.e. buried without church rites (e.g. suicides)
 sine prole#ohne Nachkommen#Latein#without issue
 sine sacramentis#ohne Sakramente (gestorben)#Latein#without the sacraments (died)
+sintemal#da, weil#Allgemein#since, because
 Sippe#Verwandtschaft, Geschlecht#Verwandtschaft#kin, clan
 Skrofeln#Skrofulose: geschwollene Halsdrüsen und Hautleiden, oft tuberkulös#Krankheit#scrofula, king's evil, often tuberculous
 Skrofulose#geschwollene Lymphknoten am Hals, Hautleiden, oft tuberkulös#Krankheit#scrofula
+so#als Relativwort oft: welcher, welche, welches („das Kind, so gestorben“)#Allgemein#as a relative often: who, which ("the child who died")
 socer#Schwiegervater#Latein#father-in-law
 socrus#Schwiegermutter#Latein#mother-in-law
 Söhnlein#kleiner Sohn#Verwandtschaft#little son
@@ -2035,6 +2229,7 @@ soror uterina#Halbschwester von derselben Mutter#Latein#half-sister by the same 
 sorores#Schwestern#Latein#sisters
 sororis#der Schwester (Genitiv)#Latein#of the sister
 sororius#Schwager, Mann der Schwester#Latein#brother-in-law, sister's husband
+sothan#solch, so beschaffen#Allgemein#such, of that kind
 Spanndienst#Frondienst mit Zugtieren und Wagen#Land und Abgaben#team service, labour with draught animals and cart
 Spanne#Abstand von Daumen zu kleinem Finger der gespreizten Hand, etwa 20 bis 25 cm#Maß und Münze#span of the spread hand, about 20 to 25 cm
 Speciestaler#tatsächlich geprägter Taler, im Unterschied zum Rechnungstaler#Maß und Münze#specie thaler, the coin actually struck, as against the thaler of account
@@ -2044,6 +2239,7 @@ Spielmann#Musikant#Beruf#minstrel, musician
 Spindelmagen#Verwandte in weiblicher Linie, mütterlicherseits#Verwandtschaft#kin on the distaff side, in the female line
 Spinner#spinnt Garn#Beruf#spinner
 Spinnerin#spinnt Garn#Beruf#spinner (woman)
+Spital#Einrichtung zur Pflege von Armen, Alten und Kranken#Allgemein#hospital, almshouse for the poor, old and sick
 Spitzpocken#Windpocken#Krankheit#chickenpox
 sponsa#Braut#Latein#bride
 sponsalia#Verlöbnis, Verlobung#Latein#betrothal, engagement
@@ -2054,6 +2250,10 @@ Sporer#stellt Sporen und Zaumzeugbeschläge her#Beruf#spurrier
 Sprengel#Amtsbezirk eines Pfarrers oder Bischofs#Kirche#district of a pastor or bishop
 spuria#unehelich; uneheliches Kind (Mädchen)#Latein#illegitimate; bastard (girl)
 spurius#unehelich; uneheliches Kind (Knabe)#Latein#illegitimate; bastard (boy)
+Sr.#Seiner (in Titeln: Seiner Majestät, Seiner Durchlaucht)#Abkürzung#his (in titles)
+St.#Sankt<br>auch: Stück#Abkürzung#Saint; also: piece
+st. n.#stilo novo: neuen Stils (gregorianisch)#Abkürzung#new style (Gregorian)
+st. v.#stilo vetere: alten Stils (julianisch)#Abkürzung#old style (Julian)
 Stadtknecht#Diener des Stadtrats, Ordnungshüter#Beruf#town servant, constable
 Stadtmusikus#Stadtmusikant mit dem Vorrecht, in der Stadt zu spielen#Beruf#town musician holding the town's music privilege
 Stadtpfeifer#Stadtmusikant#Beruf#town piper, town musician
@@ -2096,6 +2296,7 @@ Strohdecker#deckt Dächer mit Stroh#Beruf#thatcher
 Strumpfstricker#strickt Strümpfe#Beruf#stocking knitter
 Strumpfwirker#wirkt Strümpfe#Beruf#stocking knitter (on a frame)
 Stübchen#Flüssigkeitsmaß (norddeutsch), etwa 3,6 Liter#Maß und Münze#liquid measure (North German) of about 3.6 litres
+Stube#beheizbarer Wohnraum#Allgemein#heated living room
 Stüber#Kleinmünze am Niederrhein und in den Niederlanden; am Niederrhein 60 Stüber = 1 Reichstaler#Maß und Münze#stiver, small coin of the Lower Rhine and the Netherlands; on the Lower Rhine 60 stivers = 1 rixdollar
 studiosus#Student#Latein#student
 Stümper#Handwerker ohne Zunftrecht, Pfuscher#Stand#craftsman without guild right, botcher
@@ -2136,6 +2337,7 @@ Tambour#Trommler#Beruf#drummer
 Taufbuch#Kirchenbuch der Taufen#Kirche#register of baptisms
 Taufe#Sakrament der Aufnahme in die Kirche#Kirche#baptism
 Täufling#das zu taufende oder getaufte Kind#Kirche#child to be baptized or just baptized
+Taufschein#Bescheinigung über die Taufe, Auszug aus dem Taufbuch#Allgemein#certificate of baptism
 Taufzeuge#Pate, Zeuge bei der Taufe#Kirche#witness at a baptism, godparent
 Teilungsvertrag#Vertrag über die Teilung eines Nachlasses#Recht#deed of partition of an estate
 telonarius#Zöllner, Zolleinnehmer#Latein#toll collector
@@ -2156,6 +2358,8 @@ thorus#Bett, Ehebett; übertragen: Ehe#Latein#bed, marriage bed; figuratively: m
 Tiburtii#Tiburtiustag, 14. April#Datierung#St Tiburtius, 14 April
 tinctor#Färber (lat.)#Beruf#dyer (Latin)
 Tischler#Möbel- und Bautischler#Beruf#joiner, cabinetmaker
+tit.#titulo, Titel: mit (vollem) Titel#Abkürzung#with (full) title
+Tlr.#Taler#Abkürzung#thaler
 Tobsucht#Raserei, schwere Geisteskrankheit#Krankheit#raving madness
 Töchterlein#kleine Tochter#Verwandtschaft#little daughter
 Tochtermann#Schwiegersohn (süddeutsch, schweizerisch)#Verwandtschaft#son-in-law (South German, Swiss)
@@ -2168,8 +2372,10 @@ Torschreiber#Schreiber am Stadttor, der Waren und Reisende aufschreibt und Abgab
 torus#Bett, Ehebett; übertragen: Ehe#Latein#bed, marriage bed; figuratively: marriage
 Totenbuch#Kirchenbuch der Verstorbenen#Kirche#register of deaths
 Totengräber#hebt die Gräber aus#Beruf#gravedigger
+Totenschein#Bescheinigung über den Tod#Allgemein#death certificate
 Totensonntag#letzter Sonntag des Kirchenjahres (evangelisch, Ewigkeitssonntag), Sonntag vor dem ersten Advent#Datierung#Sunday of the Dead, last Sunday of the church year (Protestant), before the first Sunday of Advent
 Traubuch#Kirchenbuch der Trauungen#Kirche#register of marriages
+Trauschein#Bescheinigung über die Trauung#Allgemein#marriage certificate
 Trauung#Eheschließung vor dem Pfarrer#Kirche#wedding ceremony before the priest
 tredecim#dreizehn#Latein#thirteen
 Treidler#zieht Schiffe vom Ufer aus stromaufwärts#Beruf#bow-hauler, tower of boats
@@ -2206,6 +2412,7 @@ undecim#elf#Latein#eleven
 undecima#elfte#Latein#eleventh
 undevigesima#neunzehnte#Latein#nineteenth
 undeviginti#neunzehn (eins von zwanzig)#Latein#nineteen (one from twenty)
+unehel.#unehelich#Abkürzung#illegitimate
 unehelich#außerhalb einer Ehe geboren#Recht#illegitimate, born out of wedlock
 unehrlich#nicht zunftfähig, von ehrbaren Berufen ausgeschlossen (z. B. Henker, Abdecker, lange auch Bader, Schäfer, Müller)#Stand#dishonourable, excluded from guilds (e.g. executioners, knackers, for a long time also bath keepers, shepherds, millers)
 Ungeld#Verbrauchssteuer, besonders auf Getränke#Land und Abgaben#excise, especially on drink
@@ -2230,11 +2437,16 @@ Ursulae#Ursulatag, 21. Oktober#Datierung#St Ursula, 21 October
 ut asserit#wie sie (er) angibt, nach ihrer (seiner) Aussage#Latein#as she (he) states
 ut dicitur#wie es heißt, angeblich#Latein#as is said, reportedly
 ut fertur#wie man sagt, angeblich#Latein#as is said, reportedly
+ut s.#ut supra: wie oben (lat.)#Abkürzung#as above (Latin)
 ut supra#wie oben#Latein#as above
+ux.#uxor: Ehefrau (lat.)#Abkürzung#wife (Latin)
 uxor#Ehefrau#Latein#wife
 uxorem#(als) Ehefrau (Akkusativ), z. B. „duxit uxorem“: nahm zur Frau#Latein#(as) wife (accusative), e.g. "duxit uxorem": took as wife
 uxoris#der Ehefrau (Genitiv)#Latein#of the wife
+V. D. M.#Verbi Divini Minister: Diener des göttlichen Wortes, evangelischer Pfarrer#Abkürzung#minister of the divine word, Protestant pastor
+v. J.#vorigen Jahres#Abkürzung#of last year
 vagabundus#Landstreicher, Vagabund#Latein#vagabond
+Vagant#Umherziehender, Landstreicher#Allgemein#vagrant
 vagus#umherziehend; Landstreicher#Latein#wandering; vagrant
 Valentini#Valentinstag, 14. Februar#Datierung#St Valentine, 14 February
 variolae#Pocken, Blattern (lat.)#Krankheit#smallpox (Latin)
@@ -2244,14 +2456,21 @@ Vendémiaire#Monat des französischen Revolutionskalenders, etwa 22. September b
 venia aetatis#Volljährigkeitserklärung vor dem gesetzlichen Alter#Recht#declaration of majority before the legal age
 Ventôse#Monat des französischen Revolutionskalenders, etwa 19. Februar bis 20. März#Datierung#month of the French Republican calendar, about 19 February to 20 March
 verbesserter Kalender#Kalender der evangelischen Reichsstände ab 1700, im Wesentlichen der gregorianische#Datierung#improved calendar of the Protestant estates from 1700, essentially the Gregorian
+verblichen#gestorben#Allgemein#deceased
+verflossen#vergangen#Allgemein#past, elapsed
 Vergleich#gütliche Einigung in einem Streit#Recht#settlement, compromise
+verh.#verheiratet#Abkürzung#married
 Verkoppelung#Zusammenlegung der Grundstücke, Flurbereinigung (norddeutsch)#Land und Abgaben#enclosure, consolidation of holdings (North German)
 Verlassenschaft#Nachlass (österreichisch)#Recht#estate of a deceased person (Austrian)
 Verlöbnis#Eheversprechen, Verlobung#Recht#betrothal, promise of marriage
 vermes#Würmer (lat.)#Krankheit#worms (Latin)
+verschieden#gestorben#Allgemein#departed, deceased
 versehen#mit den Sterbesakramenten versehen#Kirche#given the last rites
 Versehgang#Gang des Priesters zu einem Sterbenden mit den Sakramenten#Kirche#priest's visit to the dying with the sacraments
+verst.#verstorben#Abkürzung#deceased
+verw.#verwitwet#Abkürzung#widowed
 Verwalter#Gutsverwalter#Beruf#estate manager
+verwichen#vergangen (z. B. verwichenen Jahres)#Allgemein#past, last (e.g. of last year)
 verwitwet#Witwer oder Witwe geworden#Verwandtschaft#widowed
 Vesper#Abendgottesdienst, Abendandacht; auch die Tageszeit am späten Nachmittag#Datierung#vespers, evening service; also the time of day in the late afternoon
 vesperi#abends#Latein#in the evening
@@ -2262,6 +2481,7 @@ viaticum#Wegzehrung: die letzte Kommunion des Sterbenden#Latein#viaticum: the la
 vicarius#Vikar, Stellvertreter (des Pfarrers)#Latein#vicar, deputy (of the parish priest)
 vicesima#zwanzigste#Latein#twentieth
 vicus#Dorf, Weiler; Gasse, Ortsteil#Latein#village, hamlet; street, quarter
+vid.#vidua: Witwe; viduus: Witwer<br>vide: siehe#Abkürzung#widow, widower; see
 vide#siehe#Latein#see
 Vidimus#beglaubigte Abschrift einer Urkunde#Recht#certified copy of a deed
 vidua#Witwe#Latein#widow
@@ -2290,6 +2510,7 @@ villa#Dorf; Landgut#Latein#village; country estate
 villicus#Meier, Gutsverwalter#Latein#steward, bailiff of an estate
 Vincentii#Vinzenztag, 22. Januar#Datierung#St Vincent, 22 January
 vinitor#Winzer (lat.)#Beruf#vine grower (Latin)
+virg.#virgo: Jungfrau, ledige Frau (lat.)#Abkürzung#virgin, unmarried woman (Latin)
 virgo#Jungfrau; in Traueinträgen: ledige Frau#Latein#virgin; in marriage entries: unmarried woman, spinster
 virtuosa#tugendsam (Beiwort für Frauen)#Latein#virtuous (epithet of women)
 Visitatio Mariae#Mariä Heimsuchung, 2. Juli (lat.)#Datierung#Visitation of Mary, 2 July (Latin)
@@ -2297,17 +2518,21 @@ Visitation#Besuch und Prüfung einer Pfarrei durch die Kirchenbehörde#Kirche#vi
 Viti#Veitstag, 15. Juni#Datierung#St Vitus, 15 June
 vitriarius#Glaser (lat.)#Beruf#glazier (Latin)
 vitricus#Stiefvater#Latein#stepfather
+Vm.#Vormittag, vormittags#Abkürzung#forenoon
 Vogt#Verwalter und Richter im Namen eines Herrn; Amtmann#Beruf#reeve, bailiff acting for a lord
 Vollbauer#Besitzer eines vollen Bauernhofes (einer ganzen Hufe) mit eigenem Gespann#Stand#full farmer holding a whole hide with his own team
 vollbürtig#mit beiden Eltern gemeinsam (von Geschwistern)#Verwandtschaft#of the whole blood (of siblings)
 Vollspänner#Bauer mit vollem Gespann (niedersächsisch)#Stand#farmer with a full team (Lower Saxon)
 Vollwaise#Kind, dessen Eltern beide gestorben sind#Verwandtschaft#full orphan
+vorbenannt#vorher genannt#Allgemein#aforesaid
 vorehelich#vor der Ehe (geboren oder gezeugt)#Recht#before marriage (born or conceived)
+vorgemeldet#vorher genannt#Allgemein#aforesaid
 Vorkind#Kind aus einer früheren Ehe; auch vor der Ehe geborenes Kind#Verwandtschaft#child of a former marriage; also child born before the marriage
 Vormund#gesetzlicher Vertreter eines Minderjährigen oder Entmündigten#Recht#guardian
 Vormundschaft#Amt und Pflicht des Vormunds#Recht#guardianship
 Vorwerk#landwirtschaftlicher Gutshof, Außenhof einer Gutsherrschaft#Land und Abgaben#outlying home farm of an estate
 vulgo#gemeinhin, im Volksmund genannt (vor einem Haus- oder Beinamen)#Latein#commonly called (before a house name or byname)
+Vulgoname#Hausname, der im Volksmund für die Bewohner gebraucht wird (österreichisch)#Allgemein#house name used for the occupants in everyday speech (Austrian)
 vulnus#Wunde#Latein#wound
 Wachszieher#stellt Wachskerzen her#Beruf#wax chandler
 Wachtmeister#Unteroffizier bei der Reiterei#Beruf#sergeant (cavalry)
@@ -2319,7 +2544,9 @@ Walker#walkt Tuch#Beruf#fuller
 Walkmüller#walkt (verdichtet) Tuch in der Walkmühle#Beruf#fuller (at a fulling mill)
 Wallfahrt#Pilgerreise zu einem heiligen Ort#Kirche#pilgrimage
 Walpurgis#Walpurgistag, 1. Mai; Walpurgisnacht: Nacht zum 1. Mai; auch Zinstermin#Datierung#St Walburga, 1 May; Walpurgis Night: eve of 1 May; also a term day
+Walz#Wanderschaft der Handwerksgesellen#Allgemein#journeyman's travels
 Wanderbuch#Ausweis des wandernden Handwerksgesellen mit den Arbeitsstellen#Recht#journeyman's travel book listing his places of work
+Wanderschaft#Wanderjahre eines Handwerksgesellen#Allgemein#journeyman's years of travel
 Wasenmeister#Abdecker: beseitigt verendetes Vieh auf dem Schindanger (Wasen); oft zugleich Scharfrichter oder dessen Gehilfe#Beruf#knacker who disposed of dead cattle; often also the executioner or his helper
 Wasserpocken#Windpocken#Krankheit#chickenpox
 Wasserscheu#Tollwut#Krankheit#hydrophobia, rabies
@@ -2330,9 +2557,12 @@ Weggeld#Abgabe für die Benutzung einer Straße#Land und Abgaben#road toll
 Wegstunde#Strecke, die man in einer Stunde geht, etwa 4,5 bis 5 km (eine halbe Meile)#Maß und Münze#an hour's walk, about 4.5 to 5 km (half a German mile)
 Wehmutter#Hebamme#Beruf#midwife
 Weib#Frau; Ehefrau (ohne abwertenden Sinn)#Verwandtschaft#woman; wife (not derogatory)
+Weibsbild#Frau, weibliche Person#Allgemein#woman
+Weibsperson#Frau, weibliche Person#Allgemein#female person
 weichende Erben#Geschwister des Hoferben, die abgefunden werden und den Hof verlassen#Recht#departing heirs, siblings of the farm heir who are paid off
 Weiderecht#Recht, Vieh auf bestimmtem Land weiden zu lassen#Land und Abgaben#right of pasture
 Weihnachten#Fest der Geburt Christi, 25. Dezember#Datierung#Christmas, 25 December
+weiland#einst, ehemals; vor einem Namen: verstorben#Allgemein#formerly; before a name: the late
 Weingärtner#Weinbauer (oft auf fremdem Land)#Beruf#vine dresser
 Weinkauf#Abgabe bei Besitzwechsel oder Vertragsschluss (ursprünglich der Trunk zum Abschluss)#Land und Abgaben#fine on change of tenant or on a contract (originally the drink sealing it)
 Weinmonat#Oktober#Datierung#October
@@ -2373,11 +2603,15 @@ Würmer#Wurmbefall (als Todesursache bei Kindern häufig genannt)#Krankheit#worm
 Wurmfieber#Fieber, das man Würmern zuschrieb#Krankheit#worm fever, fever put down to worms
 wüst#verlassen, unbebaut (z. B. ein wüster Hof)#Land und Abgaben#deserted, untilled (e.g. an abandoned farm)
 Wüstung#aufgegebene, verlassene Siedlung oder Flur#Land und Abgaben#deserted settlement or field
+Wwe.#Witwe#Abkürzung#widow
+Wwr.#Witwer#Abkürzung#widower
 Xber#Dezember (X = 10 = decem)#Datierung#December (X = 10 = decem)
 Xbr.#Dezember (Abkürzung, X = 10 = decem)#Datierung#December (abbreviation, X = 10 = decem)
 Xbris#Decembris: im Dezember (X = 10 = decem)#Datierung#of December (X = 10 = decem)
+xr.#Kreuzer#Abkürzung#kreuzer
 Zahnen#Durchbruch der Zähne; als Todesursache bei Kleinkindern: Fieber und Krämpfe während des Zahnens#Krankheit#teething; as a cause of death in small children: fever and convulsions while teething
 Zahnkrämpfe#Krämpfe bei Kleinkindern während des Zahnens#Krankheit#convulsions while teething
+Zeche#Bergwerk; auch Rechnung im Wirtshaus#Allgemein#mine; also a bill at an inn
 Zehnt#Abgabe des zehnten Teils des Ertrags an Kirche oder Herrn#Land und Abgaben#tithe, tenth of the yield due to church or lord
 Zehnte#Zehnt, Abgabe des zehnten Teils des Ertrags#Land und Abgaben#tithe
 Zehrfieber#Fieber mit Auszehrung, meist bei Tuberkulose#Krankheit#wasting fever, mostly in tuberculosis
@@ -2399,8 +2633,14 @@ Zinshuhn#Huhn als jährliche Abgabe an den Herrn#Land und Abgaben#hen given as y
 Zinstag#Dienstag (alemannisch, schweizerisch)#Datierung#Tuesday (Alemannic, Swiss)
 Zoll#Längenmaß, meist ein Zwölftel Fuß (etwa 2,4 bis 2,9 cm)<br>auch: Abgabe auf Waren an Grenzen, Brücken und Straßen#Maß und Münze#inch, mostly a twelfth of a foot (about 2.4 to 2.9 cm); also: toll, duty on goods
 Zöllner#erhebt Zoll#Beruf#toll collector
+Ztr.#Zentner#Abkürzung#hundredweight
 Zuckerbäcker#Konditor#Beruf#confectioner
 Zunft#Vereinigung der Handwerker eines Gewerbes in einer Stadt#Recht#guild
 Zunftzwang#Pflicht, einer Zunft anzugehören, um ein Handwerk auszuüben#Recht#compulsory guild membership
 Zwanziger#Silbermünze zu 20 Kreuzern (Österreich, Süddeutschland)#Maß und Münze#coin of 20 kreuzer (Austria, South Germany)
 Zwilling#eines von zwei gleichzeitig geborenen Kindern#Verwandtschaft#twin
+~#getauft (genealogisches Zeichen)#Abkürzung#baptized (genealogical sign)
+□#begraben (genealogisches Zeichen)#Abkürzung#buried (genealogical sign)
+⚔#gefallen (genealogisches Zeichen)#Abkürzung#killed in action (genealogical sign)
+†#gestorben (genealogisches Zeichen)#Abkürzung#died (genealogical sign)
+⚭#verheiratet (genealogisches Zeichen)#Abkürzung#married (genealogical sign)
