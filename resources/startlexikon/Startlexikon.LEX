@@ -118,7 +118,7 @@ Anerbenrecht#Erbrecht, nach dem der Hof ungeteilt an einen Erben geht und die Ge
 Anger#Grasplatz im Dorf, Dorfwiese#Land und Abgaben#village green
 angina#Halsentzündung, Bräune (lat.)#Krankheit#quinsy, sore throat (Latin)
 anjetzo#jetzt#Allgemein#now
-Anker#kleines Fass für Wein oder Branntwein, etwa 35 bis 40 Liter#Maß und Münze#anker, small cask for wine or spirits of about 35 to 40 litres
+Anker#kleines Fass für Wein oder Branntwein, etwa 34 bis 40 Liter#Maß und Münze#anker, small cask for wine or spirits of about 34 to 40 litres
 ann.#annorum: (im Alter) von ... Jahren; anno: im Jahr (lat.)#Abkürzung#of ... years; in the year (Latin)
 Annae#Annentag, 26. Juli#Datierung#St Anne, 26 July
 Annahme an Kindes statt#Adoption#Recht#adoption
@@ -808,7 +808,7 @@ funus#Leichenbegängnis, Begräbnis; auch der Leichnam#Latein#funeral; also the 
 fürsichtig#umsichtig (Ehrenbeiwort für Ratsherren und Bürger)#Stand#prudent (honorific of councillors and burghers)
 fürstl.#fürstlich#Abkürzung#princely
 Füsilier#Fußsoldat mit Steinschlossgewehr#Beruf#fusilier
-Fuß#Längenmaß, regional etwa 28 bis 34 cm, meist in 12 Zoll geteilt#Maß und Münze#foot, by region about 28 to 34 cm, mostly divided into 12 inches
+Fuß#Längenmaß, regional etwa 25 bis 34 cm, meist in 12 Zoll geteilt#Maß und Münze#foot, by region about 25 to 34 cm, mostly divided into 12 inches
 Gähtaufe#Nottaufe#Kirche#emergency baptism
 Gallenfieber#Fieber mit Erbrechen von Galle und Gelbfärbung#Krankheit#bilious fever
 Galli#Gallustag, 16. Oktober; auch Zinstermin#Datierung#St Gall, 16 October; also a term day
