@@ -1,19 +1,46 @@
 #include "about/aboutme.h"
-#include "mainwindow/Lexikon.h"
+
+#include "app/Anwendung.h"
+#include "app/Kommandozeile.h"
+#include "app/Startlexikon.h"
 
 #include <QApplication>
 
-using namespace Qt::StringLiterals;
+namespace {
+
+QStringList argumente(int argc, char *argv[])
+{
+    QStringList liste;
+    for (int i = 0; i < argc; ++i)
+        liste << QString::fromLocal8Bit(argv[i]);
+    return liste;
+}
+
+} // namespace
 
 int main(int argc, char *argv[])
 {
+    Anwendung::benennen();
+
+    // The help and the version are printed without a window, so they need no display.
+    if (Kommandozeile::nurText(argumente(argc, argv))) {
+        const QCoreApplication app(argc, argv);
+        Anwendung::qtDeutschLaden();
+        return Kommandozeile::ausgeben(Kommandozeile::auswerten(QCoreApplication::arguments()));
+    }
+
     QApplication app(argc, argv);
-    QApplication::setApplicationName(u"Dorvak"_s);
+    Anwendung::qtDeutschLaden();
+    // Read after QApplication has taken out Qt's own options (-platform, -style …).
+    const Aufruf aufruf = Kommandozeile::auswerten(QCoreApplication::arguments());
+    if (aufruf.art != Aufruf::Art::Fenster)
+        return Kommandozeile::ausgeben(aufruf);
+    QApplication::setWindowIcon(Anwendung::symbol());
 
     // The lexicon window is the main window; the about window is shown once at start and
     // makes the lexicon window visible when it closes.
-    Lexikon lexikon(QCoreApplication::applicationDirPath());
-    lexikon.show();
-    aboutme::zeigen(&lexikon);
+    const auto lexikon = Startlexikon::oeffnen(aufruf, QCoreApplication::applicationDirPath());
+    lexikon->show();
+    aboutme::zeigen(lexikon.get());
     return QApplication::exec();
 }

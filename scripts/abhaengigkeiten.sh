@@ -2,7 +2,12 @@
 # Installs what Dorvak needs to build and run, from Debian's packages, only when missing.
 set -euo pipefail
 
-pakete=(g++ cmake ninja-build qt6-base-dev qt6-qpa-plugins fonts-dejavu-core util-linux)
+pakete=(g++ cmake ninja-build qt6-base-dev qt6-qpa-plugins fonts-dejavu-core util-linux
+        # Qt's own German texts (file dialogs, context menus, standard buttons)
+        qt6-translations-l10n
+        # installing and packaging: the checks of the desktop files, the MIME database,
+        # CPack's DEB generator (dpkg-shlibdeps, file) and the manual page
+        desktop-file-utils appstream shared-mime-info libglib2.0-bin dpkg-dev file groff-base)
 fehlend=()
 for p in "${pakete[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || fehlend+=("$p")

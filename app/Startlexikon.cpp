@@ -1,0 +1,36 @@
+#include "Startlexikon.h"
+
+#include "lexicon/FileTypes.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QStandardPaths>
+
+namespace Startlexikon {
+
+QString ordner(const QString &programmOrdner)
+{
+    const QString name = FileTypes::StandardDatei.toString();
+    if (!programmOrdner.isEmpty() && QFileInfo::exists(QDir(programmOrdner).filePath(name)))
+        return programmOrdner;
+    // An installed program's folder is not the user's to write in.
+    const QString daten = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    if (daten.isEmpty())
+        return programmOrdner;
+    QDir().mkpath(daten);
+    return daten;
+}
+
+std::unique_ptr<Lexikon> oeffnen(const Aufruf &aufruf, const QString &programmOrdner, std::unique_ptr<Dialoge> dialoge)
+{
+    if (aufruf.datei.isEmpty())
+        return std::make_unique<Lexikon>(ordner(programmOrdner), std::move(dialoge));
+    // No default lexicon: a file that is rejected leaves the window without a current
+    // file, so that the next save asks where to write rather than overwriting the default.
+    auto fenster = std::make_unique<Lexikon>(QString(), std::move(dialoge));
+    fenster->setLexikonDatei(aufruf.datei);
+    fenster->LexikonLaden();
+    return fenster;
+}
+
+} // namespace Startlexikon

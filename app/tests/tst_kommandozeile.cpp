@@ -1,0 +1,99 @@
+// Reading the command line: a lexicon file to open, the help, the version and the
+// mistakes, and which arguments need no window.
+
+#include "app/Anwendung.h"
+#include "app/Kommandozeile.h"
+
+#include <QDir>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+
+Q_DECLARE_METATYPE(Aufruf::Art)
+
+class KommandozeileTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        Anwendung::benennen();
+        QVERIFY(Anwendung::qtDeutschLaden());
+    }
+
+    void nurText_hilfeUndVersionBrauchenKeinFenster_data()
+    {
+        QTest::addColumn<QStringList>("argumente");
+        QTest::addColumn<bool>("nurText");
+        QTest::newRow("none") << QStringList{} << false;
+        QTest::newRow("file") << QStringList{u"Ahnen.LEX"_s} << false;
+        QTest::newRow("--help") << QStringList{u"--help"_s} << true;
+        QTest::newRow("-h") << QStringList{u"-h"_s} << true;
+        QTest::newRow("--version") << QStringList{u"--version"_s} << true;
+        QTest::newRow("-v after a file") << QStringList{u"Ahnen.LEX"_s, u"-v"_s} << true;
+        QTest::newRow("Qt option") << QStringList{u"-platform"_s, u"offscreen"_s} << false;
+        QTest::newRow("a file named --help") << QStringList{u"--"_s, u"--help"_s} << false;
+    }
+    void nurText_hilfeUndVersionBrauchenKeinFenster()
+    {
+        QFETCH(QStringList, argumente);
+        QFETCH(bool, nurText);
+        QCOMPARE(Kommandozeile::nurText(QStringList{u"dorvaklin"_s} + argumente), nurText);
+    }
+
+    void auswerten_sagtWasZuTunIst_data()
+    {
+        QTest::addColumn<QStringList>("argumente");
+        QTest::addColumn<Aufruf::Art>("art");
+        QTest::addColumn<QString>("datei");
+        QTest::addColumn<QStringList>("imText");
+
+        const QDir hier = QDir::current();
+        QTest::newRow("none: the default lexicon")
+            << QStringList{} << Aufruf::Art::Fenster << QString() << QStringList{};
+        QTest::newRow("absolute file") << QStringList{u"/daten/Ahnen.LEX"_s} << Aufruf::Art::Fenster
+                                       << u"/daten/Ahnen.LEX"_s << QStringList{};
+        QTest::newRow("relative file") << QStringList{u"unter/../Ahnen.lex"_s} << Aufruf::Art::Fenster
+                                       << hier.absoluteFilePath(u"Ahnen.lex"_s) << QStringList{};
+        QTest::newRow("file after --") << QStringList{u"--"_s, u"-v.LEX"_s} << Aufruf::Art::Fenster
+                                       << hier.absoluteFilePath(u"-v.LEX"_s) << QStringList{};
+        QTest::newRow("--help") << QStringList{u"--help"_s} << Aufruf::Art::Hilfe << QString()
+                                << QStringList{u"[Optionen] [Lexikon]"_s, u"Lexikon genealogischer Begriffe"_s,
+                                               u"--version"_s, u"Zeigt diese Hilfe an."_s};
+        QTest::newRow("-h with a file") << QStringList{u"Ahnen.LEX"_s, u"-h"_s} << Aufruf::Art::Hilfe << QString()
+                                        << QStringList{u"[Lexikon]"_s};
+        QTest::newRow("--version") << QStringList{u"--version"_s} << Aufruf::Art::Version << QString()
+                                   << QStringList{u"Dorvak " DORVAK_VERSION "\n"_s};
+        QTest::newRow("-v") << QStringList{u"-v"_s} << Aufruf::Art::Version << QString()
+                            << QStringList{u"Dorvak " DORVAK_VERSION "\n"_s};
+        QTest::newRow("unknown option") << QStringList{u"--farbe"_s} << Aufruf::Art::Fehler << QString()
+                                        << QStringList{u"farbe"_s};
+        QTest::newRow("two files") << QStringList{u"a.LEX"_s, u"b.LEX"_s} << Aufruf::Art::Fehler << QString()
+                                   << QStringList{u"Es kann nur eine Lexikondatei geöffnet werden."_s};
+    }
+    void auswerten_sagtWasZuTunIst()
+    {
+        QFETCH(QStringList, argumente);
+        QFETCH(Aufruf::Art, art);
+        QFETCH(QString, datei);
+        QFETCH(QStringList, imText);
+        const Aufruf a = Kommandozeile::auswerten(QStringList{u"dorvaklin"_s} + argumente);
+        QCOMPARE(a.art, art);
+        QCOMPARE(a.datei, datei);
+        if (imText.isEmpty())
+            QVERIFY(a.text.isEmpty());
+        for (const QString &teil : imText)
+            QVERIFY2(a.text.contains(teil), qPrintable(a.text));
+    }
+
+    void auswerten_hilfeIstDeutsch()
+    {
+        const QString text = Kommandozeile::auswerten({u"dorvaklin"_s, u"--help"_s}).text;
+        for (const QString &englisch : {u"Usage:"_s, u"Options:"_s, u"Arguments:"_s, u"Displays"_s})
+            QVERIFY2(!text.contains(englisch), qPrintable(text));
+    }
+};
+
+QTEST_MAIN(KommandozeileTest)
+#include "tst_kommandozeile.moc"

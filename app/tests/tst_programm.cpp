@@ -1,0 +1,94 @@
+// The program itself: --help and --version print and end without a window, so they work
+// without a display; a wrong command line ends with a message and a failure.
+
+#include <QProcess>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+struct Lauf
+{
+    bool beendet = false;
+    int code = -1;
+    QString aus;
+    QString fehler;
+};
+
+// Runs the program with the environment of a session that has no display at all, or with
+// Qt's offscreen platform.
+Lauf starte(const QStringList &argumente, bool offscreen)
+{
+    QProcessEnvironment umgebung = QProcessEnvironment::systemEnvironment();
+    for (const QString &name : {u"DISPLAY"_s, u"WAYLAND_DISPLAY"_s, u"QT_QPA_PLATFORM"_s})
+        umgebung.remove(name);
+    if (offscreen)
+        umgebung.insert(u"QT_QPA_PLATFORM"_s, u"offscreen"_s);
+    QProcess p;
+    p.setProcessEnvironment(umgebung);
+    p.start(QString::fromUtf8(DORVAKLIN), argumente);
+    Lauf l;
+    l.beendet = p.waitForFinished(30000) && p.exitStatus() == QProcess::NormalExit;
+    if (!l.beendet)
+        p.kill();
+    l.code = p.exitCode();
+    l.aus = QString::fromUtf8(p.readAllStandardOutput());
+    l.fehler = QString::fromUtf8(p.readAllStandardError());
+    return l;
+}
+
+} // namespace
+
+class ProgrammTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void textOptionen_ohneAnzeige_data()
+    {
+        QTest::addColumn<QStringList>("argumente");
+        QTest::addColumn<QStringList>("ausgabe");
+        const QStringList hilfe{u"dorvaklin [Optionen] [Lexikon]"_s, u"--version"_s, u"Zeigt diese Hilfe an."_s};
+        QTest::newRow("--version") << QStringList{u"--version"_s} << QStringList{u"Dorvak " DORVAK_VERSION "\n"_s};
+        QTest::newRow("-v") << QStringList{u"-v"_s} << QStringList{u"Dorvak " DORVAK_VERSION "\n"_s};
+        QTest::newRow("--help") << QStringList{u"--help"_s} << hilfe;
+        QTest::newRow("-h with a file") << QStringList{u"Ahnen.LEX"_s, u"-h"_s} << hilfe;
+    }
+    void textOptionen_ohneAnzeige()
+    {
+        QFETCH(QStringList, argumente);
+        QFETCH(QStringList, ausgabe);
+        const Lauf l = starte(argumente, false);
+        QVERIFY(l.beendet);
+        QCOMPARE(l.code, 0);
+        QCOMPARE(l.fehler, QString());
+        if (ausgabe.size() == 1)
+            QCOMPARE(l.aus, ausgabe[0]);
+        for (const QString &teil : ausgabe)
+            QVERIFY2(l.aus.contains(teil), qPrintable(l.aus));
+    }
+
+    void falscheKommandozeile_endetMitMeldung_data()
+    {
+        QTest::addColumn<QStringList>("argumente");
+        QTest::addColumn<QString>("meldung");
+        QTest::newRow("unknown option") << QStringList{u"--farbe"_s} << u"Unbekannte Option 'farbe'."_s;
+        QTest::newRow("two files") << QStringList{u"a.LEX"_s, u"b.LEX"_s}
+                                   << u"Es kann nur eine Lexikondatei geöffnet werden."_s;
+    }
+    void falscheKommandozeile_endetMitMeldung()
+    {
+        QFETCH(QStringList, argumente);
+        QFETCH(QString, meldung);
+        const Lauf l = starte(argumente, true);
+        QVERIFY(l.beendet);
+        QCOMPARE(l.code, 1);
+        QCOMPARE(l.aus, QString());
+        // Qt may warn before it about the session's runtime folder.
+        QVERIFY2(l.fehler.endsWith(u"Dorvak: "_s + meldung + u"\nMehr dazu mit --help.\n"_s), qPrintable(l.fehler));
+    }
+};
+
+QTEST_GUILESS_MAIN(ProgrammTest)
+#include "tst_programm.moc"
