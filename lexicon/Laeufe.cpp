@@ -24,7 +24,7 @@ size_t ende(const LexikonTabelle::Zeilen &zeilen, size_t von, int column)
             __builtin_prefetch(zeilen[i + 8].cell(column).data());
         const QStringView vorige = zeilen[i - 1].cell(column);
         const QStringView diese = zeilen[i].cell(column);
-        if (vorige != diese && Sortierschluessel::vergleiche(vorige, diese) != 0)
+        if (!Sortierschluessel::gleich(vorige, diese))
             break;
     }
     return i;

@@ -3,6 +3,7 @@
 #include <QChar>
 #include <QString>
 
+#include <algorithm>
 #include <array>
 
 namespace Sortierschluessel {
@@ -150,6 +151,24 @@ int vergleiche(QStringView a, QStringView b)
         if (x < 0)
             return 0;
     }
+}
+
+bool gleich(QStringView a, QStringView b)
+{
+    // While both texts are ASCII, each character gives one key byte, so the keys run side
+    // by side; from the first other character on, the rest is compared key by key.
+    const qsizetype n = std::min(a.size(), b.size());
+    for (qsizetype i = 0; i < n; ++i) {
+        const char16_t x = a[i].unicode();
+        const char16_t y = b[i].unicode();
+        if ((x | y) >= 0x80)
+            return vergleiche(a.sliced(i), b.sliced(i)) == 0;
+        // Equal keys for different ASCII characters: only a letter and its other case.
+        const char16_t klein = x | 0x20;
+        if (x != y && (klein != (y | 0x20) || klein < u'a' || klein > u'z'))
+            return false;
+    }
+    return a.size() == b.size();
 }
 
 int vergleicheAnfang(QStringView text, QByteArrayView anfang)

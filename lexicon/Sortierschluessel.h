@@ -24,6 +24,9 @@ void anhaengen(QStringView text, QByteArray &out);
 // Compares the keys of a and b without building them: <0, 0 or >0.
 [[nodiscard]] int vergleiche(QStringView a, QStringView b);
 
+// Whether a and b have the same key; quicker than vergleiche() for texts that differ early.
+[[nodiscard]] bool gleich(QStringView a, QStringView b);
+
 // Compares the key of text, cut to the length of anfang, with anfang (a key): 0 when the
 // key of text begins with anfang, else <0 or >0 as the keys compare.
 [[nodiscard]] int vergleicheAnfang(QStringView text, QByteArrayView anfang);

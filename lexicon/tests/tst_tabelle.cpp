@@ -104,6 +104,37 @@ private slots:
         QCOMPARE(Sortierschluessel::von(text), schluessel);
     }
 
+    void gleicherSchluessel_data()
+    {
+        QTest::addColumn<QString>("a");
+        QTest::addColumn<QString>("b");
+        QTest::addColumn<bool>("gleich");
+        QTest::newRow("other case") << "Taufe"
+                                    << "TAUFE" << true;
+        QTest::newRow("not letters that differ in bit 5") << "a@"
+                                                          << "a`" << false;
+        QTest::newRow("brackets") << "["
+                                  << "{" << false;
+        QTest::newRow("prefix") << "Tauf"
+                                << "Taufe" << false;
+        QTest::newRow("empty and not") << ""
+                                       << "a" << false;
+        QTest::newRow("umlaut and base letter") << u"Ärger"_s << "arger" << true;
+        QTest::newRow("sharp s and SS") << u"Straße"_s << "STRASSE" << true;
+        QTest::newRow("after the same ASCII start") << u"abß"_s << "abs" << false;
+        QTest::newRow("scripts the key does not fold") << u"Москва"_s << u"Лондон"_s << true;
+    }
+
+    void gleicherSchluessel()
+    {
+        QFETCH(QString, a);
+        QFETCH(QString, b);
+        QFETCH(bool, gleich);
+        QCOMPARE(Sortierschluessel::gleich(a, b), gleich);
+        QCOMPARE(Sortierschluessel::gleich(b, a), gleich);
+        QCOMPARE(Sortierschluessel::vergleiche(a, b) == 0, gleich);
+    }
+
     void sortiertNachDerVergleichsregel()
     {
         LexikonTabelle t;
