@@ -89,6 +89,7 @@ bool LexikonTabelle::removeRows(int row, int count, const QModelIndex &parent)
         return false;
     beginRemoveRows({}, row, row + count - 1);
     m_zeilen.erase(m_zeilen.begin() + row, m_zeilen.begin() + row + count);
+    vergissLaeufe();
     endRemoveRows();
     return true;
 }
@@ -125,6 +126,7 @@ void LexikonTabelle::setCell(qint64 row, int column, QStringView text)
     if (e.cell(column) == text)
         return;
     e.setCell(column, text);
+    vergissLaeufe();
     const QModelIndex i = index(alsInt(row), column);
     emit dataChanged(i, i, {Qt::DisplayRole, Qt::EditRole});
 }
@@ -134,6 +136,7 @@ void LexikonTabelle::appendRow(QStringView begriff)
     const int row = rowCount();
     beginInsertRows({}, row, row);
     m_zeilen.emplace_back(begriff, QStringView(), QStringView(), QStringView());
+    vergissLaeufe();
     endInsertRows();
 }
 
@@ -141,6 +144,7 @@ void LexikonTabelle::removeAllRows()
 {
     beginResetModel();
     m_zeilen = {};
+    vergissLaeufe();
     endResetModel();
 }
 
@@ -156,6 +160,7 @@ void LexikonTabelle::ersetzeAlle(Zeilen zeilen)
 {
     beginResetModel();
     m_zeilen = std::move(zeilen);
+    vergissLaeufe();
     endResetModel();
 }
 
@@ -166,6 +171,7 @@ void LexikonTabelle::haengeAn(Zeilen zeilen)
     const int erste = rowCount();
     beginInsertRows({}, erste, alsInt(qint64(erste) + qint64(zeilen.size()) - 1));
     m_zeilen.insert(m_zeilen.end(), std::make_move_iterator(zeilen.begin()), std::make_move_iterator(zeilen.end()));
+    vergissLaeufe();
     endInsertRows();
 }
 
@@ -186,6 +192,7 @@ void LexikonTabelle::entferneBereiche(const Bereiche &bereiche)
             ++b;
         return b < bereiche.size() && qint64(i) >= bereiche[b].first;
     });
+    vergissLaeufe();
     endResetModel();
 }
 
@@ -206,6 +213,7 @@ void LexikonTabelle::entferneWiederholungen(const std::function<bool(const Eintr
         return;
     beginResetModel();
     verdichte(m_zeilen, [&weg](size_t i) { return weg[i]; });
+    vergissLaeufe();
     endResetModel();
 }
 
@@ -217,7 +225,7 @@ void LexikonTabelle::entferneWiederholungen(int column,
     bool irgendeine = false;
     std::vector<quint32> hilfe;
     for (size_t von = 0; von < m_zeilen.size();) {
-        const size_t bis = Laeufe::ende(m_zeilen, von, column);
+        const size_t bis = size_t(laufEnde(qint64(von), column));
         if (bis - von > 1)
             Laeufe::wiederholungen(m_zeilen, von, bis, vergleich, hilfe,
                                    [&](size_t, size_t i) { weg[i] = irgendeine = true; });
@@ -227,7 +235,24 @@ void LexikonTabelle::entferneWiederholungen(int column,
         return;
     beginResetModel();
     verdichte(m_zeilen, [&weg](size_t i) { return weg[i]; });
+    vergissLaeufe();
     endResetModel();
+}
+
+qint64 LexikonTabelle::laufEnde(qint64 von, int column) const
+{
+    if (m_laeufe.column != column)
+        return qint64(Laeufe::ende(m_zeilen, size_t(von), column));
+    qint64 i = von + 1;
+    while (i < qint64(m_zeilen.size()) && m_laeufe.gleichWieVorige[size_t(i)])
+        ++i;
+    return i;
+}
+
+void LexikonTabelle::vergissLaeufe() noexcept
+{
+    m_laeufe.column = -1;
+    m_laeufe.gleichWieVorige.clear();
 }
 
 void LexikonTabelle::sortByColumn(int column, Qt::SortOrder order)
@@ -291,9 +316,16 @@ void LexikonTabelle::sortByColumn(int column, Qt::SortOrder order)
     std::vector<quint32> reihenfolge(schluessel.size());
     for (size_t i = 0; i < schluessel.size(); ++i)
         reihenfolge[i] = schluessel[i].zeile;
+    // Which neighbours have equal keys comes nearly free now, and spares the duplicate
+    // commands that follow a sort reading every row's text again.
+    std::vector<bool> gleichWieVorige(schluessel.size(), false);
+    for (size_t i = 1; i < schluessel.size(); ++i)
+        gleichWieVorige[i] = vergleich(schluessel[i - 1], schluessel[i]) == 0;
     schluessel = {};
     puffer.reset();
     ordneNeu(std::move(reihenfolge));
+    m_laeufe.column = column;
+    m_laeufe.gleichWieVorige = std::move(gleichWieVorige);
 }
 
 void LexikonTabelle::verschiebeZeilen(const Bereiche &bereiche, qint64 ziel)
@@ -366,5 +398,6 @@ void LexikonTabelle::ordneNeu(std::vector<quint32> reihenfolge)
             j = von;
         }
     }
+    vergissLaeufe();
     emit layoutChanged({}, QAbstractItemModel::VerticalSortHint);
 }

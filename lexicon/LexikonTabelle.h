@@ -69,13 +69,24 @@ public:
     // rows the first stays. Rows that a sort by column does not put side by side are found
     // as well.
     void entferneWiederholungen(int column, const std::function<int(const Eintrag &, const Eintrag &)> &vergleich);
+    // One past the last row of the run of rows from von on whose cells in column have equal
+    // sort keys (see Laeufe.h). Right after a sort by column this reads no text.
+    [[nodiscard]] qint64 laufEnde(qint64 von, int column) const;
     // Moves the rows of the ranges, in their order, so that they stand before row ziel
     // (ziel = rowCount moves them to the end).
     void verschiebeZeilen(const Bereiche &bereiche, qint64 ziel);
 
 private:
     void ordneNeu(std::vector<quint32> reihenfolge);
+    // Every change of the rows forgets the runs the last sort found.
+    void vergissLaeufe() noexcept;
 
     Zeilen m_zeilen;
+    // After a sort by column: for each row, whether its key equals that of the row before.
+    struct BekannteLaeufe
+    {
+        int column = -1; // -1: not known
+        std::vector<bool> gleichWieVorige;
+    } m_laeufe;
     std::array<QString, Spalten> m_ueberschriften;
 };

@@ -46,7 +46,7 @@ qint64 naechsterDoppelterBegriff(const LexikonTabelle &tabelle, qint64 ausgewaeh
     // A pair whose first row lies above the selection has been passed: the run of the
     // selected row is searched from the selected row on.
     for (size_t von = size_t(std::max<qint64>(0, ausgewaehlt)); von < zeilen.size();) {
-        const size_t bis = Laeufe::ende(zeilen, von, Eintrag::Begriff);
+        const size_t bis = size_t(tabelle.laufEnde(qint64(von), Eintrag::Begriff));
         size_t erste = std::numeric_limits<size_t>::max();
         if (bis - von > 1)
             Laeufe::wiederholungen(zeilen, von, bis, vergleicheBegriff, hilfe,

@@ -219,6 +219,51 @@ private slots:
         QCOMPARE(begriffe(t), (QStringList{"a", "b", "c", "a"}));
     }
 
+    // The runs of equal keys that a sort finds are kept for the duplicate commands; every
+    // change of the rows must forget them.
+    void laufEnde_folgtJederAenderung_data()
+    {
+        QTest::addColumn<QString>("aenderung");
+        for (const char *a : {"none", "setCell", "appendRow", "removeRow", "haengeAn", "entferneBereiche",
+                              "verschiebeZeilen", "entferneWiederholungen", "sort by another column"})
+            QTest::newRow(a) << QString::fromLatin1(a);
+    }
+
+    void laufEnde_folgtJederAenderung()
+    {
+        QFETCH(QString, aenderung);
+        LexikonTabelle t;
+        fuelle(t, {"b", "A", "c", "B", "a"});
+        t.sortByColumn(0);
+        QCOMPARE(begriffe(t), (QStringList{"A", "a", "b", "B", "c"}));
+        if (aenderung == u"setCell")
+            t.setCell(1, 0, u"x");
+        else if (aenderung == u"appendRow")
+            t.appendRow(u"C");
+        else if (aenderung == u"removeRow")
+            QVERIFY(t.removeRow(0));
+        else if (aenderung == u"haengeAn")
+            t.haengeAn(LexikonTabelle::Zeilen{Eintrag(u"C", u"", u"", u"")});
+        else if (aenderung == u"entferneBereiche")
+            t.entferneBereiche({{0, 0}});
+        else if (aenderung == u"verschiebeZeilen")
+            t.verschiebeZeilen({{4, 4}}, 1);
+        else if (aenderung == u"entferneWiederholungen")
+            t.entferneWiederholungen([](const Eintrag &x, const Eintrag &y) { return x.cell(0) == y.cell(0); });
+        else if (aenderung == u"sort by another column")
+            t.sortByColumn(1, Qt::DescendingOrder);
+
+        // A table of the same rows that never saw a sort works the runs out from the texts.
+        LexikonTabelle frisch;
+        frisch.ersetzeAlle(t.zeilen());
+        for (int column : {0, 1}) {
+            for (qint64 i = 0; i < t.rowCount(); ++i)
+                QCOMPARE(t.laufEnde(i, column), frisch.laufEnde(i, column));
+        }
+        if (aenderung == u"none")
+            QCOMPARE(t.laufEnde(0, 0), 2);
+    }
+
     void verschiebeZeilen()
     {
         LexikonTabelle t;
