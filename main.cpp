@@ -30,12 +30,11 @@ int main(int argc, char *argv[])
     }
 
     QApplication app(argc, argv);
-    Anwendung::qtDeutschLaden();
+    Anwendung::fensterEinrichten();
     // Read after QApplication has taken out Qt's own options (-platform, -style …).
     const Aufruf aufruf = Kommandozeile::auswerten(QCoreApplication::arguments());
     if (aufruf.art != Aufruf::Art::Fenster)
         return Kommandozeile::ausgeben(aufruf);
-    QApplication::setWindowIcon(Anwendung::symbol());
 
     // The lexicon window is the main window; the about window is shown once at start and
     // makes the lexicon window visible when it closes.

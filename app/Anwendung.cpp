@@ -36,4 +36,10 @@ QIcon symbol()
     return programmSymbol();
 }
 
+bool fensterEinrichten()
+{
+    QGuiApplication::setWindowIcon(symbol());
+    return qtDeutschLaden();
+}
+
 } // namespace Anwendung

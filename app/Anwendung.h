@@ -22,4 +22,8 @@ bool qtDeutschLaden();
 // The program's icon in all its sizes, from the resources.
 [[nodiscard]] QIcon symbol();
 
+// What a start with windows sets up once the QApplication exists: Qt's German texts and
+// the icon of every window. Returns whether the German texts were found.
+bool fensterEinrichten();
+
 } // namespace Anwendung

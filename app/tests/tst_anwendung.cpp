@@ -25,7 +25,7 @@ private slots:
     void initTestCase()
     {
         Anwendung::benennen();
-        QVERIFY(Anwendung::qtDeutschLaden());
+        QVERIFY(Anwendung::fensterEinrichten());
     }
 
     void benennen_nameUndDesktopEintrag()
@@ -79,9 +79,11 @@ private slots:
         QCOMPARE(knoepfe->button(QDialogButtonBox::Cancel)->text(), u"Abbrechen"_s);
     }
 
-    void symbol_inAllenGroessen()
+    // Every window, the lexicon window and the about window alike, shows the program's icon.
+    void fensterSymbol_inAllenGroessen()
     {
-        const QIcon symbol = Anwendung::symbol();
+        QWidget fenster;
+        const QIcon symbol = fenster.windowIcon();
         const QList<QSize> groessen = symbol.availableSizes();
         for (const int n : {16, 22, 24, 32, 48, 64, 128, 256}) {
             QVERIFY2(groessen.contains(QSize(n, n)), qPrintable(QString::number(n)));
