@@ -149,6 +149,10 @@ Lexikon::Lexikon(const QString &programmOrdner, std::unique_ptr<Dialoge> dialoge
     connect(m_ListBox1->horizontalHeader(), &QHeaderView::sectionClicked, this, &Lexikon::ListBox1_HeaderPressed);
     connect(m_ListBox1->delegate(), &ListenDelegate::zelleGeaendert, this, &Lexikon::ListBox1_CellTextChange);
     connect(m_ListBox1->delegate(), &ListenDelegate::editorErstellt, this, &Lexikon::zellenEditorErstellt);
+    // A report is a modal dialog: it is shown after the paint event, not inside it.
+    m_ListBox1->delegate()->setzeFehlermelder([this](const QString &routine, std::exception_ptr failure) {
+        QTimer::singleShot(0, this, [this, routine, failure] { Fehlerbehandlung(routine, failure); });
+    });
 
     m_EditField2->setEnabled(false); // until a row is shown
     m_EditField2->setzeAblehnung([this](const QString &grund) { hinweis(grund); });

@@ -85,8 +85,9 @@ public:
     void ListBox1_HeaderPressed(int column);
     void ListBox1_DoubleClick();
     void ListBox1_CellTextChange(int row, int column);
-    // Sorts by a column in the direction the list holds for it.
-    void sortiere(int column);
+    // Sorts by a column in the direction the list holds for it; false when the sort failed
+    // (it is reported, and the rows stay as they were).
+    bool sortiere(int column);
 
     // The entry editor
     void EditField2_TextChange();
@@ -131,6 +132,13 @@ private:
     void menueAnlegen();
     void Event_Open(const QString &programmOrdner);
     bool Event_CancelClose();
+    // Before a load replaces a changed table: the save question. True when the caller may go
+    // on: the changes are in their file, or the user gives them up.
+    bool vorDemErsetzen();
+    // The direction the list is sorted in by a column; file order counts as ascending.
+    [[nodiscard]] Qt::SortOrder richtungVon(qint64 column) const;
+    // Sorts and reports a failure of the sort, which then leaves the rows as they were.
+    bool sortiereSicher(int column, Qt::SortOrder richtung);
     void zeigeZeilenzahl();
     void leseDatei(bool hinzu, const QString &zurueck);
     void sortiertSichern(const QString &routine);

@@ -75,26 +75,43 @@ void Lexikon::ListBox1_Change()
 
 void Lexikon::ListBox1_HeaderPressed(int column)
 {
-    zelleUebernehmen();
-    m_Sortierspalte = column;
-    QHeaderView *kopf = m_ListBox1->horizontalHeader();
-    // Pressing the same heading again reverses the direction.
-    const Qt::SortOrder richtung =
-        m_sortierteSpalte == column && m_sortRichtung == Qt::AscendingOrder ? Qt::DescendingOrder : Qt::AscendingOrder;
-    m_sortierteSpalte = column;
-    m_sortRichtung = richtung;
-    kopf->setSortIndicator(column, richtung);
-    m_tabelle->sortByColumn(column, richtung);
+    try {
+        zelleUebernehmen();
+        // Pressing the same heading again reverses the direction.
+        const Qt::SortOrder richtung = m_sortierteSpalte == column && m_sortRichtung == Qt::AscendingOrder
+                                           ? Qt::DescendingOrder
+                                           : Qt::AscendingOrder;
+        sortiereSicher(column, richtung);
+    } catch (...) {
+        Fehlerbehandlung(u"Lexikon/Listbox1/CompareRows"_s, std::current_exception());
+    }
 }
 
-void Lexikon::sortiere(int column)
+bool Lexikon::sortiere(int column)
 {
-    if (m_sortierteSpalte != column) {
-        m_sortierteSpalte = column;
-        m_sortRichtung = Qt::AscendingOrder;
+    return sortiereSicher(column, m_sortierteSpalte == column ? m_sortRichtung : Qt::AscendingOrder);
+}
+
+bool Lexikon::sortiereSicher(int column, Qt::SortOrder richtung)
+{
+    try {
+        m_tabelle->sortByColumn(column, richtung);
+    } catch (...) {
+        // The table keeps its rows, and the list its order and heading.
+        Fehlerbehandlung(u"Lexikon/Listbox1/CompareRows"_s, std::current_exception());
+        return false;
     }
-    m_ListBox1->horizontalHeader()->setSortIndicator(column, m_sortRichtung);
-    m_tabelle->sortByColumn(column, m_sortRichtung);
+    // The typing search looks in the column the list is sorted by, in its direction.
+    m_Sortierspalte = column;
+    m_sortierteSpalte = column;
+    m_sortRichtung = richtung;
+    m_ListBox1->horizontalHeader()->setSortIndicator(column, richtung);
+    return true;
+}
+
+Qt::SortOrder Lexikon::richtungVon(qint64 column) const
+{
+    return column == m_sortierteSpalte ? m_sortRichtung : Qt::AscendingOrder;
 }
 
 void Lexikon::ListBox1_DoubleClick()
@@ -263,7 +280,7 @@ void Lexikon::EditField1_TextChange()
 void Lexikon::Find(const QString &text, qint64 column)
 {
     try {
-        const qint64 zeile = ::Find(*m_tabelle, text, int(column));
+        const qint64 zeile = ::Find(*m_tabelle, text, int(column), richtungVon(column));
         if (zeile < 0)
             return;
         m_ListBox1->waehleZeile(zeile);
@@ -379,14 +396,16 @@ void Lexikon::NaechsterDoppelterBegriff()
 
 void Lexikon::DoppelteBegriffeEntfernen()
 {
-    sortiere(Eintrag::Begriff);
+    if (!sortiere(Eintrag::Begriff))
+        return;
     entferneDoppelteBegriffe(*m_tabelle);
     ListBox1_Change();
 }
 
 void Lexikon::DoppelteEintraegeEntfernen()
 {
-    sortiere(Eintrag::Begriff);
+    if (!sortiere(Eintrag::Begriff))
+        return;
     entferneDoppelteEintraege(*m_tabelle);
     ListBox1_Change();
 }

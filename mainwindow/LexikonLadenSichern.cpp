@@ -14,8 +14,16 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const QString Windows1252Hinweis = u"Die Datei ist nicht in UTF-8 geschrieben. Sie wurde als Windows-1252 gelesen "
-                                   "und wird beim Sichern als UTF-8 geschrieben."_s;
+// Lines that were not UTF-8 were read as Windows-1252; the notice says which.
+QString windows1252Hinweis(qsizetype zeilen, qsizetype erste)
+{
+    if (zeilen == 1)
+        return u"Zeile %1 der Datei ist nicht in UTF-8 geschrieben. Sie wurde als Windows-1252 gelesen und wird "
+               u"beim Sichern als UTF-8 geschrieben."_s.arg(erste);
+    return u"%1 Zeilen der Datei sind nicht in UTF-8 geschrieben, die erste ist Zeile %2. Sie wurden als "
+           u"Windows-1252 gelesen und werden beim Sichern als UTF-8 geschrieben."_s.arg(zeilen)
+               .arg(erste);
+}
 
 } // namespace
 
@@ -74,7 +82,7 @@ void Lexikon::leseDatei(bool hinzu, const QString &zurueck)
                 ListBox1_Change();
             }
             if (inhalt.kodierung == LexikonFormat::Kodierung::Windows1252)
-                hinweis(Windows1252Hinweis);
+                hinweis(windows1252Hinweis(inhalt.windows1252Zeilen, inhalt.ersteWindows1252Zeile));
             break;
         }
         }
@@ -133,8 +141,33 @@ bool Lexikon::LexikonSichern()
     }
 }
 
+bool Lexikon::vorDemErsetzen()
+{
+    zelleUebernehmen();
+    if (!m_LexChanged)
+        return true;
+    try {
+        switch (m_dialoge->speicherfrage(this)) {
+        case Dialoge::Antwort::Sichern:
+            if (!LexikonSichern())
+                return false;
+            m_LexChanged = false;
+            return true;
+        case Dialoge::Antwort::NichtSichern:
+            return true;
+        case Dialoge::Antwort::Abbrechen:
+            return false;
+        }
+    } catch (...) {
+        Fehlerbehandlung(u"Lexikon/LexikonLaden"_s, std::current_exception());
+    }
+    return false;
+}
+
 void Lexikon::_fileLexikonOeffnen_Action()
 {
+    if (!vorDemErsetzen())
+        return;
     const QString gemerkt = m_LexikonDatei;
     m_LexikonDatei.clear();
     LexikonLaden(gemerkt);
@@ -196,9 +229,13 @@ void Lexikon::sichern_Action()
 
 void Lexikon::PushButton1_Action()
 {
+    // The caption tells the button's function; loading asks first when the table is changed.
+    const bool laden = m_PushButton1->text() == u"Lexikon laden"_s;
+    if (laden && !vorDemErsetzen())
+        return;
     const QString gemerkt = m_LexikonDatei;
     m_LexikonDatei.clear();
-    if (m_PushButton1->text() == u"Lexikon laden"_s) {
+    if (laden) {
         LexikonLaden(gemerkt);
     } else {
         LexikonHinzu();

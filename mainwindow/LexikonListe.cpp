@@ -14,6 +14,8 @@
 
 #include <algorithm>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 constexpr int Zeilenhoehe = 19;
 constexpr int SchriftPixel = 13;
@@ -40,14 +42,22 @@ void ListenDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option
     const bool selected = option.state.testFlag(QStyle::State_Selected);
     const QColor highlight = option.palette.color(QPalette::Active, QPalette::Highlight);
     painter->save();
-    painter->fillRect(option.rect, hintergrund(index.row(), selected, highlight));
+    try {
+        painter->fillRect(option.rect, hintergrund(index.row(), selected, highlight));
+    } catch (...) {
+        melde(u"Lexikon/ListBox1/CellBackgroundPaint"_s, nullptr);
+    }
     painter->setClipRect(option.rect);
     painter->setFont(option.font);
     painter->setPen(textfarbe(selected, highlight));
-    // One line, neither wrapped nor shortened; line breaks of a meaning show as blanks.
-    QString text = index.data(Qt::DisplayRole).toString();
-    text.replace(u'\n', u' ').replace(u'\r', u' ');
-    painter->drawText(QPointF(option.rect.left() + 2, option.rect.top() + SchriftPixel), text);
+    try {
+        // One line, neither wrapped nor shortened; line breaks of a meaning show as blanks.
+        QString text = index.data(Qt::DisplayRole).toString();
+        text.replace(u'\n', u' ').replace(u'\r', u' ');
+        painter->drawText(QPointF(option.rect.left() + 2, option.rect.top() + SchriftPixel), text);
+    } catch (...) {
+        melde(u"Listbox1/CellTextPaint"_s, std::current_exception());
+    }
     // A thin solid line between the columns, none between the rows.
     painter->setPen(Spaltenlinie);
     painter->drawLine(option.rect.topRight(), option.rect.bottomRight());
@@ -57,6 +67,14 @@ void ListenDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option
         painter->drawRect(option.rect.adjusted(0, 0, -1, -1));
     }
     painter->restore();
+}
+
+void ListenDelegate::melde(const QString &routine, std::exception_ptr failure) const
+{
+    if (!m_fehlermelder || m_gemeldet.contains(routine))
+        return;
+    m_gemeldet.append(routine);
+    m_fehlermelder(routine, failure);
 }
 
 QWidget *ListenDelegate::createEditor(QWidget *parent, const QStyleOptionViewItem &option,

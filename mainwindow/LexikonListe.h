@@ -8,6 +8,9 @@
 #include <QStyledItemDelegate>
 #include <QTableView>
 
+#include <exception>
+#include <functional>
+
 // The painting and in-place editing of the list's cells.
 class ListenDelegate final : public QStyledItemDelegate
 {
@@ -32,6 +35,14 @@ public:
     // The cell editor that is open, or none.
     [[nodiscard]] QLineEdit *offenerEditor() const { return m_offen; }
 
+    // Where a failure while painting a cell goes: the routine name and the failure (none for
+    // the background). Each routine is reported once: the list repaints all the time, and a
+    // report at every repaint would lock the window.
+    void setzeFehlermelder(std::function<void(const QString &, std::exception_ptr)> melder)
+    {
+        m_fehlermelder = std::move(melder);
+    }
+
 signals:
     // A cell editor was created; the window hooks its keys.
     void editorErstellt(QLineEdit *editor, const QModelIndex &index) const;
@@ -39,7 +50,11 @@ signals:
     void zelleGeaendert(int row, int column) const;
 
 private:
+    void melde(const QString &routine, std::exception_ptr failure) const;
+
     mutable QPointer<QLineEdit> m_offen;
+    std::function<void(const QString &, std::exception_ptr)> m_fehlermelder;
+    mutable QStringList m_gemeldet;
 };
 
 // ListBox1: the four-column list of the lexicon. Rows can be dragged to another place

@@ -84,8 +84,10 @@ private slots:
         schreibe(datei, Kopf + "\nB\nA\n");
         f->tabelle().appendRow(u"alt");
         f->setLexChanged(true);
+        f.dialoge->antworten.push_back(Dialoge::Antwort::NichtSichern);
         f.dialoge->oeffnenAntworten.push_back(datei);
         f->_fileLexikonOeffnen_Action();
+        QCOMPARE(f.dialoge->speicherfragen, 1);
         QCOMPARE(f.dialoge->oeffnenDialoge.size(), 1);
         QCOMPARE(f.dialoge->oeffnenDialoge[0].titel, u"Wähle Lexikon"_s);
         QCOMPARE(f.dialoge->oeffnenDialoge[0].filter, FileTypes::All());
@@ -133,12 +135,76 @@ private slots:
             QVERIFY(QDir(ordner.path()).mkdir(name));
         else
             schreibe(fremd, inhalt);
+        f.dialoge->antworten.push_back(Dialoge::Antwort::NichtSichern);
         f.dialoge->oeffnenAntworten.push_back(fremd);
         f->_fileLexikonOeffnen_Action();
         QCOMPARE(f.dialoge->hinweise, QStringList{hinweis});
         QCOMPARE(begriffe(f->tabelle()), QStringList{"Abt"});
         QVERIFY(f->lexChanged());
         QCOMPARE(f->lexikonDatei(), aktuell);
+    }
+
+    // UTF-8 lines stay UTF-8; only the lines that are not are read as Windows-1252, and the
+    // notice counts them and names the first.
+    void oeffnen_einzelneWindows1252Zeilen_werdenGenannt()
+    {
+        QTemporaryDir ordner;
+        Fenster f(ordner.path());
+        const QString datei = ordner.filePath(u"gemischt.lex"_s);
+        schreibe(datei, "Stammgeflecht - Lexikondatei\n\nUmlaut#\xC3\xA4rger##\nAlt#M\xFChle##\nNeu#\xC3\x9C" "bel##\n"
+                        "Zoll#Ma\xDF##\n");
+        f.dialoge->oeffnenAntworten.push_back(datei);
+        f->_fileLexikonOeffnen_Action();
+        QCOMPARE(alsText(f->tabelle()),
+                 (QStringList{u"Umlaut|ärger||"_s, u"Alt|Mühle||"_s, u"Neu|Übel||"_s, u"Zoll|Maß||"_s}));
+        QCOMPARE(f.dialoge->hinweise,
+                 QStringList{u"2 Zeilen der Datei sind nicht in UTF-8 geschrieben, die erste ist Zeile 4. Sie wurden "
+                             u"als Windows-1252 gelesen und werden beim Sichern als UTF-8 geschrieben."_s});
+    }
+
+    // A changed table is not replaced without the save question.
+    void oeffnen_geaendert_fragtVorDemErsetzen_data()
+    {
+        QTest::addColumn<int>("antwort");
+        QTest::addColumn<bool>("geladen");
+        QTest::addColumn<QByteArray>("gesichert");
+        QTest::newRow("save") << int(Dialoge::Antwort::Sichern) << true
+                              << QByteArray("Stammgeflecht - Lexikondatei\n\nGeaendert###\n");
+        QTest::newRow("don't save") << int(Dialoge::Antwort::NichtSichern) << true
+                                    << QByteArray("Stammgeflecht - Lexikondatei\n\nAlt###\n");
+        QTest::newRow("cancel") << int(Dialoge::Antwort::Abbrechen) << false
+                                << QByteArray("Stammgeflecht - Lexikondatei\n\nAlt###\n");
+    }
+    void oeffnen_geaendert_fragtVorDemErsetzen()
+    {
+        QFETCH(int, antwort);
+        QFETCH(bool, geladen);
+        QFETCH(QByteArray, gesichert);
+        QTemporaryDir ordner;
+        const QString aktuell = ordner.filePath(u"aktuell.lex"_s);
+        const QString andere = ordner.filePath(u"andere.lex"_s);
+        schreibe(aktuell, "Stammgeflecht - Lexikondatei\n\nAlt###\n");
+        schreibe(andere, "Stammgeflecht - Lexikondatei\n\nNeu###\n");
+        for (const bool perKnopf : {false, true}) {
+            schreibe(aktuell, "Stammgeflecht - Lexikondatei\n\nAlt###\n");
+            Fenster f(ordner.path());
+            f->setLexikonDatei(aktuell);
+            f->LexikonLaden();
+            f->tabelle().setCell(0, 0, u"Geaendert");
+            f->setLexChanged(true);
+            f.dialoge->antworten.push_back(Dialoge::Antwort(antwort));
+            f.dialoge->oeffnenAntworten.push_back(andere);
+            if (perKnopf)
+                f.knopf("PushButton1")->click();
+            else
+                f->_fileLexikonOeffnen_Action();
+            QCOMPARE(f.dialoge->speicherfragen, 1);
+            QCOMPARE(f.dialoge->alleMeldungen(), QStringList());
+            QCOMPARE(begriffe(f->tabelle()), geladen ? QStringList{u"Neu"_s} : QStringList{u"Geaendert"_s});
+            QCOMPARE(f->lexikonDatei(), geladen ? andere : aktuell);
+            QCOMPARE(f->lexChanged(), !geladen);
+            QCOMPARE(lies(aktuell), gesichert);
+        }
     }
 
     void oeffnen_windows1252()
@@ -151,8 +217,9 @@ private slots:
         f->_fileLexikonOeffnen_Action();
         QCOMPARE(f->tabelle().cell(0, 0), u"Mühle");
         QCOMPARE(f->tabelle().cell(0, 1), u"Ähre");
-        QCOMPARE(f.dialoge->hinweise.size(), 1);
-        QVERIFY(f.dialoge->hinweise[0].contains(u"Windows-1252"));
+        QCOMPARE(f.dialoge->hinweise,
+                 QStringList{u"Zeile 3 der Datei ist nicht in UTF-8 geschrieben. Sie wurde als Windows-1252 gelesen "
+                             u"und wird beim Sichern als UTF-8 geschrieben."_s});
         // Saved as UTF-8.
         f->_fileLexikonsichern_Action();
         QCOMPARE(lies(datei), Kopf + "\n" + u"Mühle#Ähre##"_s.toUtf8() + "\n");
@@ -178,11 +245,11 @@ private slots:
         QCOMPARE(f->lexikonDatei(), aktuell);
         QCOMPARE(f->findChild<QLabel *>(u"Label2"_s)->text(), u"4"_s);
 
-        // Merging the same file again: copies that become neighbours go. Of the Abt rows only
-        // neighbours are compared, so copies with another Abt between them stay.
+        // Merging the same file again: every copy goes, also one that another Abt row keeps
+        // apart from its original.
         f.dialoge->oeffnenAntworten.push_back(zweite);
         f->_fileLexikonhinzu_Action();
-        QCOMPARE(begriffe(f->tabelle()), (QStringList{"Abt", "Abt", "abt", "Abt", "Taufe", "Zunft"}));
+        QCOMPARE(begriffe(f->tabelle()), (QStringList{"Abt", "Abt", "Taufe", "Zunft"}));
     }
 
     void hinzu_falscheKopfzeile_aendertNichts()

@@ -1,8 +1,10 @@
 // The search field EditField1 and the "Suchen" button: typing selects the first match and
 // shows its soundex code, the button steps through the matches.
 
+#include "TabellenText.h"
 #include "TestFenster.h"
 
+#include <QHeaderView>
 #include <QLabel>
 
 using namespace Qt::StringLiterals;
@@ -75,6 +77,52 @@ private slots:
         QTest::keyClicks(f.suchfeld, u"Ab"_s);
         QCOMPARE(f.soundex->text(), u"Soundexcode = A100"_s);
         QCOMPARE(f.auswahl(), -1);
+    }
+
+    // After the "Begriff" header was pressed twice the list is descending, and typing finds
+    // the first matching row in that direction.
+    void tippen_nachAbsteigenderSortierung_findetInDieserRichtung()
+    {
+        Suchfenster f;
+        f.fuelle({"Abend", "Taufe", "Zeuge", "Pate", "Abt"});
+        f.w->show();
+        QHeaderView *kopf = f.w->liste()->horizontalHeader();
+        QTest::mouseClick(kopf->viewport(), Qt::LeftButton, {}, QPoint(kopf->sectionViewportPosition(0) + 5, 5));
+        QTest::mouseClick(kopf->viewport(), Qt::LeftButton, {}, QPoint(kopf->sectionViewportPosition(0) + 5, 5));
+        QCOMPARE(begriffe(f.w->tabelle()), (QStringList{"Zeuge", "Taufe", "Pate", "Abt", "Abend"}));
+        QTest::keyClicks(f.suchfeld, u"abend"_s);
+        QCOMPARE(f.auswahl(), 4);
+        f.suchfeld->clear();
+        QTest::keyClicks(f.suchfeld, u"p"_s);
+        QCOMPARE(f.auswahl(), 2);
+    }
+
+    // Of equal rows the first is found, also when the typed text becomes the whole term.
+    void tippen_gleicheZeilen_ersteBleibtGewaehlt()
+    {
+        Suchfenster f;
+        f.fuelle({"Abend", "Taufe", "Taufe", "Taufe"});
+        QTest::keyClicks(f.suchfeld, u"Tauf"_s);
+        QCOMPARE(f.auswahl(), 1);
+        QTest::keyClick(f.suchfeld, Qt::Key_E);
+        QCOMPARE(f.auswahl(), 1);
+    }
+
+    // The duplicate commands sort by Begriff: the typing search then looks in that column.
+    void doppelteEntfernen_setztDieSortierspalte()
+    {
+        Suchfenster f;
+        LexikonTabelle::Zeilen z;
+        for (const auto &[b, a] : {std::pair{u"Zunft", u"a"}, {u"Abt", u"z"}, {u"Abt", u"z"}, {u"Pate", u"m"}})
+            z.emplace_back(QStringView(b), u"", QStringView(a), u"");
+        f.w->tabelle().ersetzeAlle(std::move(z));
+        f.w->ListBox1_HeaderPressed(Eintrag::Art);
+        QCOMPARE(f.w->sortierspalte(), Eintrag::Art);
+        f.w->ContextualMenuAction(Lexikon::DoppelteEintraegeText.toString());
+        QCOMPARE(begriffe(f.w->tabelle()), (QStringList{"Abt", "Pate", "Zunft"}));
+        QCOMPARE(f.w->sortierspalte(), Eintrag::Begriff);
+        QTest::keyClicks(f.suchfeld, u"pa"_s);
+        QCOMPARE(f.auswahl(), 1);
     }
 
     void tippen_sortierspalteBestimmtDieSpalte()

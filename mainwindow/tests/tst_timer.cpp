@@ -56,10 +56,13 @@ private slots:
         QCOMPARE(begriffe(f->tabelle()), (QStringList{"a", "b"}));
         QCOMPARE(f->lexikonDatei(), vorher);
 
+        // The merge changed the table: loading asks first.
         Plattform::setzeTasten([] { return Qt::KeyboardModifiers(); });
         f->Timer1_Action();
+        f.dialoge->antworten.push_back(Dialoge::Antwort::NichtSichern);
         f.dialoge->oeffnenAntworten.push_back(zweite);
         f.knopf("PushButton1")->click();
+        QCOMPARE(f.dialoge->speicherfragen, 1);
         QCOMPARE(begriffe(f->tabelle()), QStringList{"a"});
         QCOMPARE(f->lexikonDatei(), zweite);
     }
