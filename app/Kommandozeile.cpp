@@ -1,5 +1,7 @@
 #include "Kommandozeile.h"
 
+#include "calendar/Festkalender.h"
+
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QDir>
@@ -16,14 +18,23 @@ struct Parser
     QCommandLineParser parser;
     QCommandLineOption hilfe;
     QCommandLineOption version;
+    QCommandLineOption gebiet;
 
     // Its own help option rather than Qt's, which would also offer --help-all, a text that
     // only QCommandLineParser::process() prints and that ends the process.
-    Parser() : hilfe({u"h"_s, u"help"_s}, u"Zeigt diese Hilfe an."_s), version(parser.addVersionOption())
+    Parser()
+        : hilfe({u"h"_s, u"help"_s}, u"Zeigt diese Hilfe an."_s), version(parser.addVersionOption()),
+          gebiet(u"gebiet"_s, u"Das Gebiet, dessen Kalender gilt (für kalender und datum)."_s, u"Name"_s,
+                 Gebiete::Gregorianisch.toString())
     {
         parser.addOption(hilfe);
-        parser.setApplicationDescription(u"Lexikon genealogischer Begriffe mit Kirchenjahreskalender.\n"
-                                         u"Ohne Lexikondatei wird das Standardlexikon geöffnet."_s);
+        parser.addOption(gebiet);
+        parser.setApplicationDescription(
+            u"Lexikon genealogischer Begriffe mit Kirchenjahreskalender.\n"
+            u"Ohne Lexikondatei wird das Standardlexikon geöffnet.\n\n"
+            u"  dorvaklin kalender JAHR [--gebiet Name]      die Feste des Jahres\n"
+            u"  dorvaklin datum TT.MM.JJJJ [--gebiet Name]   was dieser Tag war\n"
+            u"Die Zeilen sind durch Tabulatoren geteilt: gregorianisches und julianisches Datum, Wochentag, Namen."_s);
         parser.addPositionalArgument(u"Lexikon"_s, u"Die Lexikondatei, die statt des Standardlexikons geöffnet wird."_s,
                                      u"[Lexikon]"_s);
     }
@@ -33,6 +44,49 @@ bool istTextOption(const QString &argument)
 {
     static const QStringList namen{u"-h"_s, u"--help"_s, u"-v"_s, u"--version"_s};
     return namen.contains(argument);
+}
+
+bool istUnterbefehl(const QString &argument)
+{
+    return argument == u"kalender" || argument == u"datum";
+}
+
+Aufruf fehler(const QString &text)
+{
+    return {Aufruf::Art::Fehler, QString(), text};
+}
+
+// "kalender JAHR" and "datum TT.MM.JJJJ", in the territory the option names.
+Aufruf unterbefehl(const QStringList &argumente, const QString &gebietsname)
+{
+    const Gebiet *gebiet = Gebiete::finde(gebietsname);
+    if (!gebiet) {
+        QStringList namen;
+        for (const Gebiet &g : Gebiete::alle())
+            namen << g.name.toString();
+        return fehler(u"Unbekanntes Gebiet: "_s + gebietsname + u". Bekannt sind: "_s + namen.join(u", "_s) + u'.');
+    }
+    if (argumente.size() != 2)
+        return fehler(argumente[0] == u"kalender" ? u"Bitte ein Jahr angeben: kalender JAHR"_s
+                                                  : u"Bitte ein Datum angeben: datum TT.MM.JJJJ"_s);
+    if (argumente[0] == u"kalender") {
+        bool zahl = false;
+        const int jahr = argumente[1].toInt(&zahl);
+        if (!zahl || jahr < Tagzaehlung::ErstesJahr || jahr > Tagzaehlung::LetztesJahr)
+            return fehler(u"Das Jahr muss eine Zahl von 1 bis 9999 sein."_s);
+        return {Aufruf::Art::Ausgabe, QString(), Festkalender::jahresZeilen(jahr, *gebiet).join(u'\n') + u'\n'};
+    }
+    const QStringList teile = argumente[1].split(u'.');
+    bool ok[3] = {false, false, false};
+    const Datum datum =
+        teile.size() == 3 ? Datum{teile[2].toInt(&ok[2]), teile[1].toInt(&ok[1]), teile[0].toInt(&ok[0])} : Datum{};
+    if (!ok[0] || !ok[1] || !ok[2])
+        return fehler(u"Das Datum muss als TT.MM.JJJJ angegeben werden."_s);
+    const auto tag = Festkalender::tag(datum, *gebiet);
+    if (!tag)
+        return fehler(u"Den "_s + argumente[1] + u" gab es im Kalender von "_s + gebiet->name.toString()
+                      + u" nicht."_s);
+    return {Aufruf::Art::Ausgabe, QString(), Festkalender::tagesZeile(*tag) + u'\n'};
 }
 
 } // namespace
@@ -47,7 +101,7 @@ bool nurText(const QStringList &argumente)
         if (istTextOption(argumente[i]))
             return true;
     }
-    return false;
+    return argumente.size() > 1 && istUnterbefehl(argumente[1]);
 }
 
 Aufruf auswerten(const QStringList &argumente)
@@ -64,6 +118,10 @@ Aufruf auswerten(const QStringList &argumente)
     if (!gelesen)
         return {Aufruf::Art::Fehler, QString(), p.parser.errorText()};
     const QStringList dateien = p.parser.positionalArguments();
+    if (!dateien.isEmpty() && istUnterbefehl(dateien[0]) && argumente.size() > 1 && argumente[1] == dateien[0])
+        return unterbefehl(dateien, p.parser.value(p.gebiet));
+    if (p.parser.isSet(p.gebiet))
+        return fehler(u"--gebiet gilt nur für kalender und datum."_s);
     if (dateien.size() > 1)
         return {Aufruf::Art::Fehler, QString(), u"Es kann nur eine Lexikondatei geöffnet werden."_s};
     if (dateien.isEmpty() || dateien[0].isEmpty())
@@ -78,6 +136,7 @@ int ausgeben(const Aufruf &aufruf)
         return 0;
     case Aufruf::Art::Hilfe:
     case Aufruf::Art::Version:
+    case Aufruf::Art::Ausgabe:
         std::fputs(qPrintable(aufruf.text), stdout);
         std::fflush(stdout);
         return 0;

@@ -10,6 +10,7 @@ struct Aufruf
         Fenster, // open the lexicon window
         Hilfe,   // print the help text
         Version, // print the name and version
+        Ausgabe, // print the answer of a calendar subcommand
         Fehler,  // print the message and end with a failure
     };
 
@@ -17,14 +18,15 @@ struct Aufruf
     // Fenster: the lexicon file to open instead of the default one, as an absolute path;
     // empty: the default lexicon.
     QString datei;
-    // Hilfe and Version: the text to print; Fehler: the message.
+    // Hilfe, Version and Ausgabe: the text to print; Fehler: the message.
     QString text;
 };
 
 namespace Kommandozeile {
 
-// Whether the raw arguments (Qt's own options not yet taken out) ask for the help text or
-// the version. These are answered without a window, so they need no display.
+// Whether the raw arguments (Qt's own options not yet taken out) ask for the help text, the
+// version or a calendar subcommand ("kalender JAHR", "datum TT.MM.JJJJ"). These are answered
+// without a window, so they need no display.
 [[nodiscard]] bool nurText(const QStringList &argumente);
 
 // Reads the arguments, the program's name first. Needs the application object, whose name

@@ -34,12 +34,58 @@ private slots:
         QTest::newRow("-v after a file") << QStringList{u"Ahnen.LEX"_s, u"-v"_s} << true;
         QTest::newRow("Qt option") << QStringList{u"-platform"_s, u"offscreen"_s} << false;
         QTest::newRow("a file named --help") << QStringList{u"--"_s, u"--help"_s} << false;
+        QTest::newRow("kalender") << QStringList{u"kalender"_s, u"1700"_s} << true;
+        QTest::newRow("datum") << QStringList{u"datum"_s, u"29.09.1650"_s, u"--gebiet"_s, u"julianisch"_s} << true;
+        QTest::newRow("a file named datum") << QStringList{u"./datum"_s} << false;
     }
     void nurText_hilfeUndVersionBrauchenKeinFenster()
     {
         QFETCH(QStringList, argumente);
         QFETCH(bool, nurText);
         QCOMPARE(Kommandozeile::nurText(QStringList{u"dorvaklin"_s} + argumente), nurText);
+    }
+
+    // The calendar subcommands answer in tab-separated lines, or with a clear message.
+    void unterbefehle_data()
+    {
+        QTest::addColumn<QStringList>("argumente");
+        QTest::addColumn<Aufruf::Art>("art");
+        QTest::addColumn<QString>("imText");
+        QTest::newRow("a year of the Protestant estates")
+            << QStringList{u"kalender"_s, u"1700"_s, u"--gebiet"_s, u"evangelische reichsstände"_s}
+            << Aufruf::Art::Ausgabe << u"1700-04-11\t1700-03-31\tSonntag\tPascha (Ostersonntag)\n"_s;
+        QTest::newRow("the switch is said") << QStringList{u"kalender"_s, u"1700"_s, u"--gebiet=Dänemark-Norwegen"_s}
+                                            << Aufruf::Art::Ausgabe << u"# Auf den 18.02.1700 folgte der 01.03.1700"_s;
+        QTest::newRow("a Gregorian year") << QStringList{u"kalender"_s, u"2019"_s} << Aufruf::Art::Ausgabe
+                                          << u"2019-03-24\t2019-03-11\tSonntag\tOculi (Sonntag Oculi)\n"_s;
+        QTest::newRow("a Julian date") << QStringList{u"datum"_s, u"29.09.1650"_s, u"--gebiet"_s, u"julianisch"_s}
+                                       << Aufruf::Art::Ausgabe
+                                       << u"1650-10-09\t1650-09-29\tSonntag\t16. PostTrinitatis; "_s;
+        QTest::newRow("Monday after Oculi") << QStringList{u"datum"_s, u"25.03.2019"_s} << Aufruf::Art::Ausgabe
+                                            << u"\tMontag\tMontag nach Oculi; Annuntiatio Mariae"_s;
+        QTest::newRow("unknown territory") << QStringList{u"kalender"_s, u"1700"_s, u"--gebiet"_s, u"Atlantis"_s}
+                                           << Aufruf::Art::Fehler << u"Unbekanntes Gebiet: Atlantis."_s;
+        QTest::newRow("year out of range") << QStringList{u"kalender"_s, u"10000"_s} << Aufruf::Art::Fehler
+                                           << u"Das Jahr muss eine Zahl von 1 bis 9999 sein."_s;
+        QTest::newRow("no year") << QStringList{u"kalender"_s} << Aufruf::Art::Fehler
+                                 << u"Bitte ein Jahr angeben: kalender JAHR"_s;
+        QTest::newRow("date in another form") << QStringList{u"datum"_s, u"1650-09-29"_s} << Aufruf::Art::Fehler
+                                              << u"Das Datum muss als TT.MM.JJJJ angegeben werden."_s;
+        QTest::newRow("a skipped day") << QStringList{u"datum"_s, u"20.02.1700"_s, u"--gebiet"_s,
+                                                      u"Evangelische Reichsstände"_s}
+                                       << Aufruf::Art::Fehler
+                                       << u"Den 20.02.1700 gab es im Kalender von Evangelische Reichsstände nicht."_s;
+        QTest::newRow("--gebiet with a file") << QStringList{u"Ahnen.LEX"_s, u"--gebiet"_s, u"julianisch"_s}
+                                              << Aufruf::Art::Fehler << u"--gebiet gilt nur für kalender und datum."_s;
+    }
+    void unterbefehle()
+    {
+        QFETCH(QStringList, argumente);
+        QFETCH(Aufruf::Art, art);
+        QFETCH(QString, imText);
+        const Aufruf a = Kommandozeile::auswerten(QStringList{u"dorvaklin"_s} + argumente);
+        QCOMPARE(a.art, art);
+        QVERIFY2(a.text.contains(imText), qPrintable(a.text.left(2000)));
     }
 
     void auswerten_sagtWasZuTunIst_data()

@@ -69,6 +69,21 @@ private slots:
             QVERIFY2(l.aus.contains(teil), qPrintable(l.aus));
     }
 
+    // The calendar subcommands print their lines without a window and without a display.
+    void kalender_ohneAnzeige()
+    {
+        const Lauf l = starte({u"kalender"_s, u"1724"_s, u"--gebiet"_s, u"Evangelische Reichsstände"_s}, false);
+        QVERIFY(l.beendet);
+        QCOMPARE(l.code, 0);
+        QCOMPARE(l.fehler, QString());
+        QVERIFY2(l.aus.contains(u"\n1724-04-09\t1724-03-29\tSonntag\tPascha (Ostersonntag)\n"_s), qPrintable(l.aus));
+        for (const QString &zeile : l.aus.split(u'\n', Qt::SkipEmptyParts))
+            QVERIFY2(zeile.startsWith(u'#') || zeile.count(u'\t') == 3, qPrintable(zeile));
+        const Lauf d = starte({u"datum"_s, u"31.02.1724"_s}, false);
+        QVERIFY(d.beendet);
+        QCOMPARE(d.code, 1);
+    }
+
     void falscheKommandozeile_endetMitMeldung_data()
     {
         QTest::addColumn<QStringList>("argumente");
