@@ -23,8 +23,14 @@ QString ordner(const QString &programmOrdner)
 
 std::unique_ptr<Lexikon> oeffnen(const Aufruf &aufruf, const QString &programmOrdner, std::unique_ptr<Dialoge> dialoge)
 {
-    if (aufruf.datei.isEmpty())
-        return std::make_unique<Lexikon>(ordner(programmOrdner), std::move(dialoge));
+    if (aufruf.datei.isEmpty()) {
+        const QString standardOrdner = ordner(programmOrdner);
+        auto fenster = std::make_unique<Lexikon>(standardOrdner, std::move(dialoge));
+        // A user without any lexicon yet starts with the starter lexicon's words.
+        if (!QFileInfo::exists(QDir(standardOrdner).filePath(FileTypes::StandardDatei.toString())))
+            fenster->startlexikonZeigen();
+        return fenster;
+    }
     // No default lexicon: a file that is rejected leaves the window without a current
     // file, so that the next save asks where to write rather than overwriting the default.
     auto fenster = std::make_unique<Lexikon>(QString(), std::move(dialoge));

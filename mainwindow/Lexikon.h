@@ -5,12 +5,14 @@
 
 #include <QMainWindow>
 #include <QPersistentModelIndex>
+#include <QPointer>
 
 #include <memory>
 
 class Anker;
 class EintragEditor;
 class Kalender;
+class Kalenderrechner;
 class LexikonListe;
 class LexikonTabelle;
 class QComboBox;
@@ -71,6 +73,15 @@ public:
     void _fileLexikonsichernals_Action();
     void _editneueZeile_Action();
     void _editzeileLoeschen_Action();
+    // The Extras menu: the calendar calculator, and the starter lexicon merged in.
+    void _extrasKalenderrechner_Action();
+    void _extrasStartlexikon_Action();
+
+    // The starter lexicon that comes with the program; it is read, never written.
+    static constexpr QStringView StartlexikonDatei = u":/startlexikon/Startlexikon.LEX";
+    // Shows the starter lexicon's entries when the user has no lexicon yet; the current
+    // file stays, so the first save makes them the user's own lexicon.
+    void startlexikonZeigen();
 
     // Buttons
     void neu_Action();
@@ -157,6 +168,7 @@ private:
     LexikonTabelle *m_tabelle;
     Anker *m_anker = nullptr;
     Kalender *m_kalender = nullptr;
+    QPointer<Kalenderrechner> m_rechner;
 
     // Document state
     QString m_LexikonDatei; // empty: none

@@ -1,5 +1,6 @@
 // The list, the entry editor, the searches and the row and duplicate commands.
 
+#include "calendar/Kalenderrechner.h"
 #include "lexicon/LexikonTabelle.h"
 #include "lexicon/Zellentext.h"
 #include "mainwindow/EintragEditor.h"
@@ -383,6 +384,16 @@ void Lexikon::ContextualMenuAction(const QString &eintrag)
     } catch (...) {
         Fehlerbehandlung(u"Lexikon/ContextualMenuAction"_s, std::current_exception());
     }
+}
+
+void Lexikon::_extrasKalenderrechner_Action()
+{
+    // One calculator, kept open beside the lexicon while the user wants it.
+    if (!m_rechner)
+        m_rechner = new Kalenderrechner(this);
+    m_rechner->show();
+    m_rechner->raise();
+    m_rechner->activateWindow();
 }
 
 void Lexikon::NaechsterDoppelterBegriff()

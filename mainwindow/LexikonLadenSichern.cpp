@@ -181,6 +181,30 @@ void Lexikon::_fileLexikonhinzu_Action()
     m_LexikonDatei = gemerkt;
 }
 
+void Lexikon::_extrasStartlexikon_Action()
+{
+    // Merged like any lexicon file, with the merge's duplicate handling; the current file stays.
+    const QString gemerkt = m_LexikonDatei;
+    m_LexikonDatei = StartlexikonDatei.toString();
+    LexikonHinzu();
+    m_LexikonDatei = gemerkt;
+}
+
+void Lexikon::startlexikonZeigen()
+{
+    try {
+        auto gelesen = LexikonDatei::lesen(StartlexikonDatei.toString(), LexikonFormat::Modus::Laden);
+        if (gelesen.status != LexikonDatei::Gelesen::Status::Gelesen)
+            return;
+        m_tabelle->ersetzeAlle(std::move(gelesen.inhalt.zeilen));
+        m_LexChanged = false;
+        ListBox1_Change();
+        zeigeZeilenzahl();
+    } catch (...) {
+        Fehlerbehandlung(u"Lexikon/LexikonLaden"_s, std::current_exception());
+    }
+}
+
 void Lexikon::_fileLexikonsichern_Action()
 {
     sortiertSichern(u"App/FileLexikonSichern"_s);

@@ -238,6 +238,11 @@ void Lexikon::menueAnlegen()
     eintrag(bearbeiten, "EditZeileLoeschen", u"Zeile löschen"_s, "Ctrl+L", &Lexikon::_editzeileLoeschen_Action);
     QAction *ueber = eintrag(bearbeiten, "aboutmenu", u"Über Dorvak..."_s, "Ctrl+I", [this] { aboutme::zeigen(this); });
     ueber->setMenuRole(QAction::AboutRole);
+
+    QMenu *extras = leiste->addMenu(u"E&xtras"_s);
+    extras->setObjectName(u"ExtrasMenu"_s);
+    eintrag(extras, "ExtrasKalenderrechner", u"Kalenderrechner…"_s, "Ctrl+K", &Lexikon::_extrasKalenderrechner_Action);
+    eintrag(extras, "ExtrasStartlexikon", u"Startlexikon hinzufügen"_s, "", &Lexikon::_extrasStartlexikon_Action);
 }
 
 void Lexikon::hoeheanpassen(qint64 dy)

@@ -9,6 +9,7 @@
 #include "app/Startlexikon.h"
 
 #include <QApplication>
+#include <QFileInfo>
 #include <QTextStream>
 
 int main(int argc, char *argv[])
@@ -22,6 +23,9 @@ int main(int argc, char *argv[])
     TestDialoge *dialoge = d.get();
     const auto fenster = Startlexikon::oeffnen(Aufruf{}, QString::fromLocal8Bit(argv[1]), std::move(d));
     if (argc > 2 && qstrcmp(argv[2], "sichern") == 0) {
+        // Without a lexicon file the table holds the starter lexicon; the test saves one row.
+        if (!QFileInfo::exists(fenster->lexikonDatei()))
+            fenster->tabelle().removeAllRows();
         fenster->tabelle().appendRow(u"neu");
         fenster->setLexChanged(true);
         fenster->_fileLexikonsichern_Action();

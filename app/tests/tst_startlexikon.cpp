@@ -89,13 +89,32 @@ private slots:
         QVERIFY(!s.w->lexChanged());
     }
 
+    // A first start shows the starter lexicon, and the first save makes it the user's own
+    // lexicon, byte for byte; the starter lexicon itself is not written.
+    void ersterStart_startlexikonWirdZumEigenenLexikon()
+    {
+        const QByteArray start = lies(Lexikon::StartlexikonDatei.toString());
+        QVERIFY(start.startsWith(Kopf));
+        {
+            Start s(Aufruf{}, m_programm);
+            QVERIFY(s.w->tabelle().rowCount() >= 1500);
+            s.w->_fileLexikonsichern_Action();
+            QVERIFY(s.dialoge->alleMeldungen().isEmpty());
+        }
+        QCOMPARE(lies(m_daten + u"/Lexikon.LEX"_s), start);
+        QCOMPARE(lies(Lexikon::StartlexikonDatei.toString()), start);
+    }
+
     void ohneArgument_laedtUndSichertImDatenordner()
     {
         {
             Start s(Aufruf{}, m_programm);
             QCOMPARE(s.w->lexikonDatei(), m_daten + u"/Lexikon.LEX"_s);
-            QCOMPARE(s.w->tabelle().rowCount(), 0);
+            // No lexicon yet: the starter lexicon is shown.
+            QVERIFY(s.w->tabelle().rowCount() >= 1500);
             QVERIFY(s.dialoge->alleMeldungen().isEmpty());
+            QVERIFY(!s.w->lexChanged());
+            s.w->tabelle().removeAllRows();
             s.w->tabelle().appendRow(u"Zunft");
             s.w->setLexChanged(true);
             s.w->_fileLexikonsichern_Action();

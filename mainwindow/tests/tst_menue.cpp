@@ -3,9 +3,11 @@
 
 #include "about/aboutme.h"
 
+#include "TabellenText.h"
 #include "TestFenster.h"
 
 #include <QAction>
+#include <QDialog>
 #include <QMenuBar>
 
 using namespace Qt::StringLiterals;
@@ -57,6 +59,12 @@ private slots:
         QTest::newRow("about") << "aboutmenu"
                                << "Über Dorvak..."
                                << "Ctrl+I";
+        QTest::newRow("calendar calculator") << "ExtrasKalenderrechner"
+                                             << "Kalenderrechner…"
+                                             << "Ctrl+K";
+        QTest::newRow("starter lexicon") << "ExtrasStartlexikon"
+                                         << "Startlexikon hinzufügen"
+                                         << "";
     }
 
     void menue()
@@ -76,9 +84,44 @@ private slots:
         Fenster f;
         QCOMPARE(f.w->menuBar()->objectName(), u"MenuBar1"_s);
         const auto menus = f.w->menuBar()->actions();
-        QCOMPARE(menus.size(), 2);
+        QCOMPARE(menus.size(), 3);
         QCOMPARE(menus[0]->text(), u"&File"_s);
         QCOMPARE(menus[1]->text(), u"&Edit"_s);
+        QCOMPARE(menus[2]->text(), u"E&xtras"_s);
+    }
+
+    // Ctrl+K opens the one calculator window beside the lexicon.
+    void kalenderrechner_oeffnetEinFenster()
+    {
+        Fenster f;
+        QVERIFY(f.zeigen());
+        QTest::keyClick(f.w.get(), Qt::Key_K, Qt::ControlModifier);
+        auto *rechner = f.w->findChild<QDialog *>(u"Kalenderrechner"_s);
+        QVERIFY(rechner);
+        QVERIFY(rechner->isVisible());
+        QVERIFY(!rechner->isModal());
+        f.w->findChild<QAction *>(u"ExtrasKalenderrechner"_s)->trigger();
+        QCOMPARE(f.w->findChildren<QDialog *>(u"Kalenderrechner"_s).size(), 1);
+    }
+
+    // The starter lexicon merges into any lexicon; a second merge adds nothing, and the
+    // current file stays the user's.
+    void startlexikon_hinzufuegen_zweimalFuegtNichtsHinzu()
+    {
+        Fenster f;
+        f.fuelle({u"Zzz eigener Begriff"_s});
+        f->setLexikonDatei(u"/irgendwo/Eigenes.LEX"_s);
+        auto *a = f.w->findChild<QAction *>(u"ExtrasStartlexikon"_s);
+        a->trigger();
+        const int nachErstem = f->tabelle().rowCount();
+        QVERIFY(nachErstem > 1500);
+        QVERIFY(begriffe(f->tabelle()).contains(u"Zzz eigener Begriff"_s));
+        QVERIFY(begriffe(f->tabelle()).contains(u"Kätner"_s));
+        QVERIFY(f->lexChanged());
+        a->trigger();
+        QCOMPARE(f->tabelle().rowCount(), nachErstem);
+        QCOMPARE(f->lexikonDatei(), u"/irgendwo/Eigenes.LEX"_s);
+        QVERIFY(f.dialoge->alleMeldungen().isEmpty());
     }
 
     void ueberDorvak_zeigtDasEineFenster()
