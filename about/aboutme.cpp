@@ -70,6 +70,7 @@ QLabel *bildflaeche(QWidget *parent, const QString &name, const QRect &ort, cons
 
 // A label that works as a link: red while the mouse button is held on it, blue
 // again on release, and then its address is opened. The pointer keeps its shape.
+// Tab reaches it, a dotted frame shows the focus, and Return or Space open it.
 class Verweis final : public QLabel
 {
 public:
@@ -77,9 +78,34 @@ public:
     {
         setTextFormat(Qt::PlainText);
         setzeTextfarbe(this, verweisBlau);
+        setFocusPolicy(Qt::TabFocus);
+        setAccessibleName(text);
+        setAccessibleDescription(u"Verweis auf "_s + m_ziel.toString());
     }
 
 protected:
+    void keyPressEvent(QKeyEvent *event) override
+    {
+        if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter || event->key() == Qt::Key_Space) {
+            event->accept();
+            Plattform::adresseOeffnen(m_ziel);
+            return;
+        }
+        QLabel::keyPressEvent(event);
+    }
+
+    void focusInEvent(QFocusEvent *event) override
+    {
+        setFrameStyle(QFrame::Box | QFrame::Plain);
+        QLabel::focusInEvent(event);
+    }
+
+    void focusOutEvent(QFocusEvent *event) override
+    {
+        setFrameStyle(QFrame::NoFrame);
+        QLabel::focusOutEvent(event);
+    }
+
     void mousePressEvent(QMouseEvent *event) override
     {
         setzeTextfarbe(this, verweisRot);
@@ -146,8 +172,8 @@ aboutme::aboutme(QWidget *lexikonFenster)
     bildflaeche(this, u"Canvas1"_s, QRect(20, 306, 128, 128), sg128Bild());
     textfeld(this, u"Versionsdatum"_s, QRect(174, 306, 200, 16), 14, u"Version vom 02.05.2019"_s);
     textfeld(this, u"StaticText4"_s, QRect(161, 353, 50, 15), 12, u"eMail:"_s);
-    verweis(this, u"StaticText3"_s, QRect(161, 368, 205, 20), 14, mailAdresse,
-            QUrl(u"mailto:"_s % mailAdresse % u"?subject=Dorvak"_s));
+    Verweis *mail = verweis(this, u"StaticText3"_s, QRect(161, 368, 205, 20), 14, mailAdresse,
+                            QUrl(u"mailto:"_s % mailAdresse % u"?subject=Dorvak"_s));
 
     auto *ok = new QPushButton(u"OK"_s, this);
     ok->setObjectName(u"AboutOK"_s);
@@ -155,6 +181,10 @@ aboutme::aboutme(QWidget *lexikonFenster)
     ok->setFont(systemschrift(12));
     ok->setDefault(true);
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
+    // The button has the focus when the window opens; Tab goes on to the two links.
+    ok->setFocus();
+    setTabOrder(ok, web);
+    setTabOrder(web, mail);
 
     // Opening: 20 pixels are too low for a push button with its frame; the button
     // grows 8 pixels and moves 3 up, so that it stays clear of the window's edge.

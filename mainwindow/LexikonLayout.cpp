@@ -142,6 +142,20 @@ void Lexikon::Layout()
 
     m_kalender = new Kalender(m_TextField1, m_PopupMenu1, m_StaticText4, *this, this);
 
+    // What a screen reader says of each control: the caption of its label or its purpose.
+    const std::pair<QWidget *, QString> namen[] = {
+        {m_EditField1, u"Suchtext"_s},    {m_ListBox1, u"Lexikon"_s},
+        {m_EditField2, u"Bedeutung"_s},   {m_Label3, u"Begriff"_s},
+        {m_Label2, u"Zeilenzahl"_s},      {m_StaticText3, u"Soundexcode"_s},
+        {m_PopupMenu1, u"Bezeichnung"_s}, {m_TextField1, u"Jahr"_s},
+        {m_StaticText4, u"Datum"_s},      {m_Canvas1, u"Trenner zwischen Liste und Bedeutung"_s},
+        {m_Canvas2, u"Dorvak"_s},
+    };
+    for (const auto &[w, name] : namen)
+        w->setAccessibleName(name);
+    findChild<QLabel *>(u"StaticText7"_s)->setBuddy(m_PopupMenu1);
+    findChild<QLabel *>(u"StaticText5"_s)->setBuddy(m_TextField1);
+
     // Labels, separators, the divider and the logo take no focus.
     for (QWidget *w : {static_cast<QWidget *>(m_Label2), static_cast<QWidget *>(m_Label3),
                        static_cast<QWidget *>(m_Canvas2), static_cast<QWidget *>(m_StaticText3),

@@ -64,6 +64,7 @@ private slots:
 
     void link_turnsRedThenBlueAndOpensOnce_data();
     void link_turnsRedThenBlueAndOpensOnce();
+    void links_reachedWithTabAndOpenedWithTheKeyboard();
 };
 
 void tst_aboutme::cleanup()
@@ -403,6 +404,35 @@ void tst_aboutme::link_turnsRedThenBlueAndOpensOnce()
     // Blue again before the desktop handler is asked to open the address.
     QCOMPARE(aufrufe.front().farbe, QColor(0, 0, 255));
     QVERIFY(dlg.isVisible());
+}
+
+// Tab goes from the OK button to the two links; Return opens the web site, Space the mail.
+void tst_aboutme::links_reachedWithTabAndOpenedWithTheKeyboard()
+{
+    aboutme dlg;
+    dlg.show();
+    dlg.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&dlg));
+    QStringList geoeffnet;
+    Plattform::setzeAdresseOeffnen([&geoeffnet](const QUrl &url) { geoeffnet << url.toString(); });
+    QStringList erreicht;
+    for (int k = 0; k < 3; ++k) {
+        QWidget *fokus = QApplication::focusWidget();
+        QVERIFY(fokus);
+        erreicht << fokus->objectName();
+        if (fokus->objectName() == u"StaticText5")
+            QTest::keyClick(fokus, Qt::Key_Return);
+        else if (fokus->objectName() == u"StaticText3")
+            QTest::keyClick(fokus, Qt::Key_Space);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    }
+    QVERIFY2(erreicht.contains(u"StaticText5"_s) && erreicht.contains(u"StaticText3"_s),
+             qPrintable(erreicht.join(u' ')));
+    geoeffnet.sort();
+    QCOMPARE(geoeffnet, (QStringList{webAdresse, u"mailto:"_s + mailAdresse + u"?subject=Dorvak"_s}));
+    QVERIFY(dlg.isVisible());
+    for (const QString &name : {u"StaticText3"_s, u"StaticText5"_s})
+        QVERIFY(!dlg.findChild<QLabel *>(name)->accessibleName().isEmpty());
 }
 
 QTEST_MAIN(tst_aboutme)

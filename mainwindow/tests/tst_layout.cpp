@@ -115,6 +115,8 @@ private slots:
     void cleanup() { Plattform::setzeTasten({}); }
 
     void windowAsBuilt();
+    void controls_haveAccessibleNames_data();
+    void controls_haveAccessibleNames();
     void shouldHaveDefaultValues_data();
     void shouldHaveDefaultValues();
     void listAsBuilt();
@@ -475,6 +477,34 @@ void FensterTest::dividerMoved_thenWindowTaller_extraHeightGoesToList()
     QCOMPARE(ortIn(w, f.control("EditField2")), QRect(20, 374 - 50 + 100, 610, 119 + 50));
     QCOMPARE(ortIn(w, f.control("Label3")).top(), 352 - 50 + 100);
     QCOMPARE(ortIn(w, f.control("Label2")).top(), 341 - 50 + 100);
+}
+
+// A screen reader names every control by the caption of its label or its purpose; the
+// calendar strip's labels belong to their fields.
+void FensterTest::controls_haveAccessibleNames_data()
+{
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("beschriftung");
+    QTest::newRow("search field") << u"EditField1"_s << u"Suchtext"_s << QString();
+    QTest::newRow("list") << u"ListBox1"_s << u"Lexikon"_s << QString();
+    QTest::newRow("meaning") << u"EditField2"_s << u"Bedeutung"_s << QString();
+    QTest::newRow("year") << u"TextField1"_s << u"Jahr"_s << u"StaticText5"_s;
+    QTest::newRow("Sunday names") << u"PopupMenu1"_s << u"Bezeichnung"_s << u"StaticText7"_s;
+    QTest::newRow("Sunday date") << u"StaticText4"_s << u"Datum"_s << QString();
+}
+
+void FensterTest::controls_haveAccessibleNames()
+{
+    QFETCH(QString, control);
+    QFETCH(QString, name);
+    QFETCH(QString, beschriftung);
+    Fenster f;
+    auto *w = f.w->findChild<QWidget *>(control);
+    QVERIFY(w);
+    QCOMPARE(w->accessibleName(), name);
+    if (!beschriftung.isEmpty())
+        QCOMPARE(f.w->findChild<QLabel *>(beschriftung)->buddy(), w);
 }
 
 QTEST_MAIN(FensterTest)
