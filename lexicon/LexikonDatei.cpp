@@ -6,6 +6,10 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 using namespace Qt::StringLiterals;
 
 namespace LexikonDatei {
@@ -17,10 +21,23 @@ Gelesen lesen(const QString &pfad, LexikonFormat::Modus modus)
     if (pfad.isEmpty() || !info.exists())
         return g;
     g.status = Gelesen::Status::NichtGeoeffnet;
-    // Unbuffered, so that only the bytes asked for are read.
-    QFile f(pfad);
-    if (info.isDir() || !f.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
+    // Only a regular file is a lexicon. Opening does not wait (a FIFO would block for
+    // ever), and the opened file itself is checked, so nothing put in the place of the
+    // name after a look at it is read: a FIFO, a device such as /dev/zero, a folder.
+    const int fd = ::open(QFile::encodeName(pfad).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
         return g;
+    struct stat st = {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        return g;
+    }
+    // Unbuffered, so that only the bytes asked for are read.
+    QFile f;
+    if (!f.open(fd, QIODevice::ReadOnly | QIODevice::Unbuffered, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        return g;
+    }
     // The header decides before the rest is read: a large file that is no lexicon costs
     // a few bytes, not its size in time and memory.
     QByteArray inhalt = f.read(LexikonFormat::Kopfbytes);

@@ -6,6 +6,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <sys/stat.h>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -121,6 +123,44 @@ private slots:
             QVERIFY(QDir(ordner.path()).mkdir(name));
         else if (!inhalt.isNull())
             QVERIFY(schreibe(pfad, inhalt));
+
+        const auto gelesen = LexikonDatei::lesen(pfad, LexikonFormat::Modus::Laden);
+        QCOMPARE(gelesen.status, status);
+        QCOMPARE(int(gelesen.inhalt.zeilen.size()), zeilen);
+    }
+
+    // Only a regular file is opened, without waiting: a FIFO would block the start for
+    // ever and /dev/zero fill the memory. A link to a lexicon is read as the lexicon.
+    void lesen_onlyRegularFilesAreRead_data()
+    {
+        QTest::addColumn<QString>("art");
+        QTest::addColumn<LexikonDatei::Gelesen::Status>("status");
+        QTest::addColumn<int>("zeilen");
+        using S = LexikonDatei::Gelesen::Status;
+        QTest::newRow("FIFO") << u"fifo"_s << S::NichtGeoeffnet << 0;
+        QTest::newRow("link to a FIFO") << u"link zur fifo"_s << S::NichtGeoeffnet << 0;
+        QTest::newRow("/dev/zero") << u"/dev/zero"_s << S::NichtGeoeffnet << 0;
+        QTest::newRow("/dev/null") << u"/dev/null"_s << S::NichtGeoeffnet << 0;
+        QTest::newRow("link to a lexicon") << u"link zur datei"_s << S::Gelesen << 1;
+    }
+    void lesen_onlyRegularFilesAreRead()
+    {
+        QFETCH(QString, art);
+        QFETCH(LexikonDatei::Gelesen::Status, status);
+        QFETCH(int, zeilen);
+
+        QTemporaryDir ordner;
+        const QString fifo = ordner.filePath(u"fifo"_s);
+        QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0644), 0);
+        const QString datei = ordner.filePath(u"datei.LEX"_s);
+        QVERIFY(schreibe(datei, "Stammgeflecht - Lexikondatei\n\nAbt###\n"));
+        QString pfad = art.startsWith(u'/') ? art : ordner.filePath(u"Lexikon.LEX"_s);
+        if (art == u"fifo"_s)
+            pfad = fifo;
+        else if (art == u"link zur fifo"_s)
+            QVERIFY(QFile::link(fifo, pfad));
+        else if (art == u"link zur datei"_s)
+            QVERIFY(QFile::link(datei, pfad));
 
         const auto gelesen = LexikonDatei::lesen(pfad, LexikonFormat::Modus::Laden);
         QCOMPARE(gelesen.status, status);
