@@ -6,7 +6,8 @@
 
 // Writes a file so that the former file survives every failure: the content goes to a
 // temporary file in the same folder, which replaces the target only after everything
-// is written and on the disk. A replaced file keeps its permissions.
+// is written and on the disk. A replaced file keeps its permission bits, and when the
+// program runs as root also its owner and group.
 class SichereDatei
 {
 public:
@@ -31,7 +32,14 @@ protected:
     // One write call on the temporary file: bytes written, or -1. Tests replace it to
     // make the device fail.
     virtual qint64 schreibeBlock(QSaveFile &datei, QByteArrayView bytes);
+    // Puts the written bytes of the open file on the disk (fdatasync): true when they are
+    // there. Tests replace it to make the sync fail.
+    virtual bool synchronisiere(int handle);
 
 private:
+    // Gives the temporary file the permission bits (and as root the owner and group) of
+    // the file it replaces; nothing for a new file.
+    void uebernimmRechte();
+
     QSaveFile m_datei;
 };

@@ -5,6 +5,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -28,6 +31,24 @@ protected:
 private:
     qint64 m_rest;
 };
+
+// A disk whose sync fails: the bytes were written but cannot be made sure of.
+class SyncScheitert final : public SichereDatei
+{
+public:
+    using SichereDatei::SichereDatei;
+
+protected:
+    bool synchronisiere(int) override { return false; }
+};
+
+struct stat statVon(const QString &pfad)
+{
+    struct stat st = {};
+    if (::stat(QFile::encodeName(pfad).constData(), &st) != 0)
+        st.st_mode = 0;
+    return st;
+}
 
 QByteArray inhalt(const QString &pfad)
 {
@@ -60,6 +81,92 @@ private slots:
         // rw-r----- as before, not the default rw-r--r--
         QCOMPARE(QFile::permissions(pfad) & 0x0FFF, QFile::ReadUser | QFile::WriteUser | QFile::ReadGroup);
         QCOMPARE(QDir(ordner.path()).entryList(QDir::Files), QStringList{"Lexikon.LEX"});
+    }
+
+    // The new file has the former file's permission bits exactly, also when root saves a
+    // read-only file (Qt would count root's right to write as the owner's).
+    void ersetzt_behaeltDieRechte_data()
+    {
+        QTest::addColumn<int>("modus");
+        QTest::newRow("0444 read-only") << 0444;
+        QTest::newRow("0640") << 0640;
+        QTest::newRow("0604") << 0604;
+        QTest::newRow("0400 owner reads only") << 0400;
+        QTest::newRow("0000 nobody") << 0000;
+        QTest::newRow("0755") << 0755;
+    }
+    void ersetzt_behaeltDieRechte()
+    {
+        QFETCH(int, modus);
+        QTemporaryDir ordner;
+        const QString pfad = ordner.filePath(u"Lexikon.LEX"_s);
+        {
+            QFile alt(pfad);
+            QVERIFY(alt.open(QIODevice::WriteOnly));
+            alt.write("alt");
+        }
+        QCOMPARE(::chmod(QFile::encodeName(pfad).constData(), mode_t(modus)), 0);
+        if (::geteuid() != 0 && (modus & 0200) == 0)
+            QSKIP("Only root can replace a file it may not write here");
+        SichereDatei d(pfad);
+        QVERIFY(d.oeffnen());
+        QVERIFY(d.schreiben("neu"));
+        QVERIFY(d.abschliessen());
+        QCOMPARE(inhalt(pfad), QByteArray("neu"));
+        QCOMPARE(int(statVon(pfad).st_mode & 07777), modus);
+    }
+
+    // Root saving another user's file leaves it that user's, in that user's group.
+    void ersetztAlsRoot_behaeltBesitzerUndGruppe()
+    {
+        if (::geteuid() != 0)
+            QSKIP("Only root can give a file to another user");
+        QTemporaryDir ordner;
+        const QString pfad = ordner.filePath(u"Lexikon.LEX"_s);
+        {
+            QFile alt(pfad);
+            QVERIFY(alt.open(QIODevice::WriteOnly));
+            alt.write("alt");
+        }
+        QCOMPARE(::chown(QFile::encodeName(pfad).constData(), 4321, 4322), 0);
+        QCOMPARE(::chmod(QFile::encodeName(pfad).constData(), 0640), 0);
+        SichereDatei d(pfad);
+        QVERIFY(d.oeffnen());
+        QVERIFY(d.schreiben("neu"));
+        QVERIFY(d.abschliessen());
+        QCOMPARE(inhalt(pfad), QByteArray("neu"));
+        const struct stat st = statVon(pfad);
+        QCOMPARE(st.st_uid, uid_t(4321));
+        QCOMPARE(st.st_gid, gid_t(4322));
+        QCOMPARE(int(st.st_mode & 07777), 0640);
+    }
+
+    // When the written bytes cannot be synced to the disk, the save fails and the former
+    // file stays as it was, with no temporary file left.
+    void syncFehler_laesstDieAlteDateiUnberuehrt_data()
+    {
+        QTest::addColumn<QByteArray>("neu");
+        QTest::newRow("a few bytes") << QByteArray("neu");
+        QTest::newRow("nothing") << QByteArray();
+        QTest::newRow("more than a buffer") << QByteArray(100'000, 'x');
+    }
+    void syncFehler_laesstDieAlteDateiUnberuehrt()
+    {
+        QFETCH(QByteArray, neu);
+        QTemporaryDir ordner;
+        const QString pfad = ordner.filePath(u"Lexikon.LEX"_s);
+        const QByteArray alt = "Stammgeflecht - Lexikondatei\n\nalt#bleibt##\n";
+        {
+            QFile f(pfad);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(alt);
+        }
+        SyncScheitert d(pfad);
+        QVERIFY(d.oeffnen());
+        QVERIFY(d.schreiben(neu));
+        QVERIFY(!d.abschliessen());
+        QCOMPARE(inhalt(pfad), alt);
+        QCOMPARE(QDir(ordner.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"Lexikon.LEX"});
     }
 
     void schreibfehler_laesstDieAlteDateiUnberuehrt()
