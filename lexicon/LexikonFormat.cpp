@@ -83,7 +83,12 @@ bool gleichOhneFall(QByteArrayView zeile, QLatin1StringView text)
 class Dekodierer
 {
 public:
-    Dekodierer() : m_utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless) {}
+    // Each line is decoded as if it began a text, and a decoder drops a byte-order mark
+    // there: a cell that begins with U+FEFF keeps it (the file's own mark is skipped
+    // before the lines are read).
+    Dekodierer()
+        : m_utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom)
+    {}
     void setZeile(qsizetype nummer) { m_zeile = nummer; }
     QChar *anhaengen(QChar *ziel, QByteArrayView b)
     {
@@ -296,6 +301,8 @@ void zeileAnhaengen(const Eintrag &eintrag, QByteArray &out)
     for (int c = 0; c < Eintrag::Spalten; ++c) {
         if (c > 0)
             out.append('#');
+        else if (zellen[0].startsWith(Titelmarke, Qt::CaseInsensitive))
+            out.append("\xE2\x81\xA0"); // Titelschutz in UTF-8
         // Only deutsch may hold line breaks; in a cell of one line a break becomes a space.
         ohneUmbruecheAnhaengen(out, zellen[size_t(c)], c == Eintrag::Deutsch ? Umbruch : QLatin1StringView(" "));
     }

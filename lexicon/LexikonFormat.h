@@ -19,6 +19,8 @@ inline constexpr QLatin1StringView Kopfzeile{"Stammgeflecht - Lexikondatei"};
 inline constexpr QLatin1StringView Endemarke{"<Ende Zeilentabelle>"};
 inline constexpr QLatin1StringView Titelmarke{"<Title>"};
 inline constexpr QLatin1StringView Umbruch{"<br>"};
+// Written before a Begriff that begins with the title marker.
+inline constexpr char16_t Titelschutz = u'\u2060';
 
 // Both modes read the lines alike: empty lines are skipped, title lines give the headings
 // and every other line up to the end marker is an entry. A load puts the headings into
@@ -52,7 +54,9 @@ inline constexpr qsizetype Kopfbytes = 3 + Kopfzeile.size() + 1; // mark, header
 
 // The line written for an entry: its four cells trimmed and joined by "#". A line break
 // (LF, CR LF, CR, U+2028 or U+2029) is written as "<br>" in deutsch and as a space in the
-// other cells, so that no cell can end the line. "###" for an entry without text.
+// other cells, so that no cell can end the line. A Begriff that begins with "<Title>" (any
+// letter case) gets a WORD JOINER (U+2060, invisible) in front, so that the line is read
+// back as an entry, not as a title line. "###" for an entry without text.
 [[nodiscard]] QString zeile(const Eintrag &eintrag);
 
 // Appends the file line of an entry (with its line end) to out; nothing for an empty entry.

@@ -1,4 +1,5 @@
 #include "lexicon/LexikonFormat.h"
+#include "lexicon/Zellentext.h"
 
 #include "TabellenText.h"
 
@@ -48,6 +49,9 @@ private slots:
         QTest::newRow("no final line end") << kopf + "A#b" << true << QStringList{"A|b||"};
         QTest::newRow("UTF-8 BOM") << QByteArray("\xEF\xBB\xBFStammgeflecht - Lexikondatei\nÄhre#ß\n") << true
                                    << QStringList{u"Ähre|ß||"_s};
+        QTest::newRow("BOM at the start of a later line is text")
+            << kopf + "\xEF\xBB\xBF\n\xEF\xBB\xBF" "Abt#x\n\xEF\xBB\xBF<Title>#T\n"
+            << true << QStringList{u"\uFEFF|||"_s, u"\uFEFFAbt|x||"_s, u"\uFEFF<Title>|T||"_s};
         QTest::newRow("NUL bytes kept") << kopf + QByteArray("a\0b#c\n", 6) << true
                                         << QStringList{QString(u"a"_s) + QChar(0) + u"b|c||"};
         QTest::newRow("one huge line") << kopf + QByteArray(2'000'000, 'x') + "#y\n"
@@ -174,6 +178,91 @@ private slots:
         QByteArray out;
         zeileAnhaengen(e, out);
         QCOMPARE(out, zeile == u"###" ? QByteArray() : zeile.toUtf8() + '\n');
+    }
+
+    // A row whose term looks like a marker of the file survives a save and a load: it is
+    // read back as the same row (a term that would make a title line with an invisible
+    // WORD JOINER in front), and saved again it gives the same line.
+    void zeileWieEineMarke_ueberstehtSichernUndLaden_data()
+    {
+        QTest::addColumn<QStringList>("zellen");
+        QTest::addColumn<QString>("gelesen");
+        const QString schutz{QChar(Titelschutz)};
+        QTest::newRow("title marker alone") << QStringList{"<Title>", "", "", ""} << schutz + u"<Title>|||"_s;
+        QTest::newRow("title marker with more, other cells") << QStringList{"<Title>Abt", "Vorsteher", "Titel", "abbot"}
+                                                             << schutz + u"<Title>Abt|Vorsteher|Titel|abbot"_s;
+        QTest::newRow("title marker in capitals after spaces")
+            << QStringList{"  <TITLE>", "x", "", ""} << schutz + u"<TITLE>|x||"_s;
+        QTest::newRow("title marker in small letters")
+            << QStringList{"<title>", "", "", "e"} << schutz + u"<title>|||e"_s;
+        QTest::newRow("title marker in deutsch stays as it is")
+            << QStringList{"a", "<Title>", "<Title>", "<Title>"} << u"a|<Title>|<Title>|<Title>"_s;
+        QTest::newRow("end marker as term")
+            << QStringList{"<Ende Zeilentabelle>", "", "", ""} << u"<Ende Zeilentabelle>|||"_s;
+        QTest::newRow("end marker in other case, with meaning")
+            << QStringList{"<ende ZEILENTABELLE>", "x", "", ""} << u"<ende ZEILENTABELLE>|x||"_s;
+        QTest::newRow("byte-order mark before the term")
+            << QStringList{u"\uFEFFAbt"_s, "x", "", ""} << u"\uFEFFAbt|x||"_s;
+        QTest::newRow("byte-order mark alone") << QStringList{u"\uFEFF"_s, "", "", ""} << u"\uFEFF|||"_s;
+        QTest::newRow("byte-order mark before a title marker")
+            << QStringList{u"\uFEFF<Title>"_s, "", "", ""} << u"\uFEFF<Title>|||"_s;
+        QTest::newRow("header as term") << QStringList{"Stammgeflecht - Lexikondatei", "", "", ""}
+                                        << u"Stammgeflecht - Lexikondatei|||"_s;
+        QTest::newRow("almost a title marker") << QStringList{"<Titl>", "", "", ""} << u"<Titl>|||"_s;
+    }
+    void zeileWieEineMarke_ueberstehtSichernUndLaden()
+    {
+        QFETCH(QStringList, zellen);
+        QFETCH(QString, gelesen);
+        // The row between two others, so that a lost row or an early end shows.
+        QByteArray datei = dateiAnfang();
+        zeileAnhaengen(Eintrag(u"A", u"", u"", u""), datei);
+        zeileAnhaengen(Eintrag(zellen[0], zellen[1], zellen[2], zellen[3]), datei);
+        zeileAnhaengen(Eintrag(u"Z", u"", u"", u""), datei);
+        const Ergebnis wieder = lesen(datei, Modus::Laden);
+        QVERIFY(wieder.kopfzeileOk);
+        QVERIFY(!wieder.ueberschriften.has_value());
+        QCOMPARE(alsText(wieder.zeilen), (QStringList{u"A|||"_s, gelesen, u"Z|||"_s}));
+        // Saved again: the same bytes, nothing added a second time.
+        QByteArray nochmal = dateiAnfang();
+        for (const Eintrag &e : wieder.zeilen)
+            zeileAnhaengen(e, nochmal);
+        QCOMPARE(nochmal, datei);
+    }
+
+    // What a cell may hold. A term that begins with "<Title>" is refused: the file would
+    // hold it as a title line.
+    void zellentext_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("spalte");
+        QTest::addColumn<QString>("problem");
+        const QString raute = u"Das Zeichen # kann im Lexikon nicht gespeichert werden. "
+                              "Der Text wurde nicht übernommen."_s;
+        const QString umbruch = u"Begriff, Art und Englisch können keinen Zeilenumbruch enthalten. "
+                                "Der Text wurde nicht übernommen."_s;
+        const QString titel = u"Ein Begriff, der mit <Title> beginnt, kann im Lexikon nicht gespeichert werden. "
+                              "Der Text wurde nicht übernommen."_s;
+        QTest::newRow("plain term") << u"Abt"_s << 0 << QString();
+        QTest::newRow("# in deutsch") << u"a#b"_s << 1 << raute;
+        QTest::newRow("line break in deutsch") << u"a\nb"_s << 1 << QString();
+        QTest::newRow("line break in the term") << u"a\nb"_s << 0 << umbruch;
+        QTest::newRow("title marker as term") << u"<Title>"_s << 0 << titel;
+        QTest::newRow("title marker in small letters, more behind") << u"<title>Abt"_s << 0 << titel;
+        QTest::newRow("title marker after spaces") << u" \t<TITLE>"_s << 0 << titel;
+        QTest::newRow("title marker in deutsch") << u"<Title>"_s << 1 << QString();
+        QTest::newRow("title marker in the kind") << u"<Title>"_s << 2 << QString();
+        QTest::newRow("title marker in English") << u"<Title>"_s << 3 << QString();
+        QTest::newRow("title marker later in the term") << u"Abt <Title>"_s << 0 << QString();
+        QTest::newRow("part of the title marker") << u"<Title"_s << 0 << QString();
+        QTest::newRow("end marker as term, read back as a row") << u"<Ende Zeilentabelle>"_s << 0 << QString();
+    }
+    void zellentext()
+    {
+        QFETCH(QString, text);
+        QFETCH(int, spalte);
+        QFETCH(QString, problem);
+        QCOMPARE(Zellentext::problem(text, spalte), problem);
     }
 
     void geschriebenUndGelesen_ergibtDieselbenZeilen()
