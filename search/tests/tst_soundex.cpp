@@ -2,6 +2,8 @@
 
 #include <QTest>
 
+using namespace Qt::StringLiterals;
+
 class SoundexTest : public QObject
 {
     Q_OBJECT
@@ -52,6 +54,29 @@ private slots:
             {u"😀Müller", u"😀546"},
         };
         for (const auto &f : faelle)
+            QTest::newRow(qPrintable(QString::fromUtf16(f.wort)))
+                << QString::fromUtf16(f.wort) << QString::fromUtf16(f.code);
+
+        // Every letter in the first coded position, in both cases: the digit of its class,
+        // or none for the vowels, Y, H and W.
+        const QString klassen = u"01230127022455012623017202"_s; // A to Z
+        for (char16_t b = u'A'; b <= u'Z'; ++b) {
+            const QChar k = klassen[b - u'A'];
+            const QString ziffern = k == u'0' || k == u'7' ? u"000"_s : k + u"00"_s;
+            QTest::addRow("A%c", char(b)) << u"A"_s + QChar(b) << u"A"_s + ziffern;
+            QTest::addRow("a%c", char(b | 0x20)) << u"a"_s + QChar(b | 0x20) << u"a"_s + ziffern;
+        }
+        // V, J, Q, X and Z in the second and third coded positions too.
+        const struct
+        {
+            const char16_t *wort;
+            const char16_t *code;
+        } spaeter[] = {
+            {u"TreVo", u"T610"},  {u"TreJo", u"T620"},  {u"TreQo", u"T620"},  {u"TreXo", u"T620"},
+            {u"TreZo", u"T620"},  {u"Trelav", u"T641"}, {u"Trelaj", u"T642"}, {u"Trelaq", u"T642"},
+            {u"Trelax", u"T642"}, {u"Trelaz", u"T642"},
+        };
+        for (const auto &f : spaeter)
             QTest::newRow(qPrintable(QString::fromUtf16(f.wort)))
                 << QString::fromUtf16(f.wort) << QString::fromUtf16(f.code);
     }
