@@ -50,7 +50,9 @@ private slots:
         QTest::newRow("UTF-8 BOM") << QByteArray("\xEF\xBB\xBFStammgeflecht - Lexikondatei\nÄhre#ß\n") << true
                                    << QStringList{u"Ähre|ß||"_s};
         QTest::newRow("BOM at the start of a later line is text")
-            << kopf + "\xEF\xBB\xBF\n\xEF\xBB\xBF" "Abt#x\n\xEF\xBB\xBF<Title>#T\n"
+            << kopf
+                   + "\xEF\xBB\xBF\n\xEF\xBB\xBF"
+                     "Abt#x\n\xEF\xBB\xBF<Title>#T\n"
             << true << QStringList{u"\uFEFF|||"_s, u"\uFEFFAbt|x||"_s, u"\uFEFF<Title>|T||"_s};
         QTest::newRow("NUL bytes kept") << kopf + QByteArray("a\0b#c\n", 6) << true
                                         << QStringList{QString(u"a"_s) + QChar(0) + u"b|c||"};
@@ -93,25 +95,44 @@ private slots:
     {
         QTest::addColumn<QByteArray>("datei");
         QTest::addColumn<QStringList>("zeilen");
+        QTest::addColumn<int>("ersteWindows1252Zeile");
         const QByteArray kopf = "Stammgeflecht - Lexikondatei\n";
-        QTest::newRow("empty second line skipped") << kopf + "\nA#b\n" << QStringList{"A|b||"};
+        QTest::newRow("empty second line skipped") << kopf + "\nA#b\n" << QStringList{"A|b||"} << 0;
         QTest::newRow("entry in the second line merged") << kopf + "X#zweite\nA#b\n"
-                                                         << QStringList{"X|zweite||", "A|b||"};
+                                                         << QStringList{"X|zweite||", "A|b||"} << 0;
         QTest::newRow("title line in the second line is no entry") << kopf + "<Title>#T#B#A#E\nA#b\n"
-                                                                   << QStringList{"A|b||"};
-        QTest::newRow("ends after header") << kopf << QStringList{};
-        QTest::newRow("ends after second line") << kopf + "\n" << QStringList{};
-        QTest::newRow("empty and title lines are no entries") << kopf + "\nA\n\n<Title>#x\n" << QStringList{"A|||"};
-        QTest::newRow("end marker") << kopf + "\nA\n<ENDE ZEILENTABELLE>\nB\n" << QStringList{"A|||"};
+                                                                   << QStringList{"A|b||"} << 0;
+        QTest::newRow("ends after header") << kopf << QStringList{} << 0;
+        QTest::newRow("ends after second line") << kopf + "\n" << QStringList{} << 0;
+        QTest::newRow("empty and title lines are no entries") << kopf + "\nA\n\n<Title>#x\n"
+                                                              << QStringList{"A|||"} << 0;
+        QTest::newRow("end marker") << kopf + "\nA\n<ENDE ZEILENTABELLE>\nB\n" << QStringList{"A|||"} << 0;
+        // CR LF is one line end: no field keeps a CR, no line is read twice or lost.
+        QTest::newRow("CR LF") << QByteArray("Stammgeflecht - Lexikondatei\r\n\r\nA#b\r\nC#d#e#f\r\n")
+                               << QStringList{"A|b||", "C|d|e|f"} << 0;
+        QTest::newRow("CR LF, no empty second line, no final line end")
+            << QByteArray("Stammgeflecht - Lexikondatei\r\nA\r\nB#x\r\nC#d#e#f")
+            << QStringList{"A|||", "B|x||", "C|d|e|f"} << 0;
+        QTest::newRow("CR LF, title line and end marker")
+            << QByteArray("Stammgeflecht - Lexikondatei\r\n\r\n<Title>#T\r\nA#b\r\n<Ende Zeilentabelle>\r\nB\r\n")
+            << QStringList{"A|b||"} << 0;
+        QTest::newRow("CR LF, the Windows-1252 line numbered once per line end")
+            << QByteArray("Stammgeflecht - Lexikondatei\r\n\r\nA#b\r\n\r\nM\xE4hre\r\n")
+            << QStringList{"A|b||", u"M\u00E4hre|||"_s} << 5;
+        QTest::newRow("CR LF, LF and CR mixed")
+            << QByteArray("Stammgeflecht - Lexikondatei\r\n\nA#b\r\nB#c\nC#d\rD#e\r\n")
+            << QStringList{"A|b||", "B|c||", "C|d||", "D|e||"} << 0;
     }
 
     void hinzu()
     {
         QFETCH(QByteArray, datei);
         QFETCH(QStringList, zeilen);
+        QFETCH(int, ersteWindows1252Zeile);
         const Ergebnis e = lesen(datei, Modus::Hinzu);
         QVERIFY(e.kopfzeileOk);
         QCOMPARE(alsText(e.zeilen), zeilen);
+        QCOMPARE(e.ersteWindows1252Zeile, qsizetype(ersteWindows1252Zeile));
     }
 
     // Each line is decoded on its own: only lines that are not valid UTF-8 are read as
@@ -163,6 +184,12 @@ private slots:
         QTest::newRow("trimmed") << QStringList{"  a ", "\tb \n", " c", "d  "} << u"a#b#c#d"_s;
         QTest::newRow("line ends to br") << QStringList{"x", "a\r\nb\nc\rd", "", ""} << u"x#a<br>b<br>c<br>d##"_s;
         QTest::newRow("empty entry") << QStringList{"", " ", "\t", ""} << u"###"_s;
+        QTest::newRow("only the kind") << QStringList{"", "", "Beruf", ""} << u"##Beruf#"_s;
+        QTest::newRow("only the English meaning") << QStringList{"", "", "", "abbot"} << u"###abbot"_s;
+        QTest::newRow("only the German meaning") << QStringList{"", "Vorfahr", "", ""} << u"#Vorfahr##"_s;
+        QTest::newRow("only the kind, between spaces") << QStringList{" ", "\n", " Beruf ", "\t"} << u"##Beruf#"_s;
+        QTest::newRow("only the English meaning, between spaces")
+            << QStringList{" ", " ", " ", " abbot "} << u"###abbot"_s;
         QTest::newRow("line and paragraph separators in deutsch to br")
             << QStringList{"x", u"a\u2028b\u2029c"_s, "", ""} << u"x#a<br>b<br>c##"_s;
         QTest::newRow("line breaks in the one-line cells to a space")
