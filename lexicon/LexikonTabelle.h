@@ -44,7 +44,15 @@ public:
 
     // The table operations
     [[nodiscard]] qint64 lastRow() const { return qint64(m_zeilen.size()) - 1; }
-    [[nodiscard]] QStringView cell(qint64 row, int column) const { return m_zeilen[size_t(row)].cell(column); }
+    // The text of a cell; empty for a row or column outside the table, as data() gives no
+    // value for an invalid index: a caller that reads past the last row (an empty table,
+    // a stale row number) gets an empty text, never memory that is not the table's.
+    [[nodiscard]] QStringView cell(qint64 row, int column) const
+    {
+        if (row < 0 || row >= qint64(m_zeilen.size()) || column < 0 || column >= Eintrag::Spalten)
+            return {};
+        return m_zeilen[size_t(row)].cell(column);
+    }
     void setCell(qint64 row, int column, QStringView text);
     void appendRow(QStringView begriff);
     void removeAllRows();

@@ -37,6 +37,38 @@ private slots:
         QCOMPARE(layout.count(), 0);
     }
 
+    // Reading a cell outside the table gives an empty text, as data() gives no value for
+    // an invalid index, instead of reading memory that is not the table's.
+    void cell_outsideTheTable_isEmpty_data()
+    {
+        QTest::addColumn<int>("zeilen");
+        QTest::addColumn<int>("row");
+        QTest::addColumn<int>("column");
+        QTest::newRow("empty table, first cell") << 0 << 0 << 0;
+        QTest::newRow("empty table, lastRow") << 0 << -1 << 0;
+        QTest::newRow("one row, the second") << 1 << 1 << 0;
+        QTest::newRow("many rows, one past the last") << 1000 << 1000 << 3;
+        QTest::newRow("far past the last") << 2 << 1'000'000 << 1;
+        QTest::newRow("column past the last") << 1 << 0 << 4;
+        QTest::newRow("negative column") << 1 << 0 << -1;
+    }
+    void cell_outsideTheTable_isEmpty()
+    {
+        QFETCH(int, zeilen);
+        QFETCH(int, row);
+        QFETCH(int, column);
+        LexikonTabelle t;
+        QStringList begriffe;
+        for (int i = 0; i < zeilen; ++i)
+            begriffe << QString::number(i);
+        fuelle(t, begriffe);
+        QCOMPARE(t.cell(row, column), QStringView());
+        QVERIFY(t.cell(row, column).isNull());
+        // The cells inside are still there.
+        if (zeilen > 0)
+            QCOMPARE(t.cell(zeilen - 1, 0), QString::number(zeilen - 1));
+    }
+
     void operationen()
     {
         LexikonTabelle t;
