@@ -1,10 +1,12 @@
 #include "platform/Dialoge.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 
 using namespace Qt::StringLiterals;
 
@@ -93,6 +95,44 @@ private slots:
         QVERIFY(gedrueckt);
         QTest::mouseClick(gedrueckt, Qt::LeftButton);
         QCOMPARE(Meldungsfenster::antwort(*frage), antwort);
+    }
+
+    // The real question, run modally as the window runs it: Escape cancels, Return and
+    // Enter save.
+    void speicherfrage_keyAnswersTheRealQuestion_data()
+    {
+        QTest::addColumn<int>("taste");
+        QTest::addColumn<Dialoge::Antwort>("antwort");
+        QTest::newRow("Escape") << int(Qt::Key_Escape) << Dialoge::Antwort::Abbrechen;
+        QTest::newRow("Return") << int(Qt::Key_Return) << Dialoge::Antwort::Sichern;
+        QTest::newRow("Enter") << int(Qt::Key_Enter) << Dialoge::Antwort::Sichern;
+    }
+    void speicherfrage_keyAnswersTheRealQuestion()
+    {
+        QFETCH(int, taste);
+        QFETCH(Dialoge::Antwort, antwort);
+        // The key goes to the modal box once it is up. A box the key did not close gets
+        // the key a second time and is then closed, so that the test ends and fails.
+        int gesendet = 0;
+        QTimer taster;
+        QObject::connect(&taster, &QTimer::timeout, &taster, [&] {
+            QWidget *modal = QApplication::activeModalWidget();
+            if (!modal)
+                return;
+            if (++gesendet > 1) {
+                taster.stop();
+                modal->close();
+                return;
+            }
+            QTest::keyClick(modal, Qt::Key(taste));
+        });
+        taster.start(0);
+        QtDialoge dialoge;
+        const Dialoge::Antwort erhalten = dialoge.speicherfrage(nullptr);
+        taster.stop();
+        QCOMPARE(gesendet, 1);
+        QCOMPARE(erhalten, antwort);
+        QVERIFY(!QApplication::activeModalWidget());
     }
 };
 
