@@ -24,19 +24,27 @@ Gelesen lesen(const QString &pfad, LexikonFormat::Modus modus)
     // Only a regular file is a lexicon. Opening does not wait (a FIFO would block for
     // ever), and the opened file itself is checked, so nothing put in the place of the
     // name after a look at it is read: a FIFO, a device such as /dev/zero, a folder.
-    const int fd = ::open(QFile::encodeName(pfad).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0)
-        return g;
-    struct stat st = {};
-    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-        ::close(fd);
-        return g;
-    }
-    // Unbuffered, so that only the bytes asked for are read.
+    // A lexicon compiled into the program (":/…", the starter lexicon) is no file of the
+    // file system; it is read as it is.
     QFile f;
-    if (!f.open(fd, QIODevice::ReadOnly | QIODevice::Unbuffered, QFileDevice::AutoCloseHandle)) {
-        ::close(fd);
-        return g;
+    if (pfad.startsWith(u":/")) {
+        f.setFileName(pfad);
+        if (!f.open(QIODevice::ReadOnly))
+            return g;
+    } else {
+        const int fd = ::open(QFile::encodeName(pfad).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+        if (fd < 0)
+            return g;
+        struct stat st = {};
+        if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+            ::close(fd);
+            return g;
+        }
+        // Unbuffered, so that only the bytes asked for are read.
+        if (!f.open(fd, QIODevice::ReadOnly | QIODevice::Unbuffered, QFileDevice::AutoCloseHandle)) {
+            ::close(fd);
+            return g;
+        }
     }
     // The header decides before the rest is read: a large file that is no lexicon costs
     // a few bytes, not its size in time and memory.
