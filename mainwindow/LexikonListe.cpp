@@ -37,6 +37,14 @@ QColor ListenDelegate::textfarbe(bool selected, const QColor &highlight)
     return helligkeit > 250 ? Qt::black : Qt::white;
 }
 
+QString ListenDelegate::sichtbarerText(QStringView zelle, int breite)
+{
+    // No character is narrower than a pixel that is worth drawing; a few more for marks.
+    QString text = zelle.first(std::min(zelle.size(), qsizetype(std::max(breite, 0)) + 16)).toString();
+    text.replace(u'\n', u' ').replace(u'\r', u' ');
+    return text;
+}
+
 void ListenDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const
 {
     const bool selected = option.state.testFlag(QStyle::State_Selected);
@@ -52,8 +60,10 @@ void ListenDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option
     painter->setPen(textfarbe(selected, highlight));
     try {
         // One line, neither wrapped nor shortened; line breaks of a meaning show as blanks.
-        QString text = index.data(Qt::DisplayRole).toString();
-        text.replace(u'\n', u' ').replace(u'\r', u' ');
+        // The lexicon's cells are read in place, only as far as the column shows them.
+        const auto *tabelle = qobject_cast<const LexikonTabelle *>(index.model());
+        const QString text = tabelle ? sichtbarerText(tabelle->cell(index.row(), index.column()), option.rect.width())
+                                     : sichtbarerText(index.data(Qt::DisplayRole).toString(), option.rect.width());
         painter->drawText(QPointF(option.rect.left() + 2, option.rect.top() + SchriftPixel), text);
     } catch (...) {
         melde(u"Listbox1/CellTextPaint"_s, std::current_exception());
@@ -80,6 +90,9 @@ void ListenDelegate::melde(const QString &routine, std::exception_ptr failure) c
 QWidget *ListenDelegate::createEditor(QWidget *parent, const QStyleOptionViewItem &option,
                                       const QModelIndex &index) const
 {
+    const auto *tabelle = qobject_cast<const LexikonTabelle *>(index.model());
+    if (tabelle && tabelle->cell(index.row(), index.column()).size() > BearbeitbareLaenge)
+        return nullptr;
     auto *editor = qobject_cast<QLineEdit *>(QStyledItemDelegate::createEditor(parent, option, index));
     if (editor) {
         m_offen = editor;

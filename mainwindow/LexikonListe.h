@@ -27,6 +27,15 @@ public:
     // Text colour: black, or for a selected row black or white by the highlight's brightness.
     [[nodiscard]] static QColor textfarbe(bool selected, const QColor &highlight);
 
+    // Cells longer than this are shown, but not opened for editing: a text field would take
+    // minutes to lay out a text of hundreds of megabytes.
+    static constexpr qsizetype BearbeitbareLaenge = 20'000;
+    // How much of such a cell the entry editor shows, read-only.
+    static constexpr qsizetype GezeigterAnfang = 2'000;
+    // What a column of the given width can show of a cell: no more characters than it has
+    // pixels, line breaks as blanks. However long the cell, this costs microseconds.
+    [[nodiscard]] static QString sichtbarerText(QStringView zelle, int breite);
+
     void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override;
     QWidget *createEditor(QWidget *parent, const QStyleOptionViewItem &option, const QModelIndex &index) const override;
     void setModelData(QWidget *editor, QAbstractItemModel *model, const QModelIndex &index) const override;
