@@ -5,6 +5,7 @@
 #include "mainwindow/LexikonListe.h"
 #include "platform/Fehlermeldung.h"
 
+#include "ScheiterndeAllokation.h"
 #include "TabellenText.h"
 #include "TestFenster.h"
 
@@ -12,37 +13,7 @@
 #include <QPainter>
 #include <QTest>
 
-#include <atomic>
-#include <cstdlib>
-#include <new>
-
 using namespace Qt::StringLiterals;
-
-namespace {
-
-// Allocations still allowed before one fails; below 0, none fails.
-std::atomic<long> erlaubteAllokationen{-1};
-
-} // namespace
-
-void *operator new(std::size_t groesse)
-{
-    if (erlaubteAllokationen.load() >= 0 && erlaubteAllokationen.fetch_sub(1) == 0)
-        throw std::bad_alloc();
-    if (void *p = std::malloc(groesse > 0 ? groesse : 1))
-        return p;
-    throw std::bad_alloc();
-}
-
-void operator delete(void *p) noexcept
-{
-    std::free(p);
-}
-
-void operator delete(void *p, std::size_t) noexcept
-{
-    std::free(p);
-}
 
 namespace {
 
