@@ -229,6 +229,46 @@ private slots:
         QCOMPARE(QDir(ordner.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList{u"ordner"_s});
     }
 
+    // A row whose term looks like a marker of the file is there again after a save and a
+    // load, between its neighbours, and a second save writes the same bytes.
+    void schreibenUndLesen_zeileWieEineMarkeBleibt_data()
+    {
+        QTest::addColumn<QString>("begriff");
+        QTest::addColumn<QString>("gelesen");
+        QTest::newRow("title marker") << u"<Title>"_s << u"\u2060<Title>"_s;
+        QTest::newRow("title marker in small letters after a space") << u" <title>Abt"_s << u"\u2060<title>Abt"_s;
+        QTest::newRow("end marker") << u"<Ende Zeilentabelle>"_s << u"<Ende Zeilentabelle>"_s;
+        QTest::newRow("byte-order mark first") << u"\uFEFFAbt"_s << u"\uFEFFAbt"_s;
+        QTest::newRow("byte-order mark before a title marker") << u"\uFEFF<Title>"_s << u"\uFEFF<Title>"_s;
+    }
+    void schreibenUndLesen_zeileWieEineMarkeBleibt()
+    {
+        QFETCH(QString, begriff);
+        QFETCH(QString, gelesen);
+        LexikonTabelle tabelle;
+        tabelle.appendRow(u"A");
+        tabelle.appendRow(begriff);
+        tabelle.setCell(1, 1, u"Bedeutung");
+        tabelle.appendRow(u"Z");
+        QTemporaryDir ordner;
+        const QString ziel = ordner.filePath(u"Lexikon.LEX"_s);
+        QVERIFY(LexikonDatei::schreiben(ziel, tabelle).ok());
+        const QByteArray erstes = lies(ziel);
+
+        auto wieder = LexikonDatei::lesen(ziel, LexikonFormat::Modus::Laden);
+        QCOMPARE(wieder.status, LexikonDatei::Gelesen::Status::Gelesen);
+        QVERIFY(!wieder.inhalt.ueberschriften.has_value());
+        LexikonTabelle zweite;
+        zweite.ersetzeAlle(std::move(wieder.inhalt.zeilen));
+        QCOMPARE(zweite.rowCount(), 3);
+        QCOMPARE(zweite.cell(0, 0), u"A");
+        QCOMPARE(zweite.cell(1, 0), gelesen);
+        QCOMPARE(zweite.cell(1, 1), u"Bedeutung");
+        QCOMPARE(zweite.cell(2, 0), u"Z");
+        QVERIFY(LexikonDatei::schreiben(ziel, zweite).ok());
+        QCOMPARE(lies(ziel), erstes);
+    }
+
     void schreiben_emptyTable_writesHeaderAndEmptyLine()
     {
         QTemporaryDir ordner;
