@@ -14,6 +14,29 @@ using namespace Qt::StringLiterals;
 
 namespace LexikonDatei {
 
+namespace {
+
+Stand standAus(const struct stat &st)
+{
+    Stand s;
+    s.vorhanden = true;
+    s.groesse = qint64(st.st_size);
+    s.geaendertNs = qint64(st.st_mtim.tv_sec) * 1'000'000'000 + qint64(st.st_mtim.tv_nsec);
+    s.geraet = quint64(st.st_dev);
+    s.inode = quint64(st.st_ino);
+    return s;
+}
+
+} // namespace
+
+Stand stand(const QString &pfad)
+{
+    struct stat st = {};
+    if (pfad.isEmpty() || pfad.startsWith(u":/") || ::stat(QFile::encodeName(pfad).constData(), &st) != 0)
+        return {};
+    return standAus(st);
+}
+
 Gelesen lesen(const QString &pfad, LexikonFormat::Modus modus)
 {
     Gelesen g;
@@ -40,6 +63,7 @@ Gelesen lesen(const QString &pfad, LexikonFormat::Modus modus)
             ::close(fd);
             return g;
         }
+        g.stand = standAus(st);
         // Unbuffered, so that only the bytes asked for are read.
         if (!f.open(fd, QIODevice::ReadOnly | QIODevice::Unbuffered, QFileDevice::AutoCloseHandle)) {
             ::close(fd);
@@ -127,7 +151,9 @@ Gesichert schreiben(const QString &pfad, const LexikonTabelle &tabelle)
         stelle = u"14"_s;
         if (!geschrieben || !datei.schreiben(inhalt) || !datei.abschliessen())
             return mit(Status::NichtGesichert);
-        return mit(Status::Gesichert);
+        Gesichert g = mit(Status::Gesichert);
+        g.stand = stand(pfad);
+        return g;
     } catch (...) {
         Gesichert g = mit(Status::Fehler);
         g.ausnahme = std::current_exception();

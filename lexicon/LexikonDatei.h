@@ -12,6 +12,23 @@ class LexikonTabelle;
 // leaves the notices and error reports to the window.
 namespace LexikonDatei {
 
+// What tells one version of a file from another: its size, its modification time to the
+// nanosecond and its identity on the disk. Another program that rewrote the file changed
+// at least one of them.
+struct Stand
+{
+    bool vorhanden = false;
+    qint64 groesse = 0;
+    qint64 geaendertNs = 0;
+    quint64 geraet = 0;
+    quint64 inode = 0;
+
+    bool operator==(const Stand &) const = default;
+};
+
+// The present state of the file of that name; not vorhanden when there is none.
+[[nodiscard]] Stand stand(const QString &pfad);
+
 struct Gelesen
 {
     enum class Status {
@@ -23,6 +40,7 @@ struct Gelesen
     Status status = Status::Fehlt;
     LexikonFormat::Ergebnis inhalt; // the entries, when Gelesen
     qint64 geleseneBytes = 0;       // how many bytes were read from the file
+    Stand stand;                    // of the file that was read
 };
 
 // Reads the file in load or merge mode. The first bytes are checked for the header
@@ -40,6 +58,7 @@ struct Gesichert
         Fehler,                  // a failure was raised on the way; see below
     };
     Status status = Status::Gesichert;
+    Stand stand; // of the file written, when Gesichert
 
     // For Fehler: the step reached ("2" to "14", see schreiben()), the row being written
     // and the last row, the line of that row as far as it could be made, and the failure.

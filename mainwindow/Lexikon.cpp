@@ -98,6 +98,11 @@ public:
         const Offen o(m_offen);
         return m_dialoge->dateiSichern(parent, vorschlag, filter);
     }
+    bool ueberschreiben(QWidget *parent, const QString &datei) override
+    {
+        const Offen o(m_offen);
+        return m_dialoge->ueberschreiben(parent, datei);
+    }
 
 private:
     class Offen

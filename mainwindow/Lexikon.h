@@ -1,5 +1,6 @@
 #pragma once
 
+#include "lexicon/LexikonDatei.h"
 #include "platform/Dialoge.h"
 #include "platform/Melder.h"
 
@@ -172,6 +173,10 @@ private:
 
     // Document state
     QString m_LexikonDatei; // empty: none
+    // The file as it was when this window last read or wrote it, and which file that was:
+    // a save asks before it replaces a version that another program wrote meanwhile.
+    QString m_bekannteDatei;
+    LexikonDatei::Stand m_bekannterStand;
     bool m_LexChanged = false;
 
     // View state

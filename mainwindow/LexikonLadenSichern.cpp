@@ -76,6 +76,8 @@ void Lexikon::leseDatei(bool hinzu, const QString &zurueck)
                 DoppelteEintraegeEntfernen();
             } else {
                 m_tabelle->ersetzeAlle(std::move(inhalt.zeilen));
+                m_bekannteDatei = m_LexikonDatei;
+                m_bekannterStand = gelesen.stand;
                 if (inhalt.ueberschriften)
                     m_tabelle->setHeadings(*inhalt.ueberschriften);
                 m_LexChanged = false;
@@ -112,10 +114,19 @@ bool Lexikon::LexikonSichern()
         if (m_LexikonDatei.isEmpty())
             return false;
 
+        // Another program (a sync client, a second Dorvak) may have written the file since this
+        // window read or wrote it; its version is not replaced without asking.
+        if (m_bekannteDatei == m_LexikonDatei) {
+            const LexikonDatei::Stand jetzt = LexikonDatei::stand(m_LexikonDatei);
+            if (jetzt.vorhanden && jetzt != m_bekannterStand && !m_dialoge->ueberschreiben(this, m_LexikonDatei))
+                return false;
+        }
         using Status = LexikonDatei::Gesichert::Status;
         const auto g = LexikonDatei::schreiben(m_LexikonDatei, *m_tabelle);
         switch (g.status) {
         case Status::Gesichert:
+            m_bekannteDatei = m_LexikonDatei;
+            m_bekannterStand = g.stand;
             return true;
         case Status::Schreibgeschuetzt:
             hinweis(u"Die Datei ist schreibgeschützt!"_s);

@@ -45,6 +45,21 @@ Dialoge::Antwort antwort(const QMessageBox &frage)
     }
 }
 
+std::unique_ptr<QMessageBox> ueberschreibfrage(QWidget *parent, const QString &datei)
+{
+    auto box = std::make_unique<QMessageBox>(parent);
+    box->setTextFormat(Qt::PlainText);
+    box->setIcon(QMessageBox::Warning);
+    box->setText(u"Die Lexikondatei wurde von einem anderen Programm geändert, seit sie geladen oder gesichert "
+                 u"wurde. Soll sie trotzdem überschrieben werden?"_s);
+    box->setInformativeText(datei);
+    box->addButton(u"Überschreiben"_s, QMessageBox::AcceptRole);
+    QPushButton *abbrechen = box->addButton(u"Abbrechen"_s, QMessageBox::RejectRole);
+    box->setDefaultButton(abbrechen);
+    box->setEscapeButton(abbrechen);
+    return box;
+}
+
 } // namespace Meldungsfenster
 
 void QtDialoge::hinweis(QWidget *parent, const QString &text)
@@ -62,6 +77,13 @@ Dialoge::Antwort QtDialoge::speicherfrage(QWidget *parent)
     const auto frage = Meldungsfenster::speicherfrage(parent);
     frage->exec();
     return Meldungsfenster::antwort(*frage);
+}
+
+bool QtDialoge::ueberschreiben(QWidget *parent, const QString &datei)
+{
+    const auto frage = Meldungsfenster::ueberschreibfrage(parent, datei);
+    frage->exec();
+    return frage->buttonRole(frage->clickedButton()) == QMessageBox::AcceptRole;
 }
 
 QString QtDialoge::dateiOeffnen(QWidget *parent, const QString &titel, const QString &ordner, const QString &filter)

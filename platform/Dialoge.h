@@ -26,6 +26,8 @@ public:
     virtual QString dateiOeffnen(QWidget *parent, const QString &titel, const QString &ordner,
                                  const QString &filter) = 0;
     virtual QString dateiSichern(QWidget *parent, const QString &vorschlag, const QString &filter) = 0;
+    // Another program changed the file since it was read: true when it may be overwritten.
+    virtual bool ueberschreiben(QWidget *parent, const QString &datei) = 0;
 };
 
 // The real dialogs: QMessageBox and QFileDialog.
@@ -37,6 +39,7 @@ public:
     Antwort speicherfrage(QWidget *parent) override;
     QString dateiOeffnen(QWidget *parent, const QString &titel, const QString &ordner, const QString &filter) override;
     QString dateiSichern(QWidget *parent, const QString &vorschlag, const QString &filter) override;
+    bool ueberschreiben(QWidget *parent, const QString &datei) override;
 };
 
 // The message boxes that QtDialoge shows, built but not yet shown. Every text in them is
@@ -49,5 +52,9 @@ namespace Meldungsfenster {
 // The save question with its three buttons; Antwort of a pressed button by its role.
 [[nodiscard]] std::unique_ptr<QMessageBox> speicherfrage(QWidget *parent);
 [[nodiscard]] Dialoge::Antwort antwort(const QMessageBox &frage);
+
+// Whether a file that another program changed may be overwritten: "Überschreiben", or the
+// default "Abbrechen".
+[[nodiscard]] std::unique_ptr<QMessageBox> ueberschreibfrage(QWidget *parent, const QString &datei);
 
 } // namespace Meldungsfenster

@@ -27,6 +27,8 @@ public:
     std::deque<QString> sichernAntworten;
     QList<Dateidialog> oeffnenDialoge;
     QList<Dateidialog> sichernDialoge;
+    QStringList ueberschreibFragen;
+    std::deque<bool> ueberschreibAntworten;
 
     void hinweis(QWidget *, const QString &text) override { hinweise << text; }
     void fehlerbericht(QWidget *, const QString &meldung) override { fehlerberichte << meldung; }
@@ -39,6 +41,12 @@ public:
     {
         oeffnenDialoge.append({titel, ordner, filter});
         return naechste(oeffnenAntworten, QString());
+    }
+    // Overwriting a file another program changed; without a prepared answer: no.
+    bool ueberschreiben(QWidget *, const QString &datei) override
+    {
+        ueberschreibFragen << datei;
+        return naechste(ueberschreibAntworten, false);
     }
     QString dateiSichern(QWidget *, const QString &vorschlag, const QString &filter) override
     {

@@ -87,6 +87,11 @@ public:
         m_waehrend();
         return skript.dateiSichern(p, vorschlag, filter);
     }
+    bool ueberschreiben(QWidget *p, const QString &datei) override
+    {
+        m_waehrend();
+        return skript.ueberschreiben(p, datei);
+    }
 
 private:
     std::function<void()> m_waehrend;

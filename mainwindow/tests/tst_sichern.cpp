@@ -55,6 +55,57 @@ class SichernTest : public QObject
     Q_OBJECT
 
 private slots:
+    // Another program rewrote the file after it was loaded: saving asks before it replaces
+    // that version; "Abbrechen" keeps the other version and the change flag.
+    void sichern_fremdGeaendert_fragtVorDemUeberschreiben_data()
+    {
+        QTest::addColumn<bool>("ueberschreiben");
+        QTest::newRow("overwrite") << true;
+        QTest::newRow("keep the other version") << false;
+    }
+    void sichern_fremdGeaendert_fragtVorDemUeberschreiben()
+    {
+        QFETCH(bool, ueberschreiben);
+        QTemporaryDir ordner;
+        const QString datei = ordner.filePath(u"Lexikon.LEX"_s);
+        schreibe(datei, Kopf + "\nAbt###\n");
+        Fenster f(ordner.path());
+        QCOMPARE(begriffe(f->tabelle()), QStringList{u"Abt"_s});
+        const QByteArray fremd = Kopf + "\nAbt###\nFremd###\n";
+        schreibe(datei, fremd);
+        f->tabelle().appendRow(u"Eigen");
+        f->setLexChanged(true);
+        f.dialoge->ueberschreibAntworten.push_back(ueberschreiben);
+        f->_fileLexikonsichern_Action();
+        QCOMPARE(f.dialoge->ueberschreibFragen, QStringList{datei});
+        QCOMPARE(lies(datei), ueberschreiben ? Kopf + "\nAbt###\nEigen###\n" : fremd);
+        QCOMPARE(f->lexChanged(), !ueberschreiben);
+    }
+
+    // The window's own saves and an untouched file ask nothing.
+    void sichern_eigeneVersion_fragtNicht()
+    {
+        QTemporaryDir ordner;
+        const QString datei = ordner.filePath(u"Lexikon.LEX"_s);
+        schreibe(datei, Kopf + "\nAbt###\n");
+        Fenster f(ordner.path());
+        for (const char16_t *begriff : {u"Ahne", u"Zunft"}) {
+            f->tabelle().appendRow(QStringView(begriff));
+            f->setLexChanged(true);
+            f->_fileLexikonsichern_Action();
+            QVERIFY(!f->lexChanged());
+        }
+        QVERIFY(f.dialoge->ueberschreibFragen.isEmpty());
+        QCOMPARE(lies(datei), Kopf + "\nAbt###\nAhne###\nZunft###\n");
+        // Saved under another name, the next save there asks nothing either.
+        const QString andere = ordner.filePath(u"Andere.LEX"_s);
+        f.dialoge->sichernAntworten.push_back(andere);
+        f->_fileLexikonsichernals_Action();
+        f->_fileLexikonsichern_Action();
+        QVERIFY(f.dialoge->ueberschreibFragen.isEmpty());
+        QCOMPARE(lies(andere), lies(datei));
+    }
+
     void sichern_leereTabelle_schreibtZweiZeilen()
     {
         QTemporaryDir ordner;

@@ -73,6 +73,16 @@ private slots:
         QCOMPARE(frage->escapeButton()->text(), u"Abbrechen"_s);
     }
 
+    void ueberschreibfrage_defaultKeepsTheOtherVersion()
+    {
+        const auto frage = Meldungsfenster::ueberschreibfrage(nullptr, u"/daten/<Lexikon>.LEX"_s);
+        QCOMPARE(frage->textFormat(), Qt::PlainText);
+        QCOMPARE(frage->informativeText(), u"/daten/<Lexikon>.LEX"_s);
+        QCOMPARE(knoepfe(*frage), (QStringList{u"Abbrechen"_s, u"Überschreiben"_s}));
+        QCOMPARE(frage->defaultButton()->text(), u"Abbrechen"_s);
+        QCOMPARE(frage->escapeButton()->text(), u"Abbrechen"_s);
+    }
+
     void speicherfrage_answerFollowsTheButtonPressed_data()
     {
         QTest::addColumn<QString>("knopf");
