@@ -1,7 +1,10 @@
 #include "lexicon/SichereDatei.h"
 
 #include <QFile>
+#include <QFileInfo>
 
+#include <cerrno>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -48,7 +51,9 @@ bool SichereDatei::abschliessen()
         abbrechen();
         return false;
     }
-    return m_datei.commit();
+    if (!m_datei.commit())
+        return false;
+    return synchronisiereOrdner(QFileInfo(m_datei.fileName()).absolutePath());
 }
 
 void SichereDatei::abbrechen()
@@ -63,6 +68,16 @@ void SichereDatei::abbrechen()
 bool SichereDatei::synchronisiere(int handle)
 {
     return ::fdatasync(handle) == 0;
+}
+
+bool SichereDatei::synchronisiereOrdner(const QString &ordner)
+{
+    const int fd = ::open(QFile::encodeName(ordner).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    const bool ok = ::fsync(fd) == 0 || errno == EINVAL || errno == EROFS;
+    ::close(fd);
+    return ok;
 }
 
 void SichereDatei::uebernimmRechte()

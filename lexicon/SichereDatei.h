@@ -35,6 +35,10 @@ protected:
     // Puts the written bytes of the open file on the disk (fdatasync): true when they are
     // there. Tests replace it to make the sync fail.
     virtual bool synchronisiere(int handle);
+    // Puts the folder's entry of the replaced file on the disk (fsync of the folder), so that
+    // a save reported as done survives a power cut: true when it is there, or when the file
+    // system cannot sync a folder. Tests replace it.
+    virtual bool synchronisiereOrdner(const QString &ordner);
 
 private:
     // Gives the temporary file the permission bits (and as root the owner and group) of

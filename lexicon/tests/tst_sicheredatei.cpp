@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -40,6 +41,29 @@ public:
 
 protected:
     bool synchronisiere(int) override { return false; }
+};
+
+// Records the folder sync and what the target held at that moment; may make it fail.
+class OrdnerSync final : public SichereDatei
+{
+public:
+    OrdnerSync(const QString &pfad, bool gelingt) : SichereDatei(pfad), m_pfad(pfad), m_gelingt(gelingt) {}
+
+    QStringList ordner;
+    QByteArray zielDabei;
+
+protected:
+    bool synchronisiereOrdner(const QString &o) override
+    {
+        ordner << o;
+        QFile f(m_pfad);
+        zielDabei = f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+        return m_gelingt && SichereDatei::synchronisiereOrdner(o);
+    }
+
+private:
+    QString m_pfad;
+    bool m_gelingt;
 };
 
 struct stat statVon(const QString &pfad)
@@ -167,6 +191,27 @@ private slots:
         QVERIFY(!d.abschliessen());
         QCOMPARE(inhalt(pfad), alt);
         QCOMPARE(QDir(ordner.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"Lexikon.LEX"});
+    }
+
+    // The folder is synced once the new file is in place; a save whose folder cannot be
+    // synced is not reported as done.
+    void ordnerSync_nachDemErsetzen_data()
+    {
+        QTest::addColumn<bool>("gelingt");
+        QTest::newRow("synced") << true;
+        QTest::newRow("sync fails") << false;
+    }
+    void ordnerSync_nachDemErsetzen()
+    {
+        QFETCH(bool, gelingt);
+        QTemporaryDir ordner;
+        const QString pfad = ordner.filePath(u"Lexikon.LEX"_s);
+        OrdnerSync d(pfad, gelingt);
+        QVERIFY(d.oeffnen());
+        QVERIFY(d.schreiben("neu"));
+        QCOMPARE(d.abschliessen(), gelingt);
+        QCOMPARE(d.ordner, QStringList{QFileInfo(pfad).absolutePath()});
+        QCOMPARE(d.zielDabei, QByteArray("neu"));
     }
 
     void schreibfehler_laesstDieAlteDateiUnberuehrt()
