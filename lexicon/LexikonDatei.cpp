@@ -37,7 +37,45 @@ Stand stand(const QString &pfad)
     return standAus(st);
 }
 
-Gelesen lesen(const QString &pfad, LexikonFormat::Modus modus)
+namespace {
+
+std::function<qint64()> &speicherabfrage()
+{
+    static std::function<qint64()> f;
+    return f;
+}
+
+} // namespace
+
+qint64 speicherbedarf(qint64 dateigroesse)
+{
+    // The file's bytes and the table's text, measured at about four times the file at the peak.
+    return 4 * dateigroesse;
+}
+
+qint64 freierSpeicher()
+{
+    if (const auto &f = speicherabfrage())
+        return f();
+    QFile meminfo(u"/proc/meminfo"_s);
+    if (meminfo.open(QIODevice::ReadOnly)) {
+        for (const QByteArray &zeile : meminfo.readAll().split('\n')) {
+            if (zeile.startsWith("MemAvailable:")) {
+                const QList<QByteArray> teile = zeile.simplified().split(' ');
+                if (teile.size() >= 2)
+                    return teile[1].toLongLong() * 1024;
+            }
+        }
+    }
+    return qint64(::sysconf(_SC_AVPHYS_PAGES)) * qint64(::sysconf(_SC_PAGESIZE));
+}
+
+void setzeFreienSpeicher(std::function<qint64()> f)
+{
+    speicherabfrage() = std::move(f);
+}
+
+Gelesen lesen(const QString &pfad, LexikonFormat::Modus modus, const Speicherfrage &weiter)
 {
     Gelesen g;
     const QFileInfo info(pfad);
@@ -81,6 +119,13 @@ Gelesen lesen(const QString &pfad, LexikonFormat::Modus modus)
         return g;
     }
     if (inhalt.size() == LexikonFormat::Kopfbytes) {
+        // A file too large for the free memory is read only when the caller says so.
+        const qint64 groesse = f.size();
+        if (weiter && speicherbedarf(groesse) > freierSpeicher()
+            && !weiter(groesse, speicherbedarf(groesse), freierSpeicher())) {
+            g.status = Gelesen::Status::Abgebrochen;
+            return g;
+        }
         // Read the whole file into one buffer; the few bytes already read are read again.
         if (!f.seek(0))
             return g;

@@ -5,6 +5,7 @@
 #include <QString>
 
 #include <exception>
+#include <functional>
 
 class LexikonTabelle;
 
@@ -36,6 +37,7 @@ struct Gelesen
         Fehlt,          // no file of that name
         NichtGeoeffnet, // a folder, or the file could not be read
         FalscheDaten,   // the first line is not the header
+        Abgebrochen,    // too large for the free memory, and the caller did not go on
     };
     Status status = Status::Fehlt;
     LexikonFormat::Ergebnis inhalt; // the entries, when Gelesen
@@ -43,9 +45,20 @@ struct Gelesen
     Stand stand;                    // of the file that was read
 };
 
+// Asked before a lexicon file is read that needs more memory than is free: its size and
+// the memory it needs and that is free, in bytes; true to read it all the same.
+using Speicherfrage = std::function<bool(qint64 groesse, qint64 bedarf, qint64 frei)>;
+
 // Reads the file in load or merge mode. The first bytes are checked for the header
-// before the rest of the file is read.
-[[nodiscard]] Gelesen lesen(const QString &pfad, LexikonFormat::Modus modus);
+// before the rest of the file is read; a file that needs more memory than is free is
+// read only when weiter says so (without weiter, it is read).
+[[nodiscard]] Gelesen lesen(const QString &pfad, LexikonFormat::Modus modus, const Speicherfrage &weiter = {});
+
+// The memory that reading a file of that size takes at its peak, and the memory that is
+// free now (MemAvailable). Tests replace the latter; an empty function restores it.
+[[nodiscard]] qint64 speicherbedarf(qint64 dateigroesse);
+[[nodiscard]] qint64 freierSpeicher();
+void setzeFreienSpeicher(std::function<qint64()> f);
 
 struct Gesichert
 {

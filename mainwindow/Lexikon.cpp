@@ -103,6 +103,11 @@ public:
         const Offen o(m_offen);
         return m_dialoge->ueberschreiben(parent, datei);
     }
+    bool trotzGroesseLaden(QWidget *parent, qint64 groesse, qint64 bedarf, qint64 frei) override
+    {
+        const Offen o(m_offen);
+        return m_dialoge->trotzGroesseLaden(parent, groesse, bedarf, frei);
+    }
 
 private:
     class Offen

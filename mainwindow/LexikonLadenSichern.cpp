@@ -54,7 +54,10 @@ void Lexikon::leseDatei(bool hinzu, const QString &zurueck)
             m_LexikonDatei = waehleDatei();
         using Status = LexikonDatei::Gelesen::Status;
         auto gelesen =
-            LexikonDatei::lesen(m_LexikonDatei, hinzu ? LexikonFormat::Modus::Hinzu : LexikonFormat::Modus::Laden);
+            LexikonDatei::lesen(m_LexikonDatei, hinzu ? LexikonFormat::Modus::Hinzu : LexikonFormat::Modus::Laden,
+                                [this](qint64 groesse, qint64 bedarf, qint64 frei) {
+                                    return m_dialoge->trotzGroesseLaden(this, groesse, bedarf, frei);
+                                });
         // A file that turns out not to be a lexicon must not become the target of the
         // next save: the current file goes back to the one before.
         switch (gelesen.status) {
@@ -67,6 +70,10 @@ void Lexikon::leseDatei(bool hinzu, const QString &zurueck)
         case Status::FalscheDaten:
             m_LexikonDatei = zurueck;
             hinweis(u"Falsche Daten"_s);
+            break;
+        case Status::Abgebrochen:
+            // The user chose not to load a file too large for the free memory.
+            m_LexikonDatei = zurueck;
             break;
         case Status::Gelesen: {
             auto &inhalt = gelesen.inhalt;

@@ -60,6 +60,21 @@ std::unique_ptr<QMessageBox> ueberschreibfrage(QWidget *parent, const QString &d
     return box;
 }
 
+std::unique_ptr<QMessageBox> groessenfrage(QWidget *parent, qint64 groesse, qint64 bedarf, qint64 frei)
+{
+    auto mb = [](qint64 bytes) { return QString::number((bytes + (1 << 20) - 1) >> 20); };
+    auto box = std::make_unique<QMessageBox>(parent);
+    box->setTextFormat(Qt::PlainText);
+    box->setIcon(QMessageBox::Warning);
+    box->setText(u"Die Lexikondatei ist %1 MB groß und braucht zum Laden etwa %2 MB Speicher, frei sind nur %3 MB. "
+                 u"Soll sie trotzdem geladen werden?"_s.arg(mb(groesse), mb(bedarf), mb(frei)));
+    box->addButton(u"Laden"_s, QMessageBox::AcceptRole);
+    QPushButton *abbrechen = box->addButton(u"Abbrechen"_s, QMessageBox::RejectRole);
+    box->setDefaultButton(abbrechen);
+    box->setEscapeButton(abbrechen);
+    return box;
+}
+
 } // namespace Meldungsfenster
 
 void QtDialoge::hinweis(QWidget *parent, const QString &text)
@@ -82,6 +97,13 @@ Dialoge::Antwort QtDialoge::speicherfrage(QWidget *parent)
 bool QtDialoge::ueberschreiben(QWidget *parent, const QString &datei)
 {
     const auto frage = Meldungsfenster::ueberschreibfrage(parent, datei);
+    frage->exec();
+    return frage->buttonRole(frage->clickedButton()) == QMessageBox::AcceptRole;
+}
+
+bool QtDialoge::trotzGroesseLaden(QWidget *parent, qint64 groesse, qint64 bedarf, qint64 frei)
+{
+    const auto frage = Meldungsfenster::groessenfrage(parent, groesse, bedarf, frei);
     frage->exec();
     return frage->buttonRole(frage->clickedButton()) == QMessageBox::AcceptRole;
 }

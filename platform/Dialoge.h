@@ -28,6 +28,8 @@ public:
     virtual QString dateiSichern(QWidget *parent, const QString &vorschlag, const QString &filter) = 0;
     // Another program changed the file since it was read: true when it may be overwritten.
     virtual bool ueberschreiben(QWidget *parent, const QString &datei) = 0;
+    // A lexicon file needs more memory than is free (sizes in bytes): true to load it anyway.
+    virtual bool trotzGroesseLaden(QWidget *parent, qint64 groesse, qint64 bedarf, qint64 frei) = 0;
 };
 
 // The real dialogs: QMessageBox and QFileDialog.
@@ -40,6 +42,7 @@ public:
     QString dateiOeffnen(QWidget *parent, const QString &titel, const QString &ordner, const QString &filter) override;
     QString dateiSichern(QWidget *parent, const QString &vorschlag, const QString &filter) override;
     bool ueberschreiben(QWidget *parent, const QString &datei) override;
+    bool trotzGroesseLaden(QWidget *parent, qint64 groesse, qint64 bedarf, qint64 frei) override;
 };
 
 // The message boxes that QtDialoge shows, built but not yet shown. Every text in them is
@@ -56,5 +59,9 @@ namespace Meldungsfenster {
 // Whether a file that another program changed may be overwritten: "Überschreiben", or the
 // default "Abbrechen".
 [[nodiscard]] std::unique_ptr<QMessageBox> ueberschreibfrage(QWidget *parent, const QString &datei);
+
+// Whether a file larger than the free memory allows is loaded: "Laden", or the default
+// "Abbrechen". Sizes in bytes, shown in MB.
+[[nodiscard]] std::unique_ptr<QMessageBox> groessenfrage(QWidget *parent, qint64 groesse, qint64 bedarf, qint64 frei);
 
 } // namespace Meldungsfenster

@@ -28,6 +28,8 @@ public:
     QList<Dateidialog> oeffnenDialoge;
     QList<Dateidialog> sichernDialoge;
     QStringList ueberschreibFragen;
+    QList<qint64> groessenFragen;
+    std::deque<bool> groessenAntworten;
     std::deque<bool> ueberschreibAntworten;
 
     void hinweis(QWidget *, const QString &text) override { hinweise << text; }
@@ -41,6 +43,12 @@ public:
     {
         oeffnenDialoge.append({titel, ordner, filter});
         return naechste(oeffnenAntworten, QString());
+    }
+    // Loading a file larger than the free memory allows; without a prepared answer: no.
+    bool trotzGroesseLaden(QWidget *, qint64 groesse, qint64, qint64) override
+    {
+        groessenFragen << groesse;
+        return naechste(groessenAntworten, false);
     }
     // Overwriting a file another program changed; without a prepared answer: no.
     bool ueberschreiben(QWidget *, const QString &datei) override

@@ -92,6 +92,11 @@ public:
         m_waehrend();
         return skript.ueberschreiben(p, datei);
     }
+    bool trotzGroesseLaden(QWidget *p, qint64 groesse, qint64 bedarf, qint64 frei) override
+    {
+        m_waehrend();
+        return skript.trotzGroesseLaden(p, groesse, bedarf, frei);
+    }
 
 private:
     std::function<void()> m_waehrend;

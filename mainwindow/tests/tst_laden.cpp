@@ -151,7 +151,8 @@ private slots:
         QTemporaryDir ordner;
         Fenster f(ordner.path());
         const QString datei = ordner.filePath(u"gemischt.lex"_s);
-        schreibe(datei, "Stammgeflecht - Lexikondatei\n\nUmlaut#\xC3\xA4rger##\nAlt#M\xFChle##\nNeu#\xC3\x9C" "bel##\n"
+        schreibe(datei, "Stammgeflecht - Lexikondatei\n\nUmlaut#\xC3\xA4rger##\nAlt#M\xFChle##\nNeu#\xC3\x9C"
+                        "bel##\n"
                         "Zoll#Ma\xDF##\n");
         f.dialoge->oeffnenAntworten.push_back(datei);
         f->_fileLexikonOeffnen_Action();
@@ -205,6 +206,36 @@ private slots:
             QCOMPARE(f->lexChanged(), !geladen);
             QCOMPARE(lies(aktuell), gesichert);
         }
+    }
+
+    // A file that needs more memory than is free is loaded only when the user says so.
+    void oeffnen_zuGrossFuerDenSpeicher_fragtVorDemLesen_data()
+    {
+        QTest::addColumn<bool>("laden");
+        QTest::newRow("load anyway") << true;
+        QTest::newRow("cancel") << false;
+    }
+    void oeffnen_zuGrossFuerDenSpeicher_fragtVorDemLesen()
+    {
+        QFETCH(bool, laden);
+        QTemporaryDir ordner;
+        Fenster f(ordner.path());
+        f.fuelle({u"Alt"_s});
+        const QString vorher = ordner.filePath(u"Lexikon.LEX"_s);
+        f->setLexikonDatei(vorher);
+        const QString gross = ordner.filePath(u"gross.lex"_s);
+        const QByteArray inhalt = Kopf + "\nNeu###\n" + QByteArray(4000, 'x') + "###\n";
+        schreibe(gross, inhalt);
+        LexikonDatei::setzeFreienSpeicher([] { return qint64(1000); });
+        const auto zuruecksetzen = qScopeGuard([] { LexikonDatei::setzeFreienSpeicher({}); });
+        f.dialoge->antworten.push_back(Dialoge::Antwort::NichtSichern);
+        f.dialoge->groessenAntworten.push_back(laden);
+        f.dialoge->oeffnenAntworten.push_back(gross);
+        f->_fileLexikonOeffnen_Action();
+        QCOMPARE(f.dialoge->groessenFragen, QList<qint64>{inhalt.size()});
+        QCOMPARE(begriffe(f->tabelle()).first(), laden ? u"Neu"_s : u"Alt"_s);
+        QCOMPARE(f->lexikonDatei(), laden ? gross : vorher);
+        QVERIFY(f.dialoge->hinweise.isEmpty());
     }
 
     void oeffnen_windows1252()

@@ -83,6 +83,16 @@ private slots:
         QCOMPARE(frage->escapeButton()->text(), u"Abbrechen"_s);
     }
 
+    void groessenfrage_namesTheSizesAndDefaultsToCancel()
+    {
+        const auto frage = Meldungsfenster::groessenfrage(nullptr, 1536 << 20, qint64(6144) << 20, 2000 << 20);
+        QCOMPARE(frage->text(), u"Die Lexikondatei ist 1536 MB groß und braucht zum Laden etwa 6144 MB Speicher, frei "
+                                u"sind nur 2000 MB. Soll sie trotzdem geladen werden?"_s);
+        QCOMPARE(knoepfe(*frage), (QStringList{u"Abbrechen"_s, u"Laden"_s}));
+        QCOMPARE(frage->defaultButton()->text(), u"Abbrechen"_s);
+        QCOMPARE(frage->escapeButton()->text(), u"Abbrechen"_s);
+    }
+
     void speicherfrage_answerFollowsTheButtonPressed_data()
     {
         QTest::addColumn<QString>("knopf");
