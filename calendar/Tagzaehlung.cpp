@@ -1,5 +1,7 @@
 #include "calendar/Tagzaehlung.h"
 
+#include "calendar/Ostern.h"
+
 #include <array>
 
 using namespace Qt::StringLiterals;
@@ -82,21 +84,9 @@ Datum ostern(int jahr, Kalenderart art)
         const int f = d + e + 114;
         return {jahr, f / 31, f % 31 + 1};
     }
-    // The Gregorian computus with its solar and lunar corrections of the centuries.
-    const int a = jahr % 19;
-    const int b = jahr / 100;
-    const int c = jahr % 100;
-    const int d = b / 4;
-    const int e = b % 4;
-    const int f = (b + 8) / 25;
-    const int g = (b - f + 1) / 3;
-    const int h = (19 * a + b - d - g + 15) % 30;
-    const int i = c / 4;
-    const int k = c % 4;
-    const int l = (32 + 2 * e + 2 * i - h - k) % 7;
-    const int m = (a + 11 * h + 22 * l) / 451;
-    const int n = h + l - 7 * m + 114;
-    return {jahr, n / 31, n % 31 + 1};
+    // The Gregorian rule is the calendar strip's own.
+    const auto gregorianisch = Osternberechnen(jahr, Kalenderregel::Gregorianisch);
+    return {jahr, int(unsigned(gregorianisch->month())), int(unsigned(gregorianisch->day()))};
 }
 
 QString text(Datum d)
