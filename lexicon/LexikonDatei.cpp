@@ -121,10 +121,13 @@ Gelesen lesen(const QString &pfad, LexikonFormat::Modus modus, const Speicherfra
     if (inhalt.size() == LexikonFormat::Kopfbytes) {
         // A file too large for the free memory is read only when the caller says so.
         const qint64 groesse = f.size();
-        if (weiter && speicherbedarf(groesse) > freierSpeicher()
-            && !weiter(groesse, speicherbedarf(groesse), freierSpeicher())) {
-            g.status = Gelesen::Status::Abgebrochen;
-            return g;
+        const qint64 bedarf = speicherbedarf(groesse);
+        if (weiter) {
+            const qint64 frei = freierSpeicher();
+            if (bedarf > frei && !weiter(groesse, bedarf, frei)) {
+                g.status = Gelesen::Status::Abgebrochen;
+                return g;
+            }
         }
         // Read the whole file into one buffer; the few bytes already read are read again.
         if (!f.seek(0))
