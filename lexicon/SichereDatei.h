@@ -8,6 +8,12 @@
 // temporary file in the same folder, which replaces the target only after everything
 // is written and on the disk. A replaced file keeps its permission bits, and when the
 // program runs as root also its owner and group.
+//
+// Where the file system offers no anonymous temporary files (network shares, FAT), the
+// temporary file has a name, "<name>.XXXXXX", and a save that is killed leaves it behind.
+// While such a file is written, a hidden note ".<name>.XXXXXX.sichern" beside it names
+// the writing process; the next save of the same file removes the temporary files whose
+// writer is gone, and nothing else.
 class SichereDatei
 {
 public:
@@ -16,7 +22,8 @@ public:
     SichereDatei(const SichereDatei &) = delete;
     SichereDatei &operator=(const SichereDatei &) = delete;
 
-    // Creates the temporary file; false when no writable file results.
+    // Removes what killed saves of the same file left, then creates the temporary file;
+    // false when no writable file results.
     [[nodiscard]] bool oeffnen();
     // Writes all of the bytes; false on a write error.
     [[nodiscard]] bool schreiben(QByteArrayView bytes);
@@ -39,11 +46,19 @@ protected:
     // a save reported as done survives a power cut: true when it is there, or when the file
     // system cannot sync a folder. Tests replace it.
     virtual bool synchronisiereOrdner(const QString &ordner);
+    // The path of the open temporary file, when it has a name in the folder; empty for an
+    // anonymous one, which vanishes by itself when the program dies. Tests replace it.
+    [[nodiscard]] virtual QString temporaererPfad(int handle) const;
 
 private:
+    void raeumeResteAuf();
+    void notiereRest();
+    void vergissRest();
+
     // Gives the temporary file the permission bits (and as root the owner and group) of
     // the file it replaces; nothing for a new file.
     void uebernimmRechte();
 
     QSaveFile m_datei;
+    QString m_notiz; // the note of a named temporary file, while it is written
 };

@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSysInfo>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -65,6 +66,35 @@ private:
     QString m_pfad;
     bool m_gelingt;
 };
+
+// A file system without anonymous temporary files: the temporary file has a name.
+class BenannteTemporaere final : public SichereDatei
+{
+public:
+    BenannteTemporaere(const QString &pfad, QString temporaer) : SichereDatei(pfad), m_temporaer(std::move(temporaer))
+    {}
+
+protected:
+    QString temporaererPfad(int) const override { return m_temporaer; }
+
+private:
+    QString m_temporaer;
+};
+
+// Shows what the real lookup finds for an open file.
+class TemporaererPfad final : public SichereDatei
+{
+public:
+    using SichereDatei::SichereDatei;
+    QString fuer(int handle) const { return temporaererPfad(handle); }
+};
+
+void schreibeDatei(const QString &pfad, const QByteArray &bytes)
+{
+    QFile f(pfad);
+    QVERIFY2(f.open(QIODevice::WriteOnly), qPrintable(pfad));
+    QCOMPARE(f.write(bytes), bytes.size());
+}
 
 struct stat statVon(const QString &pfad)
 {
@@ -244,6 +274,109 @@ private slots:
         }
         QVERIFY(!QFile::exists(pfad));
         QVERIFY(QDir(ordner.path()).entryList(QDir::Files | QDir::Hidden).isEmpty());
+    }
+
+    // The real lookup: a named file is found under its name, the anonymous temporary file
+    // that this file system gives a save is not.
+    void temporaererPfad_benanntOderAnonym()
+    {
+        QTemporaryDir ordner;
+        const QString benannt = ordner.filePath(u"Lexikon.LEX.Ab12Cd"_s);
+        QFile f(benannt);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        TemporaererPfad d(ordner.filePath(u"Lexikon.LEX"_s));
+        QCOMPARE(d.fuer(f.handle()), QFileInfo(benannt).canonicalFilePath());
+
+        QSaveFile anonym(ordner.filePath(u"Lexikon.LEX"_s));
+        QVERIFY(anonym.open(QIODevice::WriteOnly));
+        if (QDir(ordner.path()).entryList(QDir::Files | QDir::Hidden) != QStringList{u"Lexikon.LEX.Ab12Cd"_s})
+            QSKIP("This file system gives no anonymous temporary files");
+        QCOMPARE(d.fuer(anonym.handle()), QString());
+    }
+
+    // A named temporary file has a note beside it while it is written; the note goes with
+    // the save, whether it succeeds or is dropped.
+    void benannteTemporaereDatei_hatEineNotizSolangeSieGeschriebenWird_data()
+    {
+        QTest::addColumn<bool>("abschliessen");
+        QTest::newRow("saved") << true;
+        QTest::newRow("dropped") << false;
+    }
+    void benannteTemporaereDatei_hatEineNotizSolangeSieGeschriebenWird()
+    {
+        QFETCH(bool, abschliessen);
+        QTemporaryDir ordner;
+        const QString pfad = ordner.filePath(u"Lexikon.LEX"_s);
+        const QString temporaer = ordner.filePath(u"Lexikon.LEX.Ab12Cd"_s);
+        schreibeDatei(temporaer, "wie von der Speicherung angelegt");
+        const QString notiz = ordner.filePath(u".Lexikon.LEX.Ab12Cd.sichern"_s);
+        {
+            BenannteTemporaere d(pfad, temporaer);
+            QVERIFY(d.oeffnen());
+            QVERIFY(QFile::exists(notiz));
+            QCOMPARE(inhalt(notiz).split('\n').value(1), QByteArray::number(qint64(::getpid())));
+            QVERIFY(d.schreiben("neu"));
+            if (abschliessen)
+                QVERIFY(d.abschliessen());
+            else
+                d.abbrechen();
+            QVERIFY(!QFile::exists(notiz));
+        }
+        QCOMPARE(QFile::exists(pfad), abschliessen);
+    }
+
+    // What a killed save left is removed at the next save of the same file: the temporary
+    // files whose writer is gone, and nothing else.
+    void resteEinesAbgebrochenenSicherns_werdenBeimNaechstenEntfernt()
+    {
+        QTemporaryDir ordner;
+        const QString pfad = ordner.filePath(u"Lexikon.LEX"_s);
+        const QByteArray host = QSysInfo::machineHostName().toUtf8();
+        const QByteArray tot = host + "\n2147483646\n"; // beyond any process number
+        const QByteArray lebt = host + '\n' + QByteArray::number(qint64(::getpid())) + '\n';
+        schreibeDatei(pfad, "alt");
+        // killed mid-write: removed with its note
+        schreibeDatei(ordner.filePath(u"Lexikon.LEX.Ab12Cd"_s), "Stammgeflecht - Lexikondatei\n\nhal");
+        schreibeDatei(ordner.filePath(u".Lexikon.LEX.Ab12Cd.sichern"_s), tot);
+        // killed before the note was written: removed as well
+        schreibeDatei(ordner.filePath(u"Lexikon.LEX.Kk00Kk"_s), "");
+        schreibeDatei(ordner.filePath(u".Lexikon.LEX.Kk00Kk.sichern"_s), "");
+        // a save that is still running here, or on another machine: stays
+        schreibeDatei(ordner.filePath(u"Lexikon.LEX.Xy98Zz"_s), "laeuft");
+        schreibeDatei(ordner.filePath(u".Lexikon.LEX.Xy98Zz.sichern"_s), lebt);
+        schreibeDatei(ordner.filePath(u"Lexikon.LEX.Qq11Ww"_s), "laeuft anderswo");
+        schreibeDatei(ordner.filePath(u".Lexikon.LEX.Qq11Ww.sichern"_s), "ein-anderer-rechner\n1\n");
+        // the user's own files that look alike: stay
+        schreibeDatei(ordner.filePath(u"Lexikon.LEX.backup"_s), "Sicherheitskopie");
+        schreibeDatei(ordner.filePath(u"Lexikon.LEX.Ab12Cd.alt"_s), "eigene Datei");
+        // another file's leftover: stays until that file is saved
+        schreibeDatei(ordner.filePath(u"Andere.LEX.Ab12Cd"_s), "fremd");
+        schreibeDatei(ordner.filePath(u".Andere.LEX.Ab12Cd.sichern"_s), tot);
+        // a note beside a link: the note goes, the link and what it points to stay
+        QVERIFY(QFile::link(u"Andere.LEX.Ab12Cd"_s, ordner.filePath(u"Lexikon.LEX.Ln12Ln"_s)));
+        schreibeDatei(ordner.filePath(u".Lexikon.LEX.Ln12Ln.sichern"_s), tot);
+
+        SichereDatei d(pfad);
+        QVERIFY(d.oeffnen());
+        QVERIFY(d.schreiben("neu"));
+        QVERIFY(d.abschliessen());
+
+        QStringList bleibt = QDir(ordner.path()).entryList(QDir::Files | QDir::Hidden | QDir::System);
+        bleibt.sort();
+        QStringList erwartet{u".Andere.LEX.Ab12Cd.sichern"_s,
+                             u".Lexikon.LEX.Qq11Ww.sichern"_s,
+                             u".Lexikon.LEX.Xy98Zz.sichern"_s,
+                             u"Andere.LEX.Ab12Cd"_s,
+                             u"Lexikon.LEX"_s,
+                             u"Lexikon.LEX.Ab12Cd.alt"_s,
+                             u"Lexikon.LEX.Ln12Ln"_s,
+                             u"Lexikon.LEX.Qq11Ww"_s,
+                             u"Lexikon.LEX.Xy98Zz"_s,
+                             u"Lexikon.LEX.backup"_s};
+        erwartet.sort();
+        QCOMPARE(bleibt, erwartet);
+        QCOMPARE(inhalt(pfad), QByteArray("neu"));
+        QCOMPARE(inhalt(ordner.filePath(u"Andere.LEX.Ab12Cd"_s)), QByteArray("fremd"));
     }
 
     void ordnerFehlt_oeffnenScheitert()
