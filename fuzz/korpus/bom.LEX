@@ -1,0 +1,3 @@
+﻿STAMMGEFLECHT - LEXIKONDATEI
+
+Mühle#Betrieb#Ort#mill

@@ -1,0 +1,1 @@
+Stammgeflecht - LexikondateiHaus#GebäudeHof##Land und Abgaben#farm

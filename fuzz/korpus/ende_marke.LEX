@@ -1,0 +1,5 @@
+Stammgeflecht - Lexikondatei
+
+Vor#dem#Ende#x
+<ende zeilentabelle>
+Nach#dem#Ende#nicht

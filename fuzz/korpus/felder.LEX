@@ -1,0 +1,7 @@
+Stammgeflecht - Lexikondatei
+
+Eins
+Zwei#zwei
+Drei#a#b
+Vier#a#b#c
+Fuenf#a#b#c#zu viel#und mehr

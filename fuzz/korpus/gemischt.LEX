@@ -1,0 +1,5 @@
+Stammgeflecht - Lexikondatei
+
+Umlaut#ärger##
+Alt#M�hle#Ort#mill
+Straße#Weg##street

@@ -1,0 +1,3 @@
+Stammgeflecht - Lexikondatei!
+
+Wort#Bedeutung##

@@ -1,0 +1,9 @@
+Stammgeflecht - Lexikondatei
+
+
+   
+###
+  #  #  #  
+
+Wort#  Bedeutung  ##
+

@@ -1,0 +1,1 @@
+Stammgeflecht - Lexikondatei

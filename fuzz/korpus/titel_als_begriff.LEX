@@ -1,0 +1,5 @@
+Stammgeflecht - Lexikondatei
+
+⁠<Title>#kein Titel##
+  <title>x#mit Leerzeichen##
+﻿Begriff#mit Marke##

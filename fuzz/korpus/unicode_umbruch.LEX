@@ -1,0 +1,3 @@
+Stammgeflecht - Lexikondatei
+
+Zeile neu#deutsch zwei drei#Art #eng 

@@ -1,0 +1,4 @@
+Stammgeflecht - Lexikondatei
+
+Mühle#Betrieb zum Mahlen#Ort#mill
+Straße#Weg – gepflastert#Ort#street
