@@ -228,7 +228,7 @@ void messeFind(Lauf &l, const LexikonTabelle &tabelle)
     texte.reserve(100'000);
     std::uniform_int_distribution<qint64> zeile(0, tabelle.lastRow());
     for (qint64 k = 0; k < 100'000; ++k) {
-        const QString begriff = tabelle.cell(zeile(l.zufall), 0).toString();
+        const QString begriff = tabelle.cell(zeile(l.zufall), 0);
         if (k % 10 < 5)
             texte.push_back(begriff);
         else if (k % 10 < 8)
@@ -477,7 +477,7 @@ void messeTippen(Lauf &l, Fenster &f)
     auto tippe = [&](int woerter, bool malen) {
         std::vector<double> tasten;
         for (int k = 0; k < woerter; ++k) {
-            const QString begriff = wt.cell(zeile(l.zufall), 0).toString();
+            const QString begriff = wt.cell(zeile(l.zufall), 0);
             for (qsizetype n = 1; n <= std::min<qsizetype>(begriff.size(), 10); ++n) {
                 const QString getippt = begriff.left(n);
                 tasten.push_back(ms([&] {

@@ -21,10 +21,8 @@ size_t ende(const LexikonTabelle::Zeilen &zeilen, size_t von, int column)
     for (; i < zeilen.size(); ++i) {
         // After a sort the rows' texts lie scattered in memory: ask for one a few rows ahead.
         if (i + 8 < zeilen.size())
-            __builtin_prefetch(zeilen[i + 8].cell(column).data());
-        const QStringView vorige = zeilen[i - 1].cell(column);
-        const QStringView diese = zeilen[i].cell(column);
-        if (!Sortierschluessel::gleich(vorige, diese))
+            __builtin_prefetch(zeilen.zeile(i + 8).text);
+        if (!Sortierschluessel::gleichUtf8(zeilen.utf8(i - 1, column), zeilen.utf8(i, column)))
             break;
     }
     return i;

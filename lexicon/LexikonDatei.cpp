@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -49,8 +50,8 @@ std::function<qint64()> &speicherabfrage()
 
 qint64 speicherbedarf(qint64 dateigroesse)
 {
-    // The file's bytes and the table's text, measured at about four times the file at the peak.
-    return 4 * dateigroesse;
+    // The table's text takes at most the file's size, the rows' records about a fifth of it.
+    return dateigroesse + dateigroesse / 4 + (8 << 20);
 }
 
 qint64 freierSpeicher()
@@ -110,17 +111,17 @@ Gelesen lesen(const QString &pfad, LexikonFormat::Modus modus, const Speicherfra
     }
     // The header decides before the rest is read: a large file that is no lexicon costs
     // a few bytes, not its size in time and memory.
-    QByteArray inhalt = f.read(LexikonFormat::Kopfbytes);
+    QByteArray puffer = f.read(LexikonFormat::Kopfbytes);
     if (f.error() != QFileDevice::NoError)
         return g;
-    g.geleseneBytes = inhalt.size();
-    if (!LexikonFormat::beginntMitKopfzeile(inhalt)) {
+    g.geleseneBytes = puffer.size();
+    if (!LexikonFormat::beginntMitKopfzeile(puffer)) {
         g.status = Gelesen::Status::FalscheDaten;
         return g;
     }
-    if (inhalt.size() == LexikonFormat::Kopfbytes) {
+    const qint64 groesse = f.size();
+    if (puffer.size() == LexikonFormat::Kopfbytes) {
         // A file too large for the free memory is read only when the caller says so.
-        const qint64 groesse = f.size();
         const qint64 bedarf = speicherbedarf(groesse);
         if (weiter) {
             const qint64 frei = freierSpeicher();
@@ -129,17 +130,45 @@ Gelesen lesen(const QString &pfad, LexikonFormat::Modus modus, const Speicherfra
                 return g;
             }
         }
-        // Read the whole file into one buffer; the few bytes already read are read again.
-        if (!f.seek(0))
+    }
+    // The file is read in pieces into one buffer that is used again and again; each piece
+    // is parsed up to its last complete line as soon as it is there. No row holds more
+    // text than its line, so the text takes at most the file's size.
+    // Both modes read the lines alike (see LexikonFormat::Modus).
+    Q_UNUSED(modus);
+    LexikonFormat::Ergebnis &e = g.inhalt;
+    e.zeilen.reserviereText(groesse);
+    e.zeilen.reserve(size_t(groesse / 5 + 1));
+    LexikonFormat::Zerleger zerleger(e);
+    constexpr qsizetype Stueck = 4 << 20;
+    qsizetype belegt = puffer.size();
+    puffer.resize(std::max<qsizetype>(Stueck, belegt));
+    bool kopfUebersprungen = false;
+    bool dateiEnde = false;
+    while (!dateiEnde && !zerleger.amEnde()) {
+        if (puffer.size() - belegt < Stueck / 2)
+            puffer.resize(belegt + Stueck); // a line longer than a piece
+        const qint64 n = f.read(puffer.data() + belegt, puffer.size() - belegt);
+        if (n < 0 || f.error() != QFileDevice::NoError)
             return g;
-        inhalt = f.readAll();
-        if (f.error() != QFileDevice::NoError)
-            return g;
-        g.geleseneBytes += inhalt.size();
+        g.geleseneBytes += n;
+        belegt += n;
+        dateiEnde = n == 0;
+        qsizetype von = 0;
+        if (!kopfUebersprungen) {
+            if (belegt < LexikonFormat::Kopfbytes + 1 && !dateiEnde)
+                continue;
+            von = LexikonFormat::datenAnfang(QByteArrayView(puffer.constData(), belegt));
+            kopfUebersprungen = true;
+        }
+        von += zerleger.lies(QByteArrayView(puffer.constData() + von, belegt - von), dateiEnde);
+        std::memmove(puffer.data(), puffer.constData() + von, size_t(belegt - von));
+        belegt -= von;
     }
     f.close();
-    g.inhalt = LexikonFormat::lesen(inhalt, modus);
-    g.status = g.inhalt.kopfzeileOk ? Gelesen::Status::Gelesen : Gelesen::Status::FalscheDaten;
+    zerleger.abschliessen();
+    e.kopfzeileOk = true;
+    g.status = Gelesen::Status::Gelesen;
     return g;
 }
 
@@ -189,7 +218,7 @@ Gesichert schreiben(const QString &pfad, const LexikonTabelle &tabelle)
         bis = qint64(tabelle.rowCount()) - 1;
         stelle = u"9"_s;
         for (i = 0; i <= bis && geschrieben; ++i) {
-            LexikonFormat::zeileAnhaengen(tabelle.eintrag(i), inhalt);
+            LexikonFormat::zeileAnhaengen(tabelle.zeilen().zeile(size_t(i)), inhalt);
             if (inhalt.size() >= Block) {
                 geschrieben = datei.schreiben(inhalt);
                 inhalt.truncate(0);

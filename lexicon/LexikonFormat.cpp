@@ -1,5 +1,6 @@
 #include "lexicon/LexikonFormat.h"
 
+#include <QChar>
 #include <QStringBuilder>
 #include <QStringDecoder>
 #include <QStringEncoder>
@@ -7,6 +8,7 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
+#include <memory>
 
 namespace LexikonFormat {
 namespace {
@@ -26,60 +28,46 @@ QChar *ausCp1252(QChar *ziel, QByteArrayView bytes)
     return ziel;
 }
 
-// Reads lines the way the file has always been read: a line ends at LF, CR LF or CR;
-// reading at the end of the file gives an empty line.
-class ZeilenLeser
-{
-public:
-    ZeilenLeser(QByteArrayView bytes) : m_bytes(bytes), m_hatCr(bytes.contains('\r')) {}
-
-    [[nodiscard]] bool amEnde() const { return m_pos >= m_bytes.size(); }
-    // The file line number (from 1) of the line naechste() gave last.
-    [[nodiscard]] qsizetype nummer() const { return m_nummer; }
-
-    QByteArrayView naechste()
-    {
-        if (amEnde())
-            return {};
-        const char *anfang = m_bytes.data() + m_pos;
-        const qsizetype rest = m_bytes.size() - m_pos;
-        qsizetype laenge = rest;
-        if (!m_hatCr) {
-            if (const void *lf = std::memchr(anfang, '\n', size_t(rest)))
-                laenge = static_cast<const char *>(lf) - anfang;
-        } else {
-            for (qsizetype k = 0; k < rest; ++k) {
-                if (anfang[k] == '\n' || anfang[k] == '\r') {
-                    laenge = k;
-                    break;
-                }
-            }
-        }
-        m_pos += laenge;
-        ++m_nummer;
-        if (m_pos < m_bytes.size()) {
-            const bool crlf = m_bytes[m_pos] == '\r' && m_pos + 1 < m_bytes.size() && m_bytes[m_pos + 1] == '\n';
-            m_pos += crlf ? 2 : 1;
-        }
-        return {anfang, laenge};
-    }
-
-private:
-    QByteArrayView m_bytes;
-    bool m_hatCr;
-    qsizetype m_pos = 0;
-    qsizetype m_nummer = 0;
-};
-
 bool gleichOhneFall(QByteArrayView zeile, QLatin1StringView text)
 {
     return zeile.size() == text.size() && QLatin1StringView(zeile).compare(text, Qt::CaseInsensitive) == 0;
 }
 
-// Decodes the bytes of a line into a buffer of at least as many characters as there are
-// bytes: as UTF-8, or as Windows-1252 when they are not valid UTF-8. Each line is judged
-// on its own, so one old line does not garble the umlauts of all the others; the lines
-// read as Windows-1252 are counted.
+// Whether the bytes are all ASCII, eight at a time.
+bool nurAscii(QByteArrayView b)
+{
+    const char *p = b.data();
+    qsizetype n = b.size();
+    quint64 oder = 0;
+    for (; n >= 8; p += 8, n -= 8) {
+        quint64 w;
+        std::memcpy(&w, p, 8);
+        oder |= w;
+    }
+    for (; n > 0; ++p, --n)
+        oder |= uchar(*p);
+    return (oder & 0x8080808080808080ull) == 0;
+}
+
+// The UTF-8 of one character (no surrogates here: Windows-1252 has none).
+char *utf8Zeichen(char16_t c, char *ziel)
+{
+    if (c < 0x80) {
+        *ziel++ = char(c);
+    } else if (c < 0x800) {
+        *ziel++ = char(0xC0 | (c >> 6));
+        *ziel++ = char(0x80 | (c & 0x3F));
+    } else {
+        *ziel++ = char(0xE0 | (c >> 12));
+        *ziel++ = char(0x80 | ((c >> 6) & 0x3F));
+        *ziel++ = char(0x80 | (c & 0x3F));
+    }
+    return ziel;
+}
+
+// Decides for each line whether it is UTF-8 or Windows-1252. Each line is judged on its
+// own, so one old line does not garble the umlauts of all the others; the lines read as
+// Windows-1252 are counted.
 class Dekodierer
 {
 public:
@@ -89,23 +77,28 @@ public:
     Dekodierer()
         : m_utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom)
     {}
-    void setZeile(qsizetype nummer) { m_zeile = nummer; }
-    QChar *anhaengen(QChar *ziel, QByteArrayView b)
+    // Whether the line is valid UTF-8; a line that is not counts as Windows-1252.
+    bool istUtf8(QByteArrayView b, qsizetype zeile)
     {
-        if (b.isEmpty())
-            return ziel;
-        QChar *const ende = m_utf8.appendToBuffer(ziel, b);
+        if (nurAscii(b))
+            return true;
+        if (m_probe.size() < b.size())
+            m_probe.resize(b.size());
+        (void)m_utf8.appendToBuffer(m_probe.data(), b);
         if (!m_utf8.hasError())
-            return ende;
+            return true;
         m_utf8.resetState();
-        if (m_windows1252Zeilen++ == 0 || m_zeile < m_ersteWindows1252Zeile)
-            m_ersteWindows1252Zeile = m_zeile;
-        return ausCp1252(ziel, b);
+        if (m_windows1252Zeilen++ == 0)
+            m_ersteWindows1252Zeile = zeile;
+        return false;
     }
-    QString operator()(QByteArrayView b)
+    QString operator()(QByteArrayView b, qsizetype zeile)
     {
         QString s(b.size(), Qt::Uninitialized);
-        s.truncate(anhaengen(s.data(), b) - s.data());
+        if (istUtf8(b, zeile))
+            s.truncate(m_utf8.appendToBuffer(s.data(), b) - s.constData());
+        else
+            ausCp1252(s.data(), b);
         return s;
     }
     [[nodiscard]] qsizetype windows1252Zeilen() const { return m_windows1252Zeilen; }
@@ -113,83 +106,105 @@ public:
 
 private:
     QStringDecoder m_utf8;
-    qsizetype m_zeile = 0;
+    QString m_probe;
     qsizetype m_windows1252Zeilen = 0;
     qsizetype m_ersteWindows1252Zeile = 0;
 };
 
-// One entry from a data line. The line is decoded once, up to its fourth "#"; the
-// first three "#" stay in the string as separators, and each "<br>" (any letter case)
-// in deutsch becomes a line break in place.
-Eintrag eintragAus(QByteArrayView zeile, Dekodierer &dekodiere)
+// Copies the bytes of a cell, in deutsch with each "<br>" (any letter case) as a line break.
+char *zelleKopieren(QByteArrayView b, bool deutsch, char *ziel)
+{
+    if (!deutsch) {
+        if (!b.isEmpty())
+            std::memcpy(ziel, b.data(), size_t(b.size()));
+        return ziel + b.size();
+    }
+    const char *p = b.data();
+    const char *const ende = p + b.size();
+    while (p < ende) {
+        const void *lt = std::memchr(p, '<', size_t(ende - p));
+        const char *bis = lt ? static_cast<const char *>(lt) : ende;
+        std::memcpy(ziel, p, size_t(bis - p));
+        ziel += bis - p;
+        p = bis;
+        if (p == ende)
+            break;
+        if (ende - p >= 4 && (p[1] | 0x20) == 'b' && (p[2] | 0x20) == 'r' && p[3] == '>') {
+            *ziel++ = '\n';
+            p += Umbruch.size();
+        } else {
+            *ziel++ = *p++;
+        }
+    }
+    return ziel;
+}
+
+// One entry from a data line into the rows. The fields are the text up to the fourth "#":
+// "#" is one byte in both encodings, so text after the field separator that would start
+// one field too many is cut off unread.
+void eintragAus(QByteArrayView zeile, qsizetype nummer, Dekodierer &dekodiere, Zeilenspeicher &zeilen)
 {
     constexpr int Trenner = Eintrag::Spalten - 1;
-    // "#" is one byte in both encodings, so text after the field separator that would
-    // start one field too many is cut off unread.
+    std::array<QByteArrayView, Eintrag::Spalten> felder;
     qsizetype ende = zeile.size();
-    for (qsizetype von = 0, k = 0; k <= Trenner; ++k) {
+    qsizetype von = 0;
+    for (int k = 0; k < Eintrag::Spalten && von <= zeile.size(); ++k) {
         const qsizetype p = zeile.indexOf('#', von);
-        if (p < 0)
+        if (p < 0) {
+            felder[size_t(k)] = zeile.sliced(von);
             break;
+        }
+        felder[size_t(k)] = zeile.sliced(von, p - von);
         if (k == Trenner)
             ende = p;
         von = p + 1;
     }
-    // A decoded character never takes less than one byte; room for separators added for
-    // missing fields.
-    QString text(ende + Trenner, Qt::Uninitialized);
-    QChar *const anfang = text.data();
-    qsizetype laenge = dekodiere.anhaengen(anfang, zeile.first(ende)) - anfang;
+    const bool utf8 = dekodiere.istUtf8(zeile.first(ende), nummer);
 
-    Eintrag::Trennstellen trenner;
-    const QStringView gelesen(anfang, laenge);
-    qsizetype von = 0;
-    for (qsizetype &t : trenner) {
-        t = von <= laenge ? gelesen.indexOf(u'#', von) : -1;
-        if (t < 0) {
-            anfang[laenge] = u'#';
-            t = laenge++;
+    std::array<quint32, Eintrag::Spalten> enden{};
+    if (utf8) {
+        qsizetype n = 0;
+        for (const QByteArrayView f : felder)
+            n += f.size();
+        char *const text = zeilen.platz(n);
+        char *p = text;
+        for (int k = 0; k < Eintrag::Spalten; ++k) {
+            p = zelleKopieren(felder[size_t(k)], k == Eintrag::Deutsch, p);
+            enden[size_t(k)] = quint32(p - text);
         }
-        von = t + 1;
+        zeilen.fertig(text, enden);
+        return;
     }
-
-    // Only deutsch carries escapes, and most meanings hold no "<" at all.
-    const qsizetype deutschAnfang = trenner[Eintrag::Deutsch - 1] + 1;
-    const qsizetype deutschEnde = trenner[Eintrag::Deutsch];
-    const qsizetype erstes = QStringView(anfang, deutschEnde).indexOf(u'<', deutschAnfang);
-    qsizetype ziel = erstes < 0 ? deutschEnde : erstes;
-    for (qsizetype i = ziel; i < deutschEnde; ++i) {
-        if (anfang[i] == u'<' && i + 3 < deutschEnde && (anfang[i + 1].unicode() | 0x20) == u'b'
-            && (anfang[i + 2].unicode() | 0x20) == u'r' && anfang[i + 3] == u'>') {
-            anfang[ziel++] = u'\n';
-            i += Umbruch.size() - 1;
-        } else {
-            anfang[ziel++] = anfang[i];
+    // Windows-1252: each byte is one character of up to three UTF-8 bytes.
+    qsizetype n = 0;
+    for (const QByteArrayView f : felder)
+        n += 3 * f.size();
+    char *const text = zeilen.platz(n);
+    char *p = text;
+    QByteArray umgesetzt;
+    for (int k = 0; k < Eintrag::Spalten; ++k) {
+        umgesetzt.resize(3 * felder[size_t(k)].size());
+        char *u = umgesetzt.data();
+        for (const char b : felder[size_t(k)]) {
+            const uchar c = uchar(b);
+            u = utf8Zeichen(c >= 0x80 && c < 0xA0 ? Cp1252Mitte[c - 0x80] : char16_t(c), u);
         }
+        p = zelleKopieren(QByteArrayView(umgesetzt.constData(), u - umgesetzt.constData()), k == Eintrag::Deutsch, p);
+        enden[size_t(k)] = quint32(p - text);
     }
-    if (const qsizetype weg = deutschEnde - ziel; weg > 0) {
-        std::memmove(anfang + ziel, anfang + deutschEnde, size_t(laenge - deutschEnde) * sizeof(QChar));
-        laenge -= weg;
-        for (size_t k = Eintrag::Deutsch; k < trenner.size(); ++k)
-            trenner[k] -= weg;
-    }
-    text.truncate(laenge);
-    return Eintrag::ausZeile(std::move(text), trenner);
+    zeilen.fertig(text, enden);
 }
 
-QString ueberschriftenAus(QByteArrayView zeile, Dekodierer &dekodiere)
+// The line number of each line counts for the Windows-1252 notice.
+QString ueberschriftenAus(QByteArrayView zeile, qsizetype nummer, Dekodierer &dekodiere)
 {
-    const QString text = dekodiere(zeile);
+    const QString text = dekodiere(zeile, nummer);
     const auto felder = QStringView(text).split(u'#');
     QStringList teile;
     for (qsizetype f = 1; f <= Eintrag::Spalten; ++f)
         teile.append(f < felder.size() ? felder[f].toString() : QString());
     return teile.join(u'\t');
 }
-
-} // namespace
-
-namespace {
 
 bool istTitelzeile(QByteArrayView zeile)
 {
@@ -201,112 +216,230 @@ QByteArrayView ohneBom(QByteArrayView bytes)
     return bytes.startsWith("\xEF\xBB\xBF") ? bytes.sliced(3) : bytes;
 }
 
+// The first line: up to the first LF or CR.
+QByteArrayView ersteZeile(QByteArrayView bytes)
+{
+    for (qsizetype k = 0; k < bytes.size(); ++k)
+        if (bytes[k] == '\n' || bytes[k] == '\r')
+            return bytes.first(k);
+    return bytes;
+}
+
 } // namespace
+
+struct Zerleger::Zustand
+{
+    Ergebnis &ergebnis;
+    Dekodierer dekodiere;
+    qsizetype nummer = 1; // the header is line 1
+    bool fertig = false;
+
+    void zeile(QByteArrayView z)
+    {
+        ++nummer;
+        if (gleichOhneFall(z, Endemarke)) {
+            fertig = true;
+            return;
+        }
+        if (z.isEmpty())
+            return;
+        if (istTitelzeile(z))
+            ergebnis.ueberschriften = ueberschriftenAus(z, nummer, dekodiere);
+        else
+            eintragAus(z, nummer, dekodiere, ergebnis.zeilen);
+    }
+};
+
+Zerleger::Zerleger(Ergebnis &ergebnis) : m_zustand(std::make_unique<Zustand>(Zustand{ergebnis, {}})) {}
+
+Zerleger::~Zerleger() = default;
+
+bool Zerleger::amEnde() const
+{
+    return m_zustand->fertig;
+}
+
+qsizetype Zerleger::lies(QByteArrayView daten, bool dateiEnde)
+{
+    // A line ends at LF, CR LF or CR.
+    Zustand &z = *m_zustand;
+    const char *const basis = daten.data();
+    qsizetype pos = 0;
+    while (pos < daten.size() && !z.fertig) {
+        const char *const anfang = basis + pos;
+        const size_t rest = size_t(daten.size() - pos);
+        const void *lf = std::memchr(anfang, '\n', rest);
+        size_t bis = lf ? size_t(static_cast<const char *>(lf) - anfang) : rest;
+        if (const void *cr = std::memchr(anfang, '\r', bis))
+            bis = size_t(static_cast<const char *>(cr) - anfang);
+        qsizetype weiter;
+        if (bis == rest) {
+            if (!dateiEnde)
+                break; // the line goes on in the next piece
+            weiter = daten.size();
+        } else if (anfang[bis] == '\r') {
+            if (bis + 1 == rest && !dateiEnde)
+                break; // an LF may follow in the next piece
+            weiter = pos + qsizetype(bis) + (bis + 1 < rest && anfang[bis + 1] == '\n' ? 2 : 1);
+        } else {
+            weiter = pos + qsizetype(bis) + 1;
+        }
+        z.zeile({anfang, qsizetype(bis)});
+        pos = weiter;
+    }
+    return z.fertig ? daten.size() : pos;
+}
+
+void Zerleger::abschliessen()
+{
+    Ergebnis &e = m_zustand->ergebnis;
+    e.windows1252Zeilen = m_zustand->dekodiere.windows1252Zeilen();
+    e.ersteWindows1252Zeile = m_zustand->dekodiere.ersteWindows1252Zeile();
+    e.kodierung = e.windows1252Zeilen > 0 ? Kodierung::Windows1252 : Kodierung::Utf8;
+}
+
+qsizetype datenAnfang(QByteArrayView anfang)
+{
+    const QByteArrayView ohne = ohneBom(anfang);
+    const qsizetype bom = anfang.size() - ohne.size();
+    const QByteArrayView erste = ersteZeile(ohne.first(std::min(ohne.size(), Kopfzeile.size() + 1)));
+    // The header is ASCII: a first line that is not valid UTF-8 is no header in any encoding.
+    if (!gleichOhneFall(erste, Kopfzeile))
+        return -1;
+    qsizetype pos = bom + erste.size();
+    if (pos < anfang.size())
+        pos += anfang.sliced(pos).startsWith("\r\n") ? 2 : 1;
+    return pos;
+}
 
 bool beginntMitKopfzeile(QByteArrayView anfang)
 {
     // Only as many bytes as a header and its line end take are looked at.
-    const QByteArrayView ohne = ohneBom(anfang);
-    ZeilenLeser leser(ohne.first(std::min(ohne.size(), Kopfzeile.size() + 1)));
-    // The header is ASCII: a first line that is not valid UTF-8 is no header in any encoding.
-    return gleichOhneFall(leser.naechste(), Kopfzeile);
+    return datenAnfang(anfang.first(std::min(anfang.size(), Kopfbytes))) >= 0;
 }
 
 Ergebnis lesen(QByteArrayView bytes, Modus modus)
 {
-    Ergebnis e;
-    bytes = ohneBom(bytes);
-    if (!beginntMitKopfzeile(bytes))
-        return e;
-    e.kopfzeileOk = true;
-
     // Loading and merging read the lines alike: a merge adds the entries a load would
     // give. Title lines give the headings, which only a load puts into the table.
     Q_UNUSED(modus);
-    ZeilenLeser leser(bytes);
-    leser.naechste();
-
-    // No more entries than line ends: reserving once avoids regrowing a large table.
-    qsizetype zeilenEnden = std::count(bytes.begin(), bytes.end(), '\n');
-    if (zeilenEnden == 0)
-        zeilenEnden = std::count(bytes.begin(), bytes.end(), '\r');
-    e.zeilen.reserve(size_t(zeilenEnden + 1));
-    Dekodierer dekodiere;
-    while (!leser.amEnde()) {
-        const QByteArrayView zeile = leser.naechste();
-        if (gleichOhneFall(zeile, Endemarke))
-            break;
-        if (zeile.isEmpty())
-            continue;
-        dekodiere.setZeile(leser.nummer());
-        if (istTitelzeile(zeile))
-            e.ueberschriften = ueberschriftenAus(zeile, dekodiere);
-        else
-            e.zeilen.push_back(eintragAus(zeile, dekodiere));
-    }
-    e.windows1252Zeilen = dekodiere.windows1252Zeilen();
-    e.ersteWindows1252Zeile = dekodiere.ersteWindows1252Zeile();
-    e.kodierung = e.windows1252Zeilen > 0 ? Kodierung::Windows1252 : Kodierung::Utf8;
+    Ergebnis e;
+    const qsizetype anfang = datenAnfang(bytes);
+    if (anfang < 0)
+        return e;
+    e.kopfzeileOk = true;
+    const QByteArrayView daten = bytes.sliced(anfang);
+    // No row holds more text than its line; the records are only reserved.
+    e.zeilen.reserviereText(daten.size());
+    e.zeilen.reserve(size_t(daten.size() / 5 + 1));
+    Zerleger zerleger(e);
+    (void)zerleger.lies(daten, true);
+    zerleger.abschliessen();
     return e;
 }
 
 namespace {
 
-void utf8Anhaengen(QByteArray &out, QStringView text)
+// The length of the UTF-8 character that begins with byte b (the text is valid UTF-8).
+inline qsizetype zeichenLaenge(uchar b)
 {
-    if (text.isEmpty())
-        return;
-    static QStringEncoder kodierer(QStringEncoder::Utf8, QStringEncoder::Flag::Stateless);
-    const qsizetype alt = out.size();
-    out.resize(alt + text.size() * 3); // no UTF-16 unit takes more than three bytes
-    out.truncate(kodierer.appendToBuffer(out.data() + alt, text) - out.constData());
+    return b < 0x80 ? 1 : b < 0xE0 ? 2 : b < 0xF0 ? 3 : 4;
+}
+
+char32_t zeichenAb(const char *p, qsizetype n)
+{
+    const uchar b = uchar(p[0]);
+    if (n == 1)
+        return b;
+    char32_t c = b & (0xFF >> (n + 1));
+    for (qsizetype k = 1; k < n; ++k)
+        c = (c << 6) | (uchar(p[k]) & 0x3F);
+    return c;
+}
+
+inline bool istLeer(char32_t c)
+{
+    return c < 0x80 ? (c == ' ' || (c >= '\t' && c <= '\r')) : QChar::isSpace(c);
+}
+
+// The cell without white space at either end, as QString::trimmed() takes it away.
+QByteArrayView getrimmt(QByteArrayView b)
+{
+    qsizetype von = 0;
+    while (von < b.size()) {
+        const qsizetype n = std::min(zeichenLaenge(uchar(b[von])), b.size() - von);
+        if (!istLeer(zeichenAb(b.data() + von, n)))
+            break;
+        von += n;
+    }
+    qsizetype bis = b.size();
+    while (bis > von) {
+        qsizetype k = bis - 1;
+        while (k > von && (uchar(b[k]) & 0xC0) == 0x80 && bis - k < 4)
+            --k;
+        if (!istLeer(zeichenAb(b.data() + k, bis - k)))
+            break;
+        bis = k;
+    }
+    return b.sliced(von, bis - von);
 }
 
 // A line break in a cell: LF, CR (CR LF counts once), and the Unicode line and paragraph
-// separators, which readers of the file would take for line ends as well.
-inline bool istUmbruch(char16_t c)
+// separators U+2028 and U+2029, which readers of the file would take for line ends as well.
+// Appends the cell with each line break written as ersatz.
+void ohneUmbruecheAnhaengen(QByteArray &out, QByteArrayView text, QLatin1StringView ersatz)
 {
-    return c < 0x20 ? (c == u'\n' || c == u'\r') : (c | 1) == 0x2029;
-}
-
-// The text with each line break written as ersatz.
-void ohneUmbruecheAnhaengen(QByteArray &out, QStringView text, QLatin1StringView ersatz)
-{
-    qsizetype von = 0;
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const char16_t c = text[i].unicode();
-        if (!istUmbruch(c))
+    const char *p = text.data();
+    const char *const ende = p + text.size();
+    const char *von = p;
+    for (; p < ende; ++p) {
+        const char c = *p;
+        qsizetype umbruch = 0;
+        if (c == '\n')
+            umbruch = 1;
+        else if (c == '\r')
+            umbruch = p + 1 < ende && p[1] == '\n' ? 2 : 1;
+        else if (c == '\xE2' && ende - p >= 3 && p[1] == '\x80' && (p[2] == '\xA8' || p[2] == '\xA9'))
+            umbruch = 3;
+        if (!umbruch)
             continue;
-        utf8Anhaengen(out, text.sliced(von, i - von));
+        out.append(von, p - von);
         out.append(ersatz);
-        if (c == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n')
-            ++i;
-        von = i + 1;
+        p += umbruch - 1;
+        von = p + 1;
     }
-    utf8Anhaengen(out, text.sliced(von));
+    out.append(von, ende - von);
 }
 
 } // namespace
 
-void zeileAnhaengen(const Eintrag &eintrag, QByteArray &out)
+void zeileAnhaengen(const Zeilenspeicher::Zeile &eintrag, QByteArray &out)
 {
-    auto zellen = eintrag.zellen();
+    std::array<QByteArrayView, Eintrag::Spalten> zellen;
     bool leer = true;
-    for (QStringView &z : zellen) {
-        z = z.trimmed();
-        leer = leer && z.isEmpty();
+    for (int c = 0; c < Eintrag::Spalten; ++c) {
+        zellen[size_t(c)] = getrimmt(eintrag.zelle(c));
+        leer = leer && zellen[size_t(c)].isEmpty();
     }
     if (leer)
         return;
     for (int c = 0; c < Eintrag::Spalten; ++c) {
         if (c > 0)
             out.append('#');
-        else if (zellen[0].startsWith(Titelmarke, Qt::CaseInsensitive))
+        else if (zellen[0].size() >= Titelmarke.size()
+                 && gleichOhneFall(zellen[0].first(Titelmarke.size()), Titelmarke))
             out.append("\xE2\x81\xA0"); // Titelschutz in UTF-8
         // Only deutsch may hold line breaks; in a cell of one line a break becomes a space.
         ohneUmbruecheAnhaengen(out, zellen[size_t(c)], c == Eintrag::Deutsch ? Umbruch : QLatin1StringView(" "));
     }
     out.append('\n');
+}
+
+void zeileAnhaengen(const Eintrag &eintrag, QByteArray &out)
+{
+    Zeilenspeicher eine;
+    eine.push_back(eintrag);
+    zeileAnhaengen(eine.zeile(0), out);
 }
 
 QString zeile(const Eintrag &eintrag)

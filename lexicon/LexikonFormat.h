@@ -1,12 +1,14 @@
 #pragma once
 
 #include "lexicon/LexikonTabelle.h"
+#include "lexicon/Zeilenspeicher.h"
 
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QLatin1StringView>
 #include <QString>
 
+#include <memory>
 #include <optional>
 
 // The lexicon file: the header line, then data lines of "#"-separated fields
@@ -35,7 +37,7 @@ enum class Kodierung { Utf8, Windows1252 };
 struct Ergebnis
 {
     bool kopfzeileOk = false;
-    LexikonTabelle::Zeilen zeilen;
+    Zeilenspeicher zeilen;
     std::optional<QString> ueberschriften; // of the last title line, TAB-separated
     // Windows1252 when at least one line was not valid UTF-8 and was read as Windows-1252.
     Kodierung kodierung = Kodierung::Utf8;
@@ -47,6 +49,32 @@ struct Ergebnis
 // byte-order mark, if any). The first Kopfbytes bytes of a file decide it.
 [[nodiscard]] bool beginntMitKopfzeile(QByteArrayView bytes);
 inline constexpr qsizetype Kopfbytes = 3 + Kopfzeile.size() + 1; // mark, header, line end
+
+// Where the lines after the header begin in bytes, the start of a file that holds at least
+// the header and its line end (or the whole file); -1 when it does not begin with the header.
+[[nodiscard]] qsizetype datenAnfang(QByteArrayView bytes);
+
+// Reads the lines after the header of a file that comes in pieces into ergebnis.
+class Zerleger
+{
+public:
+    explicit Zerleger(Ergebnis &ergebnis);
+    ~Zerleger();
+    Zerleger(const Zerleger &) = delete;
+    Zerleger &operator=(const Zerleger &) = delete;
+
+    // Reads the complete lines at the start of daten, at the end of the file all of it, and
+    // returns how many bytes it took; the rest comes again at the front of the next piece.
+    qsizetype lies(QByteArrayView daten, bool dateiEnde);
+    // Whether the end marker was read: nothing after it counts.
+    [[nodiscard]] bool amEnde() const;
+    // Puts what was found about the encodings into the result.
+    void abschliessen();
+
+private:
+    struct Zustand;
+    std::unique_ptr<Zustand> m_zustand;
+};
 
 // Parses a whole file. Lines end in LF, CR LF or CR; a UTF-8 byte-order mark is skipped.
 // Each line is decoded on its own: as UTF-8, or as Windows-1252 when it is not valid UTF-8.
@@ -60,6 +88,7 @@ inline constexpr qsizetype Kopfbytes = 3 + Kopfzeile.size() + 1; // mark, header
 [[nodiscard]] QString zeile(const Eintrag &eintrag);
 
 // Appends the file line of an entry (with its line end) to out; nothing for an empty entry.
+void zeileAnhaengen(const Zeilenspeicher::Zeile &eintrag, QByteArray &out);
 void zeileAnhaengen(const Eintrag &eintrag, QByteArray &out);
 
 // The file's first two lines: the header and an empty line.

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <functional>
 #include <memory>
 #include <type_traits>
 
@@ -24,8 +25,9 @@ constexpr size_t EinzelneBereicheHoechstens = 8;
 // Drops every row i for which weg(i) holds, asked in ascending order, in one pass in
 // place: each kept row moves up once.
 template<typename Weg>
-void verdichte(LexikonTabelle::Zeilen &zeilen, Weg weg)
+void verdichte(LexikonTabelle::Zeilen &tabelle, Weg weg)
 {
+    auto &zeilen = tabelle.zeilen();
     size_t ziel = 0;
     for (size_t i = 0; i < zeilen.size(); ++i) {
         if (weg(i))
@@ -56,7 +58,7 @@ QVariant LexikonTabelle::data(const QModelIndex &index, int role) const
     if (!checkIndex(index, CheckIndexOption::IndexIsValid))
         return {};
     if (role == Qt::DisplayRole || role == Qt::EditRole)
-        return cell(index.row(), index.column()).toString();
+        return cell(index.row(), index.column());
     return {};
 }
 
@@ -88,7 +90,8 @@ bool LexikonTabelle::removeRows(int row, int count, const QModelIndex &parent)
     if (parent.isValid() || row < 0 || count < 1 || qint64(row) + count > qint64(m_zeilen.size()))
         return false;
     beginRemoveRows({}, row, row + count - 1);
-    m_zeilen.erase(m_zeilen.begin() + row, m_zeilen.begin() + row + count);
+    auto &z = m_zeilen.zeilen();
+    z.erase(z.begin() + row, z.begin() + row + count);
     vergissLaeufe();
     endRemoveRows();
     return true;
@@ -122,10 +125,9 @@ QMimeData *LexikonTabelle::mimeData(const QModelIndexList &indexes) const
 
 void LexikonTabelle::setCell(qint64 row, int column, QStringView text)
 {
-    Eintrag &e = m_zeilen[size_t(row)];
-    if (e.cell(column) == text)
+    if (cell(row, column) == text)
         return;
-    e.setCell(column, text);
+    m_zeilen.setzeZelle(size_t(row), column, text);
     vergissLaeufe();
     const QModelIndex i = index(alsInt(row), column);
     emit dataChanged(i, i, {Qt::DisplayRole, Qt::EditRole});
@@ -170,7 +172,7 @@ void LexikonTabelle::haengeAn(Zeilen zeilen)
         return;
     const int erste = rowCount();
     beginInsertRows({}, erste, alsInt(qint64(erste) + qint64(zeilen.size()) - 1));
-    m_zeilen.insert(m_zeilen.end(), std::make_move_iterator(zeilen.begin()), std::make_move_iterator(zeilen.end()));
+    m_zeilen.haengeAn(std::move(zeilen));
     vergissLaeufe();
     endInsertRows();
 }
@@ -202,12 +204,12 @@ void LexikonTabelle::entferneWiederholungen(const std::function<bool(const Eintr
     // so the decisions are all made before anything moves.
     std::vector<bool> weg(m_zeilen.size(), false);
     bool irgendeine = false;
+    Eintrag vorige = m_zeilen.size() > 0 ? m_zeilen.eintrag(0) : Eintrag();
     for (size_t i = 1; i < m_zeilen.size(); ++i) {
-        // After a sort the rows' texts lie scattered in memory: ask for one a few rows ahead.
-        if (i + 8 < m_zeilen.size())
-            __builtin_prefetch(m_zeilen[i + 8].cell(Eintrag::Begriff).data());
-        if (gleich(m_zeilen[i - 1], m_zeilen[i]))
+        Eintrag diese = m_zeilen.eintrag(i);
+        if (gleich(vorige, diese))
             weg[i] = irgendeine = true;
+        vorige = std::move(diese);
     }
     if (!irgendeine)
         return;
@@ -266,18 +268,22 @@ void LexikonTabelle::sortByColumn(int column, Qt::SortOrder order)
     {
         quint64 anfang;
         quint64 weiter;
-        quint32 offset;
+        quint64 offset;
         quint32 laenge;
         quint32 zeile;
     };
-    qsizetype zeichen = 0;
-    for (const Eintrag &e : m_zeilen)
-        zeichen += e.cell(column).size();
-    // No character gives more than two key bytes.
-    auto puffer = std::make_unique_for_overwrite<char[]>(size_t(2 * zeichen));
+    qsizetype bytes = 0;
+    for (const Zeilenspeicher::Zeile &z : m_zeilen.zeilen())
+        bytes += z.zelle(column).size();
+    // No UTF-8 byte gives more than two key bytes. The buffers are large and touched once:
+    // they come in huge pages.
+    const size_t pufferGroesse = size_t(2 * bytes) + 1;
+    const std::unique_ptr<char, std::function<void(char *)>> puffer(
+        static_cast<char *>(Grossspeicher::hole(pufferGroesse)),
+        [pufferGroesse](char *p) { Grossspeicher::gib(p, pufferGroesse); });
     char *const basis = puffer.get();
     char *ziel = basis;
-    std::vector<Schluessel> schluessel;
+    std::vector<Schluessel, Grossspeicher::Allokator<Schluessel>> schluessel;
     schluessel.reserve(m_zeilen.size());
     auto bytesAb = [](const char *p, qsizetype n) {
         quint64 w = 0;
@@ -285,12 +291,13 @@ void LexikonTabelle::sortByColumn(int column, Qt::SortOrder order)
             w = (w << 8) | (k < n ? uchar(p[k]) : 0u);
         return w;
     };
-    for (size_t i = 0; i < m_zeilen.size(); ++i) {
+    const auto &zeilen = m_zeilen.zeilen();
+    for (size_t i = 0; i < zeilen.size(); ++i) {
         char *const start = ziel;
-        ziel = Sortierschluessel::schreiben(m_zeilen[i].cell(column), ziel);
+        ziel = Sortierschluessel::schreibenUtf8(zeilen[i].zelle(column), ziel);
         const qsizetype laenge = ziel - start;
         schluessel.push_back({bytesAb(start, laenge), laenge > 8 ? bytesAb(start + 8, laenge - 8) : 0,
-                              quint32(start - basis), quint32(laenge), quint32(i)});
+                              quint64(start - basis), quint32(laenge), quint32(i)});
     }
     // <0, 0 or >0 as the keys compare.
     auto vergleich = [basis](const Schluessel &a, const Schluessel &b) {
@@ -316,13 +323,13 @@ void LexikonTabelle::sortByColumn(int column, Qt::SortOrder order)
     std::vector<quint32> reihenfolge(schluessel.size());
     for (size_t i = 0; i < schluessel.size(); ++i)
         reihenfolge[i] = schluessel[i].zeile;
+
     // Which neighbours have equal keys comes nearly free now, and spares the duplicate
     // commands that follow a sort reading every row's text again.
     std::vector<bool> gleichWieVorige(schluessel.size(), false);
     for (size_t i = 1; i < schluessel.size(); ++i)
         gleichWieVorige[i] = vergleich(schluessel[i - 1], schluessel[i]) == 0;
     schluessel = {};
-    puffer.reset();
     ordneNeu(std::move(reihenfolge));
     m_laeufe.column = column;
     m_laeufe.gleichWieVorige = std::move(gleichWieVorige);
@@ -361,7 +368,8 @@ void LexikonTabelle::verschiebeZeilen(const Bereiche &bereiche, qint64 ziel)
 // indexes on their new rows; the rows themselves have not moved then.)
 void LexikonTabelle::ordneNeu(std::vector<quint32> reihenfolge)
 {
-    static_assert(std::is_nothrow_move_constructible_v<Eintrag> && std::is_nothrow_move_assignable_v<Eintrag>);
+    static_assert(std::is_trivially_copyable_v<Zeilenspeicher::Zeile>);
+    auto &zeilen = m_zeilen.zeilen();
     std::vector<quint32> neueStelle(m_zeilen.size());
     for (size_t i = 0; i < reihenfolge.size(); ++i)
         neueStelle[reihenfolge[i]] = quint32(i);
@@ -382,19 +390,19 @@ void LexikonTabelle::ordneNeu(std::vector<quint32> reihenfolge)
 
     // The rows move in place, cycle by cycle; a place that is done gets its own index in
     // reihenfolge.
-    for (size_t i = 0; i < m_zeilen.size(); ++i) {
+    for (size_t i = 0; i < zeilen.size(); ++i) {
         if (reihenfolge[i] == i)
             continue;
-        Eintrag merk = std::move(m_zeilen[i]);
+        const Zeilenspeicher::Zeile merk = zeilen[i];
         size_t j = i;
         for (;;) {
             const size_t von = reihenfolge[j];
             reihenfolge[j] = quint32(j);
             if (von == i) {
-                m_zeilen[j] = std::move(merk);
+                zeilen[j] = merk;
                 break;
             }
-            m_zeilen[j] = std::move(m_zeilen[von]);
+            zeilen[j] = zeilen[von];
             j = von;
         }
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "lexicon/Eintrag.h"
+#include "lexicon/Zeilenspeicher.h"
 
 #include <QAbstractTableModel>
 
@@ -10,7 +11,8 @@
 #include <vector>
 
 // The lexicon table: ordered rows of four cells (Begriff, deutsch, Art, englisch) and the
-// four column headings. The list view shows it row for row.
+// four column headings. The list view shows it row for row. The rows' text is held
+// compactly as UTF-8 (see Zeilenspeicher); a cell becomes a QString when it is asked for.
 //
 // The named table operations are those the rest of the program uses; the bulk operations
 // (load, merge, sort, removing many rows) change the table and tell the views once.
@@ -19,7 +21,7 @@ class LexikonTabelle final : public QAbstractTableModel
     Q_OBJECT
 
 public:
-    using Zeilen = std::vector<Eintrag>;
+    using Zeilen = Zeilenspeicher;
     // Disjoint row ranges [first, last], ascending.
     using Bereiche = std::vector<std::pair<qint64, qint64>>;
 
@@ -47,11 +49,33 @@ public:
     // The text of a cell; empty for a row or column outside the table, as data() gives no
     // value for an invalid index: a caller that reads past the last row (an empty table,
     // a stale row number) gets an empty text, never memory that is not the table's.
-    [[nodiscard]] QStringView cell(qint64 row, int column) const
+    [[nodiscard]] QString cell(qint64 row, int column) const
     {
-        if (row < 0 || row >= qint64(m_zeilen.size()) || column < 0 || column >= Eintrag::Spalten)
+        if (!gueltig(row, column))
             return {};
-        return m_zeilen[size_t(row)].cell(column);
+        return m_zeilen.zelle(size_t(row), column);
+    }
+    // The same into text, whose memory is reused: for passes over many rows.
+    void cell(qint64 row, int column, QString &text) const
+    {
+        if (gueltig(row, column))
+            m_zeilen.zelle(size_t(row), column, text);
+        else
+            text.clear();
+    }
+    // The first n UTF-16 units of a cell, and its length: a cell may be very long.
+    [[nodiscard]] QString anfang(qint64 row, int column, qsizetype n) const
+    {
+        return gueltig(row, column) ? m_zeilen.anfang(size_t(row), column, n) : QString();
+    }
+    [[nodiscard]] qsizetype zeichenzahl(qint64 row, int column) const
+    {
+        return gueltig(row, column) ? m_zeilen.zeichen(size_t(row), column) : 0;
+    }
+    // The cell as the table holds it, UTF-8; valid until the table changes.
+    [[nodiscard]] QByteArrayView utf8(qint64 row, int column) const
+    {
+        return gueltig(row, column) ? m_zeilen.utf8(size_t(row), column) : QByteArrayView();
     }
     void setCell(qint64 row, int column, QStringView text);
     void appendRow(QStringView begriff);
@@ -64,7 +88,7 @@ public:
 
     // Bulk operations
     [[nodiscard]] const Zeilen &zeilen() const { return m_zeilen; }
-    [[nodiscard]] const Eintrag &eintrag(qint64 row) const { return m_zeilen[size_t(row)]; }
+    [[nodiscard]] Eintrag eintrag(qint64 row) const { return m_zeilen.eintrag(size_t(row)); }
     void ersetzeAlle(Zeilen zeilen);
     void haengeAn(Zeilen zeilen);
     // Removes every row in the ranges, in one pass.
@@ -85,6 +109,10 @@ public:
     void verschiebeZeilen(const Bereiche &bereiche, qint64 ziel);
 
 private:
+    [[nodiscard]] bool gueltig(qint64 row, int column) const
+    {
+        return row >= 0 && row < qint64(m_zeilen.size()) && column >= 0 && column < Eintrag::Spalten;
+    }
     void ordneNeu(std::vector<quint32> reihenfolge);
     // Every change of the rows forgets the runs the last sort found.
     void vergissLaeufe() noexcept;

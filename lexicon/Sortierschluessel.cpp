@@ -124,6 +124,63 @@ char *schreiben(QStringView text, char *ziel)
     return ziel;
 }
 
+char *schreibenUtf8(QByteArrayView utf8, char *ziel)
+{
+    const char *p = utf8.data();
+    const char *const ende = p + utf8.size();
+    while (p < ende) {
+        const uchar b = uchar(*p);
+        if (b < 0x80) {
+            *ziel++ = b >= 'a' && b <= 'z' ? char(b - ('a' - 'A')) : char(b);
+            ++p;
+            continue;
+        }
+        char32_t c;
+        if (b < 0xE0) {
+            c = (char32_t(b & 0x1F) << 6) | (uchar(p[1]) & 0x3F);
+            p += 2;
+        } else if (b < 0xF0) {
+            c = (char32_t(b & 0x0F) << 12) | (char32_t(uchar(p[1]) & 0x3F) << 6) | (uchar(p[2]) & 0x3F);
+            p += 3;
+        } else {
+            *ziel++ = Unbekannt; // the two UTF-16 units of a character beyond U+FFFF
+            *ziel++ = Unbekannt;
+            p += 4;
+            continue;
+        }
+        const Faltung f = falte(char16_t(c));
+        *ziel++ = f.erstes;
+        if (f.zweites)
+            *ziel++ = f.zweites;
+    }
+    return ziel;
+}
+
+bool gleichUtf8(QByteArrayView a, QByteArrayView b)
+{
+    const qsizetype n = std::min(a.size(), b.size());
+    for (qsizetype i = 0; i < n; ++i) {
+        const uchar x = uchar(a[i]);
+        const uchar y = uchar(b[i]);
+        if ((x | y) >= 0x80) {
+            // All before was ASCII: both rests begin with a whole character. Key against key.
+            thread_local QByteArray ka;
+            thread_local QByteArray kb;
+            const QByteArrayView ra = a.sliced(i);
+            const QByteArrayView rb = b.sliced(i);
+            ka.resize(2 * ra.size());
+            kb.resize(2 * rb.size());
+            const qsizetype la = schreibenUtf8(ra, ka.data()) - ka.constData();
+            const qsizetype lb = schreibenUtf8(rb, kb.data()) - kb.constData();
+            return QByteArrayView(ka.constData(), la) == QByteArrayView(kb.constData(), lb);
+        }
+        const uchar klein = x | 0x20;
+        if (x != y && (klein != (y | 0x20) || klein < 'a' || klein > 'z'))
+            return false;
+    }
+    return a.size() == b.size();
+}
+
 void anhaengen(QStringView text, QByteArray &out)
 {
     const qsizetype alt = out.size();

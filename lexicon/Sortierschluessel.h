@@ -16,6 +16,13 @@ inline constexpr char Unbekannt = '\x7f';
 // (no character gives more than two); returns the end of what was written.
 char *schreiben(QStringView text, char *ziel);
 
+// The same for UTF-8 text, which must be valid; ziel must have room for 2 × utf8.size()
+// bytes. A character beyond U+FFFF gives two DEL, as its two UTF-16 units do.
+char *schreibenUtf8(QByteArrayView utf8, char *ziel);
+
+// Whether the UTF-8 texts a and b have the same key.
+[[nodiscard]] bool gleichUtf8(QByteArrayView a, QByteArrayView b);
+
 // Appends the key of text to out.
 void anhaengen(QStringView text, QByteArray &out);
 

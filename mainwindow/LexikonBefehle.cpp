@@ -66,7 +66,8 @@ void Lexikon::ListBox1_Change()
         if (m_CellRow < 0) {
             editorFuellen(-1);
         } else {
-            m_Label3->setText(ListenDelegate::sichtbarerText(m_tabelle->cell(m_CellRow, Eintrag::Begriff), 2000));
+            m_Label3->setText(ListenDelegate::sichtbarerText(
+                m_tabelle->anfang(m_CellRow, Eintrag::Begriff, ListenDelegate::anfangFuer(2000)), 2000));
             editorFuellen(m_CellRow);
         }
         m_EditField2->setEnabled(m_CellRow >= 0 && m_CellRow <= m_tabelle->lastRow());
@@ -132,7 +133,8 @@ void Lexikon::zeileBearbeiten(qint64 row, qint64 column)
     if (m_ListBox1->anzahlAusgewaehlte() != 1 || m_ListBox1->ersteAusgewaehlte() != row)
         m_ListBox1->waehleZeile(row);
     if (editorZeile() != row) {
-        m_Label3->setText(ListenDelegate::sichtbarerText(m_tabelle->cell(row, Eintrag::Begriff), 2000));
+        m_Label3->setText(ListenDelegate::sichtbarerText(
+            m_tabelle->anfang(row, Eintrag::Begriff, ListenDelegate::anfangFuer(2000)), 2000));
         editorFuellen(row);
         m_EditField2->setEnabled(true);
     }
@@ -150,7 +152,8 @@ void Lexikon::zelleUebernehmen()
 // The label and the editor show the row whose cell was edited.
 void Lexikon::ListBox1_CellTextChange(int row, int column)
 {
-    m_Label3->setText(ListenDelegate::sichtbarerText(m_tabelle->cell(row, Eintrag::Begriff), 2000));
+    m_Label3->setText(ListenDelegate::sichtbarerText(
+        m_tabelle->anfang(row, Eintrag::Begriff, ListenDelegate::anfangFuer(2000)), 2000));
     if (column == Eintrag::Deutsch || editorZeile() != row)
         editorFuellen(row);
     m_LexChanged = true;
@@ -199,20 +202,20 @@ void Lexikon::editorFuellen(qint64 row)
         m_EditField2->setEnabled(false);
         return;
     }
-    const QStringView bedeutung = m_tabelle->cell(row, Eintrag::Deutsch);
-    if (bedeutung.size() > ListenDelegate::BearbeitbareLaenge) {
+    const qsizetype laenge = m_tabelle->zeichenzahl(row, Eintrag::Deutsch);
+    if (laenge > ListenDelegate::BearbeitbareLaenge) {
         // Too long to edit: its beginning is shown read-only, and nothing is written back.
         m_editorZeile = QPersistentModelIndex();
         m_EditField2->setReadOnly(true);
         m_EditField2->setPlainText(
             u"Die Bedeutung hat %1 Zeichen und ist zu lang, um sie hier zu bearbeiten. Ihr Anfang:\n"_s.arg(
-                QLocale().toString(bedeutung.size()))
-            + bedeutung.first(ListenDelegate::GezeigterAnfang).toString());
+                QLocale().toString(laenge))
+            + m_tabelle->anfang(row, Eintrag::Deutsch, ListenDelegate::GezeigterAnfang));
         return;
     }
     m_EditField2->setReadOnly(false);
     m_editorZeile = QPersistentModelIndex(m_tabelle->index(int(row), 1));
-    m_EditField2->setPlainText(bedeutung.toString());
+    m_EditField2->setPlainText(m_tabelle->cell(row, Eintrag::Deutsch));
 }
 
 void Lexikon::EditField2_TextChange()

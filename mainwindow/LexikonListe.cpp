@@ -40,7 +40,7 @@ QColor ListenDelegate::textfarbe(bool selected, const QColor &highlight)
 QString ListenDelegate::sichtbarerText(QStringView zelle, int breite)
 {
     // No character is narrower than a pixel that is worth drawing; a few more for marks.
-    QString text = zelle.first(std::min(zelle.size(), qsizetype(std::max(breite, 0)) + 16)).toString();
+    QString text = zelle.first(std::min(zelle.size(), anfangFuer(breite))).toString();
     text.replace(u'\n', u' ').replace(u'\r', u' ');
     return text;
 }
@@ -62,8 +62,10 @@ void ListenDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option
         // One line, neither wrapped nor shortened; line breaks of a meaning show as blanks.
         // The lexicon's cells are read in place, only as far as the column shows them.
         const auto *tabelle = qobject_cast<const LexikonTabelle *>(index.model());
-        const QString text = tabelle ? sichtbarerText(tabelle->cell(index.row(), index.column()), option.rect.width())
-                                     : sichtbarerText(index.data(Qt::DisplayRole).toString(), option.rect.width());
+        const QString text =
+            tabelle ? sichtbarerText(tabelle->anfang(index.row(), index.column(), anfangFuer(option.rect.width())),
+                                     option.rect.width())
+                    : sichtbarerText(index.data(Qt::DisplayRole).toString(), option.rect.width());
         painter->drawText(QPointF(option.rect.left() + 2, option.rect.top() + SchriftPixel), text);
     } catch (...) {
         melde(u"Listbox1/CellTextPaint"_s, std::current_exception());
@@ -91,7 +93,7 @@ QWidget *ListenDelegate::createEditor(QWidget *parent, const QStyleOptionViewIte
                                       const QModelIndex &index) const
 {
     const auto *tabelle = qobject_cast<const LexikonTabelle *>(index.model());
-    if (tabelle && tabelle->cell(index.row(), index.column()).size() > BearbeitbareLaenge)
+    if (tabelle && tabelle->zeichenzahl(index.row(), index.column()) > BearbeitbareLaenge)
         return nullptr;
     auto *editor = qobject_cast<QLineEdit *>(QStyledItemDelegate::createEditor(parent, option, index));
     if (editor) {

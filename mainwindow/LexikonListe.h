@@ -35,6 +35,8 @@ public:
     // What a column of the given width can show of a cell: no more characters than it has
     // pixels, line breaks as blanks. However long the cell, this costs microseconds.
     [[nodiscard]] static QString sichtbarerText(QStringView zelle, int breite);
+    // How much of a cell's beginning a column of that width can show.
+    [[nodiscard]] static qsizetype anfangFuer(int breite) { return qsizetype(std::max(breite, 0)) + 16; }
 
     void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override;
     QWidget *createEditor(QWidget *parent, const QStyleOptionViewItem &option, const QModelIndex &index) const override;

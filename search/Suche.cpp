@@ -20,7 +20,8 @@ qint64 Find(const LexikonTabelle &tabelle, QStringView text, int column, Qt::Sor
     while (anzahlOffen > 0) {
         const qint64 haelfte = anzahlOffen / 2;
         const qint64 mitte = erste + haelfte;
-        if (richtung * Sortierschluessel::vergleicheAnfang(tabelle.cell(mitte, column), schluessel) < 0) {
+        if (richtung * Sortierschluessel::vergleicheAnfang(tabelle.anfang(mitte, column, schluessel.size()), schluessel)
+            < 0) {
             erste = mitte + 1;
             anzahlOffen -= haelfte + 1;
         } else {
@@ -75,11 +76,13 @@ qint64 sucheTeiltext(const LexikonTabelle &tabelle, qint64 start, QStringView te
     for (QChar &c : gefaltet)
         c = QChar(falte(c.unicode()));
     const qint64 anzahl = tabelle.rowCount();
+    QString begriff;
     for (qint64 i = std::max<qint64>(0, start); i < anzahl; ++i) {
         // The terms lie scattered in memory: ask for one a few rows ahead.
         if (i + 16 < anzahl)
-            __builtin_prefetch(tabelle.cell(i + 16, Eintrag::Begriff).data());
-        if (enthaelt(tabelle.cell(i, Eintrag::Begriff), gefaltet, falte))
+            __builtin_prefetch(tabelle.utf8(i + 16, Eintrag::Begriff).data());
+        tabelle.cell(i, Eintrag::Begriff, begriff);
+        if (enthaelt(begriff, gefaltet, falte))
             return i;
     }
     return -1;

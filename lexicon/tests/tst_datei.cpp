@@ -1,4 +1,5 @@
 #include "lexicon/LexikonDatei.h"
+#include "lexicon/LexikonFormat.h"
 #include "lexicon/LexikonTabelle.h"
 
 #include <QDir>
@@ -267,6 +268,32 @@ private slots:
         QCOMPARE(zweite.cell(2, 0), u"Z");
         QVERIFY(LexikonDatei::schreiben(ziel, zweite).ok());
         QCOMPARE(lies(ziel), erstes);
+    }
+
+    // A file larger than the pieces it is read in, with a line longer than a piece and
+    // pieces that end between CR and LF, is read as the whole file would be.
+    void lesen_grosseDatei_wieAmStueck()
+    {
+        QByteArray datei = "Stammgeflecht - Lexikondatei\r\n\r\n";
+        int n = 0;
+        while (datei.size() < (13 << 20)) {
+            if (n == 20'000)
+                datei += "Lang#" + QByteArray(5 << 20, 'x') + "<br>Ende#n#long\r\n";
+            datei += "Begriff" + QByteArray::number(n) + "#Bedeutung " + QByteArray(n % 97, 'b')
+                     + (n % 3 == 0   ? "\r\n"
+                        : n % 3 == 1 ? "\n"
+                                     : "\r");
+            ++n;
+        }
+        QTemporaryDir ordner;
+        const QString pfad = ordner.filePath(u"Gross.LEX"_s);
+        QVERIFY(schreibe(pfad, datei));
+        const auto gelesen = LexikonDatei::lesen(pfad, LexikonFormat::Modus::Laden);
+        QCOMPARE(gelesen.status, LexikonDatei::Gelesen::Status::Gelesen);
+        const LexikonFormat::Ergebnis ganz = LexikonFormat::lesen(datei, LexikonFormat::Modus::Laden);
+        QCOMPARE(gelesen.inhalt.zeilen.size(), size_t(n + 1));
+        QVERIFY(gelesen.inhalt.zeilen == ganz.zeilen);
+        QCOMPARE(gelesen.inhalt.zeilen.zelle(20'000, 1).size(), (5 << 20) + 5);
     }
 
     void schreiben_emptyTable_writesHeaderAndEmptyLine()

@@ -310,6 +310,50 @@ private slots:
                                                       u"Taufe|||baptism"_s, u"x<br>y|a \n b|é|ß"_s}));
         QVERIFY(datei.startsWith("Stammgeflecht - Lexikondatei\n\n"));
     }
+
+    // A file read in pieces gives what the whole file gives, wherever the pieces end: in a
+    // line, between CR and LF, in a UTF-8 character, in a "<br>", right after the header.
+    void inStueckenGelesen_wieAmStueck_data()
+    {
+        QTest::addColumn<int>("stueck");
+        for (const int n : {1, 2, 3, 5, 8, 13, 64, 1000})
+            QTest::addRow("pieces of %d bytes", n) << n;
+    }
+    void inStueckenGelesen_wieAmStueck()
+    {
+        QFETCH(int, stueck);
+        const QByteArray datei = "\xEF\xBB\xBFStammgeflecht - Lexikondatei\r\n\r\n"
+                                 "Ahne#Vorfahr<br>auch: Gro\xC3\x9Fmutter#Verwandtschaft#\r\n"
+                                 "Taufe#Taufe <BR>Taufbuch##baptism\r"
+                                 "<Title>#Begriff#Bedeutung#Art#Englisch\n"
+                                 "\n\n"
+                                 "Gevatter#Pate (alt: Gev\xE4tter)#Kirche#godfather\n"
+                                 "a#b#c#d#e#f\r\n"
+                                 "\xE2\x81\xA0<title>##\r"
+                                 "<Ende Zeilentabelle>\n"
+                                 "Danach#nicht mehr##\n";
+        const Ergebnis ganz = lesen(datei, Modus::Laden);
+        QCOMPARE(ganz.zeilen.size(), size_t(5));
+
+        Ergebnis e;
+        Zerleger zerleger(e);
+        const qsizetype anfang = datenAnfang(datei);
+        QVERIFY(anfang > 0);
+        QByteArray rest;
+        for (qsizetype pos = anfang; pos < datei.size() && !zerleger.amEnde();) {
+            rest += datei.mid(pos, stueck);
+            pos += stueck;
+            rest.remove(0, zerleger.lies(rest, pos >= datei.size()));
+        }
+        if (!zerleger.amEnde())
+            (void)zerleger.lies(rest, true);
+        zerleger.abschliessen();
+        QCOMPARE(alsText(e.zeilen), alsText(ganz.zeilen));
+        QCOMPARE(e.ueberschriften, ganz.ueberschriften);
+        QCOMPARE(e.windows1252Zeilen, qsizetype(1));
+        QCOMPARE(e.ersteWindows1252Zeile, qsizetype(8)); // Gevatter
+        QCOMPARE(ganz.ersteWindows1252Zeile, qsizetype(8));
+    }
 };
 
 QTEST_GUILESS_MAIN(LexikonFormatTest)

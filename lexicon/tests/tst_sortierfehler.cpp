@@ -49,7 +49,7 @@ private slots:
             ++fehlschlaege;
             QCOMPARE(begriffe(t), unsortiert);
             for (qint64 i = 0; i < t.rowCount(); ++i)
-                QCOMPARE(t.cell(i, 1).toString(), QString(u"d:" + t.cell(i, 0)));
+                QCOMPARE(t.cell(i, 1), QString(u"d:" + t.cell(i, 0)));
         }
         // The sort does allocate, so some of the runs above failed.
         QVERIFY(fehlschlaege > 0);

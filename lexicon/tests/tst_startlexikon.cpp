@@ -198,8 +198,8 @@ private slots:
             return e.cell(Eintrag::Begriff) == begriff && e.cell(Eintrag::Art) == art;
         });
         QVERIFY2(gefunden != zeilen.end(), qPrintable(begriff));
-        QVERIFY2(gefunden->cell(Eintrag::Deutsch).contains(imDeutschen),
-                 qPrintable(gefunden->cell(Eintrag::Deutsch).toString()));
+        const Eintrag e = *gefunden;
+        QVERIFY2(e.cell(Eintrag::Deutsch).contains(imDeutschen), qPrintable(e.cell(Eintrag::Deutsch).toString()));
     }
 
     // Loaded and saved again, the lexicon gives exactly the bytes of the file.

@@ -186,7 +186,7 @@ private slots:
         QCOMPARE(r.last(), u"Zunft"_s);
         // The other cells go with their rows.
         for (qint64 i = 0; i < t.rowCount(); ++i)
-            QCOMPARE(t.cell(i, 1).toString(), QString(u"d:" + t.cell(i, 0)));
+            QCOMPARE(t.cell(i, 1), QString(u"d:" + t.cell(i, 0)));
 
         t.sortByColumn(0, Qt::DescendingOrder);
         const QStringList ab = begriffe(t);

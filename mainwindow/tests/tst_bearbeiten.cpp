@@ -238,7 +238,7 @@ void BearbeitenTest::doppelklick_editorZeigtDieBearbeiteteZeile()
     QVERIFY(liste->indexWidget(f->tabelle().index(bearbeitet, 0)) == zelle);
     // Whatever row is being edited, the label and the editor show it.
     QCOMPARE(f->editorZeile(), bearbeitet);
-    QCOMPARE(label3->text(), f->tabelle().cell(bearbeitet, 0).toString());
+    QCOMPARE(label3->text(), f->tabelle().cell(bearbeitet, 0));
 
     tippe(f, u"Muhme"_s);
     taste(f, Qt::Key_Return);
@@ -386,7 +386,7 @@ void BearbeitenTest::zeilentrenner_werdenLF()
         }
     }
 
-    const QString deutsch = f->tabelle().cell(0, 1).toString();
+    const QString deutsch = f->tabelle().cell(0, 1);
     QVERIFY2(!deutsch.contains(QChar::LineSeparator) && !deutsch.contains(QChar::ParagraphSeparator)
                  && !deutsch.contains(u'\r'),
              qPrintable(deutsch.toUtf8().toPercentEncoding()));

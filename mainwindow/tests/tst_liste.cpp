@@ -19,7 +19,7 @@ QStringList spalte(const LexikonTabelle &t, int c)
 {
     QStringList r;
     for (qint64 i = 0; i <= t.lastRow(); ++i)
-        r << t.cell(i, c).toString();
+        r << t.cell(i, c);
     return r;
 }
 

@@ -1,0 +1,348 @@
+#include "lexicon/Zeilenspeicher.h"
+
+#include <QStringDecoder>
+#include <QStringEncoder>
+
+#include <algorithm>
+#include <cstdlib>
+#include <cstring>
+#include <sys/mman.h>
+
+namespace Grossspeicher {
+namespace {
+
+// From this size on, memory comes from the kernel; huge pages are 2 MiB.
+constexpr size_t AbKernel = 1 << 20;
+
+} // namespace
+
+void *hole(size_t bytes)
+{
+    if (bytes < AbKernel) {
+        if (void *p = std::malloc(std::max<size_t>(bytes, 1)))
+            return p;
+        throw std::bad_alloc();
+    }
+    // Reserved, not committed: pages that are never touched cost nothing.
+    void *p = ::mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
+    if (p == MAP_FAILED)
+        throw std::bad_alloc();
+    (void)::madvise(p, bytes, MADV_HUGEPAGE);
+    return p;
+}
+
+void gib(void *p, size_t bytes) noexcept
+{
+    if (!p)
+        return;
+    if (bytes < AbKernel)
+        std::free(p);
+    else
+        ::munmap(p, bytes);
+}
+
+} // namespace Grossspeicher
+
+namespace {
+
+// A block for rows added one at a time holds at least this much.
+constexpr size_t KleinsterBlock = 64 << 10;
+constexpr size_t GroessterFolgeblock = 64 << 20;
+
+// The UTF-8 of text into ziel, which has room for three bytes per UTF-16 unit.
+char *alsUtf8(QStringView text, char *ziel)
+{
+    if (text.isEmpty())
+        return ziel;
+    QStringEncoder kodierer(QStringEncoder::Utf8, QStringEncoder::Flag::Stateless);
+    return kodierer.appendToBuffer(ziel, text);
+}
+
+// The text of valid UTF-8. A cell that begins with U+FEFF keeps it: QString::fromUtf8()
+// would take it for a byte-order mark and drop it.
+QString alsText(QByteArrayView utf8)
+{
+    QString text(utf8.size(), Qt::Uninitialized);
+    QStringDecoder dekodierer(QStringDecoder::Utf8,
+                              QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
+    text.truncate(dekodierer.appendToBuffer(text.data(), utf8) - text.constData());
+    return text;
+}
+
+} // namespace
+
+Zeilenspeicher::Zeilenspeicher(std::initializer_list<Eintrag> eintraege)
+{
+    m_zeilen.reserve(eintraege.size());
+    for (const Eintrag &e : eintraege)
+        push_back(e);
+}
+
+Zeilenspeicher::~Zeilenspeicher()
+{
+    gibFrei();
+}
+
+Zeilenspeicher::Zeilenspeicher(Zeilenspeicher &&andere) noexcept
+    : m_bloecke(std::move(andere.m_bloecke)), m_zeilen(std::move(andere.m_zeilen))
+{
+    andere.m_bloecke.clear();
+    andere.m_zeilen.clear();
+}
+
+Zeilenspeicher &Zeilenspeicher::operator=(Zeilenspeicher &&andere) noexcept
+{
+    if (this != &andere) {
+        gibFrei();
+        m_bloecke = std::move(andere.m_bloecke);
+        m_zeilen = std::move(andere.m_zeilen);
+        andere.m_bloecke.clear();
+        andere.m_zeilen.clear();
+    }
+    return *this;
+}
+
+Zeilenspeicher::Zeilenspeicher(const Zeilenspeicher &andere)
+{
+    qsizetype bytes = 0;
+    for (const Zeile &z : andere.m_zeilen)
+        bytes += z.laenge();
+    reserviereText(bytes);
+    m_zeilen.reserve(andere.size());
+    for (const Zeile &z : andere.m_zeilen) {
+        char *ziel = platz(z.laenge());
+        std::memcpy(ziel, z.text, size_t(z.laenge()));
+        fertig(ziel, z.ende);
+    }
+}
+
+Zeilenspeicher &Zeilenspeicher::operator=(const Zeilenspeicher &andere)
+{
+    if (this != &andere) {
+        Zeilenspeicher kopie(andere);
+        *this = std::move(kopie);
+    }
+    return *this;
+}
+
+void Zeilenspeicher::gibFrei() noexcept
+{
+    for (const Block &b : m_bloecke)
+        Grossspeicher::gib(b.daten, b.groesse);
+    m_bloecke.clear();
+}
+
+void Zeilenspeicher::clear()
+{
+    gibFrei();
+    m_zeilen = {};
+}
+
+void Zeilenspeicher::reserviereText(qsizetype bytes)
+{
+    if (bytes <= 0)
+        return;
+    if (!m_bloecke.empty() && m_bloecke.back().groesse - m_bloecke.back().belegt >= size_t(bytes))
+        return;
+    const size_t groesse = std::max(size_t(bytes), KleinsterBlock);
+    m_bloecke.push_back({static_cast<char *>(Grossspeicher::hole(groesse)), groesse, 0});
+}
+
+char *Zeilenspeicher::platzIntern(size_t n)
+{
+    if (m_bloecke.empty() || m_bloecke.back().groesse - m_bloecke.back().belegt < n) {
+        size_t groesse = KleinsterBlock;
+        for (const Block &b : m_bloecke)
+            groesse = std::max(groesse, std::min(b.groesse, GroessterFolgeblock));
+        reserviereText(qsizetype(std::max(n, groesse)));
+    }
+    Block &b = m_bloecke.back();
+    return b.daten + b.belegt;
+}
+
+char *Zeilenspeicher::platz(qsizetype n)
+{
+    return platzIntern(size_t(n));
+}
+
+void Zeilenspeicher::fertig(char *text, const std::array<quint32, Eintrag::Spalten> &ende)
+{
+    m_zeilen.push_back({text, ende});
+    // The bytes belong to the row only once it is recorded.
+    m_bloecke.back().belegt = size_t(text - m_bloecke.back().daten) + ende.back();
+}
+
+void Zeilenspeicher::anhaengen(const std::array<QByteArrayView, Eintrag::Spalten> &utf8)
+{
+    qsizetype n = 0;
+    for (const QByteArrayView z : utf8)
+        n += z.size();
+    char *const text = platz(n);
+    std::array<quint32, Eintrag::Spalten> ende{};
+    char *p = text;
+    for (size_t c = 0; c < utf8.size(); ++c) {
+        if (!utf8[c].isEmpty())
+            std::memcpy(p, utf8[c].data(), size_t(utf8[c].size()));
+        p += utf8[c].size();
+        ende[c] = quint32(p - text);
+    }
+    fertig(text, ende);
+}
+
+void Zeilenspeicher::emplace_back(QStringView begriff, QStringView deutsch, QStringView art, QStringView englisch)
+{
+    const std::array<QStringView, Eintrag::Spalten> zellen{begriff, deutsch, art, englisch};
+    qsizetype n = 0;
+    for (const QStringView z : zellen)
+        n += 3 * z.size();
+    char *const text = platz(n);
+    std::array<quint32, Eintrag::Spalten> ende{};
+    char *p = text;
+    for (size_t c = 0; c < zellen.size(); ++c) {
+        p = alsUtf8(zellen[c], p);
+        ende[c] = quint32(p - text);
+    }
+    fertig(text, ende);
+}
+
+void Zeilenspeicher::push_back(const Eintrag &eintrag)
+{
+    const auto z = eintrag.zellen();
+    emplace_back(z[0], z[1], z[2], z[3]);
+}
+
+QString Zeilenspeicher::zelle(size_t i, int column) const
+{
+    return alsText(utf8(i, column));
+}
+
+void Zeilenspeicher::zelle(size_t i, int column, QString &text) const
+{
+    const QByteArrayView b = utf8(i, column);
+    if (text.capacity() < b.size())
+        text.reserve(b.size());
+    text.resize(b.size());
+    QStringDecoder dekodierer(QStringDecoder::Utf8,
+                              QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
+    text.truncate(dekodierer.appendToBuffer(text.data(), b) - text.constData());
+}
+
+QString Zeilenspeicher::anfang(size_t i, int column, qsizetype n) const
+{
+    QByteArrayView b = utf8(i, column);
+    // No UTF-16 unit takes more than three bytes.
+    if (n < 0)
+        n = 0;
+    if (b.size() > 3 * n) {
+        qsizetype bis = 3 * n;
+        while (bis > 0 && (uchar(b[bis]) & 0xC0) == 0x80)
+            --bis;
+        b = b.first(bis);
+    }
+    QString text = alsText(b);
+    if (text.size() > n)
+        text.truncate(n);
+    return text;
+}
+
+qsizetype Zeilenspeicher::zeichen(size_t i, int column) const
+{
+    // Every byte but a continuation byte begins a character; one of four bytes needs two units.
+    qsizetype n = 0;
+    for (const char c : utf8(i, column)) {
+        const uchar b = uchar(c);
+        n += (b & 0xC0) != 0x80;
+        n += b >= 0xF0;
+    }
+    return n;
+}
+
+Eintrag Zeilenspeicher::eintrag(size_t i) const
+{
+    const Zeile &z = m_zeilen[i];
+    std::array<QString, Eintrag::Spalten> texte;
+    std::array<QStringView, Eintrag::Spalten> zellen;
+    for (int c = 0; c < Eintrag::Spalten; ++c) {
+        texte[size_t(c)] = alsText(z.zelle(c));
+        zellen[size_t(c)] = texte[size_t(c)];
+    }
+    return Eintrag(zellen);
+}
+
+bool Zeilenspeicher::operator==(const Zeilenspeicher &andere) const
+{
+    if (size() != andere.size())
+        return false;
+    for (size_t i = 0; i < size(); ++i) {
+        const Zeile &a = m_zeilen[i];
+        const Zeile &b = andere.m_zeilen[i];
+        if (a.ende != b.ende || std::memcmp(a.text, b.text, size_t(a.laenge())) != 0)
+            return false;
+    }
+    return true;
+}
+
+void Zeilenspeicher::setzeZelle(size_t i, int column, QStringView text)
+{
+    const Zeile alt = m_zeilen[i];
+    const qsizetype hoechstens = alt.laenge() - alt.zelle(column).size() + 3 * text.size();
+    // A row that was the last one written is written again in its place: typing into one
+    // meaning leaves nothing behind.
+    if (!m_bloecke.empty()) {
+        Block &b = m_bloecke.back();
+        const size_t anfang = size_t(alt.text - b.daten);
+        if (alt.text >= b.daten && anfang + size_t(alt.laenge()) == b.belegt
+            && b.groesse - anfang >= size_t(hoechstens)) {
+            const QByteArrayView rest(alt.text + alt.ende[size_t(column)], alt.laenge() - alt.ende[size_t(column)]);
+            const QByteArray nachher = rest.toByteArray();
+            char *const ziel = b.daten + anfang;
+            const quint32 zellAnfang = column == 0 ? 0 : alt.ende[size_t(column - 1)];
+            char *p = alsUtf8(text, ziel + zellAnfang);
+            std::array<quint32, Eintrag::Spalten> ende = alt.ende;
+            const qint64 verschiebung = qint64(p - ziel) - qint64(alt.ende[size_t(column)]);
+            if (!nachher.isEmpty())
+                std::memcpy(p, nachher.constData(), size_t(nachher.size()));
+            for (int c = column; c < Eintrag::Spalten; ++c)
+                ende[size_t(c)] = quint32(qint64(ende[size_t(c)]) + verschiebung);
+            m_zeilen[i] = {ziel, ende};
+            b.belegt = anfang + ende.back();
+            return;
+        }
+    }
+    // Else the row is written anew behind the others; its former text stays unused.
+    char *const neu = platz(hoechstens);
+    std::array<quint32, Eintrag::Spalten> ende{};
+    char *p = neu;
+    for (int c = 0; c < Eintrag::Spalten; ++c) {
+        if (c == column) {
+            p = alsUtf8(text, p);
+        } else {
+            const QByteArrayView z = alt.zelle(c);
+            if (!z.isEmpty())
+                std::memcpy(p, z.data(), size_t(z.size()));
+            p += z.size();
+        }
+        ende[size_t(c)] = quint32(p - neu);
+    }
+    m_zeilen[i] = {neu, ende};
+    m_bloecke.back().belegt = size_t(neu - m_bloecke.back().daten) + ende.back();
+}
+
+void Zeilenspeicher::haengeAn(Zeilenspeicher &&andere)
+{
+    if (andere.empty())
+        return;
+    m_zeilen.insert(m_zeilen.end(), andere.m_zeilen.begin(), andere.m_zeilen.end());
+    // Its blocks go in front of this one's, so that the last block, where new rows go, stays ours.
+    m_bloecke.insert(m_bloecke.begin(), andere.m_bloecke.begin(), andere.m_bloecke.end());
+    andere.m_bloecke.clear();
+    andere.m_zeilen.clear();
+}
+
+qsizetype Zeilenspeicher::textBytes() const
+{
+    qsizetype n = 0;
+    for (const Block &b : m_bloecke)
+        n += qsizetype(b.belegt);
+    return n;
+}

@@ -1,0 +1,147 @@
+#pragma once
+
+#include "lexicon/Eintrag.h"
+
+#include <QByteArrayView>
+#include <QString>
+
+#include <array>
+#include <cstddef>
+#include <initializer_list>
+#include <new>
+#include <vector>
+
+namespace Grossspeicher {
+
+// Memory for large arrays: from the kernel, reserved without being counted against the
+// free memory until it is touched, and in huge pages where the kernel offers them, so that
+// touching it costs few page faults. Small requests are served by malloc.
+[[nodiscard]] void *hole(size_t bytes);
+void gib(void *p, size_t bytes) noexcept;
+
+template<typename T>
+struct Allokator
+{
+    using value_type = T;
+    Allokator() = default;
+    template<typename U>
+    Allokator(const Allokator<U> &) noexcept
+    {}
+    T *allocate(size_t n) { return static_cast<T *>(hole(n * sizeof(T))); }
+    void deallocate(T *p, size_t n) noexcept { gib(p, n * sizeof(T)); }
+    friend bool operator==(const Allokator &, const Allokator &) { return true; }
+};
+
+} // namespace Grossspeicher
+
+// The text of many entries, kept compact: the four cells of a row lie side by side as
+// UTF-8 in a few large blocks, and a row is found through a record of 24 bytes. A cell
+// becomes a QString only when it is asked for. Sorting, moving and removing rows move
+// records only; the text stays where it is.
+class Zeilenspeicher
+{
+public:
+    struct Zeile
+    {
+        const char *text = nullptr;
+        std::array<quint32, Eintrag::Spalten> ende{}; // where each cell ends, counted from text
+
+        [[nodiscard]] QByteArrayView zelle(int column) const
+        {
+            const quint32 anfang = column == 0 ? 0 : ende[size_t(column - 1)];
+            return {text + anfang, qsizetype(ende[size_t(column)] - anfang)};
+        }
+        [[nodiscard]] qsizetype laenge() const { return qsizetype(ende.back()); }
+    };
+    using Zeilen = std::vector<Zeile, Grossspeicher::Allokator<Zeile>>;
+
+    Zeilenspeicher() = default;
+    Zeilenspeicher(std::initializer_list<Eintrag> eintraege);
+    ~Zeilenspeicher();
+    Zeilenspeicher(Zeilenspeicher &&andere) noexcept;
+    Zeilenspeicher &operator=(Zeilenspeicher &&andere) noexcept;
+    // A copy holds the rows' text anew, without what edits left behind.
+    Zeilenspeicher(const Zeilenspeicher &andere);
+    Zeilenspeicher &operator=(const Zeilenspeicher &andere);
+
+    [[nodiscard]] size_t size() const { return m_zeilen.size(); }
+    [[nodiscard]] bool empty() const { return m_zeilen.empty(); }
+    // Room for this many rows, and for this many bytes of text in one block.
+    void reserve(size_t zeilen) { m_zeilen.reserve(zeilen); }
+    void reserviereText(qsizetype bytes);
+
+    void push_back(const Eintrag &eintrag);
+    void emplace_back(QStringView begriff, QStringView deutsch, QStringView art, QStringView englisch);
+    void anhaengen(const std::array<QByteArrayView, Eintrag::Spalten> &utf8);
+    // For a reader that writes a row's text in place: room for n bytes, then fertig() with
+    // the ends of the cells written there appends the row.
+    [[nodiscard]] char *platz(qsizetype n);
+    void fertig(char *text, const std::array<quint32, Eintrag::Spalten> &ende);
+
+    [[nodiscard]] const Zeile &zeile(size_t i) const { return m_zeilen[i]; }
+    [[nodiscard]] QByteArrayView utf8(size_t i, int column) const { return m_zeilen[i].zelle(column); }
+    [[nodiscard]] QString zelle(size_t i, int column) const;
+    // The cell decoded into text, whose memory is reused: no allocation once it is large enough.
+    void zelle(size_t i, int column, QString &text) const;
+    // The first n UTF-16 units of the cell (fewer when it is shorter), without decoding the rest.
+    [[nodiscard]] QString anfang(size_t i, int column, qsizetype n) const;
+    // The cell's length in UTF-16 units, as QString counts it.
+    [[nodiscard]] qsizetype zeichen(size_t i, int column) const;
+    [[nodiscard]] Eintrag eintrag(size_t i) const;
+    [[nodiscard]] Eintrag operator[](size_t i) const { return eintrag(i); }
+    // Walks the rows as entries, each made when it is reached.
+    class Iterator
+    {
+    public:
+        using value_type = Eintrag;
+        using difference_type = std::ptrdiff_t;
+        Iterator() = default;
+        Iterator(const Zeilenspeicher *speicher, size_t i) : m_speicher(speicher), m_i(i) {}
+        Eintrag operator*() const { return m_speicher->eintrag(m_i); }
+        Iterator &operator++()
+        {
+            ++m_i;
+            return *this;
+        }
+        Iterator operator++(int)
+        {
+            Iterator alt = *this;
+            ++m_i;
+            return alt;
+        }
+        bool operator==(const Iterator &andere) const { return m_i == andere.m_i; }
+
+    private:
+        const Zeilenspeicher *m_speicher = nullptr;
+        size_t m_i = 0;
+    };
+    [[nodiscard]] Iterator begin() const { return {this, 0}; }
+    [[nodiscard]] Iterator end() const { return {this, size()}; }
+
+    // The same cells, row for row.
+    [[nodiscard]] bool operator==(const Zeilenspeicher &andere) const;
+
+    void setzeZelle(size_t i, int column, QStringView text);
+    // The records, for reordering and removing rows.
+    [[nodiscard]] Zeilen &zeilen() { return m_zeilen; }
+    [[nodiscard]] const Zeilen &zeilen() const { return m_zeilen; }
+    // Appends the rows of andere, taking over its text as it is.
+    void haengeAn(Zeilenspeicher &&andere);
+    void clear();
+
+    // Bytes of text held, and of that what edits left behind.
+    [[nodiscard]] qsizetype textBytes() const;
+
+private:
+    struct Block
+    {
+        char *daten = nullptr;
+        size_t groesse = 0;
+        size_t belegt = 0;
+    };
+    char *platzIntern(size_t n);
+    void gibFrei() noexcept;
+
+    std::vector<Block> m_bloecke;
+    Zeilen m_zeilen;
+};
