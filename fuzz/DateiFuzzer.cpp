@@ -6,7 +6,7 @@
 //  1. A load and a merge read the same: LexikonFormat::lesen(x, Laden) and
 //     lesen(x, Hinzu) give equal results (header, rows, headings, encoding figures).
 //  2. LexikonDatei::lesen of a file holding x gives what LexikonFormat::lesen(x) gives,
-//     and says FalscheDaten exactly when the header is missing (but see zweiMarken below).
+//     and says FalscheDaten exactly when the header is missing.
 //  3. Saving the rows t1 = lesen(x) writes b1: LexikonDatei::schreiben writes the same
 //     bytes as the header and zeileAnhaengen() of each row (checked on one input in 32).
 //  4. Reading b1 gives the rows t2 = normiert(t1), where normiert() is what a save does
@@ -69,8 +69,8 @@ void vergleicheZeilen(const char *was, const LexikonTabelle::Zeilen &erwartet, c
     const size_t n = std::min(erwartet.size(), gelesen.size());
     for (size_t r = 0; r < n; ++r) {
         for (int c = 0; c < Eintrag::Spalten; ++c) {
-            const QStringView e = erwartet[r].cell(c);
-            const QStringView g = gelesen[r].cell(c);
+            const QString e = erwartet.zelle(r, c);
+            const QString g = gelesen.zelle(r, c);
             if (e != g)
                 abweichung(was, "row " + QByteArray::number(qulonglong(r)) + ", column " + QByteArray::number(c)
                                     + ": expected " + sichtbar(e) + ", read " + sichtbar(g));
@@ -79,7 +79,7 @@ void vergleicheZeilen(const char *was, const LexikonTabelle::Zeilen &erwartet, c
     if (erwartet.size() != gelesen.size())
         abweichung(was, "expected " + QByteArray::number(qulonglong(erwartet.size())) + " rows, read "
                             + QByteArray::number(qulonglong(gelesen.size())) + "; the first of the surplus: "
-                            + sichtbar(erwartet.size() > n ? erwartet[n].cell(0) : gelesen[n].cell(0)));
+                            + sichtbar(erwartet.size() > n ? erwartet.zelle(n, 0) : gelesen.zelle(n, 0)));
 }
 
 void vergleicheErgebnis(const char *was, const LexikonFormat::Ergebnis &a, const LexikonFormat::Ergebnis &b)
@@ -231,22 +231,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *daten, size_t groesse)
             gefragt = true;
             return true;
         });
-    // Known difference: of a file that begins with two byte-order marks, the header check
-    // of the file skips one and refuses it, LexikonFormat::lesen skips both and reads it.
-    // Until the two agree, such a file is only saved and read back, not compared.
-    const bool zweiMarken = x.startsWith("\xEF\xBB\xBF\xEF\xBB\xBF");
     if (!t1.kopfzeileOk) {
         if (g.status != LexikonDatei::Gelesen::Status::FalscheDaten)
             abweichung("a file without the header is not refused", statusName(g.status));
         return 0;
     }
-    if (!zweiMarken) {
-        if (g.status != LexikonDatei::Gelesen::Status::Gelesen)
-            abweichung("a file with the header is not read", statusName(g.status));
-        if (!gefragt && groesse >= size_t(LexikonFormat::Kopfbytes))
-            abweichung("a file larger than its first bytes was read without the memory question");
-        vergleicheErgebnis("the file reads other rows than its bytes", t1, g.inhalt);
-    }
+    if (g.status != LexikonDatei::Gelesen::Status::Gelesen)
+        abweichung("a file with the header is not read", statusName(g.status));
+    if (!gefragt && groesse >= size_t(LexikonFormat::Kopfbytes))
+        abweichung("a file larger than its first bytes was read without the memory question");
+    vergleicheErgebnis("the file reads other rows than its bytes", t1, g.inhalt);
 
     // 3. The real save writes what the in-memory writer writes. It reserves a block of
     // megabytes, which AddressSanitizer makes slow, so only some inputs take it.

@@ -28,7 +28,7 @@ Eintrag Eintrag::ausZeile(QString &&zeile, Trennstellen trenner)
     return e;
 }
 
-QStringView Eintrag::cell(int column) const
+QStringView Eintrag::cell(int column) const &
 {
     if (m_text.isEmpty())
         return {};
@@ -37,7 +37,7 @@ QStringView Eintrag::cell(int column) const
     return QStringView(m_text).sliced(start, ende - start);
 }
 
-std::array<QStringView, Eintrag::Spalten> Eintrag::zellen() const
+std::array<QStringView, Eintrag::Spalten> Eintrag::zellen() const &
 {
     std::array<QStringView, Spalten> z;
     for (int c = 0; c < Spalten; ++c)

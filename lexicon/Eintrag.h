@@ -29,8 +29,12 @@ public:
     // Takes a decoded line of the cells joined by separators at the given positions.
     static Eintrag ausZeile(QString &&zeile, Trennstellen trenner);
 
-    [[nodiscard]] QStringView cell(int column) const;
-    [[nodiscard]] std::array<QStringView, Spalten> zellen() const;
+    // Views into the entry: not of an entry that is about to go (a row a table made for
+    // the caller), whose views would outlive it.
+    [[nodiscard]] QStringView cell(int column) const &;
+    [[nodiscard]] std::array<QStringView, Spalten> zellen() const &;
+    QStringView cell(int column) const && = delete;
+    std::array<QStringView, Spalten> zellen() const && = delete;
     void setCell(int column, QStringView text);
 
     [[nodiscard]] bool operator==(const Eintrag &other) const;

@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <algorithm>
 #include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -142,12 +143,12 @@ Gelesen lesen(const QString &pfad, LexikonFormat::Modus modus, const Speicherfra
     LexikonFormat::Zerleger zerleger(e);
     constexpr qsizetype Stueck = 4 << 20;
     qsizetype belegt = puffer.size();
-    puffer.resize(std::max<qsizetype>(Stueck, belegt));
+    puffer.resize(std::max(std::clamp<qsizetype>(groesse + 1, 4096, Stueck), belegt));
     bool kopfUebersprungen = false;
     bool dateiEnde = false;
     while (!dateiEnde && !zerleger.amEnde()) {
-        if (puffer.size() - belegt < Stueck / 2)
-            puffer.resize(belegt + Stueck); // a line longer than a piece
+        if (belegt == puffer.size())
+            puffer.resize(2 * puffer.size()); // a line longer than the buffer
         const qint64 n = f.read(puffer.data() + belegt, puffer.size() - belegt);
         if (n < 0 || f.error() != QFileDevice::NoError)
             return g;

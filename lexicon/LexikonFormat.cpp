@@ -437,9 +437,15 @@ void zeileAnhaengen(const Zeilenspeicher::Zeile &eintrag, QByteArray &out)
 
 void zeileAnhaengen(const Eintrag &eintrag, QByteArray &out)
 {
-    Zeilenspeicher eine;
-    eine.push_back(eintrag);
-    zeileAnhaengen(eine.zeile(0), out);
+    // The entry's cells as UTF-8, side by side, as a row of the table holds them.
+    QByteArray text;
+    Zeilenspeicher::Zeile zeile;
+    for (int c = 0; c < Eintrag::Spalten; ++c) {
+        text += eintrag.cell(c).toUtf8();
+        zeile.ende[size_t(c)] = quint32(text.size());
+    }
+    zeile.text = text.constData();
+    zeileAnhaengen(zeile, out);
 }
 
 QString zeile(const Eintrag &eintrag)

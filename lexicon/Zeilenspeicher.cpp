@@ -144,7 +144,7 @@ void Zeilenspeicher::reserviereText(qsizetype bytes)
         return;
     if (!m_bloecke.empty() && m_bloecke.back().groesse - m_bloecke.back().belegt >= size_t(bytes))
         return;
-    const size_t groesse = std::max(size_t(bytes), KleinsterBlock);
+    const size_t groesse = std::max(size_t(bytes), size_t(256));
     m_bloecke.push_back({static_cast<char *>(Grossspeicher::hole(groesse)), groesse, 0});
 }
 

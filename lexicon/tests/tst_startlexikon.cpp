@@ -112,7 +112,7 @@ private slots:
         QVERIFY(!zeilen.empty());
         for (size_t i = 1; i < zeilen.size(); ++i) {
             QVERIFY2(
-                Sortierschluessel::vergleiche(zeilen[i - 1].cell(Eintrag::Begriff), zeilen[i].cell(Eintrag::Begriff))
+                Sortierschluessel::vergleiche(zeilen.zelle(i - 1, Eintrag::Begriff), zeilen.zelle(i, Eintrag::Begriff))
                     <= 0,
                 qPrintable(beschreibe(zeilen[i])));
         }
@@ -131,12 +131,12 @@ private slots:
         // Within each run of equal sort keys (which holds every term equal ignoring case)
         // no two entries are the same, and no term has the same kind twice.
         for (size_t i = 0; i < zeilen.size(); ++i) {
-            const QByteArray schluessel = Sortierschluessel::von(zeilen[i].cell(Eintrag::Begriff));
+            const QByteArray schluessel = Sortierschluessel::von(zeilen.zelle(i, Eintrag::Begriff));
             for (size_t j = i + 1;
-                 j < zeilen.size() && Sortierschluessel::von(zeilen[j].cell(Eintrag::Begriff)) == schluessel; ++j) {
+                 j < zeilen.size() && Sortierschluessel::von(zeilen.zelle(j, Eintrag::Begriff)) == schluessel; ++j) {
                 QVERIFY2(!gleicherEintrag(zeilen[i], zeilen[j]), qPrintable(beschreibe(zeilen[j])));
                 QVERIFY2(!(gleicherBegriff(zeilen[i], zeilen[j])
-                           && zeilen[i].cell(Eintrag::Art) == zeilen[j].cell(Eintrag::Art)),
+                           && zeilen.zelle(i, Eintrag::Art) == zeilen.zelle(j, Eintrag::Art)),
                          qPrintable(beschreibe(zeilen[j])));
             }
         }

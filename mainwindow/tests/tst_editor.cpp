@@ -165,7 +165,7 @@ void EditorTest::editor_writesOnlyIntoTheRowItShows()
     QTest::keyClick(editor, Qt::Key_Question);
     f.w->EditField2_LostFocus();
     QCOMPARE(f.w->tabelle().cell(0, 1), u"Vorsteher eines Klosters!?");
-    QCOMPARE(f.w->tabelle().cell(2, 1), original[2].cell(1));
+    QCOMPARE(f.w->tabelle().cell(2, 1), original.zelle(2, 1));
 
     // A real click elsewhere: the editor loses the focus and then shows the clicked row.
     LexikonListe *liste = f.w->liste();
@@ -175,7 +175,7 @@ void EditorTest::editor_writesOnlyIntoTheRowItShows()
     QCOMPARE(editor->text(), u"Vorfahr"_s);
     QCOMPARE(f.w->tabelle().cell(0, 1), u"Vorsteher eines Klosters!?");
     for (int r = 1; r < 5; ++r)
-        QCOMPARE(f.w->tabelle().cell(r, 1), original[size_t(r)].cell(1));
+        QCOMPARE(f.w->tabelle().cell(r, 1), original.zelle(size_t(r), 1));
 }
 
 void EditorTest::focusLeavingTheWindow_isNoLossOfFocus()
