@@ -3,6 +3,8 @@
 //
 // What must hold for any input x:
 //
+//  0. LexikonFormat::istUtf8(x) holds exactly when Qt's UTF-8 decoder reads x without an
+//     error.
 //  1. A load and a merge read the same: LexikonFormat::lesen(x, Laden) and
 //     lesen(x, Hinzu) give equal results (header, rows, headings, encoding figures).
 //  2. LexikonDatei::lesen of a file holding x gives what LexikonFormat::lesen(x) gives,
@@ -28,6 +30,7 @@
 #include <QByteArray>
 #include <QFile>
 #include <QString>
+#include <QStringDecoder>
 #include <QTemporaryDir>
 
 #include <algorithm>
@@ -214,6 +217,16 @@ extern "C" int LLVMFuzzerInitialize(int *, char ***)
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *daten, size_t groesse)
 {
     const QByteArrayView x(reinterpret_cast<const char *>(daten), qsizetype(groesse));
+
+    // 0. The reader's UTF-8 check takes what Qt's decoder takes, no more and no less:
+    // it decides which lines are read as Windows-1252.
+    {
+        QStringDecoder qt(QStringDecoder::Utf8,
+                          QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
+        const QString text = qt.decode(x);
+        if (LexikonFormat::istUtf8(x) == qt.hasError())
+            abweichung("the UTF-8 check and Qt's decoder disagree", x.toByteArray().toHex(' '));
+    }
 
     // 1. Load and merge read alike.
     const LexikonFormat::Ergebnis t1 = LexikonFormat::lesen(x, Modus::Laden);

@@ -218,8 +218,12 @@ Gesichert schreiben(const QString &pfad, const LexikonTabelle &tabelle)
         bool geschrieben = true;
         bis = qint64(tabelle.rowCount()) - 1;
         stelle = u"9"_s;
+        const Zeilenspeicher &zeilen = tabelle.zeilen();
         for (i = 0; i <= bis && geschrieben; ++i) {
-            LexikonFormat::zeileAnhaengen(tabelle.zeilen().zeile(size_t(i)), inhalt);
+            // After a sort the rows' text lies scattered: ask for one a few rows ahead.
+            if (i + 8 <= bis)
+                __builtin_prefetch(zeilen.zeile(size_t(i + 8)).text);
+            LexikonFormat::zeileAnhaengen(zeilen.zeile(size_t(i)), inhalt);
             if (inhalt.size() >= Block) {
                 geschrieben = datei.schreiben(inhalt);
                 inhalt.truncate(0);

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
+#include <emmintrin.h>
 #include <memory>
 
 namespace LexikonFormat {
@@ -33,20 +34,116 @@ bool gleichOhneFall(QByteArrayView zeile, QLatin1StringView text)
     return zeile.size() == text.size() && QLatin1StringView(zeile).compare(text, Qt::CaseInsensitive) == 0;
 }
 
-// Whether the bytes are all ASCII, eight at a time.
-bool nurAscii(QByteArrayView b)
+// What one pass over the bytes of a line finds: where the line ends (at LF or CR), where
+// its first four "#" are, and whether the fields (the text before a fourth "#") hold a
+// byte beyond ASCII or a "<". Sixteen bytes at a time.
+struct Blick
 {
-    const char *p = b.data();
-    qsizetype n = b.size();
-    quint64 oder = 0;
-    for (; n >= 8; p += 8, n -= 8) {
-        quint64 w;
-        std::memcpy(&w, p, 8);
-        oder |= w;
+    qsizetype laenge = 0;                             // up to the line end, or all bytes
+    int trenner = 0;                                  // how many "#" (at most four)
+    std::array<qsizetype, Eintrag::Spalten> stelle{}; // where they are
+    bool nichtAscii = false;
+    bool kleiner = false;
+};
+
+Blick blicke(const char *p, qsizetype n)
+{
+    Blick b;
+    qsizetype i = 0;
+    // Whether byte k of the fields is still to be looked at for "#", "<" and non-ASCII.
+    auto nimm = [&b](qsizetype k, char c) {
+        if (b.trenner == Eintrag::Spalten)
+            return;
+        if (c == '#')
+            b.stelle[size_t(b.trenner++)] = k;
+        else if (c == '<')
+            b.kleiner = true;
+        else if (uchar(c) >= 0x80)
+            b.nichtAscii = true;
+    };
+    const __m128i lf = _mm_set1_epi8('\n');
+    const __m128i cr = _mm_set1_epi8('\r');
+    const __m128i raute = _mm_set1_epi8('#');
+    const __m128i lt = _mm_set1_epi8('<');
+    for (; i + 16 <= n; i += 16) {
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i *>(p + i));
+        const unsigned ende = unsigned(_mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi8(v, lf), _mm_cmpeq_epi8(v, cr))));
+        unsigned bis = ende ? (ende & (0u - ende)) - 1 : 0xFFFFu; // the bytes before the line end
+        if (b.trenner < Eintrag::Spalten) {
+            unsigned besonders =
+                unsigned(_mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi8(v, raute), _mm_cmpeq_epi8(v, lt))))
+                | unsigned(_mm_movemask_epi8(v));
+            besonders &= bis;
+            while (besonders && b.trenner < Eintrag::Spalten) {
+                const int k = __builtin_ctz(besonders);
+                nimm(i + k, p[i + k]);
+                besonders &= besonders - 1;
+            }
+        }
+        if (ende) {
+            b.laenge = i + __builtin_ctz(ende);
+            return b;
+        }
     }
-    for (; n > 0; ++p, --n)
-        oder |= uchar(*p);
-    return (oder & 0x8080808080808080ull) == 0;
+    for (; i < n; ++i) {
+        if (p[i] == '\n' || p[i] == '\r') {
+            b.laenge = i;
+            return b;
+        }
+        nimm(i, p[i]);
+    }
+    b.laenge = n;
+    return b;
+}
+
+// Whether the bytes are well-formed UTF-8: no overlong form, no surrogate, nothing beyond
+// U+10FFFF, no character cut off; noncharacters are characters. This is what Qt's UTF-8
+// decoder accepts without an error.
+bool istUtf8(const uchar *p, qsizetype n)
+{
+    qsizetype i = 0;
+    while (i < n) {
+        if (i + 8 <= n) {
+            quint64 w;
+            std::memcpy(&w, p + i, 8);
+            if ((w & 0x8080808080808080ull) == 0) {
+                i += 8;
+                continue;
+            }
+        }
+        const uchar c = p[i];
+        if (c < 0x80) {
+            ++i;
+            continue;
+        }
+        qsizetype laenge;
+        uchar min2 = 0x80;
+        uchar max2 = 0xBF;
+        if (c >= 0xC2 && c <= 0xDF) {
+            laenge = 2;
+        } else if (c >= 0xE0 && c <= 0xEF) {
+            laenge = 3;
+            if (c == 0xE0)
+                min2 = 0xA0; // overlong below U+0800
+            else if (c == 0xED)
+                max2 = 0x9F; // surrogates
+        } else if (c >= 0xF0 && c <= 0xF4) {
+            laenge = 4;
+            if (c == 0xF0)
+                min2 = 0x90; // overlong below U+10000
+            else if (c == 0xF4)
+                max2 = 0x8F; // beyond U+10FFFF
+        } else {
+            return false;
+        }
+        if (i + laenge > n || p[i + 1] < min2 || p[i + 1] > max2)
+            return false;
+        for (qsizetype k = 2; k < laenge; ++k)
+            if ((p[i + k] & 0xC0) != 0x80)
+                return false;
+        i += laenge;
+    }
+    return true;
 }
 
 // The UTF-8 of one character (no surrogates here: Windows-1252 has none).
@@ -80,14 +177,8 @@ public:
     // Whether the line is valid UTF-8; a line that is not counts as Windows-1252.
     bool istUtf8(QByteArrayView b, qsizetype zeile)
     {
-        if (nurAscii(b))
+        if (LexikonFormat::istUtf8(b))
             return true;
-        if (m_probe.size() < b.size())
-            m_probe.resize(b.size());
-        (void)m_utf8.appendToBuffer(m_probe.data(), b);
-        if (!m_utf8.hasError())
-            return true;
-        m_utf8.resetState();
         if (m_windows1252Zeilen++ == 0)
             m_ersteWindows1252Zeile = zeile;
         return false;
@@ -106,7 +197,6 @@ public:
 
 private:
     QStringDecoder m_utf8;
-    QString m_probe;
     qsizetype m_windows1252Zeilen = 0;
     qsizetype m_ersteWindows1252Zeile = 0;
 };
@@ -142,24 +232,20 @@ char *zelleKopieren(QByteArrayView b, bool deutsch, char *ziel)
 // One entry from a data line into the rows. The fields are the text up to the fourth "#":
 // "#" is one byte in both encodings, so text after the field separator that would start
 // one field too many is cut off unread.
-void eintragAus(QByteArrayView zeile, qsizetype nummer, Dekodierer &dekodiere, Zeilenspeicher &zeilen)
+void eintragAus(QByteArrayView zeile, const Blick &blick, qsizetype nummer, Dekodierer &dekodiere,
+                Zeilenspeicher &zeilen)
 {
-    constexpr int Trenner = Eintrag::Spalten - 1;
     std::array<QByteArrayView, Eintrag::Spalten> felder;
-    qsizetype ende = zeile.size();
     qsizetype von = 0;
-    for (int k = 0; k < Eintrag::Spalten && von <= zeile.size(); ++k) {
-        const qsizetype p = zeile.indexOf('#', von);
-        if (p < 0) {
-            felder[size_t(k)] = zeile.sliced(von);
-            break;
-        }
-        felder[size_t(k)] = zeile.sliced(von, p - von);
-        if (k == Trenner)
-            ende = p;
-        von = p + 1;
+    for (int k = 0; k < Eintrag::Spalten; ++k) {
+        if (k > blick.trenner)
+            break; // the missing fields stay empty
+        const qsizetype bis = k < blick.trenner ? blick.stelle[size_t(k)] : zeile.size();
+        felder[size_t(k)] = zeile.sliced(von, bis - von);
+        von = bis + 1;
     }
-    const bool utf8 = dekodiere.istUtf8(zeile.first(ende), nummer);
+    const qsizetype ende = blick.trenner == Eintrag::Spalten ? blick.stelle.back() : zeile.size();
+    const bool utf8 = !blick.nichtAscii || dekodiere.istUtf8(zeile.first(ende), nummer);
 
     std::array<quint32, Eintrag::Spalten> enden{};
     if (utf8) {
@@ -169,7 +255,7 @@ void eintragAus(QByteArrayView zeile, qsizetype nummer, Dekodierer &dekodiere, Z
         char *const text = zeilen.platz(n);
         char *p = text;
         for (int k = 0; k < Eintrag::Spalten; ++k) {
-            p = zelleKopieren(felder[size_t(k)], k == Eintrag::Deutsch, p);
+            p = zelleKopieren(felder[size_t(k)], k == Eintrag::Deutsch && blick.kleiner, p);
             enden[size_t(k)] = quint32(p - text);
         }
         zeilen.fertig(text, enden);
@@ -227,6 +313,11 @@ QByteArrayView ersteZeile(QByteArrayView bytes)
 
 } // namespace
 
+bool istUtf8(QByteArrayView bytes)
+{
+    return istUtf8(reinterpret_cast<const uchar *>(bytes.data()), bytes.size());
+}
+
 struct Zerleger::Zustand
 {
     Ergebnis &ergebnis;
@@ -234,7 +325,7 @@ struct Zerleger::Zustand
     qsizetype nummer = 1; // the header is line 1
     bool fertig = false;
 
-    void zeile(QByteArrayView z)
+    void zeile(QByteArrayView z, const Blick &blick)
     {
         ++nummer;
         if (gleichOhneFall(z, Endemarke)) {
@@ -246,7 +337,7 @@ struct Zerleger::Zustand
         if (istTitelzeile(z))
             ergebnis.ueberschriften = ueberschriftenAus(z, nummer, dekodiere);
         else
-            eintragAus(z, nummer, dekodiere, ergebnis.zeilen);
+            eintragAus(z, blick, nummer, dekodiere, ergebnis.zeilen);
     }
 };
 
@@ -268,10 +359,8 @@ qsizetype Zerleger::lies(QByteArrayView daten, bool dateiEnde)
     while (pos < daten.size() && !z.fertig) {
         const char *const anfang = basis + pos;
         const size_t rest = size_t(daten.size() - pos);
-        const void *lf = std::memchr(anfang, '\n', rest);
-        size_t bis = lf ? size_t(static_cast<const char *>(lf) - anfang) : rest;
-        if (const void *cr = std::memchr(anfang, '\r', bis))
-            bis = size_t(static_cast<const char *>(cr) - anfang);
+        const Blick blick = blicke(anfang, qsizetype(rest));
+        const size_t bis = size_t(blick.laenge);
         qsizetype weiter;
         if (bis == rest) {
             if (!dateiEnde)
@@ -284,7 +373,7 @@ qsizetype Zerleger::lies(QByteArrayView daten, bool dateiEnde)
         } else {
             weiter = pos + qsizetype(bis) + 1;
         }
-        z.zeile({anfang, qsizetype(bis)});
+        z.zeile({anfang, qsizetype(bis)}, blick);
         pos = weiter;
     }
     return z.fertig ? daten.size() : pos;
@@ -413,8 +502,60 @@ void ohneUmbruecheAnhaengen(QByteArray &out, QByteArrayView text, QLatin1StringV
 
 } // namespace
 
+namespace {
+
+// Whether a cell can be written as it is: no white space at either end, no line break.
+// Judged on its bytes: an ASCII byte at each end that is no white space, and none of LF,
+// CR or the lead byte of U+2028/U+2029 (0xE2) inside.
+bool schlicht(QByteArrayView b)
+{
+    if (b.isEmpty())
+        return true;
+    const uchar erstes = uchar(b.front());
+    const uchar letztes = uchar(b.back());
+    if (erstes <= ' ' || erstes >= 0x80 || letztes <= ' ' || letztes >= 0x80)
+        return false;
+    const __m128i lf = _mm_set1_epi8('\n');
+    const __m128i cr = _mm_set1_epi8('\r');
+    const __m128i e2 = _mm_set1_epi8(char(0xE2));
+    const char *p = b.data();
+    qsizetype i = 0;
+    for (; i + 16 <= b.size(); i += 16) {
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i *>(p + i));
+        if (_mm_movemask_epi8(
+                _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(v, lf), _mm_cmpeq_epi8(v, cr)), _mm_cmpeq_epi8(v, e2))))
+            return false;
+    }
+    for (; i < b.size(); ++i)
+        if (p[i] == '\n' || p[i] == '\r' || p[i] == '\xE2')
+            return false;
+    return true;
+}
+
+} // namespace
+
 void zeileAnhaengen(const Zeilenspeicher::Zeile &eintrag, QByteArray &out)
 {
+    // Most rows need nothing trimmed and hold no line break: their cells go out as they are.
+    if (schlicht(eintrag.zelle(0)) && schlicht(eintrag.zelle(1)) && schlicht(eintrag.zelle(2))
+        && schlicht(eintrag.zelle(3)) && eintrag.laenge() > 0
+        && !(eintrag.zelle(0).size() >= Titelmarke.size()
+             && gleichOhneFall(eintrag.zelle(0).first(Titelmarke.size()), Titelmarke))) {
+        const qsizetype alt = out.size();
+        out.resize(alt + eintrag.laenge() + Eintrag::Spalten);
+        char *p = out.data() + alt;
+        for (int c = 0; c < Eintrag::Spalten; ++c) {
+            const QByteArrayView z = eintrag.zelle(c);
+            if (c > 0)
+                *p++ = '#';
+            if (!z.isEmpty())
+                std::memcpy(p, z.data(), size_t(z.size()));
+            p += z.size();
+        }
+        *p = '\n';
+        return;
+    }
+
     std::array<QByteArrayView, Eintrag::Spalten> zellen;
     bool leer = true;
     for (int c = 0; c < Eintrag::Spalten; ++c) {

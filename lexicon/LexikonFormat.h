@@ -76,6 +76,10 @@ private:
     std::unique_ptr<Zustand> m_zustand;
 };
 
+// Whether the bytes are valid UTF-8, as Qt's decoder takes it; a line that is not is read
+// as Windows-1252.
+[[nodiscard]] bool istUtf8(QByteArrayView bytes);
+
 // Parses a whole file. Lines end in LF, CR LF or CR; a UTF-8 byte-order mark is skipped.
 // Each line is decoded on its own: as UTF-8, or as Windows-1252 when it is not valid UTF-8.
 [[nodiscard]] Ergebnis lesen(QByteArrayView bytes, Modus modus);

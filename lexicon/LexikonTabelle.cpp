@@ -293,6 +293,9 @@ void LexikonTabelle::sortByColumn(int column, Qt::SortOrder order)
     };
     const auto &zeilen = m_zeilen.zeilen();
     for (size_t i = 0; i < zeilen.size(); ++i) {
+        // The rows' text lies scattered after an earlier sort: ask for one a few rows ahead.
+        if (i + 8 < zeilen.size())
+            __builtin_prefetch(zeilen[i + 8].zelle(column).data());
         char *const start = ziel;
         ziel = Sortierschluessel::schreibenUtf8(zeilen[i].zelle(column), ziel);
         const qsizetype laenge = ziel - start;
@@ -369,7 +372,8 @@ void LexikonTabelle::verschiebeZeilen(const Bereiche &bereiche, qint64 ziel)
 void LexikonTabelle::ordneNeu(std::vector<quint32> reihenfolge)
 {
     static_assert(std::is_trivially_copyable_v<Zeilenspeicher::Zeile>);
-    auto &zeilen = m_zeilen.zeilen();
+    // Everything that allocates comes first.
+    Zeilenspeicher::Zeilen neu(m_zeilen.size());
     std::vector<quint32> neueStelle(m_zeilen.size());
     for (size_t i = 0; i < reihenfolge.size(); ++i)
         neueStelle[reihenfolge[i]] = quint32(i);
@@ -388,24 +392,14 @@ void LexikonTabelle::ordneNeu(std::vector<quint32> reihenfolge)
         throw;
     }
 
-    // The rows move in place, cycle by cycle; a place that is done gets its own index in
-    // reihenfolge.
+    // The records are gathered in their new order; moving them cannot fail.
+    auto &zeilen = m_zeilen.zeilen();
     for (size_t i = 0; i < zeilen.size(); ++i) {
-        if (reihenfolge[i] == i)
-            continue;
-        const Zeilenspeicher::Zeile merk = zeilen[i];
-        size_t j = i;
-        for (;;) {
-            const size_t von = reihenfolge[j];
-            reihenfolge[j] = quint32(j);
-            if (von == i) {
-                zeilen[j] = merk;
-                break;
-            }
-            zeilen[j] = zeilen[von];
-            j = von;
-        }
+        if (i + 16 < zeilen.size())
+            __builtin_prefetch(&zeilen[reihenfolge[i + 16]]);
+        neu[i] = zeilen[reihenfolge[i]];
     }
+    zeilen.swap(neu);
     vergissLaeufe();
     emit layoutChanged({}, QAbstractItemModel::VerticalSortHint);
 }

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstring>
 
 namespace Sortierschluessel {
 namespace {
@@ -128,7 +129,23 @@ char *schreibenUtf8(QByteArrayView utf8, char *ziel)
 {
     const char *p = utf8.data();
     const char *const ende = p + utf8.size();
+    constexpr quint64 Einsen = 0x0101010101010101ull;
+    constexpr quint64 Hoch = 0x8080808080808080ull;
     while (p < ende) {
+        // Eight ASCII bytes at once: each of 'a' to 'z' loses 0x20.
+        if (ende - p >= 8) {
+            quint64 w;
+            std::memcpy(&w, p, 8);
+            if ((w & Hoch) == 0) {
+                const quint64 abA = (w + (0x80 - 'a') * Einsen) & Hoch;
+                const quint64 ueberZ = (w + (0x80 - 'z' - 1) * Einsen) & Hoch;
+                w -= (abA & ~ueberZ) >> 2;
+                std::memcpy(ziel, &w, 8);
+                p += 8;
+                ziel += 8;
+                continue;
+            }
+        }
         const uchar b = uchar(*p);
         if (b < 0x80) {
             *ziel++ = b >= 'a' && b <= 'z' ? char(b - ('a' - 'A')) : char(b);

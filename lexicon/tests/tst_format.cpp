@@ -3,6 +3,7 @@
 
 #include "TabellenText.h"
 
+#include <QStringDecoder>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
@@ -309,6 +310,45 @@ private slots:
         QCOMPARE(alsText(wieder.zeilen), (QStringList{u"Ahne|Vorfahr\nauch: Großmutter|Verwandtschaft|"_s,
                                                       u"Taufe|||baptism"_s, u"x<br>y|a \n b|é|ß"_s}));
         QVERIFY(datei.startsWith("Stammgeflecht - Lexikondatei\n\n"));
+    }
+
+    // A line is read as UTF-8 exactly when Qt's decoder takes it without an error.
+    void utf8Pruefung_wieQtsDekodierer_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::newRow("ASCII") << QByteArray("Abt#Vorsteher##abbot");
+        QTest::newRow("umlaut") << QByteArray("Gro\xC3\x9F");
+        QTest::newRow("Windows-1252 umlaut") << QByteArray("Gro\xDF");
+        QTest::newRow("cut off at the end") << QByteArray("ab\xC3");
+        QTest::newRow("cut off three") << QByteArray("ab\xE2\x82");
+        QTest::newRow("stray continuation") << QByteArray("a\x80"
+                                                          "b");
+        QTest::newRow("overlong two") << QByteArray("\xC0\xAF");
+        QTest::newRow("overlong C1") << QByteArray("\xC1\xBF");
+        QTest::newRow("overlong three") << QByteArray("\xE0\x80\xAF");
+        QTest::newRow("smallest three") << QByteArray("\xE0\xA0\x80");
+        QTest::newRow("overlong four") << QByteArray("\xF0\x8F\xBF\xBF");
+        QTest::newRow("smallest four") << QByteArray("\xF0\x90\x80\x80");
+        QTest::newRow("surrogate") << QByteArray("\xED\xA0\x80");
+        QTest::newRow("last before surrogates") << QByteArray("\xED\x9F\xBF");
+        QTest::newRow("U+10FFFF") << QByteArray("\xF4\x8F\xBF\xBF");
+        QTest::newRow("beyond U+10FFFF") << QByteArray("\xF4\x90\x80\x80");
+        QTest::newRow("F5") << QByteArray("\xF5\x80\x80\x80");
+        QTest::newRow("FF") << QByteArray("\xFF");
+        QTest::newRow("noncharacter U+FFFE") << QByteArray("\xEF\xBF\xBE");
+        QTest::newRow("noncharacter U+FDD0") << QByteArray("\xEF\xB7\x90");
+        QTest::newRow("byte-order mark") << QByteArray("\xEF\xBB\xBF"
+                                                       "Abt");
+        QTest::newRow("continuation missing inside") << QByteArray("\xE2\x28\xA1xxxxxxxxx");
+        QTest::newRow("NUL") << QByteArray("a\0b", 3);
+    }
+    void utf8Pruefung_wieQtsDekodierer()
+    {
+        QFETCH(QByteArray, bytes);
+        QStringDecoder qt(QStringDecoder::Utf8,
+                          QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
+        const QString text = qt.decode(bytes);
+        QCOMPARE(istUtf8(bytes), !qt.hasError());
     }
 
     // A file read in pieces gives what the whole file gives, wherever the pieces end: in a

@@ -26,6 +26,33 @@ class LexikonTabelleTest : public QObject
     Q_OBJECT
 
 private slots:
+    // The key of a cell as the table holds it (UTF-8) is the key of its text: eight ASCII
+    // bytes at a time, letters at the edges of the alphabet, umlauts, ß, characters beyond
+    // U+FFFF, and equal keys found for texts that differ only in letter case and accents.
+    void schluesselAusUtf8_wieAusText_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::newRow("empty") << QString();
+        QTest::newRow("edges of the alphabet") << u"@AZ[`az{~\x7f 09"_s;
+        QTest::newRow("eight and more ASCII") << u"abcdefghijklmnopqrstuvwxyz ABCDEFGH"_s;
+        QTest::newRow("umlauts between ASCII") << u"Häusler Straße Öl über Ärger"_s;
+        QTest::newRow("beyond U+FFFF") << u"a\U0001F600b\U00010000"_s;
+        QTest::newRow("Latin extended") << u"Łódź Œuvre Þing ıi Ĳ ẞ"_s;
+        QTest::newRow("other scripts") << u"Ελλάδα Москва 東京"_s;
+    }
+    void schluesselAusUtf8_wieAusText()
+    {
+        QFETCH(QString, text);
+        const QByteArray utf8 = text.toUtf8();
+        QByteArray schluessel(2 * utf8.size() + 1, '\0');
+        schluessel.truncate(Sortierschluessel::schreibenUtf8(utf8, schluessel.data()) - schluessel.constData());
+        QCOMPARE(schluessel, Sortierschluessel::von(text));
+        QVERIFY(Sortierschluessel::gleichUtf8(utf8, text.toUpper().toUtf8())
+                == Sortierschluessel::gleich(text, text.toUpper()));
+        QVERIFY(Sortierschluessel::gleichUtf8(utf8, utf8));
+        QVERIFY(!Sortierschluessel::gleichUtf8(utf8, QByteArray(utf8 + "x")));
+    }
+
     void leereTabelle()
     {
         LexikonTabelle t;
