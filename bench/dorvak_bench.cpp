@@ -37,10 +37,13 @@
 
 #include <algorithm>
 #include <array>
+#include <cerrno>
 #include <cstdio>
+#include <fcntl.h>
 #include <memory>
 #include <optional>
 #include <random>
+#include <unistd.h>
 
 using namespace Qt::StringLiterals;
 
@@ -56,8 +59,10 @@ constexpr double MiB = 1024.0 * 1024.0;
 constexpr double Spitzenfaktor = 1.5; // peak memory of a load, in file sizes
 constexpr double Restfaktor = 1.3;    // resident memory after a load, in file sizes
 constexpr double Startfaktor = 1.5;   // the start with a file against a plain read of it
+constexpr double Sicherfaktor = 2.0;  // a save against plain writes of the same bytes
 constexpr double Sortierziel = 400;   // ms, a sort by any column
 constexpr int Kinderlaeufe = 5;       // fresh processes of each kind, interleaved
+constexpr qsizetype Schreibblock = 4 << 20;
 constexpr quint64 SaatA = 0x5EED0A;
 constexpr quint64 SaatB = 0x5EED0B;
 
@@ -415,35 +420,90 @@ void messeLexikonLaden(Lauf &l, Fenster &f)
     l.tab.zeiten(u"  then processEvents (first paint)"_s, tMalen, keins());
 }
 
+// The reference of a save: the same bytes with plain POSIX calls into a temporary file in
+// the target's folder, in blocks as the save writes them, on the disk, then renamed over
+// the target.
+bool schreibeSchlicht(const QString &ziel, QByteArrayView bytes)
+{
+    const QByteArray zielName = QFile::encodeName(ziel);
+    const QByteArray neuName = zielName + ".neu";
+    const int fd = ::open(neuName.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0)
+        return false;
+    bool ok = true;
+    for (qsizetype von = 0; ok && von < bytes.size();) {
+        const ssize_t n = ::write(fd, bytes.data() + von, size_t(std::min(Schreibblock, bytes.size() - von)));
+        if (n < 0 && errno == EINTR)
+            continue;
+        ok = n > 0;
+        if (ok)
+            von += qsizetype(n);
+    }
+    ok = ok && ::fdatasync(fd) == 0;
+    ok = ::close(fd) == 0 && ok;
+    ok = ok && ::rename(neuName.constData(), zielName.constData()) == 0;
+    if (!ok)
+        ::unlink(neuName.constData());
+    return ok;
+}
+
 void messeSichern(Lauf &l, Fenster &f)
 {
     f.w.setLexikonDatei(l.gesichert);
     bool allesGut = true;
-    const auto tSichern = wiederhole(5, {}, [&] { allesGut = f.w.LexikonSichern() && allesGut; });
+    bool schlichtGut = true;
+    QByteArray inhalt; // what the save wrote
+    Reihe tSichern, tSchlicht;
+    for (int k = 0; k < 5; ++k) {
+        tSichern.miss([&] { allesGut = f.w.LexikonSichern() && allesGut; });
+        if (k == 0)
+            inhalt = leseGanz(l.gesichert);
+        tSchlicht.miss([&] { schlichtGut = schreibeSchlicht(l.gesichert2, inhalt) && schlichtGut; });
+    }
     f.meldungenPruefen("LexikonSichern");
-    l.tab.zeiten(u"LexikonSichern()"_s, tSichern, hoechstens(500),
-                 (allesGut ? u"written, "_s : u"FAILED, "_s) + zahl(double(QFileInfo(l.gesichert).size()) / MiB)
-                     + u" MiB, rows in file order");
+    const QString megabytes = zahl(double(inhalt.size()) / MiB) + u" MiB";
+    l.tab.zeiten(u"LexikonSichern()"_s, tSichern, keins(),
+                 (allesGut ? u"written, "_s : u"FAILED, "_s) + megabytes
+                     + u", rows in file order; its target is the ratio below");
+    l.tab.zeiten(u"reference: POSIX write + fdatasync + rename"_s, tSchlicht, keins(),
+                 (schlichtGut ? u"the same "_s : u"FAILED, the same "_s) + megabytes
+                     + u" into a temporary file in the folder, 4 MiB blocks");
+    l.tab.wert(u"  save / reference"_s, median(tSichern.werte) / median(tSchlicht.werte), u"×"_s,
+               hoechstens(Sicherfaktor), u"of the medians, runs interleaved"_s);
 
-    // The two halves of a save, rebuilt with the same functions.
+    // The two halves of a save, rebuilt with the same functions: the lines made block by
+    // block from the table's rows, and the writing of the bytes.
     const LexikonTabelle &wt = f.tabelle();
+    const LexikonTabelle::Zeilen &zeilen = wt.zeilen();
     Reihe tBytes, tSchreiben;
+    qint64 erzeugt = 0;
     for (int k = 0; k < 3; ++k) {
-        QByteArray inhalt;
         tBytes.miss([&] {
-            inhalt = LexikonFormat::dateiAnfang();
-            inhalt.reserve(inhalt.size() + qsizetype(wt.rowCount()) * 64);
-            for (qint64 i = 0; i <= wt.lastRow(); ++i)
-                LexikonFormat::zeileAnhaengen(wt.eintrag(i), inhalt);
+            QByteArray block = LexikonFormat::dateiAnfang();
+            block.reserve(Schreibblock + (64 << 10));
+            erzeugt = 0;
+            for (size_t i = 0; i < zeilen.size(); ++i) {
+                LexikonFormat::zeileAnhaengen(zeilen.zeile(i), block);
+                if (block.size() >= Schreibblock) {
+                    erzeugt += block.size();
+                    block.truncate(0);
+                }
+            }
+            erzeugt += block.size();
         });
         tSchreiben.miss([&] {
             SichereDatei datei(l.gesichert2);
-            if (!datei.oeffnen() || !datei.schreiben(inhalt) || !datei.abschliessen())
+            bool ok = datei.oeffnen();
+            for (qsizetype von = 0; ok && von < inhalt.size(); von += Schreibblock)
+                ok = datei.schreiben(QByteArrayView(inhalt).sliced(von, std::min(Schreibblock, inhalt.size() - von)));
+            if (!ok || !datei.abschliessen())
                 std::fprintf(stderr, "warning: SichereDatei failed: %s\n", datei.fehler().toUtf8().constData());
         });
     }
-    l.tab.zeiten(u"  of which the bytes (zeileAnhaengen)"_s, tBytes, keins());
-    l.tab.zeiten(u"  of which SichereDatei write+sync+commit"_s, tSchreiben, keins());
+    l.tab.zeiten(u"  of which the bytes (zeileAnhaengen)"_s, tBytes, keins(),
+                 u"Zeilenspeicher::Zeile, a 4 MiB block used again"_s
+                     + (erzeugt == inhalt.size() ? QString() : u"; bytes DIFFER from the saved file"_s));
+    l.tab.zeiten(u"  of which SichereDatei write+sync+commit"_s, tSchreiben, keins(), u"4 MiB blocks"_s);
     QFile::remove(l.gesichert2);
 }
 
