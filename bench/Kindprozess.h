@@ -5,19 +5,23 @@
 
 #include <optional>
 
-// The peak memory of a load is measured in a fresh process: the benchmark starts itself
-// again with --kind-kern FILE (parse into a table) or --kind-fenster FILE (the window's
-// LexikonLaden and first paint). The child prints its figures on one line.
+// A load measured the way a user meets it, in a fresh process whose memory was never
+// touched: the benchmark starts itself again with --kind-lesen FILE (plain C open() and
+// read() of the whole file into a fresh malloc buffer, the reference), --kind-kern FILE
+// (LexikonDatei::lesen into a table, no window) or --kind-fenster FILE (the window's
+// LexikonLaden until the list has painted). The child prints its figures on one line.
 namespace Kindprozess {
 
-enum Art { Kern, Fenster };
+enum Art { Lesen, Kern, Fenster };
 
 struct Ergebnis
 {
-    qint64 hwmVorher = 0; // KiB
+    qint64 hwmVorher = 0; // KiB, just before the timed part
     qint64 hwmNachher = 0;
     qint64 rssNachher = 0;
-    qint64 zeilen = 0;
+    qint64 menge = 0;  // rows loaded; for Lesen the bytes read
+    double ms = 0;     // the timed part
+    qint64 fehler = 0; // minor page faults in the timed part
 };
 
 // The mode of a command-line option, if it names one.

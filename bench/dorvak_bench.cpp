@@ -1,14 +1,18 @@
 // Speed and memory of the lexicon with a large file: loading, sorting, saving, merging,
 // deleting many rows, removing duplicates, the typing and button searches and the
-// Sunday list. Prints a table of measurements; it asserts nothing and returns 0.
+// Sunday list. Prints a table of measurements, each beside its reference and target; it
+// asserts nothing and returns 0.
 //
-//   dorvak_bench [entries]     (default 1000000)
+//   dorvak_bench [entries]                 (default 1000000)
+//   dorvak_bench --erzeuge FILE [entries]  writes the generated lexicon A and exits
 //
-// The peak memory of a load is measured in a fresh child process: the benchmark starts
-// itself again with --kind-kern FILE or --kind-fenster FILE.
+// The start with a file and its memory are measured in fresh child processes, as a user
+// meets them: the benchmark starts itself again with --kind-lesen FILE (the reference: a
+// plain read() of the file), --kind-kern FILE or --kind-fenster FILE.
 
 #include "calendar/Festkalender.h"
 #include "calendar/Sonntage.h"
+#include "lexicon/LexikonDatei.h"
 #include "lexicon/LexikonFormat.h"
 #include "lexicon/LexikonTabelle.h"
 #include "lexicon/SichereDatei.h"
@@ -31,10 +35,15 @@
 #include <QTemporaryDir>
 #include <QThread>
 
+#include <algorithm>
+#include <array>
+#include <cerrno>
 #include <cstdio>
+#include <fcntl.h>
 #include <memory>
 #include <optional>
 #include <random>
+#include <unistd.h>
 
 using namespace Qt::StringLiterals;
 
@@ -47,7 +56,13 @@ using namespace Messung;
 namespace {
 
 constexpr double MiB = 1024.0 * 1024.0;
-constexpr double Speicherfaktor = 4.0; // peak after loading, in file sizes
+constexpr double Spitzenfaktor = 1.5; // peak memory of a load, in file sizes
+constexpr double Restfaktor = 1.3;    // resident memory after a load, in file sizes
+constexpr double Startfaktor = 1.5;   // the start with a file against a plain read of it
+constexpr double Sicherfaktor = 2.0;  // a save against plain writes of the same bytes
+constexpr double Sortierziel = 400;   // ms, a sort by any column
+constexpr int Kinderlaeufe = 5;       // fresh processes of each kind, interleaved
+constexpr qsizetype Schreibblock = 4 << 20;
 constexpr quint64 SaatA = 0x5EED0A;
 constexpr quint64 SaatB = 0x5EED0B;
 
@@ -67,7 +82,7 @@ struct Lauf
     explicit Lauf(qint64 n, const QTemporaryDir &ordner)
         : anzahl(n), anzahlText(tausender(n)), ordnerPfad(ordner.path()), dateiA(ordner.filePath(u"lexikon_a.txt"_s)),
           dateiB(ordner.filePath(u"lexikon_b.txt"_s)), gesichert(ordner.filePath(u"gesichert.txt"_s)),
-          gesichert2(ordner.filePath(u"gesichert2.txt"_s))
+          gesichert2(ordner.filePath(u"gesichert2.txt"_s)), ladeZiel(n >= 4'000'000 ? 2000 : 500)
     {}
 
     Tabelle tab;
@@ -79,6 +94,7 @@ struct Lauf
     QString dateiB; // to merge into A
     QString gesichert;
     QString gesichert2;
+    double ladeZiel; // ms, a load of the whole file
     qint64 groesseA = -1;
     qint64 groesseB = -1;
 };
@@ -160,64 +176,132 @@ bool erzeugeDateien(Lauf &l)
     return true;
 }
 
-// ---- Peak memory of a load, each in a fresh process ----
+// ---- The start with a file, each in a fresh process ----
 
-void speicherZeilen(Tabelle &tab, const QString &name, const std::optional<Kindprozess::Ergebnis> &k,
-                    qint64 dateiGroesse)
+struct Kinder
 {
-    if (!k) {
-        tab.wert(name, -1, u"MiB"_s, keins(), u"child process failed"_s);
+    std::vector<Kindprozess::Ergebnis> laeufe;
+    int fehlgeschlagen = 0;
+
+    [[nodiscard]] Reihe zeiten() const
+    {
+        Reihe r;
+        for (const auto &e : laeufe) {
+            r.werte.push_back(e.ms);
+            r.fehler.push_back(e.fehler);
+        }
+        return r;
+    }
+    // The median of one figure over the runs.
+    template<typename F>
+    [[nodiscard]] double median(F &&feld) const
+    {
+        std::vector<double> werte;
+        for (const auto &e : laeufe)
+            werte.push_back(double(feld(e)));
+        return Messung::median(werte);
+    }
+    [[nodiscard]] QString fehlerText() const
+    {
+        return fehlgeschlagen ? u"; "_s + QString::number(fehlgeschlagen) + u" child process(es) failed" : QString();
+    }
+};
+
+// The peak and the resident memory after the load, against the file size.
+void speicherZeilen(Lauf &l, const QString &wer, const Kinder &k)
+{
+    const double datei = double(l.groesseA) / MiB;
+    const double spitze = k.median([](const auto &e) { return e.hwmNachher; }) / 1024.0;
+    const double vorher = k.median([](const auto &e) { return e.hwmVorher; }) / 1024.0;
+    const double rest = k.median([](const auto &e) { return e.rssNachher; }) / 1024.0;
+    l.tab.wert(u"  peak / file size (" + wer + u")", spitze / datei, u"×"_s, hoechstens(Spitzenfaktor),
+               u"VmHWM " + zahl(spitze) + u" MiB, file " + zahl(datei) + u" MiB; growth by the load alone "
+                   + zahl(spitze - vorher) + u" MiB = " + zahl((spitze - vorher) / datei) + u"×");
+    l.tab.wert(u"  after the load: RSS / file size (" + wer + u")", rest / datei, u"×"_s, hoechstens(Restfaktor),
+               u"VmRSS " + zahl(rest) + u" MiB; VmHWM before loading " + zahl(vorher) + u" MiB");
+}
+
+void messeStart(Lauf &l)
+{
+    Kinder lesen, kern, fenster;
+    for (int k = 0; k < Kinderlaeufe; ++k) {
+        for (auto [art, kinder] : {std::pair{Kindprozess::Lesen, &lesen}, std::pair{Kindprozess::Fenster, &fenster},
+                                   std::pair{Kindprozess::Kern, &kern}}) {
+            if (const auto e = Kindprozess::starte(art, l.dateiA))
+                kinder->laeufe.push_back(*e);
+            else
+                ++kinder->fehlgeschlagen;
+        }
+    }
+    const auto zeilen = [](const Kinder &k) {
+        return tausender(qint64(k.median([](const auto &e) { return e.menge; })));
+    };
+    const bool alle = !lesen.laeufe.empty() && !fenster.laeufe.empty() && !kern.laeufe.empty();
+    if (!alle) {
+        l.tab.wert(u"start with file A"_s, -1, u"ms"_s, keins(), u"child processes failed"_s);
         return;
     }
-    const double groesse = double(dateiGroesse) / MiB;
-    const double spitze = double(k->hwmNachher) / 1024.0;
-    tab.wert(name, spitze, u"MiB"_s, hoechstens(Speicherfaktor * groesse),
-             u"VmHWM; before loading " + zahl(double(k->hwmVorher) / 1024.0) + u" MiB, RSS after "
-                 + zahl(double(k->rssNachher) / 1024.0) + u" MiB, " + tausender(k->zeilen) + u" rows");
-    tab.wert(u"  peak / file size"_s, spitze / groesse, u"×"_s, hoechstens(Speicherfaktor),
-             u"growth by the load alone: " + zahl(double(k->hwmNachher - k->hwmVorher) / 1024.0 / groesse) + u"×");
-}
+    const Reihe tFenster = fenster.zeiten();
+    const Reihe tLesen = lesen.zeiten();
+    l.tab.zeiten(u"start until every row shows (window)"_s, tFenster, hoechstens(l.ladeZiel),
+                 u"setLexikonDatei + LexikonLaden + processEvents until the list painted; " + zeilen(fenster) + u" rows"
+                     + fenster.fehlerText());
+    l.tab.zeiten(u"reference: open + read() into fresh malloc"_s, tLesen, keins(),
+                 u"plain C, the whole file into a buffer of its size; " + zeilen(lesen) + u" bytes"
+                     + lesen.fehlerText());
+    std::vector<double> paare;
+    for (size_t k = 0; k < std::min(tFenster.werte.size(), tLesen.werte.size()); ++k)
+        paare.push_back(tFenster.werte[k] / tLesen.werte[k]);
+    l.tab.wert(u"  start / reference"_s, median(tFenster.werte) / median(tLesen.werte), u"×"_s, hoechstens(Startfaktor),
+               u"of the medians; run by run " + zahl(minimum(paare)) + u" to " + zahl(maximum(paare)) + u"×");
+    speicherZeilen(l, u"window"_s, fenster);
 
-void messeSpeicherKern(Lauf &l)
-{
-    speicherZeilen(l.tab, u"peak: readAll + lesen + ersetzeAlle"_s, Kindprozess::starte(Kindprozess::Kern, l.dateiA),
-                   l.groesseA);
-}
-
-void messeSpeicherFenster(Lauf &l)
-{
-    speicherZeilen(l.tab, u"peak: window, LexikonLaden + first paint"_s,
-                   Kindprozess::starte(Kindprozess::Fenster, l.dateiA), l.groesseA);
+    l.tab.zeiten(u"table alone: LexikonDatei::lesen + ersetzeAlle"_s, kern.zeiten(), hoechstens(l.ladeZiel),
+                 u"no window; " + zeilen(kern) + u" rows" + kern.fehlerText());
+    speicherZeilen(l, u"table"_s, kern);
 }
 
 // ---- The table without a window ----
 
 void messeLaden(Lauf &l, LexikonTabelle &tabelle)
 {
-    Reihe tRead, tLesen, tErsetze;
+    Reihe tDatei, tErsetze;
     const auto tLaden = wiederhole(
         5, [&] { tabelle.removeAllRows(); },
         [&] {
-            QByteArray bytes;
-            tRead.miss([&] { bytes = leseGanz(l.dateiA); });
-            LexikonFormat::Ergebnis ergebnis;
-            tLesen.miss([&] { ergebnis = LexikonFormat::lesen(bytes, LexikonFormat::Modus::Laden); });
-            tErsetze.miss([&] { tabelle.ersetzeAlle(std::move(ergebnis.zeilen)); });
+            LexikonDatei::Gelesen gelesen;
+            tDatei.miss([&] { gelesen = LexikonDatei::lesen(l.dateiA, LexikonFormat::Modus::Laden); });
+            tErsetze.miss([&] { tabelle.ersetzeAlle(std::move(gelesen.inhalt.zeilen)); });
         });
-    l.tab.zeiten(u"load: readAll + lesen + ersetzeAlle"_s, tLaden, hoechstens(500),
-                 u"file in the page cache; " + tausender(tabelle.rowCount()) + u" rows");
-    l.tab.zeiten(u"  of which QFile::readAll"_s, tRead, keins());
-    l.tab.zeiten(u"  of which LexikonFormat::lesen"_s, tLesen, keins());
+    l.tab.zeiten(u"load: LexikonDatei::lesen + ersetzeAlle"_s, tLaden, hoechstens(l.ladeZiel),
+                 u"file in the page cache, memory used before; " + tausender(tabelle.rowCount()) + u" rows");
+    l.tab.zeiten(u"  of which LexikonDatei::lesen"_s, tDatei, keins(), u"4 MiB pieces straight into the blocks"_s);
     l.tab.zeiten(u"  of which ersetzeAlle"_s, tErsetze, keins());
+
+    // The parser alone, on bytes already in memory.
+    const QByteArray bytes = leseGanz(l.dateiA);
+    LexikonFormat::Ergebnis ergebnis;
+    l.tab.zeiten(
+        u"  (not in the above) LexikonFormat::lesen"_s,
+        wiederhole(
+            5, [&] { ergebnis = {}; }, [&] { ergebnis = LexikonFormat::lesen(bytes, LexikonFormat::Modus::Laden); }),
+        keins(), u"the file's bytes already in memory"_s);
 }
 
 void messeSortieren(Lauf &l, LexikonTabelle &tabelle)
 {
+    static constexpr std::array<QStringView, LexikonTabelle::Spalten> Namen{u"Begriff", u"deutsch", u"Art",
+                                                                            u"englisch"};
     const LexikonTabelle::Zeilen unsortiert = tabelle.zeilen();
-    l.tab.zeiten(u"sortByColumn(0), file order"_s,
-                 wiederhole(
-                     5, [&] { tabelle.ersetzeAlle(unsortiert); }, [&] { tabelle.sortByColumn(0); }),
-                 hoechstens(500));
+    for (int spalte = 0; spalte < LexikonTabelle::Spalten; ++spalte) {
+        l.tab.zeiten(u"sortByColumn(" + QString::number(spalte) + u"), file order",
+                     wiederhole(
+                         5, [&] { tabelle.ersetzeAlle(unsortiert); }, [&] { tabelle.sortByColumn(spalte); }),
+                     hoechstens(Sortierziel), Namen[size_t(spalte)].toString());
+    }
+    // Find below works on the table sorted by its first column.
+    tabelle.ersetzeAlle(unsortiert);
+    tabelle.sortByColumn(0);
     l.tab.zeiten(u"sortByColumn(0), already sorted"_s, wiederhole(3, {}, [&] { tabelle.sortByColumn(0); }), keins());
 }
 
@@ -330,41 +414,96 @@ void messeLexikonLaden(Lauf &l, Fenster &f)
         tMalen.miss([] { QCoreApplication::processEvents(); });
     }
     f.meldungenPruefen("LexikonLaden");
-    l.tab.zeiten(u"LexikonLaden()"_s, tLaden, hoechstens(500),
+    l.tab.zeiten(u"LexikonLaden()"_s, tLaden, hoechstens(l.ladeZiel),
                  tausender(f.tabelle().rowCount())
                      + u" rows; the first run fills an empty table, the others replace the rows loaded before");
     l.tab.zeiten(u"  then processEvents (first paint)"_s, tMalen, keins());
+}
+
+// The reference of a save: the same bytes with plain POSIX calls into a temporary file in
+// the target's folder, in blocks as the save writes them, on the disk, then renamed over
+// the target.
+bool schreibeSchlicht(const QString &ziel, QByteArrayView bytes)
+{
+    const QByteArray zielName = QFile::encodeName(ziel);
+    const QByteArray neuName = zielName + ".neu";
+    const int fd = ::open(neuName.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0)
+        return false;
+    bool ok = true;
+    for (qsizetype von = 0; ok && von < bytes.size();) {
+        const ssize_t n = ::write(fd, bytes.data() + von, size_t(std::min(Schreibblock, bytes.size() - von)));
+        if (n < 0 && errno == EINTR)
+            continue;
+        ok = n > 0;
+        if (ok)
+            von += qsizetype(n);
+    }
+    ok = ok && ::fdatasync(fd) == 0;
+    ok = ::close(fd) == 0 && ok;
+    ok = ok && ::rename(neuName.constData(), zielName.constData()) == 0;
+    if (!ok)
+        ::unlink(neuName.constData());
+    return ok;
 }
 
 void messeSichern(Lauf &l, Fenster &f)
 {
     f.w.setLexikonDatei(l.gesichert);
     bool allesGut = true;
-    const auto tSichern = wiederhole(5, {}, [&] { allesGut = f.w.LexikonSichern() && allesGut; });
+    bool schlichtGut = true;
+    QByteArray inhalt; // what the save wrote
+    Reihe tSichern, tSchlicht;
+    for (int k = 0; k < 5; ++k) {
+        tSichern.miss([&] { allesGut = f.w.LexikonSichern() && allesGut; });
+        if (k == 0)
+            inhalt = leseGanz(l.gesichert);
+        tSchlicht.miss([&] { schlichtGut = schreibeSchlicht(l.gesichert2, inhalt) && schlichtGut; });
+    }
     f.meldungenPruefen("LexikonSichern");
-    l.tab.zeiten(u"LexikonSichern()"_s, tSichern, hoechstens(500),
-                 (allesGut ? u"written, "_s : u"FAILED, "_s) + zahl(double(QFileInfo(l.gesichert).size()) / MiB)
-                     + u" MiB, rows in file order");
+    const QString megabytes = zahl(double(inhalt.size()) / MiB) + u" MiB";
+    l.tab.zeiten(u"LexikonSichern()"_s, tSichern, keins(),
+                 (allesGut ? u"written, "_s : u"FAILED, "_s) + megabytes
+                     + u", rows in file order; its target is the ratio below");
+    l.tab.zeiten(u"reference: POSIX write + fdatasync + rename"_s, tSchlicht, keins(),
+                 (schlichtGut ? u"the same "_s : u"FAILED, the same "_s) + megabytes
+                     + u" into a temporary file in the folder, 4 MiB blocks");
+    l.tab.wert(u"  save / reference"_s, median(tSichern.werte) / median(tSchlicht.werte), u"×"_s,
+               hoechstens(Sicherfaktor), u"of the medians, runs interleaved"_s);
 
-    // The two halves of a save, rebuilt with the same functions.
+    // The two halves of a save, rebuilt with the same functions: the lines made block by
+    // block from the table's rows, and the writing of the bytes.
     const LexikonTabelle &wt = f.tabelle();
+    const LexikonTabelle::Zeilen &zeilen = wt.zeilen();
     Reihe tBytes, tSchreiben;
+    qint64 erzeugt = 0;
     for (int k = 0; k < 3; ++k) {
-        QByteArray inhalt;
         tBytes.miss([&] {
-            inhalt = LexikonFormat::dateiAnfang();
-            inhalt.reserve(inhalt.size() + qsizetype(wt.rowCount()) * 64);
-            for (qint64 i = 0; i <= wt.lastRow(); ++i)
-                LexikonFormat::zeileAnhaengen(wt.eintrag(i), inhalt);
+            QByteArray block = LexikonFormat::dateiAnfang();
+            block.reserve(Schreibblock + (64 << 10));
+            erzeugt = 0;
+            for (size_t i = 0; i < zeilen.size(); ++i) {
+                LexikonFormat::zeileAnhaengen(zeilen.zeile(i), block);
+                if (block.size() >= Schreibblock) {
+                    erzeugt += block.size();
+                    block.truncate(0);
+                }
+            }
+            erzeugt += block.size();
         });
         tSchreiben.miss([&] {
             SichereDatei datei(l.gesichert2);
-            if (!datei.oeffnen() || !datei.schreiben(inhalt) || !datei.abschliessen())
+            bool ok = datei.oeffnen();
+            for (qsizetype von = 0; ok && von < inhalt.size(); von += Schreibblock)
+                ok = datei.schreiben(QByteArrayView(inhalt).sliced(von, std::min(Schreibblock, inhalt.size() - von)));
+            if (!ok || !datei.abschliessen())
                 std::fprintf(stderr, "warning: SichereDatei failed: %s\n", datei.fehler().toUtf8().constData());
         });
     }
-    l.tab.zeiten(u"  of which the bytes (zeileAnhaengen)"_s, tBytes, keins());
-    l.tab.zeiten(u"  of which SichereDatei write+sync+commit"_s, tSchreiben, keins());
+    l.tab.zeiten(u"  of which the bytes (zeileAnhaengen)"_s, tBytes, keins(),
+                 u"Zeilenspeicher::Zeile, a 4 MiB block used again"_s
+                     + (erzeugt == inhalt.size() ? QString() : u"; bytes DIFFER from the saved file"_s));
+    l.tab.zeiten(u"  of which SichereDatei write+sync+commit"_s, tSchreiben, keins(), u"4 MiB blocks"_s);
     QFile::remove(l.gesichert2);
 }
 
@@ -391,14 +530,14 @@ void messeHinzu(Lauf &l, Fenster &f)
     LexikonTabelle t;
     Reihe tLesenB, tAnhaengen, tSortieren, tDoppelte;
     for (int k = 0; k < 3; ++k) {
-        t.ersetzeAlle(LexikonFormat::lesen(leseGanz(l.dateiA), LexikonFormat::Modus::Laden).zeilen);
-        LexikonFormat::Ergebnis b;
-        tLesenB.miss([&] { b = LexikonFormat::lesen(leseGanz(l.dateiB), LexikonFormat::Modus::Hinzu); });
-        tAnhaengen.miss([&] { t.haengeAn(std::move(b.zeilen)); });
+        t.ersetzeAlle(std::move(LexikonDatei::lesen(l.dateiA, LexikonFormat::Modus::Laden).inhalt.zeilen));
+        LexikonDatei::Gelesen b;
+        tLesenB.miss([&] { b = LexikonDatei::lesen(l.dateiB, LexikonFormat::Modus::Hinzu); });
+        tAnhaengen.miss([&] { t.haengeAn(std::move(b.inhalt.zeilen)); });
         tSortieren.miss([&] { t.sortByColumn(0); });
         tDoppelte.miss([&] { entferneDoppelteEintraege(t); });
     }
-    l.tab.zeiten(u"  of which readAll + lesen(B, Hinzu)"_s, tLesenB, keins());
+    l.tab.zeiten(u"  of which LexikonDatei::lesen(B, Hinzu)"_s, tLesenB, keins());
     l.tab.zeiten(u"  of which haengeAn"_s, tAnhaengen, keins());
     l.tab.zeiten(u"  of which sortByColumn(0) of " + tausender(vorher + l.anzahl) + u" rows", tSortieren, keins());
     l.tab.zeiten(u"  of which entferneDoppelteEintraege"_s, tDoppelte, keins());
@@ -524,8 +663,36 @@ void druckeErgebnis(const Lauf &l)
 
 int usage()
 {
-    std::fprintf(stderr, "usage: dorvak_bench [entries]   (default 1000000, at least 1000)\n");
+    std::fprintf(stderr, "usage: dorvak_bench [entries]                 (default 1000000, at least 1000)\n"
+                         "       dorvak_bench --erzeuge FILE [entries]  writes the benchmark's lexicon A to FILE\n"
+                         "                                              (for profiling a load) and exits\n");
     return 2;
+}
+
+// The number of entries from the command line: digits, with "," or "_" between them.
+std::optional<qint64> anzahlAus(const char *text)
+{
+    bool ok = false;
+    const qint64 n = QByteArray(text).replace(',', "").replace('_', "").toLongLong(&ok);
+    if (!ok || n < 1000 || n > 20'000'000)
+        return std::nullopt;
+    return n;
+}
+
+// Writes lexicon A, the same as a run with that many entries loads.
+int erzeuge(const QString &pfad, qint64 anzahl)
+{
+    LexikonErzeuger::Auftrag auftrag;
+    auftrag.saat = SaatA;
+    auftrag.anzahl = anzahl;
+    const qint64 groesse = LexikonErzeuger::schreibe(pfad, auftrag);
+    if (groesse < 0) {
+        std::fprintf(stderr, "dorvak_bench: cannot write %s\n", pfad.toUtf8().constData());
+        return 1;
+    }
+    std::printf("%s: %s entries, %s bytes\n", pfad.toUtf8().constData(), tausender(anzahl).toUtf8().constData(),
+                tausender(groesse).toUtf8().constData());
+    return 0;
 }
 
 } // namespace
@@ -540,14 +707,23 @@ int main(int argc, char **argv)
             return Kindprozess::lauf(*art, argv, QString::fromLocal8Bit(argv[2]));
     }
 
+    if (argc >= 2 && qstrcmp(argv[1], "--erzeuge") == 0) {
+        if (argc < 3 || argc > 4)
+            return usage();
+        const auto n = argc == 4 ? anzahlAus(argv[3]) : std::optional<qint64>(1'000'000);
+        if (!n)
+            return usage();
+        return erzeuge(QString::fromLocal8Bit(argv[2]), *n);
+    }
+
     qint64 anzahl = 1'000'000;
     if (argc > 2)
         return usage();
     if (argc == 2) {
-        bool ok = false;
-        anzahl = QByteArray(argv[1]).replace(',', "").replace('_', "").toLongLong(&ok);
-        if (!ok || anzahl < 1000 || anzahl > 20'000'000)
+        const auto n = anzahlAus(argv[1]);
+        if (!n)
             return usage();
+        anzahl = *n;
     }
     int appArgc = 1;
     QApplication app(appArgc, argv);
@@ -566,9 +742,9 @@ int main(int argc, char **argv)
     if (!erzeugeDateien(l))
         return 1;
 
-    l.tab.abschnitt(u"Peak memory after loading A (fresh child process each)"_s);
-    messeSpeicherKern(l);
-    messeSpeicherFenster(l);
+    l.tab.abschnitt(u"Start with file A in a fresh process, memory never touched (" + QString::number(Kinderlaeufe)
+                    + u" runs of each, interleaved)");
+    messeStart(l);
 
     l.tab.abschnitt(u"Lexicon table without a window (" + l.anzahlText + u" rows)");
     {
