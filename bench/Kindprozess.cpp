@@ -129,7 +129,9 @@ int kindFenster(char **argv, const QString &pfad)
     const Stoppuhr uhr;
     w.setLexikonDatei(pfad);
     w.LexikonLaden();
+    bisGeladen(w);
     // Until the list has painted the loaded rows.
+    gemalt.anzahl = 0;
     for (int k = 0; k < 100 && gemalt.anzahl == 0; ++k)
         QCoreApplication::processEvents();
     const qint64 t = uhr.ns();
@@ -141,6 +143,12 @@ int kindFenster(char **argv, const QString &pfad)
 }
 
 } // namespace
+
+void bisGeladen(Lexikon &fenster)
+{
+    while (fenster.laedt())
+        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 5);
+}
 
 std::optional<Art> artAus(const char *option)
 {

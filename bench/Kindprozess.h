@@ -5,6 +5,8 @@
 
 #include <optional>
 
+class Lexikon;
+
 // A load measured the way a user meets it, in a fresh process whose memory was never
 // touched: the benchmark starts itself again with --kind-lesen FILE (plain C open() and
 // read() of the whole file into a fresh malloc buffer, the reference), --kind-kern FILE
@@ -32,5 +34,8 @@ int lauf(Art art, char **argv, const QString &pfad);
 
 // Starts a child of this program and reads its figures; nothing when it failed.
 [[nodiscard]] std::optional<Ergebnis> starte(Art art, const QString &pfad);
+
+// Lets the window's events run until a file it reads in the background is in the table.
+void bisGeladen(Lexikon &fenster);
 
 } // namespace Kindprozess

@@ -114,6 +114,7 @@ struct Fenster
     {
         w.setLexikonDatei(datei);
         w.LexikonLaden();
+        Kindprozess::bisGeladen(w);
         QCoreApplication::processEvents();
     }
 
@@ -410,7 +411,10 @@ void messeLexikonLaden(Lauf &l, Fenster &f)
     Reihe tLaden, tMalen;
     for (int k = 0; k < 5; ++k) {
         f.w.setLexikonDatei(l.dateiA);
-        tLaden.miss([&] { f.w.LexikonLaden(); });
+        tLaden.miss([&] {
+            f.w.LexikonLaden();
+            Kindprozess::bisGeladen(f.w);
+        });
         tMalen.miss([] { QCoreApplication::processEvents(); });
     }
     f.meldungenPruefen("LexikonLaden");
@@ -517,7 +521,10 @@ void messeHinzu(Lauf &l, Fenster &f)
         f.lade(l.dateiA);
         vorher = wt.rowCount();
         f.w.setLexikonDatei(l.dateiB);
-        tHinzu.miss([&] { f.w.LexikonHinzu(); });
+        tHinzu.miss([&] {
+            f.w.LexikonHinzu();
+            Kindprozess::bisGeladen(f.w);
+        });
         nachher = wt.rowCount();
         QCoreApplication::processEvents();
     }

@@ -77,7 +77,8 @@ void setzeFreienSpeicher(std::function<qint64()> f)
     speicherabfrage() = std::move(f);
 }
 
-Gelesen lesen(const QString &pfad, LexikonFormat::Modus modus, const Speicherfrage &weiter)
+Gelesen lesen(const QString &pfad, LexikonFormat::Modus modus, const Speicherfrage &weiter,
+              const Fortschritt &fortschritt)
 {
     Gelesen g;
     const QFileInfo info(pfad);
@@ -154,6 +155,11 @@ Gelesen lesen(const QString &pfad, LexikonFormat::Modus modus, const Speicherfra
             return g;
         g.geleseneBytes += n;
         belegt += n;
+        if (fortschritt && !fortschritt(g.geleseneBytes, groesse)) {
+            g.inhalt = {};
+            g.status = Gelesen::Status::Abgebrochen;
+            return g;
+        }
         dateiEnde = n == 0;
         qsizetype von = 0;
         if (!kopfUebersprungen) {

@@ -37,7 +37,7 @@ struct Gelesen
         Fehlt,          // no file of that name
         NichtGeoeffnet, // a folder, or the file could not be read
         FalscheDaten,   // the first line is not the header
-        Abgebrochen,    // too large for the free memory, and the caller did not go on
+        Abgebrochen,    // the caller did not go on: too large for the free memory, or stopped
     };
     Status status = Status::Fehlt;
     LexikonFormat::Ergebnis inhalt; // the entries, when Gelesen
@@ -49,10 +49,16 @@ struct Gelesen
 // the memory it needs and that is free, in bytes; true to read it all the same.
 using Speicherfrage = std::function<bool(qint64 groesse, qint64 bedarf, qint64 frei)>;
 
+// Told, while a file is read, how many of its bytes are read so far and how many it has;
+// false stops the reading (the outcome is then Abgebrochen).
+using Fortschritt = std::function<bool(qint64 gelesen, qint64 gesamt)>;
+
 // Reads the file in load or merge mode. The first bytes are checked for the header
 // before the rest of the file is read; a file that needs more memory than is free is
-// read only when weiter says so (without weiter, it is read).
-[[nodiscard]] Gelesen lesen(const QString &pfad, LexikonFormat::Modus modus, const Speicherfrage &weiter = {});
+// read only when weiter says so (without weiter, it is read). fortschritt, when given,
+// hears of every piece read and may stop the reading; it may run on another thread.
+[[nodiscard]] Gelesen lesen(const QString &pfad, LexikonFormat::Modus modus, const Speicherfrage &weiter = {},
+                            const Fortschritt &fortschritt = {});
 
 // The memory that reading a file of that size takes at its peak, and the memory that is
 // free now (MemAvailable). Tests replace the latter; an empty function restores it.

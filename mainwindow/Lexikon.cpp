@@ -5,6 +5,7 @@
 #include "lexicon/Zellentext.h"
 #include "mainwindow/Anker.h"
 #include "mainwindow/EintragEditor.h"
+#include "mainwindow/Hintergrundladen.h"
 #include "mainwindow/LexikonListe.h"
 #include "mainwindow/Trenner.h"
 #include "mainwindow/Zwischenablage.h"
@@ -198,6 +199,7 @@ Lexikon::Lexikon(const QString &programmOrdner, std::unique_ptr<Dialoge> dialoge
 
 Lexikon::~Lexikon()
 {
+    brichLadenAb();
     // The controls outlive this part of the window while it is taken down (an open cell
     // editor still commits, the editor still loses its focus); their signals must not
     // reach the handlers of a window that is half gone.
@@ -234,6 +236,8 @@ void Lexikon::Fehlerbehandlung(const QString &routineName, std::exception_ptr fa
 
 void Lexikon::closeEvent(QCloseEvent *event)
 {
+    // A file still being read is given up: the table is as it was before.
+    brichLadenAb();
     zelleUebernehmen();
     if (Event_CancelClose())
         event->accept();
@@ -317,6 +321,12 @@ bool Lexikon::eventFilter(QObject *watched, QEvent *event)
 
 void Lexikon::zeigeZeilenzahl()
 {
+    if (m_laden) {
+        const qint64 gesamt = std::max<qint64>(m_laden->gesamt, 1);
+        m_Label2->setText(u"Lädt … %1 %"_s.arg(std::min<qint64>(100, 100 * m_laden->gelesen / gesamt)));
+        m_Label2->setVisible(true);
+        return;
+    }
     m_Label2->setText(QString::number(m_tabelle->rowCount()));
     m_Label2->setVisible(true);
     m_Label2->repaint();

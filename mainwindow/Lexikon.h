@@ -15,6 +15,7 @@ class EintragEditor;
 class Kalender;
 class Kalenderrechner;
 class LexikonListe;
+struct Hintergrundladen;
 class LexikonTabelle;
 class QComboBox;
 class QFrame;
@@ -58,6 +59,11 @@ public:
     [[nodiscard]] qint64 suchstart() const { return m_Suchstart; }
     void setSuchstart(qint64 zeile) { m_Suchstart = zeile; }
     [[nodiscard]] qint64 alty() const { return m_alty; }
+    // A lexicon file from this size on is read in the background, with its progress in
+    // the row count, while the window stays responsive and its commands wait; a smaller
+    // one takes a moment and is read at once. Tests lower it.
+    void setzeHintergrundAb(qint64 bytes) { m_hintergrundAb = bytes; }
+    [[nodiscard]] bool laedt() const { return m_laden != nullptr; }
 
     // Loading, saving, merging
     // zurueck: the file that becomes current again when the chosen one is rejected or
@@ -153,6 +159,13 @@ private:
     bool sortiereSicher(int column, Qt::SortOrder richtung);
     void zeigeZeilenzahl();
     void leseDatei(bool hinzu, const QString &zurueck);
+    // What a read gave, into the table and the notices.
+    void uebernimm(LexikonDatei::Gelesen &gelesen, bool hinzu, const QString &zurueck);
+    void ladeImHintergrund(bool hinzu, const QString &zurueck, qint64 groesse);
+    void hintergrundFertig();
+    // Stops a read in the background and waits for its thread; the table stays as it was.
+    void brichLadenAb();
+    void sperreBefehle(Hintergrundladen &laden);
     void sortiertSichern(const QString &routine);
     QString waehleDatei();
     void editorFuellen(qint64 row);
@@ -165,6 +178,8 @@ private:
     void zellenEditorErstellt(QLineEdit *editor, const QModelIndex &index);
 
     std::unique_ptr<Dialoge> m_dialoge;
+    std::unique_ptr<Hintergrundladen> m_laden; // while a file is read in the background
+    qint64 m_hintergrundAb = 16 << 20;
     int m_dialogeOffen = 0; // modal dialogs that a handler has open
     LexikonTabelle *m_tabelle;
     Anker *m_anker = nullptr;

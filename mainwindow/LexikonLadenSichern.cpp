@@ -3,9 +3,13 @@
 #include "lexicon/FileTypes.h"
 #include "lexicon/LexikonDatei.h"
 #include "lexicon/LexikonTabelle.h"
+#include "mainwindow/Hintergrundladen.h"
 #include "mainwindow/Lexikon.h"
 #include "mainwindow/LexikonListe.h"
 
+#include <QAction>
+#include <QFileInfo>
+#include <QMenu>
 #include <QPushButton>
 #include <QStandardPaths>
 #include <QStringBuilder>
@@ -49,56 +53,153 @@ void Lexikon::leseDatei(bool hinzu, const QString &zurueck)
 {
     const QString routine = hinzu ? u"Lexikon/LexikonHinzu"_s : u"Lexikon/LexikonLaden"_s;
     zelleUebernehmen();
+    if (m_laden)
+        return; // one file at a time: its commands wait for the table to be complete
     try {
         if (m_LexikonDatei.isEmpty())
             m_LexikonDatei = waehleDatei();
-        using Status = LexikonDatei::Gelesen::Status;
+        // A large file is read in the background; the window shows it coming.
+        const QFileInfo info(m_LexikonDatei);
+        if (!m_LexikonDatei.startsWith(u":/") && info.isFile() && info.size() >= m_hintergrundAb) {
+            ladeImHintergrund(hinzu, zurueck, info.size());
+            return;
+        }
         auto gelesen =
             LexikonDatei::lesen(m_LexikonDatei, hinzu ? LexikonFormat::Modus::Hinzu : LexikonFormat::Modus::Laden,
                                 [this](qint64 groesse, qint64 bedarf, qint64 frei) {
                                     return m_dialoge->trotzGroesseLaden(this, groesse, bedarf, frei);
                                 });
-        // A file that turns out not to be a lexicon must not become the target of the
-        // next save: the current file goes back to the one before.
-        switch (gelesen.status) {
-        case Status::Fehlt:
-            break;
-        case Status::NichtGeoeffnet:
-            m_LexikonDatei = zurueck;
-            hinweis(u"Lexikon konnte nicht geöffnet werden"_s);
-            break;
-        case Status::FalscheDaten:
-            m_LexikonDatei = zurueck;
-            hinweis(u"Falsche Daten"_s);
-            break;
-        case Status::Abgebrochen:
-            // The user chose not to load a file too large for the free memory.
-            m_LexikonDatei = zurueck;
-            break;
-        case Status::Gelesen: {
-            auto &inhalt = gelesen.inhalt;
-            if (hinzu) {
-                m_tabelle->haengeAn(std::move(inhalt.zeilen));
-                m_LexChanged = true;
-                DoppelteEintraegeEntfernen();
-            } else {
-                m_tabelle->ersetzeAlle(std::move(inhalt.zeilen));
-                m_bekannteDatei = m_LexikonDatei;
-                m_bekannterStand = gelesen.stand;
-                if (inhalt.ueberschriften)
-                    m_tabelle->setHeadings(*inhalt.ueberschriften);
-                m_LexChanged = false;
-                ListBox1_Change();
-            }
-            if (inhalt.kodierung == LexikonFormat::Kodierung::Windows1252)
-                hinweis(windows1252Hinweis(inhalt.windows1252Zeilen, inhalt.ersteWindows1252Zeile));
-            break;
-        }
-        }
-        zeigeZeilenzahl();
+        uebernimm(gelesen, hinzu, zurueck);
     } catch (...) {
         Fehlerbehandlung(routine, std::current_exception());
     }
+}
+
+void Lexikon::uebernimm(LexikonDatei::Gelesen &gelesen, bool hinzu, const QString &zurueck)
+{
+    using Status = LexikonDatei::Gelesen::Status;
+    // A file that turns out not to be a lexicon must not become the target of the
+    // next save: the current file goes back to the one before.
+    switch (gelesen.status) {
+    case Status::Fehlt:
+        break;
+    case Status::NichtGeoeffnet:
+        m_LexikonDatei = zurueck;
+        hinweis(u"Lexikon konnte nicht geöffnet werden"_s);
+        break;
+    case Status::FalscheDaten:
+        m_LexikonDatei = zurueck;
+        hinweis(u"Falsche Daten"_s);
+        break;
+    case Status::Abgebrochen:
+        // The user chose not to load a file too large for the free memory.
+        m_LexikonDatei = zurueck;
+        break;
+    case Status::Gelesen: {
+        auto &inhalt = gelesen.inhalt;
+        if (hinzu) {
+            m_tabelle->haengeAn(std::move(inhalt.zeilen));
+            m_LexChanged = true;
+            DoppelteEintraegeEntfernen();
+        } else {
+            m_tabelle->ersetzeAlle(std::move(inhalt.zeilen));
+            m_bekannteDatei = m_LexikonDatei;
+            m_bekannterStand = gelesen.stand;
+            if (inhalt.ueberschriften)
+                m_tabelle->setHeadings(*inhalt.ueberschriften);
+            m_LexChanged = false;
+            ListBox1_Change();
+        }
+        if (inhalt.kodierung == LexikonFormat::Kodierung::Windows1252)
+            hinweis(windows1252Hinweis(inhalt.windows1252Zeilen, inhalt.ersteWindows1252Zeile));
+        break;
+    }
+    }
+    zeigeZeilenzahl();
+}
+
+void Lexikon::ladeImHintergrund(bool hinzu, const QString &zurueck, qint64 groesse)
+{
+    // The memory question comes before the thread starts, so that no dialog is needed
+    // while it runs.
+    const qint64 bedarf = LexikonDatei::speicherbedarf(groesse);
+    const qint64 frei = LexikonDatei::freierSpeicher();
+    if (bedarf > frei && !m_dialoge->trotzGroesseLaden(this, groesse, bedarf, frei)) {
+        m_LexikonDatei = zurueck;
+        return;
+    }
+    auto laden = std::make_unique<Hintergrundladen>();
+    laden->hinzu = hinzu;
+    laden->zurueck = zurueck;
+    laden->gesamt = groesse;
+    sperreBefehle(*laden);
+    Hintergrundladen *const l = laden.get();
+    m_laden = std::move(laden);
+    zeigeZeilenzahl();
+    const QString pfad = m_LexikonDatei;
+    const auto modus = hinzu ? LexikonFormat::Modus::Hinzu : LexikonFormat::Modus::Laden;
+    l->faden = std::thread([this, l, pfad, modus] {
+        try {
+            l->ergebnis = LexikonDatei::lesen(pfad, modus, {}, [l](qint64 gelesen, qint64 gesamt) {
+                l->gelesen = gelesen;
+                l->gesamt = gesamt;
+                return !l->abbrechen;
+            });
+        } catch (...) {
+            l->fehler = std::current_exception();
+        }
+        // Reported to the window's thread; a window that is gone first waited for this thread.
+        QMetaObject::invokeMethod(this, &Lexikon::hintergrundFertig, Qt::QueuedConnection);
+    });
+}
+
+void Lexikon::hintergrundFertig()
+{
+    if (!m_laden)
+        return; // stopped meanwhile
+    std::unique_ptr<Hintergrundladen> laden = std::move(m_laden);
+    laden->faden.join();
+    for (const QPointer<QAction> &a : std::as_const(laden->gesperrt))
+        if (a)
+            a->setEnabled(true);
+    centralWidget()->setEnabled(true);
+    const QString routine = laden->hinzu ? u"Lexikon/LexikonHinzu"_s : u"Lexikon/LexikonLaden"_s;
+    try {
+        if (laden->fehler)
+            std::rethrow_exception(laden->fehler);
+        uebernimm(laden->ergebnis, laden->hinzu, laden->zurueck);
+    } catch (...) {
+        Fehlerbehandlung(routine, std::current_exception());
+    }
+    zeigeZeilenzahl();
+}
+
+void Lexikon::brichLadenAb()
+{
+    if (!m_laden)
+        return;
+    std::unique_ptr<Hintergrundladen> laden = std::move(m_laden);
+    laden->abbrechen = true;
+    laden->faden.join();
+    for (const QPointer<QAction> &a : std::as_const(laden->gesperrt))
+        if (a)
+            a->setEnabled(true);
+    centralWidget()->setEnabled(true);
+    m_LexikonDatei = laden->zurueck;
+    zeigeZeilenzahl();
+}
+
+void Lexikon::sperreBefehle(Hintergrundladen &laden)
+{
+    // No command may act on a table that is not complete: the menus' commands and the
+    // controls wait until the file is read.
+    for (QAction *a : findChildren<QAction *>()) {
+        if (a->isEnabled() && !a->menu()) {
+            a->setEnabled(false);
+            laden.gesperrt.append(a);
+        }
+    }
+    centralWidget()->setEnabled(false);
 }
 
 namespace {

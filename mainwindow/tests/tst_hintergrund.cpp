@@ -1,0 +1,141 @@
+#include "TestFenster.h"
+
+#include <QAction>
+#include <QFile>
+#include <QLabel>
+#include <QSignalSpy>
+
+using namespace Qt::StringLiterals;
+using fenstertest::Fenster;
+
+namespace {
+
+// A lexicon of n entries "Begriff<i>#Bedeutung <i>##".
+QString schreibeLexikon(const QTemporaryDir &ordner, const QString &name, int n, int ab = 0)
+{
+    QByteArray inhalt = "Stammgeflecht - Lexikondatei\n\n";
+    inhalt.reserve(n * 40);
+    for (int i = ab; i < ab + n; ++i)
+        inhalt += "Begriff" + QByteArray::number(i) + "#Bedeutung " + QByteArray::number(i) + "##\n";
+    const QString pfad = ordner.filePath(name);
+    QFile f(pfad);
+    if (!f.open(QIODevice::WriteOnly) || f.write(inhalt) != inhalt.size())
+        return {};
+    return pfad;
+}
+
+QString zeilenzahl(const Fenster &f)
+{
+    return f.control<QLabel>("Label2")->text();
+}
+
+} // namespace
+
+// A large lexicon is read on a thread of its own: the window answers meanwhile, shows how
+// far the reading has come, and no command acts on the table until it is complete.
+class HintergrundTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init() { LexikonDatei::setzeFreienSpeicher({}); }
+
+    void grosseDatei_kommtImHintergrund()
+    {
+        QTemporaryDir ordner;
+        const QString datei = schreibeLexikon(ordner, u"Gross.LEX"_s, 200'000);
+        QVERIFY(!datei.isEmpty());
+        Fenster f;
+        QVERIFY(f.zeigen());
+        f->setzeHintergrundAb(1024);
+        f->tabelle().ersetzeAlle(fenstertest::fuenfZeilen());
+        f->setLexikonDatei(datei);
+        f->LexikonLaden();
+
+        // Right after the command: still the old table, the commands wait, progress shows.
+        QVERIFY(f->laedt());
+        QCOMPARE(f->tabelle().rowCount(), 5);
+        QVERIFY(zeilenzahl(f).startsWith(u"Lädt"_s));
+        auto *neueZeile = f->findChild<QAction *>(u"EditNeueZeile"_s);
+        QVERIFY(neueZeile);
+        QVERIFY(!neueZeile->isEnabled());
+        QVERIFY(!f->findChild<QAction *>(u"FileLexikonsichern"_s)->isEnabled());
+        QTest::keyClick(f.w.get(), Qt::Key_N, Qt::ControlModifier);
+        QCOMPARE(f->tabelle().rowCount(), 5);
+
+        QTRY_VERIFY_WITH_TIMEOUT(!f->laedt(), 60000);
+        QCOMPARE(f->tabelle().rowCount(), 200'000);
+        QCOMPARE(f->tabelle().cell(199'999, 0), u"Begriff199999"_s);
+        QCOMPARE(zeilenzahl(f), u"200000"_s);
+        QVERIFY(neueZeile->isEnabled());
+        QVERIFY(!f->lexChanged());
+        QCOMPARE(f->lexikonDatei(), datei);
+        QVERIFY(f.dialoge->alleMeldungen().isEmpty());
+    }
+
+    // A merge reads in the background too; the entries are added when it is complete.
+    void hinzufuegen_imHintergrund()
+    {
+        QTemporaryDir ordner;
+        const QString a = schreibeLexikon(ordner, u"A.LEX"_s, 3);
+        const QString b = schreibeLexikon(ordner, u"B.LEX"_s, 50'000, 2);
+        Fenster f;
+        f->setzeHintergrundAb(1024);
+        f->setLexikonDatei(a);
+        f->LexikonLaden(); // small: read at once
+        QVERIFY(!f->laedt());
+        QCOMPARE(f->tabelle().rowCount(), 3);
+        f->setLexikonDatei(b);
+        f->LexikonHinzu();
+        QVERIFY(f->laedt());
+        QTRY_VERIFY_WITH_TIMEOUT(!f->laedt(), 60000);
+        // Begriff2 is in both files and stays once.
+        QCOMPARE(f->tabelle().rowCount(), 3 + 50'000 - 1);
+        QVERIFY(f->lexChanged());
+    }
+
+    // Closing while a file is read gives the reading up: the table is as it was, and the
+    // window closes as it would have before.
+    void schliessen_waehrendDesLadens()
+    {
+        QTemporaryDir ordner;
+        const QString datei = schreibeLexikon(ordner, u"Gross.LEX"_s, 200'000);
+        Fenster f;
+        QVERIFY(f.zeigen());
+        f->setzeHintergrundAb(1024);
+        f->tabelle().ersetzeAlle(fenstertest::fuenfZeilen());
+        f->setLexikonDatei(datei);
+        f->LexikonLaden();
+        QVERIFY(f->laedt());
+        QVERIFY(f->close());
+        QVERIFY(!f->laedt());
+        QCOMPARE(f->tabelle().rowCount(), 5);
+        QCOMPARE(f.dialoge->speicherfragen, 0);
+        // What the thread reported afterwards changes nothing.
+        QTest::qWait(50);
+        QCoreApplication::processEvents();
+        QCOMPARE(f->tabelle().rowCount(), 5);
+        QVERIFY(f->findChild<QAction *>(u"EditNeueZeile"_s)->isEnabled());
+    }
+
+    // A file larger than the free memory allows is asked about before the thread starts;
+    // "no" leaves everything as it was.
+    void speicherfrage_vorDemHintergrund()
+    {
+        QTemporaryDir ordner;
+        const QString datei = schreibeLexikon(ordner, u"Gross.LEX"_s, 10'000);
+        Fenster f;
+        f->setzeHintergrundAb(1024);
+        f->tabelle().ersetzeAlle(fenstertest::fuenfZeilen());
+        LexikonDatei::setzeFreienSpeicher([] { return qint64(1000); });
+        f->setLexikonDatei(datei);
+        f->LexikonLaden(u"vorher.LEX"_s);
+        QVERIFY(!f->laedt());
+        QCOMPARE(f.dialoge->groessenFragen, QList<qint64>{QFileInfo(datei).size()});
+        QCOMPARE(f->tabelle().rowCount(), 5);
+        QCOMPARE(f->lexikonDatei(), u"vorher.LEX"_s);
+    }
+};
+
+QTEST_MAIN(HintergrundTest)
+#include "tst_hintergrund.moc"
