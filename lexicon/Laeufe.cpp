@@ -37,7 +37,7 @@ void wiederholungen(const LexikonTabelle::Zeilen &zeilen, size_t von, size_t bis
         std::array<bool, KurzerLauf> wiederholt{};
         for (size_t i = von + 1; i < bis; ++i) {
             for (size_t j = von; j < i; ++j) {
-                if (!wiederholt[j - von] && vergleich(zeilen[j], zeilen[i]) == 0) {
+                if (!wiederholt[j - von] && vergleich(zeilen, j, i) == 0) {
                     wiederholt[i - von] = true;
                     melde(j, i);
                     break;
@@ -52,12 +52,12 @@ void wiederholungen(const LexikonTabelle::Zeilen &zeilen, size_t von, size_t bis
     for (size_t i = von; i < bis; ++i)
         hilfe.push_back(quint32(i));
     std::sort(hilfe.begin(), hilfe.end(), [&](quint32 a, quint32 b) {
-        const int r = vergleich(zeilen[a], zeilen[b]);
+        const int r = vergleich(zeilen, a, b);
         return r != 0 ? r < 0 : a < b;
     });
     size_t erste = hilfe.front();
     for (size_t p = 1; p < hilfe.size(); ++p) {
-        if (vergleich(zeilen[hilfe[p - 1]], zeilen[hilfe[p]]) == 0)
+        if (vergleich(zeilen, hilfe[p - 1], hilfe[p]) == 0)
             melde(erste, hilfe[p]);
         else
             erste = hilfe[p];

@@ -11,9 +11,9 @@
 // neighbours. A run is usually one to three rows long.
 namespace Laeufe {
 
-// A three-way comparison of two entries: <0, 0 (equal) or >0. It orders all entries, so
-// that a long run can be sorted by it.
-using Vergleich = std::function<int(const Eintrag &, const Eintrag &)>;
+// A three-way comparison of two rows of the table's text: <0, 0 (equal) or >0. It orders
+// all rows, so that a long run can be sorted by it.
+using Vergleich = std::function<int(const Zeilenspeicher &zeilen, size_t a, size_t b)>;
 
 // One past the last row of the run that begins at row von.
 [[nodiscard]] size_t ende(const LexikonTabelle::Zeilen &zeilen, size_t von, int column);

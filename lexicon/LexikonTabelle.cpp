@@ -220,7 +220,7 @@ void LexikonTabelle::entferneWiederholungen(const std::function<bool(const Eintr
 }
 
 void LexikonTabelle::entferneWiederholungen(int column,
-                                            const std::function<int(const Eintrag &, const Eintrag &)> &vergleich)
+                                            const std::function<int(const Zeilenspeicher &, size_t, size_t)> &vergleich)
 {
     // All decisions are made before anything moves.
     std::vector<bool> weg(m_zeilen.size(), false);

@@ -100,7 +100,8 @@ public:
     // of its run of rows with equal sort keys in column, in one pass; of each set of equal
     // rows the first stays. Rows that a sort by column does not put side by side are found
     // as well.
-    void entferneWiederholungen(int column, const std::function<int(const Eintrag &, const Eintrag &)> &vergleich);
+    void entferneWiederholungen(int column,
+                                const std::function<int(const Zeilenspeicher &, size_t, size_t)> &vergleich);
     // One past the last row of the run of rows from von on whose cells in column have equal
     // sort keys (see Laeufe.h). Right after a sort by column this reads no text.
     [[nodiscard]] qint64 laufEnde(qint64 von, int column) const;

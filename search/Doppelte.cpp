@@ -13,7 +13,31 @@ int vergleiche(QStringView a, QStringView b)
     return a.compare(b, Qt::CaseInsensitive);
 }
 
+// Cells with the same bytes are equal; only others are decoded and compared.
+int vergleicheZelle(const Zeilenspeicher &zeilen, size_t a, size_t b, int column)
+{
+    const QByteArrayView x = zeilen.utf8(a, column);
+    const QByteArrayView y = zeilen.utf8(b, column);
+    if (x == y)
+        return 0;
+    return vergleiche(zeilen.zelle(a, column), zeilen.zelle(b, column));
+}
+
 } // namespace
+
+int vergleicheBegriff(const Zeilenspeicher &zeilen, size_t a, size_t b)
+{
+    return vergleicheZelle(zeilen, a, b, Eintrag::Begriff);
+}
+
+int vergleicheEintrag(const Zeilenspeicher &zeilen, size_t a, size_t b)
+{
+    for (int c = 0; c < Eintrag::Spalten; ++c) {
+        if (const int r = vergleicheZelle(zeilen, a, b, c))
+            return r;
+    }
+    return 0;
+}
 
 int vergleicheBegriff(const Eintrag &a, const Eintrag &b)
 {
@@ -43,13 +67,16 @@ qint64 naechsterDoppelterBegriff(const LexikonTabelle &tabelle, qint64 ausgewaeh
 {
     const LexikonTabelle::Zeilen &zeilen = tabelle.zeilen();
     std::vector<quint32> hilfe;
+    const Laeufe::Vergleich begriffe = [](const Zeilenspeicher &z, size_t a, size_t b) {
+        return vergleicheBegriff(z, a, b);
+    };
     // A pair whose first row lies above the selection has been passed: the run of the
     // selected row is searched from the selected row on.
     for (size_t von = size_t(std::max<qint64>(0, ausgewaehlt)); von < zeilen.size();) {
         const size_t bis = size_t(tabelle.laufEnde(qint64(von), Eintrag::Begriff));
         size_t erste = std::numeric_limits<size_t>::max();
         if (bis - von > 1)
-            Laeufe::wiederholungen(zeilen, von, bis, vergleicheBegriff, hilfe,
+            Laeufe::wiederholungen(zeilen, von, bis, begriffe, hilfe,
                                    [&erste](size_t j, size_t) { erste = std::min(erste, j); });
         if (erste != std::numeric_limits<size_t>::max())
             return qint64(erste);
@@ -60,10 +87,14 @@ qint64 naechsterDoppelterBegriff(const LexikonTabelle &tabelle, qint64 ausgewaeh
 
 void entferneDoppelteBegriffe(LexikonTabelle &tabelle)
 {
-    tabelle.entferneWiederholungen(Eintrag::Begriff, vergleicheBegriff);
+    tabelle.entferneWiederholungen(Eintrag::Begriff, [](const Zeilenspeicher &z, size_t a, size_t b) {
+        return vergleicheBegriff(z, a, b);
+    });
 }
 
 void entferneDoppelteEintraege(LexikonTabelle &tabelle)
 {
-    tabelle.entferneWiederholungen(Eintrag::Begriff, vergleicheEintrag);
+    tabelle.entferneWiederholungen(Eintrag::Begriff, [](const Zeilenspeicher &z, size_t a, size_t b) {
+        return vergleicheEintrag(z, a, b);
+    });
 }

@@ -1,8 +1,11 @@
 #pragma once
 
+#include <cstddef>
+
 #include <QtGlobal>
 
 class Eintrag;
+class Zeilenspeicher;
 class LexikonTabelle;
 
 // Terms and entries are compared letter case ignored; entries cell by cell, so that
@@ -11,6 +14,9 @@ class LexikonTabelle;
 [[nodiscard]] int vergleicheEintrag(const Eintrag &a, const Eintrag &b);
 [[nodiscard]] bool gleicherBegriff(const Eintrag &a, const Eintrag &b);
 [[nodiscard]] bool gleicherEintrag(const Eintrag &a, const Eintrag &b);
+// The same for rows a and b of the table's text, which are decoded only when their bytes differ.
+[[nodiscard]] int vergleicheBegriff(const Zeilenspeicher &zeilen, size_t a, size_t b);
+[[nodiscard]] int vergleicheEintrag(const Zeilenspeicher &zeilen, size_t a, size_t b);
 
 // Equal terms are looked for among the rows whose terms have equal sort keys, the rows a
 // sort by term keeps together in no order of their own (Ärger, Arger, ärger): equal terms
