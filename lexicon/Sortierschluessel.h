@@ -20,6 +20,9 @@ char *schreiben(QStringView text, char *ziel);
 // bytes. A character beyond U+FFFF gives two DEL, as its two UTF-16 units do.
 char *schreibenUtf8(QByteArrayView utf8, char *ziel);
 
+// vergleicheAnfang() for UTF-8 text, without a copy of it.
+[[nodiscard]] int vergleicheAnfangUtf8(QByteArrayView utf8, QByteArrayView anfang);
+
 // Whether the UTF-8 texts a and b have the same key.
 [[nodiscard]] bool gleichUtf8(QByteArrayView a, QByteArrayView b);
 

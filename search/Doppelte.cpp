@@ -87,14 +87,12 @@ qint64 naechsterDoppelterBegriff(const LexikonTabelle &tabelle, qint64 ausgewaeh
 
 void entferneDoppelteBegriffe(LexikonTabelle &tabelle)
 {
-    tabelle.entferneWiederholungen(Eintrag::Begriff, [](const Zeilenspeicher &z, size_t a, size_t b) {
-        return vergleicheBegriff(z, a, b);
-    });
+    tabelle.entferneWiederholungen(
+        Eintrag::Begriff, [](const Zeilenspeicher &z, size_t a, size_t b) { return vergleicheBegriff(z, a, b); });
 }
 
 void entferneDoppelteEintraege(LexikonTabelle &tabelle)
 {
-    tabelle.entferneWiederholungen(Eintrag::Begriff, [](const Zeilenspeicher &z, size_t a, size_t b) {
-        return vergleicheEintrag(z, a, b);
-    });
+    tabelle.entferneWiederholungen(
+        Eintrag::Begriff, [](const Zeilenspeicher &z, size_t a, size_t b) { return vergleicheEintrag(z, a, b); });
 }

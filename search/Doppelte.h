@@ -1,8 +1,8 @@
 #pragma once
 
-#include <cstddef>
-
 #include <QtGlobal>
+
+#include <cstddef>
 
 class Eintrag;
 class Zeilenspeicher;

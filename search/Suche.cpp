@@ -20,8 +20,7 @@ qint64 Find(const LexikonTabelle &tabelle, QStringView text, int column, Qt::Sor
     while (anzahlOffen > 0) {
         const qint64 haelfte = anzahlOffen / 2;
         const qint64 mitte = erste + haelfte;
-        if (richtung * Sortierschluessel::vergleicheAnfang(tabelle.anfang(mitte, column, schluessel.size()), schluessel)
-            < 0) {
+        if (richtung * Sortierschluessel::vergleicheAnfangUtf8(tabelle.utf8(mitte, column), schluessel) < 0) {
             erste = mitte + 1;
             anzahlOffen -= haelfte + 1;
         } else {

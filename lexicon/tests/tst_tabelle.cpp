@@ -50,6 +50,14 @@ private slots:
         QVERIFY(Sortierschluessel::gleichUtf8(utf8, text.toUpper().toUtf8())
                 == Sortierschluessel::gleich(text, text.toUpper()));
         QVERIFY(Sortierschluessel::gleichUtf8(utf8, utf8));
+        // Against the beginnings of its own key and of others, as the typing search asks.
+        const QByteArray ganz = Sortierschluessel::von(text);
+        const QByteArrayList anfaenge{ganz.left(1), ganz.left(3), ganz,        QByteArray(ganz + "A"),
+                                      "M",          "\x7f\x7f",   QByteArray()};
+        for (const QByteArray &anfang : anfaenge) {
+            const int erwartet = Sortierschluessel::vergleicheAnfang(text, anfang);
+            QCOMPARE(Sortierschluessel::vergleicheAnfangUtf8(utf8, anfang), erwartet);
+        }
         QVERIFY(!Sortierschluessel::gleichUtf8(utf8, QByteArray(utf8 + "x")));
     }
 
