@@ -247,28 +247,30 @@ void eintragAus(QByteArrayView zeile, const Blick &blick, qsizetype nummer, Deko
     const qsizetype ende = blick.trenner == Eintrag::Spalten ? blick.stelle.back() : zeile.size();
     const bool utf8 = !blick.nichtAscii || dekodiere.istUtf8(zeile.first(ende), nummer);
 
-    std::array<quint32, Eintrag::Spalten> enden{};
     if (utf8) {
-        qsizetype n = 0;
+        qsizetype n = Eintrag::Spalten - 1;
         for (const QByteArrayView f : felder)
             n += f.size();
         char *const text = zeilen.platz(n);
         char *p = text;
         for (int k = 0; k < Eintrag::Spalten; ++k) {
+            if (k > 0)
+                *p++ = Zeilenspeicher::Trenner;
             p = zelleKopieren(felder[size_t(k)], k == Eintrag::Deutsch && blick.kleiner, p);
-            enden[size_t(k)] = quint32(p - text);
         }
-        zeilen.fertig(text, enden);
+        zeilen.fertig(text, p - text);
         return;
     }
     // Windows-1252: each byte is one character of up to three UTF-8 bytes.
-    qsizetype n = 0;
+    qsizetype n = Eintrag::Spalten - 1;
     for (const QByteArrayView f : felder)
         n += 3 * f.size();
     char *const text = zeilen.platz(n);
     char *p = text;
     QByteArray umgesetzt;
     for (int k = 0; k < Eintrag::Spalten; ++k) {
+        if (k > 0)
+            *p++ = Zeilenspeicher::Trenner;
         umgesetzt.resize(3 * felder[size_t(k)].size());
         char *u = umgesetzt.data();
         for (const char b : felder[size_t(k)]) {
@@ -276,12 +278,10 @@ void eintragAus(QByteArrayView zeile, const Blick &blick, qsizetype nummer, Deko
             u = utf8Zeichen(c >= 0x80 && c < 0xA0 ? Cp1252Mitte[c - 0x80] : char16_t(c), u);
         }
         p = zelleKopieren(QByteArrayView(umgesetzt.constData(), u - umgesetzt.constData()), k == Eintrag::Deutsch, p);
-        enden[size_t(k)] = quint32(p - text);
     }
-    zeilen.fertig(text, enden);
+    zeilen.fertig(text, p - text);
 }
 
-// The line number of each line counts for the Windows-1252 notice.
 QString ueberschriftenAus(QByteArrayView zeile, qsizetype nummer, Dekodierer &dekodiere)
 {
     const QString text = dekodiere(zeile, nummer);
@@ -538,21 +538,18 @@ void zeileAnhaengen(const Zeilenspeicher::Zeile &eintrag, QByteArray &out)
 {
     // Most rows need nothing trimmed and hold no line break: their cells go out as they are.
     if (schlicht(eintrag.zelle(0)) && schlicht(eintrag.zelle(1)) && schlicht(eintrag.zelle(2))
-        && schlicht(eintrag.zelle(3)) && eintrag.laenge() > 0
+        && schlicht(eintrag.zelle(3)) && eintrag.laenge() > Eintrag::Spalten - 1
         && !(eintrag.zelle(0).size() >= Titelmarke.size()
              && gleichOhneFall(eintrag.zelle(0).first(Titelmarke.size()), Titelmarke))) {
+        // The row's bytes with "#" for each separator.
         const qsizetype alt = out.size();
-        out.resize(alt + eintrag.laenge() + Eintrag::Spalten);
-        char *p = out.data() + alt;
-        for (int c = 0; c < Eintrag::Spalten; ++c) {
-            const QByteArrayView z = eintrag.zelle(c);
-            if (c > 0)
-                *p++ = '#';
-            if (!z.isEmpty())
-                std::memcpy(p, z.data(), size_t(z.size()));
-            p += z.size();
-        }
-        *p = '\n';
+        out.resize(alt + eintrag.laenge() + 1);
+        char *const p = out.data() + alt;
+        std::memcpy(p, eintrag.text, size_t(eintrag.laenge()));
+        for (char *t = p; (t = static_cast<char *>(
+                               std::memchr(t, uchar(Zeilenspeicher::Trenner), size_t(p + eintrag.laenge() - t))));)
+            *t++ = '#';
+        p[eintrag.laenge()] = '\n';
         return;
     }
 
@@ -580,13 +577,12 @@ void zeileAnhaengen(const Eintrag &eintrag, QByteArray &out)
 {
     // The entry's cells as UTF-8, side by side, as a row of the table holds them.
     QByteArray text;
-    Zeilenspeicher::Zeile zeile;
     for (int c = 0; c < Eintrag::Spalten; ++c) {
+        if (c > 0)
+            text += Zeilenspeicher::Trenner;
         text += eintrag.cell(c).toUtf8();
-        zeile.ende[size_t(c)] = quint32(text.size());
     }
-    zeile.text = text.constData();
-    zeileAnhaengen(zeile, out);
+    zeileAnhaengen(Zeilenspeicher::Zeile::aus(text.constData(), text.size()), out);
 }
 
 QString zeile(const Eintrag &eintrag)

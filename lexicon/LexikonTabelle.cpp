@@ -295,7 +295,7 @@ void LexikonTabelle::sortByColumn(int column, Qt::SortOrder order)
     for (size_t i = 0; i < zeilen.size(); ++i) {
         // The rows' text lies scattered after an earlier sort: ask for one a few rows ahead.
         if (i + 8 < zeilen.size())
-            __builtin_prefetch(zeilen[i + 8].zelle(column).data());
+            __builtin_prefetch(zeilen[i + 8].text);
         char *const start = ziel;
         ziel = Sortierschluessel::schreibenUtf8(zeilen[i].zelle(column), ziel);
         const qsizetype laenge = ziel - start;

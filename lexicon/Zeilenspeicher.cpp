@@ -112,7 +112,7 @@ Zeilenspeicher::Zeilenspeicher(const Zeilenspeicher &andere)
     for (const Zeile &z : andere.m_zeilen) {
         char *ziel = platz(z.laenge());
         std::memcpy(ziel, z.text, size_t(z.laenge()));
-        fertig(ziel, z.ende);
+        fertig(ziel, z.laenge());
     }
 }
 
@@ -165,44 +165,50 @@ char *Zeilenspeicher::platz(qsizetype n)
     return platzIntern(size_t(n));
 }
 
-void Zeilenspeicher::fertig(char *text, const std::array<quint32, Eintrag::Spalten> &ende)
+Zeilenspeicher::Zeile Zeilenspeicher::Zeile::aus(const char *text, qsizetype bytes)
 {
-    m_zeilen.push_back({text, ende});
+    const void *erster = std::memchr(text, uchar(Trenner), size_t(bytes));
+    return {text, quint32(bytes), quint32(static_cast<const char *>(erster) - text + 1)};
+}
+
+void Zeilenspeicher::fertig(char *text, qsizetype bytes)
+{
+    m_zeilen.push_back(Zeile::aus(text, bytes));
     // The bytes belong to the row only once it is recorded.
-    m_bloecke.back().belegt = size_t(text - m_bloecke.back().daten) + ende.back();
+    m_bloecke.back().belegt = size_t(text - m_bloecke.back().daten) + size_t(bytes);
 }
 
 void Zeilenspeicher::anhaengen(const std::array<QByteArrayView, Eintrag::Spalten> &utf8)
 {
-    qsizetype n = 0;
+    qsizetype n = Eintrag::Spalten - 1;
     for (const QByteArrayView z : utf8)
         n += z.size();
     char *const text = platz(n);
-    std::array<quint32, Eintrag::Spalten> ende{};
     char *p = text;
     for (size_t c = 0; c < utf8.size(); ++c) {
+        if (c > 0)
+            *p++ = Trenner;
         if (!utf8[c].isEmpty())
             std::memcpy(p, utf8[c].data(), size_t(utf8[c].size()));
         p += utf8[c].size();
-        ende[c] = quint32(p - text);
     }
-    fertig(text, ende);
+    fertig(text, p - text);
 }
 
 void Zeilenspeicher::emplace_back(QStringView begriff, QStringView deutsch, QStringView art, QStringView englisch)
 {
     const std::array<QStringView, Eintrag::Spalten> zellen{begriff, deutsch, art, englisch};
-    qsizetype n = 0;
+    qsizetype n = Eintrag::Spalten - 1;
     for (const QStringView z : zellen)
         n += 3 * z.size();
     char *const text = platz(n);
-    std::array<quint32, Eintrag::Spalten> ende{};
     char *p = text;
     for (size_t c = 0; c < zellen.size(); ++c) {
+        if (c > 0)
+            *p++ = Trenner;
         p = alsUtf8(zellen[c], p);
-        ende[c] = quint32(p - text);
     }
-    fertig(text, ende);
+    fertig(text, p - text);
 }
 
 void Zeilenspeicher::push_back(const Eintrag &eintrag)
@@ -276,7 +282,7 @@ bool Zeilenspeicher::operator==(const Zeilenspeicher &andere) const
     for (size_t i = 0; i < size(); ++i) {
         const Zeile &a = m_zeilen[i];
         const Zeile &b = andere.m_zeilen[i];
-        if (a.ende != b.ende || std::memcmp(a.text, b.text, size_t(a.laenge())) != 0)
+        if (a.bytes != b.bytes || std::memcmp(a.text, b.text, size_t(a.laenge())) != 0)
             return false;
     }
     return true;
@@ -285,47 +291,38 @@ bool Zeilenspeicher::operator==(const Zeilenspeicher &andere) const
 void Zeilenspeicher::setzeZelle(size_t i, int column, QStringView text)
 {
     const Zeile alt = m_zeilen[i];
-    const qsizetype hoechstens = alt.laenge() - alt.zelle(column).size() + 3 * text.size();
+    const QByteArrayView zelle = alt.zelle(column);
+    const qsizetype vorher = zelle.data() - alt.text;
+    const qsizetype nachher = alt.laenge() - vorher - zelle.size();
+    const qsizetype hoechstens = vorher + 3 * text.size() + nachher;
     // A row that was the last one written is written again in its place: typing into one
-    // meaning leaves nothing behind.
+    // meaning leaves nothing behind. Else it is written anew behind the others, and its
+    // former text stays unused.
+    char *ziel = nullptr;
     if (!m_bloecke.empty()) {
         Block &b = m_bloecke.back();
         const size_t anfang = size_t(alt.text - b.daten);
         if (alt.text >= b.daten && anfang + size_t(alt.laenge()) == b.belegt
-            && b.groesse - anfang >= size_t(hoechstens)) {
-            const QByteArrayView rest(alt.text + alt.ende[size_t(column)], alt.laenge() - alt.ende[size_t(column)]);
-            const QByteArray nachher = rest.toByteArray();
-            char *const ziel = b.daten + anfang;
-            const quint32 zellAnfang = column == 0 ? 0 : alt.ende[size_t(column - 1)];
-            char *p = alsUtf8(text, ziel + zellAnfang);
-            std::array<quint32, Eintrag::Spalten> ende = alt.ende;
-            const qint64 verschiebung = qint64(p - ziel) - qint64(alt.ende[size_t(column)]);
-            if (!nachher.isEmpty())
-                std::memcpy(p, nachher.constData(), size_t(nachher.size()));
-            for (int c = column; c < Eintrag::Spalten; ++c)
-                ende[size_t(c)] = quint32(qint64(ende[size_t(c)]) + verschiebung);
-            m_zeilen[i] = {ziel, ende};
-            b.belegt = anfang + ende.back();
-            return;
-        }
+            && b.groesse - anfang >= size_t(hoechstens))
+            ziel = b.daten + anfang;
     }
-    // Else the row is written anew behind the others; its former text stays unused.
-    char *const neu = platz(hoechstens);
-    std::array<quint32, Eintrag::Spalten> ende{};
-    char *p = neu;
-    for (int c = 0; c < Eintrag::Spalten; ++c) {
-        if (c == column) {
-            p = alsUtf8(text, p);
-        } else {
-            const QByteArrayView z = alt.zelle(c);
-            if (!z.isEmpty())
-                std::memcpy(p, z.data(), size_t(z.size()));
-            p += z.size();
-        }
-        ende[size_t(c)] = quint32(p - neu);
+    // What follows the cell is kept aside: the new text may reach into it.
+    const QByteArray rest(alt.text + vorher + zelle.size(), nachher);
+    if (ziel) {
+        char *p = alsUtf8(text, ziel + vorher);
+        std::memcpy(p, rest.constData(), size_t(rest.size()));
+        p += rest.size();
+        m_zeilen[i] = Zeile::aus(ziel, p - ziel);
+        m_bloecke.back().belegt = size_t(p - m_bloecke.back().daten);
+        return;
     }
-    m_zeilen[i] = {neu, ende};
-    m_bloecke.back().belegt = size_t(neu - m_bloecke.back().daten) + ende.back();
+    ziel = platz(hoechstens);
+    std::memcpy(ziel, alt.text, size_t(vorher));
+    char *p = alsUtf8(text, ziel + vorher);
+    std::memcpy(p, rest.constData(), size_t(rest.size()));
+    p += rest.size();
+    m_zeilen[i] = Zeile::aus(ziel, p - ziel);
+    m_bloecke.back().belegt = size_t(p - m_bloecke.back().daten);
 }
 
 void Zeilenspeicher::haengeAn(Zeilenspeicher &&andere)

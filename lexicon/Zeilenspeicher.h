@@ -7,6 +7,7 @@
 
 #include <array>
 #include <cstddef>
+#include <cstring>
 #include <initializer_list>
 #include <new>
 #include <vector>
@@ -35,23 +36,46 @@ struct Allokator
 } // namespace Grossspeicher
 
 // The text of many entries, kept compact: the four cells of a row lie side by side as
-// UTF-8 in a few large blocks, and a row is found through a record of 24 bytes. A cell
+// UTF-8 in a few large blocks, each followed by the byte 0xFF, which UTF-8 never holds;
+// a row is found through a record of 16 bytes. A cell
 // becomes a QString only when it is asked for. Sorting, moving and removing rows move
 // records only; the text stays where it is.
 class Zeilenspeicher
 {
 public:
+    // Between two cells of a row.
+    static constexpr char Trenner = '\xFF';
+
     struct Zeile
     {
         const char *text = nullptr;
-        std::array<quint32, Eintrag::Spalten> ende{}; // where each cell ends, counted from text
+        quint32 bytes = 0;  // the row's bytes, the three separators included
+        quint32 zweite = 0; // where the second cell (deutsch) begins
 
+        // The row of the cells at text, separated by Trenner.
+        [[nodiscard]] static Zeile aus(const char *text, qsizetype bytes);
+
+        // The cells after the first are found from the end of the row, so that only the
+        // kind and the English meaning are looked through, never a long meaning.
         [[nodiscard]] QByteArrayView zelle(int column) const
         {
-            const quint32 anfang = column == 0 ? 0 : ende[size_t(column - 1)];
-            return {text + anfang, qsizetype(ende[size_t(column)] - anfang)};
+            if (column == 0)
+                return {text, qsizetype(zweite) - 1};
+            const char *const dritter = letzterTrenner(text + zweite, text + bytes);
+            if (column == 3)
+                return {dritter + 1, text + bytes - dritter - 1};
+            const char *const zweiter = letzterTrenner(text + zweite, dritter);
+            if (column == 2)
+                return {zweiter + 1, dritter - zweiter - 1};
+            return {text + zweite, zweiter - text - qsizetype(zweite)};
         }
-        [[nodiscard]] qsizetype laenge() const { return qsizetype(ende.back()); }
+        [[nodiscard]] qsizetype laenge() const { return qsizetype(bytes); }
+
+    private:
+        static const char *letzterTrenner(const char *von, const char *bis)
+        {
+            return static_cast<const char *>(::memrchr(von, uchar(Trenner), size_t(bis - von)));
+        }
     };
     using Zeilen = std::vector<Zeile, Grossspeicher::Allokator<Zeile>>;
 
@@ -74,9 +98,9 @@ public:
     void emplace_back(QStringView begriff, QStringView deutsch, QStringView art, QStringView englisch);
     void anhaengen(const std::array<QByteArrayView, Eintrag::Spalten> &utf8);
     // For a reader that writes a row's text in place: room for n bytes, then fertig() with
-    // the ends of the cells written there appends the row.
+    // the bytes written there (the four cells, separated by Trenner) appends the row.
     [[nodiscard]] char *platz(qsizetype n);
-    void fertig(char *text, const std::array<quint32, Eintrag::Spalten> &ende);
+    void fertig(char *text, qsizetype bytes);
 
     [[nodiscard]] const Zeile &zeile(size_t i) const { return m_zeilen[i]; }
     [[nodiscard]] QByteArrayView utf8(size_t i, int column) const { return m_zeilen[i].zelle(column); }
