@@ -184,7 +184,7 @@ int vergleicheAnfangUtf8(QByteArrayView utf8, QByteArrayView anfang)
     schluessel.resize(2 * bis + 1);
     const qsizetype laenge = schreibenUtf8(utf8.first(bis), schluessel.data()) - schluessel.constData();
     const qsizetype n = std::min(laenge, anfang.size());
-    if (const int r = std::memcmp(schluessel.constData(), anfang.data(), size_t(n)))
+    if (const int r = n > 0 ? std::memcmp(schluessel.constData(), anfang.data(), size_t(n)) : 0)
         return r < 0 ? -1 : 1;
     return laenge < anfang.size() ? -1 : 0; // a shorter key comes first
 }
