@@ -500,35 +500,59 @@ void ohneUmbruecheAnhaengen(QByteArray &out, QByteArrayView text, QLatin1StringV
     out.append(von, ende - von);
 }
 
-} // namespace
-
-namespace {
-
-// Whether a cell can be written as it is: no white space at either end, no line break.
-// Judged on its bytes: an ASCII byte at each end that is no white space, and none of LF,
-// CR or the lead byte of U+2028/U+2029 (0xE2) inside.
-bool schlicht(QByteArrayView b)
+// Appends the line of a row whose cells can be written as they are, in one pass over its
+// bytes: no cell has white space at either end (judged by an ASCII byte there that is no
+// white space), none holds a line break (LF, CR, or the lead byte 0xE2 of U+2028/U+2029),
+// the term does not begin with the title marker, and not all cells are empty. False, and
+// nothing appended, for any other row.
+bool schlichtAnhaengen(const Zeilenspeicher::Zeile &zeile, QByteArray &out)
 {
-    if (b.isEmpty())
-        return true;
-    const uchar erstes = uchar(b.front());
-    const uchar letztes = uchar(b.back());
-    if (erstes <= ' ' || erstes >= 0x80 || letztes <= ' ' || letztes >= 0x80)
-        return false;
+    const char *const t = zeile.text;
+    const qsizetype n = zeile.laenge();
+    std::array<qsizetype, Eintrag::Spalten - 1> trenner{};
+    int k = 0;
     const __m128i lf = _mm_set1_epi8('\n');
     const __m128i cr = _mm_set1_epi8('\r');
     const __m128i e2 = _mm_set1_epi8(char(0xE2));
-    const char *p = b.data();
+    const __m128i ff = _mm_set1_epi8(Zeilenspeicher::Trenner);
     qsizetype i = 0;
-    for (; i + 16 <= b.size(); i += 16) {
-        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i *>(p + i));
+    for (; i + 16 <= n; i += 16) {
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i *>(t + i));
         if (_mm_movemask_epi8(
                 _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(v, lf), _mm_cmpeq_epi8(v, cr)), _mm_cmpeq_epi8(v, e2))))
             return false;
+        for (unsigned m = unsigned(_mm_movemask_epi8(_mm_cmpeq_epi8(v, ff))); m && k < 3; m &= m - 1)
+            trenner[size_t(k++)] = i + __builtin_ctz(m);
     }
-    for (; i < b.size(); ++i)
-        if (p[i] == '\n' || p[i] == '\r' || p[i] == '\xE2')
+    for (; i < n; ++i) {
+        const char c = t[i];
+        if (c == '\n' || c == '\r' || c == '\xE2')
             return false;
+        if (c == Zeilenspeicher::Trenner && k < 3)
+            trenner[size_t(k++)] = i;
+    }
+    if (k != 3)
+        return false;
+    auto schlichterRand = [](char c) { return uchar(c) > ' ' && uchar(c) < 0x80; };
+    const std::array<qsizetype, Eintrag::Spalten> anfang{0, trenner[0] + 1, trenner[1] + 1, trenner[2] + 1};
+    const std::array<qsizetype, Eintrag::Spalten> ende{trenner[0], trenner[1], trenner[2], n};
+    bool leer = true;
+    for (size_t c = 0; c < anfang.size(); ++c) {
+        if (anfang[c] == ende[c])
+            continue;
+        leer = false;
+        if (!schlichterRand(t[anfang[c]]) || !schlichterRand(t[ende[c] - 1]))
+            return false;
+    }
+    if (leer || (ende[0] >= Titelmarke.size() && gleichOhneFall(QByteArrayView(t, Titelmarke.size()), Titelmarke)))
+        return false;
+    const qsizetype alt = out.size();
+    out.resize(alt + n + 1);
+    char *const p = out.data() + alt;
+    std::memcpy(p, t, size_t(n));
+    for (const qsizetype s : trenner)
+        p[s] = '#';
+    p[n] = '\n';
     return true;
 }
 
@@ -537,22 +561,8 @@ bool schlicht(QByteArrayView b)
 void zeileAnhaengen(const Zeilenspeicher::Zeile &eintrag, QByteArray &out)
 {
     // Most rows need nothing trimmed and hold no line break: their cells go out as they are.
-    if (schlicht(eintrag.zelle(0)) && schlicht(eintrag.zelle(1)) && schlicht(eintrag.zelle(2))
-        && schlicht(eintrag.zelle(3)) && eintrag.laenge() > Eintrag::Spalten - 1
-        && !(eintrag.zelle(0).size() >= Titelmarke.size()
-             && gleichOhneFall(eintrag.zelle(0).first(Titelmarke.size()), Titelmarke))) {
-        // The row's bytes with "#" for each separator.
-        const qsizetype alt = out.size();
-        out.resize(alt + eintrag.laenge() + 1);
-        char *const p = out.data() + alt;
-        std::memcpy(p, eintrag.text, size_t(eintrag.laenge()));
-        for (char *t = p; (t = static_cast<char *>(
-                               std::memchr(t, uchar(Zeilenspeicher::Trenner), size_t(p + eintrag.laenge() - t))));)
-            *t++ = '#';
-        p[eintrag.laenge()] = '\n';
+    if (schlichtAnhaengen(eintrag, out))
         return;
-    }
-
     std::array<QByteArrayView, Eintrag::Spalten> zellen;
     bool leer = true;
     for (int c = 0; c < Eintrag::Spalten; ++c) {
