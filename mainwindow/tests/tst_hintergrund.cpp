@@ -24,6 +24,19 @@ QString schreibeLexikon(const QTemporaryDir &ordner, const QString &name, int n,
     return pfad;
 }
 
+// A shown window with five rows starts to load a large lexicon in the background.
+bool beginneGrossesLaden(Fenster &f, const QTemporaryDir &ordner)
+{
+    const QString datei = schreibeLexikon(ordner, u"Gross.LEX"_s, 200'000);
+    if (datei.isEmpty() || !f.zeigen())
+        return false;
+    f->setzeHintergrundAb(1024);
+    f->tabelle().ersetzeAlle(fenstertest::fuenfZeilen());
+    f->setLexikonDatei(datei);
+    f->LexikonLaden();
+    return true;
+}
+
 QString zeilenzahl(const Fenster &f)
 {
     return f.control<QLabel>("Label2")->text();
@@ -43,14 +56,8 @@ private slots:
     void grosseDatei_kommtImHintergrund()
     {
         QTemporaryDir ordner;
-        const QString datei = schreibeLexikon(ordner, u"Gross.LEX"_s, 200'000);
-        QVERIFY(!datei.isEmpty());
         Fenster f;
-        QVERIFY(f.zeigen());
-        f->setzeHintergrundAb(1024);
-        f->tabelle().ersetzeAlle(fenstertest::fuenfZeilen());
-        f->setLexikonDatei(datei);
-        f->LexikonLaden();
+        QVERIFY(beginneGrossesLaden(f, ordner));
 
         // Right after the command: still the old table, the commands wait, progress shows.
         QVERIFY(f->laedt());
@@ -69,7 +76,7 @@ private slots:
         QCOMPARE(zeilenzahl(f), u"200000"_s);
         QVERIFY(neueZeile->isEnabled());
         QVERIFY(!f->lexChanged());
-        QCOMPARE(f->lexikonDatei(), datei);
+        QCOMPARE(f->lexikonDatei(), ordner.filePath(u"Gross.LEX"_s));
         QVERIFY(f.dialoge->alleMeldungen().isEmpty());
     }
 
@@ -99,13 +106,8 @@ private slots:
     void schliessen_waehrendDesLadens()
     {
         QTemporaryDir ordner;
-        const QString datei = schreibeLexikon(ordner, u"Gross.LEX"_s, 200'000);
         Fenster f;
-        QVERIFY(f.zeigen());
-        f->setzeHintergrundAb(1024);
-        f->tabelle().ersetzeAlle(fenstertest::fuenfZeilen());
-        f->setLexikonDatei(datei);
-        f->LexikonLaden();
+        QVERIFY(beginneGrossesLaden(f, ordner));
         QVERIFY(f->laedt());
         QVERIFY(f->close());
         QVERIFY(!f->laedt());
