@@ -502,15 +502,30 @@ void ohneUmbruecheAnhaengen(QByteArray &out, QByteArrayView text, QLatin1StringV
 
 // Appends the line of a row whose cells can be written as they are, in one pass over its
 // bytes: no cell has white space at either end (judged by an ASCII byte there that is no
-// white space), none holds a line break (LF, CR, or the lead byte 0xE2 of U+2028/U+2029),
-// the term does not begin with the title marker, and not all cells are empty. False, and
-// nothing appended, for any other row.
+// white space), no cell holds CR or the lead byte 0xE2 of U+2028/U+2029, only deutsch holds
+// LF (a few at most, each written as "<br>"), the term does not begin with the title marker,
+// and not all cells are empty. False, and nothing appended, for any other row.
 bool schlichtAnhaengen(const Zeilenspeicher::Zeile &zeile, QByteArray &out)
 {
+    constexpr int HoechstensUmbrueche = 8;
     const char *const t = zeile.text;
     const qsizetype n = zeile.laenge();
     std::array<qsizetype, Eintrag::Spalten - 1> trenner{};
+    std::array<qsizetype, HoechstensUmbrueche> umbrueche{};
     int k = 0;
+    int u = 0;
+    // A separator or an LF at position p; false when the row needs the careful way.
+    auto nimm = [&](qsizetype p) {
+        if (t[p] == Zeilenspeicher::Trenner) {
+            if (k < 3)
+                trenner[size_t(k++)] = p;
+            return true;
+        }
+        if (k != Eintrag::Deutsch || u == HoechstensUmbrueche)
+            return false;
+        umbrueche[size_t(u++)] = p;
+        return true;
+    };
     const __m128i lf = _mm_set1_epi8('\n');
     const __m128i cr = _mm_set1_epi8('\r');
     const __m128i e2 = _mm_set1_epi8(char(0xE2));
@@ -518,18 +533,19 @@ bool schlichtAnhaengen(const Zeilenspeicher::Zeile &zeile, QByteArray &out)
     qsizetype i = 0;
     for (; i + 16 <= n; i += 16) {
         const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i *>(t + i));
-        if (_mm_movemask_epi8(
-                _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(v, lf), _mm_cmpeq_epi8(v, cr)), _mm_cmpeq_epi8(v, e2))))
+        if (_mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi8(v, cr), _mm_cmpeq_epi8(v, e2))))
             return false;
-        for (unsigned m = unsigned(_mm_movemask_epi8(_mm_cmpeq_epi8(v, ff))); m && k < 3; m &= m - 1)
-            trenner[size_t(k++)] = i + __builtin_ctz(m);
+        for (unsigned m = unsigned(_mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi8(v, ff), _mm_cmpeq_epi8(v, lf)))); m;
+             m &= m - 1)
+            if (!nimm(i + __builtin_ctz(m)))
+                return false;
     }
     for (; i < n; ++i) {
         const char c = t[i];
-        if (c == '\n' || c == '\r' || c == '\xE2')
+        if (c == '\r' || c == '\xE2')
             return false;
-        if (c == Zeilenspeicher::Trenner && k < 3)
-            trenner[size_t(k++)] = i;
+        if ((c == Zeilenspeicher::Trenner || c == '\n') && !nimm(i))
+            return false;
     }
     if (k != 3)
         return false;
@@ -547,12 +563,25 @@ bool schlichtAnhaengen(const Zeilenspeicher::Zeile &zeile, QByteArray &out)
     if (leer || (ende[0] >= Titelmarke.size() && gleichOhneFall(QByteArrayView(t, Titelmarke.size()), Titelmarke)))
         return false;
     const qsizetype alt = out.size();
-    out.resize(alt + n + 1);
-    char *const p = out.data() + alt;
-    std::memcpy(p, t, size_t(n));
-    for (const qsizetype s : trenner)
-        p[s] = '#';
-    p[n] = '\n';
+    out.resize(alt + n + 1 + u * (Umbruch.size() - 1));
+    char *p = out.data() + alt;
+    qsizetype von = 0;
+    for (int b = 0; b < u; ++b) {
+        std::memcpy(p, t + von, size_t(umbrueche[size_t(b)] - von));
+        p += umbrueche[size_t(b)] - von;
+        std::memcpy(p, Umbruch.data(), size_t(Umbruch.size()));
+        p += Umbruch.size();
+        von = umbrueche[size_t(b)] + 1;
+    }
+    std::memcpy(p, t + von, size_t(n - von));
+    // The separators, now shifted by the line breaks before them.
+    for (const qsizetype s : trenner) {
+        qsizetype verschoben = s;
+        for (int b = 0; b < u; ++b)
+            verschoben += umbrueche[size_t(b)] < s ? Umbruch.size() - 1 : 0;
+        out[alt + verschoben] = '#';
+    }
+    out[alt + n + u * (Umbruch.size() - 1)] = '\n';
     return true;
 }
 
