@@ -7,10 +7,15 @@
 #include <QFileInfo>
 
 #include <algorithm>
+#include <condition_variable>
 #include <cstring>
 #include <fcntl.h>
+#include <mutex>
+#include <optional>
 #include <sys/stat.h>
+#include <thread>
 #include <unistd.h>
+#include <utility>
 
 using namespace Qt::StringLiterals;
 
@@ -181,6 +186,82 @@ Gelesen lesen(const QString &pfad, LexikonFormat::Modus modus, const Speicherfra
 
 namespace {
 
+// Writes full blocks on a thread of its own while the next block is being made, so that
+// making the lines and writing them overlap: one block is written while another is filled.
+class Blockschreiber
+{
+public:
+    explicit Blockschreiber(SichereDatei &datei) : m_datei(datei), m_faden([this] { lauf(); }) {}
+    ~Blockschreiber() { warte(); }
+    Blockschreiber(const Blockschreiber &) = delete;
+    Blockschreiber &operator=(const Blockschreiber &) = delete;
+
+    // Hands over a full block and gives back an empty one to fill (a block written before,
+    // or none yet); false once a write has failed.
+    bool abgeben(QByteArray &block)
+    {
+        std::unique_lock sperre(m_mutex);
+        m_bedingung.wait(sperre, [this] { return !m_voll || m_fehler; });
+        if (m_fehler)
+            return false;
+        m_voll = std::move(block);
+        block = std::exchange(m_frei, QByteArray());
+        block.truncate(0);
+        m_bedingung.notify_all();
+        return true;
+    }
+
+    // Waits until every block handed over is written: true when all were.
+    bool warte()
+    {
+        {
+            const std::lock_guard sperre(m_mutex);
+            m_ende = true;
+        }
+        m_bedingung.notify_all();
+        if (m_faden.joinable())
+            m_faden.join();
+        return !m_fehler;
+    }
+
+private:
+    void lauf()
+    {
+        std::unique_lock sperre(m_mutex);
+        for (;;) {
+            m_bedingung.wait(sperre, [this] { return m_voll || m_ende; });
+            if (!m_voll)
+                return;
+            QByteArray block = std::move(*m_voll);
+            m_voll.reset();
+            sperre.unlock();
+            bool ok = false;
+            try {
+                ok = m_datei.schreiben(block);
+            } catch (...) {
+                ok = false;
+            }
+            sperre.lock();
+            if (!ok) {
+                m_fehler = true;
+                m_bedingung.notify_all();
+                return;
+            }
+            m_frei = std::move(block);
+            m_bedingung.notify_all();
+        }
+    }
+
+    SichereDatei &m_datei;
+    std::mutex m_mutex;
+    std::condition_variable m_bedingung;
+    std::optional<QByteArray> m_voll;
+    QByteArray m_frei;
+    bool m_ende = false;
+    bool m_fehler = false;
+    std::thread m_faden; // last: it starts when everything above is there
+};
+
 Gesichert mit(Gesichert::Status status)
 {
     Gesichert g;
@@ -225,15 +306,24 @@ Gesichert schreiben(const QString &pfad, const LexikonTabelle &tabelle)
         bis = qint64(tabelle.rowCount()) - 1;
         stelle = u"9"_s;
         const Zeilenspeicher &zeilen = tabelle.zeilen();
-        for (i = 0; i <= bis && geschrieben; ++i) {
-            // After a sort the rows' text lies scattered: ask for one a few rows ahead.
-            if (i + 8 <= bis)
-                __builtin_prefetch(zeilen.zeile(size_t(i + 8)).text);
-            LexikonFormat::zeileAnhaengen(zeilen.zeile(size_t(i)), inhalt);
-            if (inhalt.size() >= Block) {
-                geschrieben = datei.schreiben(inhalt);
-                inhalt.truncate(0);
+        {
+            // A table of more than one block is written while its lines are made.
+            std::optional<Blockschreiber> schreiber;
+            for (i = 0; i <= bis && geschrieben; ++i) {
+                // After a sort the rows' text lies scattered: ask for one a few rows ahead.
+                if (i + 8 <= bis)
+                    __builtin_prefetch(zeilen.zeile(size_t(i + 8)).text);
+                LexikonFormat::zeileAnhaengen(zeilen.zeile(size_t(i)), inhalt);
+                if (inhalt.size() >= Block) {
+                    if (!schreiber)
+                        schreiber.emplace(datei);
+                    geschrieben = schreiber->abgeben(inhalt);
+                    if (inhalt.capacity() < Block)
+                        inhalt.reserve(Block + (64 << 10));
+                }
             }
+            if (schreiber)
+                geschrieben = schreiber->warte() && geschrieben;
         }
         i = bis < 0 ? 0 : bis;
         stelle = u"14"_s;

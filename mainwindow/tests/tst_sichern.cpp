@@ -20,9 +20,9 @@ namespace {
 class KleinesDateisystem
 {
 public:
-    explicit KleinesDateisystem(const QString &pfad) : m_pfad(pfad.toLocal8Bit())
+    explicit KleinesDateisystem(const QString &pfad, const char *groesse = "64k") : m_pfad(pfad.toLocal8Bit())
     {
-        m_ok = ::mount("tmpfs", m_pfad.constData(), "tmpfs", 0, "size=64k") == 0;
+        m_ok = ::mount("tmpfs", m_pfad.constData(), "tmpfs", 0, QByteArray("size=").append(groesse).constData()) == 0;
     }
     ~KleinesDateisystem()
     {
@@ -214,10 +214,21 @@ private slots:
         QCOMPARE(QDir(unter).entryList(QDir::Files | QDir::Hidden), QStringList{"Lexikon.LEX"});
     }
 
+    // A disk that fills up while the lexicon is written: in its first block, or while the
+    // lines of a later block are being made and an earlier one is being written.
+    void sichern_vollePlatte_data()
+    {
+        QTest::addColumn<QByteArray>("platte");
+        QTest::addColumn<int>("zeilen");
+        QTest::newRow("full after a few kilobytes") << QByteArray("64k") << 2000;
+        QTest::newRow("full in the second of several blocks") << QByteArray("6m") << 120'000;
+    }
     void sichern_vollePlatte()
     {
+        QFETCH(QByteArray, platte);
+        QFETCH(int, zeilen);
         QTemporaryDir ordner;
-        const KleinesDateisystem fs(ordner.path());
+        const KleinesDateisystem fs(ordner.path(), platte.constData());
         if (!fs.ok())
             QSKIP("a small tmpfs cannot be mounted here");
         const QString datei = ordner.filePath(u"Lexikon.LEX"_s);
@@ -225,8 +236,8 @@ private slots:
         schreibe(datei, alt);
         Fenster f(ordner.path());
         LexikonTabelle::Zeilen viele;
-        for (int i = 0; i < 2000; ++i)
-            viele.emplace_back(u"Begriff %1"_s.arg(i, 5, 10, QChar(u'0')), QString(60, u'x'), u"", u"");
+        for (int i = 0; i < zeilen; ++i)
+            viele.emplace_back(u"Begriff %1"_s.arg(i, 6, 10, QChar(u'0')), QString(60, u'x'), u"", u"");
         f->tabelle().ersetzeAlle(std::move(viele));
         f->setLexChanged(true);
         f->_fileLexikonsichern_Action();
@@ -234,7 +245,7 @@ private slots:
         QVERIFY(f->lexChanged());
         QCOMPARE(lies(datei), alt);
         QCOMPARE(QDir(ordner.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"Lexikon.LEX"});
-        QCOMPARE(f->tabelle().rowCount(), 2000);
+        QCOMPARE(f->tabelle().rowCount(), zeilen);
     }
 };
 
