@@ -46,6 +46,33 @@ Stand stand(const QString &pfad)
 
 namespace {
 
+// The buffer a file is read through, in memory of its own.
+class Lesepuffer
+{
+public:
+    explicit Lesepuffer(qsizetype groesse)
+        : m_daten(static_cast<char *>(Grossspeicher::hole(size_t(groesse)))), m_groesse(groesse)
+    {}
+    ~Lesepuffer() { Grossspeicher::gib(m_daten, size_t(m_groesse)); }
+    Lesepuffer(const Lesepuffer &) = delete;
+    Lesepuffer &operator=(const Lesepuffer &) = delete;
+
+    [[nodiscard]] char *data() const { return m_daten; }
+    [[nodiscard]] qsizetype size() const { return m_groesse; }
+    // Twice the room, keeping the first belegt bytes.
+    void verdopple(qsizetype belegt)
+    {
+        Lesepuffer neu(2 * m_groesse);
+        std::memcpy(neu.m_daten, m_daten, size_t(belegt));
+        std::swap(m_daten, neu.m_daten);
+        std::swap(m_groesse, neu.m_groesse);
+    }
+
+private:
+    char *m_daten;
+    qsizetype m_groesse;
+};
+
 std::function<qint64()> &speicherabfrage()
 {
     static std::function<qint64()> f;
@@ -118,16 +145,16 @@ Gelesen lesen(const QString &pfad, LexikonFormat::Modus modus, const Speicherfra
     }
     // The header decides before the rest is read: a large file that is no lexicon costs
     // a few bytes, not its size in time and memory.
-    QByteArray puffer = f.read(LexikonFormat::Kopfbytes);
+    const QByteArray kopf = f.read(LexikonFormat::Kopfbytes);
     if (f.error() != QFileDevice::NoError)
         return g;
-    g.geleseneBytes = puffer.size();
-    if (!LexikonFormat::beginntMitKopfzeile(puffer)) {
+    g.geleseneBytes = kopf.size();
+    if (!LexikonFormat::beginntMitKopfzeile(kopf)) {
         g.status = Gelesen::Status::FalscheDaten;
         return g;
     }
     const qint64 groesse = f.size();
-    if (puffer.size() == LexikonFormat::Kopfbytes) {
+    if (kopf.size() == LexikonFormat::Kopfbytes) {
         // A file too large for the free memory is read only when the caller says so.
         const qint64 bedarf = speicherbedarf(groesse);
         if (weiter) {
@@ -148,13 +175,16 @@ Gelesen lesen(const QString &pfad, LexikonFormat::Modus modus, const Speicherfra
     e.zeilen.reserve(size_t(groesse / 5 + 1));
     LexikonFormat::Zerleger zerleger(e);
     constexpr qsizetype Stueck = 4 << 20;
-    qsizetype belegt = puffer.size();
-    puffer.resize(std::max(std::clamp<qsizetype>(groesse + 1, 4096, Stueck), belegt));
+    // The buffer comes from the kernel and goes back to it, so that it stays no part of
+    // the program's memory once the file is read.
+    Lesepuffer puffer(std::max(std::clamp<qsizetype>(groesse + 1, 4096, Stueck), kopf.size()));
+    std::memcpy(puffer.data(), kopf.constData(), size_t(kopf.size()));
+    qsizetype belegt = kopf.size();
     bool kopfUebersprungen = false;
     bool dateiEnde = false;
     while (!dateiEnde && !zerleger.amEnde()) {
         if (belegt == puffer.size())
-            puffer.resize(2 * puffer.size()); // a line longer than the buffer
+            puffer.verdopple(belegt); // a line longer than the buffer
         const qint64 n = f.read(puffer.data() + belegt, puffer.size() - belegt);
         if (n < 0 || f.error() != QFileDevice::NoError)
             return g;
@@ -170,11 +200,11 @@ Gelesen lesen(const QString &pfad, LexikonFormat::Modus modus, const Speicherfra
         if (!kopfUebersprungen) {
             if (belegt < LexikonFormat::Kopfbytes + 1 && !dateiEnde)
                 continue;
-            von = LexikonFormat::datenAnfang(QByteArrayView(puffer.constData(), belegt));
+            von = LexikonFormat::datenAnfang(QByteArrayView(puffer.data(), belegt));
             kopfUebersprungen = true;
         }
-        von += zerleger.lies(QByteArrayView(puffer.constData() + von, belegt - von), dateiEnde);
-        std::memmove(puffer.data(), puffer.constData() + von, size_t(belegt - von));
+        von += zerleger.lies(QByteArrayView(puffer.data() + von, belegt - von), dateiEnde);
+        std::memmove(puffer.data(), puffer.data() + von, size_t(belegt - von));
         belegt -= von;
     }
     f.close();
