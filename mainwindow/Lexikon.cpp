@@ -309,7 +309,14 @@ bool Lexikon::eventFilter(QObject *watched, QEvent *event)
         const QString getippt = static_cast<QKeyEvent *>(event)->text();
         // A line edit types printable text only: Return ends the editing, it adds no line break.
         if (zelle && zelle->property("spalte").isValid() && !getippt.isEmpty() && getippt.front().isPrint()) {
-            const QString problem = Zellentext::problem(getippt, zelle->property("spalte").toInt());
+            // Judged as the cell would read after the key: the last letter of "<Title>"
+            // is refused with a notice, as a "#" is.
+            QString danach = zelle->text();
+            if (zelle->hasSelectedText())
+                danach.replace(zelle->selectionStart(), zelle->selectedText().size(), getippt);
+            else
+                danach.insert(zelle->cursorPosition(), getippt);
+            const QString problem = Zellentext::problem(danach, zelle->property("spalte").toInt());
             if (!problem.isEmpty()) {
                 hinweis(problem);
                 return true;

@@ -1,5 +1,7 @@
 // The list ListBox1: selection changes, painting, in-place editing, reordering and sorting.
 
+#include "lexicon/Zellentext.h"
+
 #include "TestFenster.h"
 
 #include <QImage>
@@ -56,6 +58,7 @@ private slots:
 
     void inPlaceEdit_data();
     void inPlaceEdit();
+    void inPlaceEdit_titleMarkerTyped_refusedWithNotice();
     void inPlaceEdit_meaningOfSeveralLines_keptWhenLeftAlone();
     void doubleClickWithoutValidRow_opensNothing();
 
@@ -296,6 +299,29 @@ void ListeTest::inPlaceEdit()
     // The other rows are untouched.
     QCOMPARE(spalte(f.w->tabelle(), 0),
              (QStringList{u"Abt"_s, u"Pate"_s, column == 0 ? u"Neuer Text"_s : u"Amme"_s, u"Ahne"_s, u"Zins"_s}));
+}
+
+// A term typed letter by letter that would begin with the title marker is refused at its
+// last letter with the notice that a paste of it gets, not silently.
+void ListeTest::inPlaceEdit_titleMarkerTyped_refusedWithNotice()
+{
+    Fenster f;
+    f.w->tabelle().ersetzeAlle(fuenfZeilen());
+    QVERIFY(f.zeigen());
+    QLineEdit *zelle = zelleOeffnen(f.w->liste(), 2, 0);
+    QVERIFY(zelle);
+    zelle->selectAll();
+    QTest::keyClicks(zelle, u"<Title>"_s);
+    QCOMPARE(zelle->text(), u"<Title"_s);
+    QCOMPARE(f.dialoge->alleMeldungen(), QStringList{Zellentext::problem(u"<Title>", 0)});
+    QVERIFY(!f.dialoge->alleMeldungen().constFirst().isEmpty());
+    // Elsewhere in the term the same letters are fine.
+    QTest::keyClick(zelle, Qt::Key_Home);
+    QTest::keyClicks(zelle, u"x"_s);
+    QTest::keyClick(zelle, Qt::Key_End);
+    QTest::keyClicks(zelle, u">"_s);
+    QCOMPARE(zelle->text(), u"x<Title>"_s);
+    QCOMPARE(f.dialoge->alleMeldungen().size(), 1);
 }
 
 void ListeTest::inPlaceEdit_meaningOfSeveralLines_keptWhenLeftAlone()
