@@ -5,11 +5,16 @@ using namespace Qt::StringLiterals;
 namespace {
 
 // The letters of the word, folded to A to Z.
-QString buchstaben(QStringView wort)
+void buchstaben(QStringView wort, QString &aus)
 {
-    QString aus;
-    aus.reserve(wort.size());
+    aus.resize(0);
     for (const QChar c : wort) {
+        if (c.unicode() < 0x80) {
+            const char16_t g = c.toUpper().unicode();
+            if (g >= u'A' && g <= u'Z')
+                aus.append(QChar(g));
+            continue;
+        }
         if (c == u'ß' || c.unicode() == 0x1E9E) {
             aus.append(u'S');
             continue;
@@ -24,7 +29,6 @@ QString buchstaben(QStringView wort)
         if (g >= u'A' && g <= u'Z')
             aus.append(QChar(g));
     }
-    return aus;
 }
 
 bool eines(char16_t c, QStringView menge)
@@ -32,13 +36,9 @@ bool eines(char16_t c, QStringView menge)
     return c != 0 && menge.contains(QChar(c));
 }
 
-} // namespace
-
-QString KoelnerPhonetik::ziffern(QStringView wort)
+void ziffernAus(QStringView b, QString &aus)
 {
-    const QString b = buchstaben(wort);
-    QString aus;
-    aus.reserve(b.size() + 4);
+    aus.resize(0);
     for (qsizetype k = 0; k < b.size(); ++k) {
         const char16_t c = b[k].unicode();
         const char16_t vor = k > 0 ? b[k - 1].unicode() : 0;
@@ -104,14 +104,34 @@ QString KoelnerPhonetik::ziffern(QStringView wort)
             break;
         }
     }
+}
+
+} // namespace
+
+QString KoelnerPhonetik::ziffern(QStringView wort)
+{
+    QString b;
+    buchstaben(wort, b);
+    QString aus;
+    ziffernAus(b, aus);
     return aus;
 }
 
 QString KoelnerPhonetik::code(QStringView wort)
 {
-    const QString z = ziffern(wort);
     QString aus;
-    aus.reserve(z.size());
+    code(wort, aus);
+    return aus;
+}
+
+void KoelnerPhonetik::code(QStringView wort, QString &aus)
+{
+    // The letters and digits of the last word, their memory kept for the next.
+    thread_local QString b;
+    thread_local QString z;
+    buchstaben(wort, b);
+    ziffernAus(b, z);
+    aus.resize(0);
     QChar vorige;
     for (qsizetype k = 0; k < z.size(); ++k) {
         const QChar d = z[k];
@@ -121,5 +141,4 @@ QString KoelnerPhonetik::code(QStringView wort)
         if (d != u'0' || k == 0)
             aus.append(d);
     }
-    return aus;
 }

@@ -19,5 +19,7 @@ namespace KoelnerPhonetik {
 // but a leading one: "Müller-Lüdenscheidt" gives "65752682". A word without letters
 // gives the empty text.
 [[nodiscard]] QString code(QStringView wort);
+// The same into aus, whose memory is reused: for passes over many words.
+void code(QStringView wort, QString &aus);
 
 } // namespace KoelnerPhonetik

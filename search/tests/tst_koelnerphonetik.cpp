@@ -108,6 +108,10 @@ private slots:
         QFETCH(QString, wort);
         QFETCH(QString, code);
         QCOMPARE(KoelnerPhonetik::code(wort), code);
+        // Into a buffer that held a longer code before.
+        QString puffer = u"1234567890123456789"_s;
+        KoelnerPhonetik::code(wort, puffer);
+        QCOMPARE(puffer, code);
     }
 };
 
