@@ -30,7 +30,7 @@ struct Wort
     bool operator==(const Wort &) const = default;
 };
 
-// The words of a query: split at white space; a part in double quotes is one word, white
+// The words of a query: split at white space; text in double quotes is one word, white
 // space included, that is found exactly as typed (letter case and accents count). A
 // quote ends the word before it; a quote that is not closed runs to the end. Empty words
 // are left out.
