@@ -1,6 +1,12 @@
 #include "Kommandozeile.h"
 
 #include "calendar/Festkalender.h"
+#include "lexicon/FileTypes.h"
+#include "lexicon/LexikonDatei.h"
+#include "lexicon/LexikonTabelle.h"
+#include "search/Volltext.h"
+
+#include "Startlexikon.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -19,22 +25,29 @@ struct Parser
     QCommandLineOption hilfe;
     QCommandLineOption version;
     QCommandLineOption gebiet;
+    QCommandLineOption klang;
 
     // Its own help option rather than Qt's, which would also offer --help-all, a text that
     // only QCommandLineParser::process() prints and that ends the process.
     Parser()
         : hilfe({u"h"_s, u"help"_s}, u"Zeigt diese Hilfe an."_s), version(parser.addVersionOption()),
           gebiet(u"gebiet"_s, u"Das Gebiet, dessen Kalender gilt (für kalender und datum)."_s, u"Name"_s,
-                 Gebiete::Gregorianisch.toString())
+                 Gebiete::Gregorianisch.toString()),
+          klang(u"klang"_s, u"Sucht Begriffe, die wie TEXT klingen (Kölner Phonetik; für suche)."_s)
     {
         parser.addOption(hilfe);
         parser.addOption(gebiet);
+        parser.addOption(klang);
         parser.setApplicationDescription(
             u"Lexikon genealogischer Begriffe mit Kirchenjahreskalender.\n"
             u"Ohne Lexikondatei wird das Standardlexikon geöffnet.\n\n"
             u"  dorvaklin kalender JAHR [--gebiet Name]      die Feste des Jahres\n"
             u"  dorvaklin datum TT.MM.JJJJ [--gebiet Name]   was dieser Tag war\n"
-            u"Die Zeilen sind durch Tabulatoren geteilt: gregorianisches und julianisches Datum, Wochentag, Namen."_s);
+            u"Die Zeilen sind durch Tabulatoren geteilt: gregorianisches und julianisches Datum, Wochentag, Namen.\n\n"
+            u"  dorvaklin suche [--klang] TEXT [Lexikon]     die Einträge, in denen jedes Wort von TEXT vorkommt\n"
+            u"Ohne Lexikon wird im Standardlexikon gesucht. Groß- und Kleinschreibung und Akzente zählen nicht; "
+            u"ein Teil in \"Anführungszeichen\" wird genau so gesucht. Jeder Eintrag ist eine Zeile: Begriff, deutsch, "
+            u"Art, englisch, durch Tabulatoren geteilt; Zeilenumbrüche stehen als <br>, Tabulatoren als Leerzeichen."_s);
         parser.addPositionalArgument(u"Lexikon"_s, u"Die Lexikondatei, die statt des Standardlexikons geöffnet wird."_s,
                                      u"[Lexikon]"_s);
     }
@@ -48,7 +61,7 @@ bool istTextOption(const QString &argument)
 
 bool istUnterbefehl(const QString &argument)
 {
-    return argument == u"kalender" || argument == u"datum";
+    return argument == u"kalender" || argument == u"datum" || argument == u"suche";
 }
 
 Aufruf fehler(const QString &text)
@@ -89,6 +102,56 @@ Aufruf unterbefehl(const QStringList &argumente, const QString &gebietsname)
     return {Aufruf::Art::Ausgabe, QString(), Festkalender::tagesZeile(*tag) + u'\n'};
 }
 
+// A cell as a field of a tab-separated line.
+QString alsFeld(QString zelle)
+{
+    zelle.replace(u'\t', u' ');
+    zelle.replace(u"\r\n"_s, u"<br>"_s);
+    zelle.replace(u'\n', u"<br>"_s);
+    zelle.replace(u'\r', u"<br>"_s);
+    return zelle;
+}
+
+// "suche [--klang] TEXT [Lexikon]": the entries found, one line each.
+Aufruf suche(const QStringList &argumente, bool nachKlang)
+{
+    if (argumente.size() < 2 || argumente[1].trimmed().isEmpty())
+        return fehler(u"Bitte einen Suchtext angeben: suche [--klang] TEXT [Lexikon]"_s);
+    if (argumente.size() > 3)
+        return fehler(u"Es kann nur in einer Lexikondatei gesucht werden."_s);
+    const QString pfad = argumente.size() == 3 ? QDir::cleanPath(QFileInfo(argumente[2]).absoluteFilePath())
+                                               : QDir(Startlexikon::ordner(QCoreApplication::applicationDirPath()))
+                                                     .filePath(FileTypes::StandardDatei.toString());
+    LexikonDatei::Gelesen gelesen = LexikonDatei::lesen(pfad, LexikonFormat::Modus::Laden);
+    switch (gelesen.status) {
+    case LexikonDatei::Gelesen::Status::Gelesen:
+        break;
+    case LexikonDatei::Gelesen::Status::Fehlt:
+        return fehler(u"Die Lexikondatei gibt es nicht: "_s + QDir::toNativeSeparators(pfad));
+    case LexikonDatei::Gelesen::Status::NichtGeoeffnet:
+        return fehler(u"Die Lexikondatei kann nicht gelesen werden: "_s + QDir::toNativeSeparators(pfad));
+    case LexikonDatei::Gelesen::Status::FalscheDaten:
+        return fehler(u"Das ist keine Lexikondatei: "_s + QDir::toNativeSeparators(pfad));
+    case LexikonDatei::Gelesen::Status::Abgebrochen:
+        return fehler(u"Die Lexikondatei wurde nicht ganz gelesen: "_s + QDir::toNativeSeparators(pfad));
+    }
+    LexikonTabelle tabelle;
+    tabelle.ersetzeAlle(std::move(gelesen.inhalt.zeilen));
+    const qsizetype alle = tabelle.rowCount();
+    const Volltext::Ergebnis ergebnis =
+        nachKlang ? Volltext::sucheKlang(tabelle, argumente[1], alle) : Volltext::suche(tabelle, argumente[1], alle);
+    QString text;
+    for (const Volltext::Treffer &t : ergebnis.treffer) {
+        for (int column = 0; column < Eintrag::Spalten; ++column) {
+            if (column > 0)
+                text += u'\t';
+            text += alsFeld(tabelle.cell(t.row, column));
+        }
+        text += u'\n';
+    }
+    return {Aufruf::Art::Ausgabe, QString(), text};
+}
+
 } // namespace
 
 namespace Kommandozeile {
@@ -118,6 +181,15 @@ Aufruf auswerten(const QStringList &argumente)
     if (!gelesen)
         return {Aufruf::Art::Fehler, QString(), p.parser.errorText()};
     const QStringList dateien = p.parser.positionalArguments();
+    const bool istSuche =
+        !dateien.isEmpty() && dateien[0] == u"suche" && argumente.size() > 1 && argumente[1] == dateien[0];
+    if (p.parser.isSet(p.klang) && !istSuche)
+        return fehler(u"--klang gilt nur für suche."_s);
+    if (istSuche) {
+        if (p.parser.isSet(p.gebiet))
+            return fehler(u"--gebiet gilt nur für kalender und datum."_s);
+        return suche(dateien, p.parser.isSet(p.klang));
+    }
     if (!dateien.isEmpty() && istUnterbefehl(dateien[0]) && argumente.size() > 1 && argumente[1] == dateien[0])
         return unterbefehl(dateien, p.parser.value(p.gebiet));
     if (p.parser.isSet(p.gebiet))

@@ -37,6 +37,8 @@ private slots:
         QTest::newRow("kalender") << QStringList{u"kalender"_s, u"1700"_s} << true;
         QTest::newRow("datum") << QStringList{u"datum"_s, u"29.09.1650"_s, u"--gebiet"_s, u"julianisch"_s} << true;
         QTest::newRow("a file named datum") << QStringList{u"./datum"_s} << false;
+        QTest::newRow("suche") << QStringList{u"suche"_s, u"Pate"_s} << true;
+        QTest::newRow("a file named suche") << QStringList{u"./suche"_s} << false;
     }
     void nurText_hilfeUndVersionBrauchenKeinFenster()
     {
@@ -86,6 +88,68 @@ private slots:
         const Aufruf a = Kommandozeile::auswerten(QStringList{u"dorvaklin"_s} + argumente);
         QCOMPARE(a.art, art);
         QVERIFY2(a.text.contains(imText), qPrintable(a.text.left(2000)));
+    }
+
+    // The search prints the entries found in tab-separated lines, or a clear message.
+    void suche_lexikon_eineZeileJeEintrag_data()
+    {
+        QTest::addColumn<QStringList>("argumente");
+        QTest::addColumn<Aufruf::Art>("art");
+        QTest::addColumn<QString>("text");
+        const QString lexikon = QDir(QString::fromUtf8(DORVAK_FIXTURES)).filePath(u"suche.LEX"_s);
+        const QString haeusler = u"Häusler\tKleinbauer mit Haus<br>ohne Land\tBeruf\tcottager\n"_s;
+        const QString meier = u"Meier\tVerwalter eines Hofes\tBeruf\tsteward\n"_s;
+        const QString mayr = u"Mayr\tVerwalter\tBeruf\t\n"_s;
+        QTest::newRow("folded word") << QStringList{u"suche"_s, u"hausler"_s, lexikon} << Aufruf::Art::Ausgabe
+                                     << haeusler;
+        QTest::newRow("sharp s typed as ss")
+            << QStringList{u"suche"_s, u"SCHULTHEISS"_s, lexikon} << Aufruf::Art::Ausgabe
+            << u"Schultheiß\tDorfvorsteher\tAmt\tvillage mayor\n"_s;
+        QTest::newRow("every word, in any column")
+            << QStringList{u"suche"_s, u"verwalter beruf"_s, lexikon} << Aufruf::Art::Ausgabe << meier + mayr;
+        QTest::newRow("line break in deutsch") << QStringList{u"suche"_s, u"taufzeuge"_s, lexikon}
+                                               << Aufruf::Art::Ausgabe << u"Pate\tTaufzeuge<br>Pate\t\tgodparent\n"_s;
+        QTest::newRow("tab in deutsch") << QStringList{u"suche"_s, u"grundherrn"_s, lexikon} << Aufruf::Art::Ausgabe
+                                        << u"Zins\tAbgabe an den Grundherrn\tAbgabe\t\n"_s;
+        QTest::newRow("quoted word exactly")
+            << QStringList{u"suche"_s, u"\"pate\""_s, lexikon} << Aufruf::Art::Ausgabe << QString();
+        QTest::newRow("nothing found") << QStringList{u"suche"_s, u"Zunft"_s, lexikon} << Aufruf::Art::Ausgabe
+                                       << QString();
+        QTest::newRow("by sound") << QStringList{u"suche"_s, u"--klang"_s, u"Maier"_s, lexikon} << Aufruf::Art::Ausgabe
+                                  << meier + mayr;
+        QTest::newRow("by sound, option last")
+            << QStringList{u"suche"_s, u"Maier"_s, lexikon, u"--klang"_s} << Aufruf::Art::Ausgabe << meier + mayr;
+        QTest::newRow("no text") << QStringList{u"suche"_s} << Aufruf::Art::Fehler
+                                 << u"Bitte einen Suchtext angeben: suche [--klang] TEXT [Lexikon]"_s;
+        QTest::newRow("empty text") << QStringList{u"suche"_s, u" "_s, lexikon} << Aufruf::Art::Fehler
+                                    << u"Bitte einen Suchtext angeben: suche [--klang] TEXT [Lexikon]"_s;
+        QTest::newRow("two files") << QStringList{u"suche"_s, u"Pate"_s, lexikon, lexikon} << Aufruf::Art::Fehler
+                                   << u"Es kann nur in einer Lexikondatei gesucht werden."_s;
+        const QString fehlt = QDir(QString::fromUtf8(DORVAK_FIXTURES)).filePath(u"fehlt.LEX"_s);
+        QTest::newRow("no such file") << QStringList{u"suche"_s, u"Pate"_s, fehlt} << Aufruf::Art::Fehler
+                                      << u"Die Lexikondatei gibt es nicht: "_s + QDir::toNativeSeparators(fehlt);
+        const QString keine = QDir(QString::fromUtf8(DORVAK_FIXTURES)).filePath(u"README.md"_s);
+        QTest::newRow("no lexicon file") << QStringList{u"suche"_s, u"Pate"_s, keine} << Aufruf::Art::Fehler
+                                         << u"Das ist keine Lexikondatei: "_s + QDir::toNativeSeparators(keine);
+        const QString ordner = QDir::cleanPath(QString::fromUtf8(DORVAK_FIXTURES));
+        QTest::newRow("a folder") << QStringList{u"suche"_s, u"Pate"_s, ordner} << Aufruf::Art::Fehler
+                                  << u"Die Lexikondatei kann nicht gelesen werden: "_s
+                                         + QDir::toNativeSeparators(ordner);
+        QTest::newRow("--gebiet") << QStringList{u"suche"_s, u"Pate"_s, lexikon, u"--gebiet=julianisch"_s}
+                                  << Aufruf::Art::Fehler << u"--gebiet gilt nur für kalender und datum."_s;
+        QTest::newRow("--klang with a file")
+            << QStringList{u"--klang"_s, lexikon} << Aufruf::Art::Fehler << u"--klang gilt nur für suche."_s;
+        QTest::newRow("--klang with kalender") << QStringList{u"kalender"_s, u"1700"_s, u"--klang"_s}
+                                               << Aufruf::Art::Fehler << u"--klang gilt nur für suche."_s;
+    }
+    void suche_lexikon_eineZeileJeEintrag()
+    {
+        QFETCH(QStringList, argumente);
+        QFETCH(Aufruf::Art, art);
+        QFETCH(QString, text);
+        const Aufruf a = Kommandozeile::auswerten(QStringList{u"dorvaklin"_s} + argumente);
+        QCOMPARE(a.art, art);
+        QCOMPARE(a.text, text);
     }
 
     void auswerten_sagtWasZuTunIst_data()

@@ -84,6 +84,24 @@ private slots:
         QCOMPARE(d.code, 1);
     }
 
+    // The search prints its lines without a window and without a display; a file that is
+    // no lexicon ends with a message and a failure.
+    void suche_ohneAnzeige()
+    {
+        const QString lexikon = QString::fromUtf8(DORVAK_FIXTURES "/suche.LEX");
+        const Lauf l = starte({u"suche"_s, u"--klang"_s, u"Maier"_s, lexikon}, false);
+        QVERIFY(l.beendet);
+        QCOMPARE(l.code, 0);
+        QCOMPARE(l.fehler, QString());
+        QCOMPARE(l.aus, u"Meier\tVerwalter eines Hofes\tBeruf\tsteward\nMayr\tVerwalter\tBeruf\t\n"_s);
+        const QString keine = QString::fromUtf8(DORVAK_FIXTURES "/README.md");
+        const Lauf f = starte({u"suche"_s, u"Pate"_s, keine}, false);
+        QVERIFY(f.beendet);
+        QCOMPARE(f.code, 1);
+        QCOMPARE(f.aus, QString());
+        QVERIFY2(f.fehler.contains(u"Dorvak: Das ist keine Lexikondatei: "_s), qPrintable(f.fehler));
+    }
+
     void falscheKommandozeile_endetMitMeldung_data()
     {
         QTest::addColumn<QStringList>("argumente");

@@ -1,0 +1,327 @@
+#include "search/Volltext.h"
+
+#include "lexicon/Eintrag.h"
+#include "lexicon/LexikonTabelle.h"
+#include "search/KoelnerPhonetik.h"
+
+#include <array>
+#include <string_view>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// A unit that the fold writes as two: ß, æ, œ in either case.
+constexpr char16_t Zwei = 0xFFFF;
+// A unit that the fold leaves out: a combining mark.
+constexpr char16_t Keine = 0xFFFE;
+
+char16_t einfach(char16_t c)
+{
+    const QChar z(c);
+    if (z.category() == QChar::Mark_NonSpacing)
+        return Keine;
+    // Hangul syllables decompose into their letters, which are no accents.
+    if (c >= 0xAC00 && c <= 0xD7A3)
+        return c;
+    QChar basis = z;
+    while (basis.decompositionTag() == QChar::Canonical) {
+        const QString zerlegt = basis.decomposition();
+        if (zerlegt.isEmpty() || zerlegt.front() == basis)
+            break;
+        basis = zerlegt.front();
+    }
+    if (basis.isSurrogate())
+        return c;
+    return basis.toLower().unicode();
+}
+
+// The fold of the units up to the end of Latin Extended-B, where nearly all text of a
+// lexicon is: computed once.
+class Tafel
+{
+public:
+    static constexpr char16_t Grenze = 0x250;
+
+    Tafel()
+    {
+        for (char16_t c = 0; c < Grenze; ++c)
+            m_zeichen[c] = einfach(c);
+        for (const char16_t c : {u'ß', u'æ', u'Æ', u'œ', u'Œ'})
+            m_zeichen[c] = Zwei;
+        m_zeichen[u'ø'] = u'o';
+        m_zeichen[u'Ø'] = u'o';
+    }
+    [[nodiscard]] char16_t operator[](char16_t c) const { return m_zeichen[c]; }
+
+private:
+    std::array<char16_t, Grenze> m_zeichen;
+};
+
+QStringView zweiFuer(char16_t c)
+{
+    switch (c) {
+    case u'æ':
+    case u'Æ':
+        return u"ae";
+    case u'œ':
+    case u'Œ':
+        return u"oe";
+    default:
+        return u"ss";
+    }
+}
+
+// Finds gesucht in the cell exactly, in its UTF-8 bytes: no text is decoded.
+bool enthaeltGenau(QByteArrayView zelle, const QByteArray &gesucht)
+{
+    return std::string_view(zelle.data(), size_t(zelle.size()))
+               .find(std::string_view(gesucht.data(), size_t(gesucht.size())))
+           != std::string_view::npos;
+}
+
+struct Suchwort
+{
+    QString text;
+    QByteArray utf8; // for a word found exactly
+    bool genau = false;
+};
+
+// The cells of one row, decoded and folded when first asked for; the memory stays for
+// the next row.
+class Zeile
+{
+public:
+    explicit Zeile(const LexikonTabelle &tabelle) : m_tabelle(tabelle) {}
+
+    void setRow(qint64 row)
+    {
+        m_row = row;
+        m_gelesen.fill(false);
+        m_gefaltet.fill(false);
+    }
+    const QString &roh(int column)
+    {
+        if (!m_gelesen[size_t(column)]) {
+            m_tabelle.cell(m_row, column, m_roh[size_t(column)]);
+            m_gelesen[size_t(column)] = true;
+        }
+        return m_roh[size_t(column)];
+    }
+    const QString &gefaltet(int column)
+    {
+        if (!m_gefaltet[size_t(column)]) {
+            Volltext::falte(roh(column), m_falt[size_t(column)]);
+            m_gefaltet[size_t(column)] = true;
+        }
+        return m_falt[size_t(column)];
+    }
+    // The first column that holds the word; -1 when none does.
+    int spalteMit(const Suchwort &w)
+    {
+        for (int column = 0; column < Eintrag::Spalten; ++column) {
+            const bool da =
+                w.genau ? enthaeltGenau(m_tabelle.utf8(m_row, column), w.utf8) : gefaltet(column).contains(w.text);
+            if (da)
+                return column;
+        }
+        return -1;
+    }
+
+private:
+    const LexikonTabelle &m_tabelle;
+    qint64 m_row = -1;
+    std::array<QString, Eintrag::Spalten> m_roh;
+    std::array<QString, Eintrag::Spalten> m_falt;
+    std::array<bool, Eintrag::Spalten> m_gelesen{};
+    std::array<bool, Eintrag::Spalten> m_gefaltet{};
+};
+
+} // namespace
+
+void Volltext::falte(QStringView text, QString &aus, std::vector<qsizetype> *herkunft)
+{
+    static const Tafel tafel;
+    const qsizetype n = text.size();
+    // No unit gives more than two.
+    aus.resize(2 * n);
+    QChar *ziel = aus.data();
+    if (herkunft)
+        herkunft->resize(size_t(2 * n + 1));
+    qsizetype k = 0;
+    for (qsizetype i = 0; i < n; ++i) {
+        const char16_t c = text[i].unicode();
+        char16_t f;
+        if (c < 0x80)
+            f = c >= u'A' && c <= u'Z' ? char16_t(c + 0x20) : c;
+        else if (c < Tafel::Grenze)
+            f = tafel[c];
+        else if (c == 0x1E9E) // the capital sharp s
+            f = Zwei;
+        else
+            f = einfach(c);
+        if (f == Keine)
+            continue;
+        if (f == Zwei) {
+            const QStringView zwei = zweiFuer(c);
+            if (herkunft) {
+                (*herkunft)[size_t(k)] = i;
+                (*herkunft)[size_t(k + 1)] = i;
+            }
+            ziel[k++] = zwei[0];
+            ziel[k++] = zwei[1];
+            continue;
+        }
+        if (herkunft)
+            (*herkunft)[size_t(k)] = i;
+        ziel[k++] = QChar(f);
+    }
+    aus.resize(k);
+    if (herkunft) {
+        (*herkunft)[size_t(k)] = n;
+        herkunft->resize(size_t(k + 1));
+    }
+}
+
+QString Volltext::falte(QStringView text)
+{
+    QString aus;
+    falte(text, aus);
+    return aus;
+}
+
+std::vector<Volltext::Wort> Volltext::woerter(QStringView anfrage)
+{
+    std::vector<Wort> aus;
+    QString wort;
+    const auto schliesse = [&](bool genau) {
+        if (!wort.isEmpty())
+            aus.push_back({wort, genau});
+        wort.clear();
+    };
+    bool inAnfuehrung = false;
+    for (const QChar c : anfrage) {
+        if (c == u'"') {
+            schliesse(inAnfuehrung);
+            inAnfuehrung = !inAnfuehrung;
+        } else if (!inAnfuehrung && c.isSpace()) {
+            schliesse(false);
+        } else {
+            wort.append(c);
+        }
+    }
+    schliesse(inAnfuehrung);
+    return aus;
+}
+
+Volltext::Ergebnis Volltext::suche(const LexikonTabelle &tabelle, QStringView anfrage, qsizetype hoechstens)
+{
+    Ergebnis ergebnis;
+    std::vector<Suchwort> gesucht;
+    for (Wort &w : woerter(anfrage)) {
+        Suchwort s;
+        s.genau = w.genau;
+        if (w.genau) {
+            s.utf8 = w.text.toUtf8();
+            // A word with a lone surrogate occurs in no cell: the cells are valid UTF-8.
+            if (QString::fromUtf8(s.utf8) != w.text)
+                return ergebnis;
+            s.text = std::move(w.text);
+        } else {
+            s.text = falte(w.text);
+            // A word of combining marks alone folds to nothing.
+            if (s.text.isEmpty())
+                continue;
+        }
+        gesucht.push_back(std::move(s));
+    }
+    if (gesucht.empty())
+        return ergebnis;
+
+    Zeile zeile(tabelle);
+    std::vector<qsizetype> herkunft;
+    QString falt;
+    const qint64 anzahl = tabelle.rowCount();
+    for (qint64 row = 0; row < anzahl; ++row) {
+        zeile.setRow(row);
+        const int erste = zeile.spalteMit(gesucht.front());
+        if (erste < 0)
+            continue;
+        bool alle = true;
+        for (size_t k = 1; k < gesucht.size() && alle; ++k)
+            alle = zeile.spalteMit(gesucht[k]) >= 0;
+        if (!alle)
+            continue;
+        ++ergebnis.anzahl;
+        if (qsizetype(ergebnis.treffer.size()) >= hoechstens)
+            continue;
+
+        // The place of the first word in the cell as the table holds it.
+        const Suchwort &w = gesucht.front();
+        const QString &roh = zeile.roh(erste);
+        Treffer t{row, erste, 0, 0};
+        if (w.genau) {
+            t.position = roh.indexOf(w.text);
+            t.laenge = w.text.size();
+        } else {
+            falte(roh, falt, &herkunft);
+            const qsizetype p = falt.indexOf(w.text);
+            const qsizetype letzte = p + w.text.size() - 1;
+            // The match may end inside a unit that folds to two (ß to ss): take it whole.
+            qsizetype ende = letzte + 1;
+            while (ende < falt.size() && herkunft[size_t(ende)] == herkunft[size_t(letzte)])
+                ++ende;
+            t.position = herkunft[size_t(p)];
+            t.laenge = herkunft[size_t(ende)] - t.position;
+        }
+        ergebnis.treffer.push_back(t);
+    }
+    return ergebnis;
+}
+
+Volltext::Ergebnis Volltext::sucheKlang(const LexikonTabelle &tabelle, QStringView wort, qsizetype hoechstens)
+{
+    Ergebnis ergebnis;
+    const QString gesucht = KoelnerPhonetik::code(wort);
+    if (gesucht.isEmpty())
+        return ergebnis;
+
+    QString begriff;
+    QString code;
+    const qint64 anzahl = tabelle.rowCount();
+    for (qint64 row = 0; row < anzahl; ++row) {
+        tabelle.cell(row, Eintrag::Begriff, begriff);
+        Treffer t{row, Eintrag::Begriff, 0, 0};
+        KoelnerPhonetik::code(begriff, code);
+        bool gefunden = code == gesucht;
+        if (gefunden) {
+            t.laenge = begriff.size();
+        } else {
+            // Each word of the term, split at white space.
+            qsizetype i = 0;
+            const qsizetype n = begriff.size();
+            while (i < n && !gefunden) {
+                while (i < n && begriff[i].isSpace())
+                    ++i;
+                qsizetype e = i;
+                while (e < n && !begriff[e].isSpace())
+                    ++e;
+                if (e > i && (i > 0 || e < n)) {
+                    KoelnerPhonetik::code(QStringView(begriff).sliced(i, e - i), code);
+                    if (code == gesucht) {
+                        gefunden = true;
+                        t.position = i;
+                        t.laenge = e - i;
+                    }
+                }
+                i = e;
+            }
+        }
+        if (!gefunden)
+            continue;
+        ++ergebnis.anzahl;
+        if (qsizetype(ergebnis.treffer.size()) < hoechstens)
+            ergebnis.treffer.push_back(t);
+    }
+    return ergebnis;
+}

@@ -1,0 +1,69 @@
+#pragma once
+
+#include <QString>
+#include <QStringView>
+
+#include <vector>
+
+class LexikonTabelle;
+
+// The full-text search over all four cells of the entries, and the search by sound.
+namespace Volltext {
+
+// The text as it is compared: lower case, accents dropped (the base letter of each
+// letter's canonical decomposition is kept, combining marks are left out), ß and ẞ
+// written as "ss", æ as "ae", œ as "oe", ø as "o". "Häusler" gives "hausler",
+// "Schultheiß" "schultheiss", "Paté" "pate".
+[[nodiscard]] QString falte(QStringView text);
+// The same into aus, whose memory is reused. When herkunft is given, it receives for
+// each unit of aus the position of the unit of text it came from, and one more entry:
+// the end of the text. A unit of text that gives none (a combining mark) belongs to the
+// unit before it.
+void falte(QStringView text, QString &aus, std::vector<qsizetype> *herkunft = nullptr);
+
+// One word of a query: folded, or (genau) to be found exactly as typed.
+struct Wort
+{
+    QString text;
+    bool genau = false;
+
+    bool operator==(const Wort &) const = default;
+};
+
+// The words of a query: split at white space; text in double quotes is one word, white
+// space included, that is found exactly as typed (letter case and accents count). A
+// quote ends the word before it; a quote that is not closed runs to the end. Empty words
+// are left out.
+[[nodiscard]] std::vector<Wort> woerter(QStringView anfrage);
+
+// A row found: the column where the first word of the query was found (the first of
+// Begriff, deutsch, Art, englisch that holds it) and the place of that word in the
+// cell's text as the table holds it, in UTF-16 units, to be marked.
+struct Treffer
+{
+    qint64 row = -1;
+    int column = 0;
+    qsizetype position = 0;
+    qsizetype laenge = 0;
+
+    bool operator==(const Treffer &) const = default;
+};
+
+struct Ergebnis
+{
+    // The first rows found, in table order: at most as many as were asked for.
+    std::vector<Treffer> treffer;
+    // All rows found.
+    qint64 anzahl = 0;
+};
+
+// The rows in which every word of the query occurs in one of the four cells (different
+// words may be found in different cells). A query without words finds nothing.
+[[nodiscard]] Ergebnis suche(const LexikonTabelle &tabelle, QStringView anfrage, qsizetype hoechstens = 1000);
+
+// The rows whose term sounds like the word: the Cologne phonetics of the whole term, or of
+// one of its words (split at white space), equals that of the word. The place found is
+// the whole term or that word of it. A word without letters finds nothing.
+[[nodiscard]] Ergebnis sucheKlang(const LexikonTabelle &tabelle, QStringView wort, qsizetype hoechstens = 1000);
+
+} // namespace Volltext
