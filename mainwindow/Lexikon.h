@@ -165,6 +165,9 @@ private:
     void hintergrundFertig();
     // Stops a read in the background and waits for its thread; the table stays as it was.
     void brichLadenAb();
+    // Takes the reading out of the window once its thread has ended (stopped first when
+    // abbrechen), and lets the commands act again.
+    std::unique_ptr<Hintergrundladen> beendeLaden(bool abbrechen);
     void sperreBefehle(Hintergrundladen &laden);
     void sortiertSichern(const QString &routine);
     QString waehleDatei();

@@ -157,12 +157,7 @@ void Lexikon::hintergrundFertig()
 {
     if (!m_laden)
         return; // stopped meanwhile
-    std::unique_ptr<Hintergrundladen> laden = std::move(m_laden);
-    laden->faden.join();
-    for (const QPointer<QAction> &a : std::as_const(laden->gesperrt))
-        if (a)
-            a->setEnabled(true);
-    centralWidget()->setEnabled(true);
+    const std::unique_ptr<Hintergrundladen> laden = beendeLaden(false);
     const QString routine = laden->hinzu ? u"Lexikon/LexikonHinzu"_s : u"Lexikon/LexikonLaden"_s;
     try {
         if (laden->fehler)
@@ -178,15 +173,20 @@ void Lexikon::brichLadenAb()
 {
     if (!m_laden)
         return;
+    m_LexikonDatei = beendeLaden(true)->zurueck;
+    zeigeZeilenzahl();
+}
+
+std::unique_ptr<Hintergrundladen> Lexikon::beendeLaden(bool abbrechen)
+{
     std::unique_ptr<Hintergrundladen> laden = std::move(m_laden);
-    laden->abbrechen = true;
+    laden->abbrechen = abbrechen;
     laden->faden.join();
     for (const QPointer<QAction> &a : std::as_const(laden->gesperrt))
         if (a)
             a->setEnabled(true);
     centralWidget()->setEnabled(true);
-    m_LexikonDatei = laden->zurueck;
-    zeigeZeilenzahl();
+    return laden;
 }
 
 void Lexikon::sperreBefehle(Hintergrundladen &laden)
