@@ -300,24 +300,16 @@ void Zeilenspeicher::setzeZelle(size_t i, int column, QStringView text)
     // former text stays unused.
     char *ziel = nullptr;
     if (!m_bloecke.empty()) {
-        Block &b = m_bloecke.back();
-        const size_t anfang = size_t(alt.text - b.daten);
-        if (alt.text >= b.daten && anfang + size_t(alt.laenge()) == b.belegt
-            && b.groesse - anfang >= size_t(hoechstens))
-            ziel = b.daten + anfang;
+        const Block &b = m_bloecke.back();
+        if (alt.text + alt.laenge() == b.daten + b.belegt && b.daten + b.groesse - alt.text >= hoechstens)
+            ziel = const_cast<char *>(alt.text);
     }
     // What follows the cell is kept aside: the new text may reach into it.
     const QByteArray rest(alt.text + vorher + zelle.size(), nachher);
-    if (ziel) {
-        char *p = alsUtf8(text, ziel + vorher);
-        std::memcpy(p, rest.constData(), size_t(rest.size()));
-        p += rest.size();
-        m_zeilen[i] = Zeile::aus(ziel, p - ziel);
-        m_bloecke.back().belegt = size_t(p - m_bloecke.back().daten);
-        return;
+    if (!ziel) {
+        ziel = platz(hoechstens);
+        std::memcpy(ziel, alt.text, size_t(vorher));
     }
-    ziel = platz(hoechstens);
-    std::memcpy(ziel, alt.text, size_t(vorher));
     char *p = alsUtf8(text, ziel + vorher);
     std::memcpy(p, rest.constData(), size_t(rest.size()));
     p += rest.size();
@@ -334,12 +326,4 @@ void Zeilenspeicher::haengeAn(Zeilenspeicher &&andere)
     m_bloecke.insert(m_bloecke.begin(), andere.m_bloecke.begin(), andere.m_bloecke.end());
     andere.m_bloecke.clear();
     andere.m_zeilen.clear();
-}
-
-qsizetype Zeilenspeicher::textBytes() const
-{
-    qsizetype n = 0;
-    for (const Block &b : m_bloecke)
-        n += qsizetype(b.belegt);
-    return n;
 }

@@ -153,9 +153,6 @@ public:
     void haengeAn(Zeilenspeicher &&andere);
     void clear();
 
-    // Bytes of text held, and of that what edits left behind.
-    [[nodiscard]] qsizetype textBytes() const;
-
 private:
     struct Block
     {

@@ -137,6 +137,31 @@ private slots:
         QCOMPARE(t.heading(0), u"Term"_s);
     }
 
+    // A cell written again and again, longer and shorter, in the row written last (which is
+    // rewritten in its place) and in an earlier row (which is written anew): every other
+    // cell and row stays as it was.
+    void setCell_wiederholt_andereZellenBleiben()
+    {
+        LexikonTabelle t;
+        t.ersetzeAlle(
+            {Eintrag(u"Abt", u"Vorsteher", u"n", u"abbot"), Eintrag(u"Pate", u"Taufzeuge", u"", u"godparent")});
+        const QStringList texte{u"Ä"_s, u"eine viel längere Bedeutung\nmit zwei Zeilen"_s, QString(), u"kurz"_s};
+        for (const QString &text : texte) {
+            for (int column = 0; column < Eintrag::Spalten; ++column) {
+                const QStringList vorher = alsText(t);
+                t.setCell(1, column, text);
+                t.setCell(0, column, QString(text + u'!'));
+                QStringList erwartet = vorher;
+                for (int r = 0; r < 2; ++r) {
+                    QStringList zellen = erwartet[r].split(u'|');
+                    zellen[column] = r == 0 ? text + u'!' : text;
+                    erwartet[r] = zellen.join(u'|');
+                }
+                QCOMPARE(alsText(t), erwartet);
+            }
+        }
+    }
+
     void setDataSchreibtDieZelle()
     {
         LexikonTabelle t;
