@@ -243,34 +243,4 @@ int vergleiche(QStringView a, QStringView b)
     }
 }
 
-bool gleich(QStringView a, QStringView b)
-{
-    // While both texts are ASCII, each character gives one key byte, so the keys run side
-    // by side; from the first other character on, the rest is compared key by key.
-    const qsizetype n = std::min(a.size(), b.size());
-    for (qsizetype i = 0; i < n; ++i) {
-        const char16_t x = a[i].unicode();
-        const char16_t y = b[i].unicode();
-        if ((x | y) >= 0x80)
-            return vergleiche(a.sliced(i), b.sliced(i)) == 0;
-        // Equal keys for different ASCII characters: only a letter and its other case.
-        const char16_t klein = x | 0x20;
-        if (x != y && (klein != (y | 0x20) || klein < u'a' || klein > u'z'))
-            return false;
-    }
-    return a.size() == b.size();
-}
-
-int vergleicheAnfang(QStringView text, QByteArrayView anfang)
-{
-    Leser l(text);
-    for (const char b : anfang) {
-        const int x = l.naechstes(); // -1 at the end of text: a shorter key comes first
-        const int y = uchar(b);
-        if (x != y)
-            return x < y ? -1 : 1;
-    }
-    return 0;
-}
-
 } // namespace Sortierschluessel

@@ -20,7 +20,9 @@ char *schreiben(QStringView text, char *ziel);
 // bytes. A character beyond U+FFFF gives two DEL, as its two UTF-16 units do.
 char *schreibenUtf8(QByteArrayView utf8, char *ziel);
 
-// vergleicheAnfang() for UTF-8 text, without a copy of it.
+// Compares the key of UTF-8 text, cut to the length of anfang, with anfang (a key): 0 when
+// the key of text begins with anfang, else -1 or 1 as the keys compare (a shorter key
+// first). Reads the text in place.
 [[nodiscard]] int vergleicheAnfangUtf8(QByteArrayView utf8, QByteArrayView anfang);
 
 // Whether the UTF-8 texts a and b have the same key.
@@ -33,12 +35,5 @@ void anhaengen(QStringView text, QByteArray &out);
 
 // Compares the keys of a and b without building them: <0, 0 or >0.
 [[nodiscard]] int vergleiche(QStringView a, QStringView b);
-
-// Whether a and b have the same key; quicker than vergleiche() for texts that differ early.
-[[nodiscard]] bool gleich(QStringView a, QStringView b);
-
-// Compares the key of text, cut to the length of anfang, with anfang (a key): 0 when the
-// key of text begins with anfang, else <0 or >0 as the keys compare.
-[[nodiscard]] int vergleicheAnfang(QStringView text, QByteArrayView anfang);
 
 } // namespace Sortierschluessel

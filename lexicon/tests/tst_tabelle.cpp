@@ -7,6 +7,8 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include <algorithm>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -47,15 +49,15 @@ private slots:
         QByteArray schluessel(2 * utf8.size() + 1, '\0');
         schluessel.truncate(Sortierschluessel::schreibenUtf8(utf8, schluessel.data()) - schluessel.constData());
         QCOMPARE(schluessel, Sortierschluessel::von(text));
-        QVERIFY(Sortierschluessel::gleichUtf8(utf8, text.toUpper().toUtf8())
-                == Sortierschluessel::gleich(text, text.toUpper()));
+        QCOMPARE(Sortierschluessel::gleichUtf8(utf8, text.toUpper().toUtf8()),
+                 Sortierschluessel::von(text) == Sortierschluessel::von(text.toUpper()));
         QVERIFY(Sortierschluessel::gleichUtf8(utf8, utf8));
         // Against the beginnings of its own key and of others, as the typing search asks.
         const QByteArray ganz = Sortierschluessel::von(text);
         const QByteArrayList anfaenge{ganz.left(1), ganz.left(3), ganz,        QByteArray(ganz + "A"),
                                       "M",          "\x7f\x7f",   QByteArray()};
         for (const QByteArray &anfang : anfaenge) {
-            const int erwartet = Sortierschluessel::vergleicheAnfang(text, anfang);
+            const int erwartet = std::clamp(ganz.left(anfang.size()).compare(anfang), -1, 1);
             QCOMPARE(Sortierschluessel::vergleicheAnfangUtf8(utf8, anfang), erwartet);
         }
         QVERIFY(!Sortierschluessel::gleichUtf8(utf8, QByteArray(utf8 + "x")));
@@ -222,8 +224,8 @@ private slots:
         QFETCH(QString, a);
         QFETCH(QString, b);
         QFETCH(bool, gleich);
-        QCOMPARE(Sortierschluessel::gleich(a, b), gleich);
-        QCOMPARE(Sortierschluessel::gleich(b, a), gleich);
+        QCOMPARE(Sortierschluessel::gleichUtf8(a.toUtf8(), b.toUtf8()), gleich);
+        QCOMPARE(Sortierschluessel::gleichUtf8(b.toUtf8(), a.toUtf8()), gleich);
         QCOMPARE(Sortierschluessel::vergleiche(a, b) == 0, gleich);
     }
 
