@@ -2,6 +2,7 @@
 
 #include <QUndoCommand>
 
+#include <algorithm>
 #include <utility>
 #include <vector>
 
@@ -11,9 +12,20 @@ using namespace Qt::StringLiterals;
 class Verlauf::Schritt final : public QUndoCommand
 {
 public:
-    Schritt(Verlauf &verlauf, const QString &name, bool tippen)
-        : QUndoCommand(name), m_verlauf(verlauf), m_tippen(tippen), m_folge(verlauf.m_folge)
+    Schritt(Verlauf &verlauf, const QString &name, Art art)
+        : QUndoCommand(name), m_verlauf(verlauf), m_art(art), m_folge(verlauf.m_folge)
     {}
+
+    [[nodiscard]] bool aendertInhalt() const
+    {
+        if (m_art != Art::Tippen)
+            return m_art == Art::Aendernd;
+        for (const Aenderung &a : aenderungen) {
+            if (const auto *z = std::get_if<Zellenaenderung>(&a); z && z->alt.compare(z->neu, Qt::CaseInsensitive) != 0)
+                return true;
+        }
+        return false;
+    }
 
     std::vector<Aenderung> aenderungen;
     Auswahl vorher;
@@ -38,13 +50,13 @@ public:
             m_verlauf.m_auswahlSetzen(nachher);
     }
 
-    [[nodiscard]] int id() const override { return m_tippen ? 1 : -1; }
+    [[nodiscard]] int id() const override { return m_art == Art::Tippen ? 1 : -1; }
 
     bool mergeWith(const QUndoCommand *anderer) override
     {
         const auto *danach = static_cast<const Schritt *>(anderer);
-        if (!m_tippen || !danach->m_tippen || danach->m_folge != m_folge || aenderungen.size() != 1
-            || danach->aenderungen.size() != 1)
+        if (m_art != Art::Tippen || danach->m_art != Art::Tippen || danach->m_folge != m_folge
+            || aenderungen.size() != 1 || danach->aenderungen.size() != 1)
             return false;
         auto *erste = std::get_if<Zellenaenderung>(&aenderungen.front());
         const auto *weitere = std::get_if<Zellenaenderung>(&danach->aenderungen.front());
@@ -75,7 +87,7 @@ public:
 
 private:
     Verlauf &m_verlauf;
-    bool m_tippen;
+    Art m_art;
     quint64 m_folge;
     bool m_gemacht = false;
 };
@@ -83,13 +95,16 @@ private:
 Verlauf::Verlauf(LexikonTabelle &tabelle, QObject *parent) : QObject(parent), m_tabelle(tabelle), m_stapel(this)
 {
     m_tabelle.setzeProtokoll(this);
+    m_tabelleLebt = &m_tabelle;
     connect(&m_stapel, &QUndoStack::indexChanged, this, &Verlauf::stand);
     connect(&m_stapel, &QUndoStack::cleanChanged, this, &Verlauf::stand);
 }
 
 Verlauf::~Verlauf()
 {
-    m_tabelle.setzeProtokoll(nullptr);
+    // The table may have gone first, a sibling in the same parent.
+    if (m_tabelleLebt)
+        m_tabelle.setzeProtokoll(nullptr);
 }
 
 void Verlauf::setzeAuswahlWege(std::function<Auswahl()> lesen, std::function<void(const Auswahl &)> setzen)
@@ -103,13 +118,13 @@ Verlauf::Auswahl Verlauf::auswahl() const
     return m_auswahlLesen ? m_auswahlLesen() : Auswahl();
 }
 
-Verlauf::Befehl::Befehl(Verlauf &verlauf, const QString &name, bool tippen) : m_verlauf(verlauf)
+Verlauf::Befehl::Befehl(Verlauf &verlauf, const QString &name, Art art) : m_verlauf(verlauf)
 {
     if (m_verlauf.m_befehle++ > 0)
         return;
-    if (!tippen)
+    if (art != Art::Tippen)
         m_verlauf.trenne();
-    m_verlauf.m_offen = std::make_unique<Schritt>(m_verlauf, name, tippen);
+    m_verlauf.m_offen = std::make_unique<Schritt>(m_verlauf, name, art);
     m_verlauf.m_offen->vorher = m_verlauf.auswahl();
 }
 
@@ -137,19 +152,21 @@ void Verlauf::geaendert(Aenderung aenderung)
         return;
     }
     QString name;
+    Art art = Art::Aendernd;
     if (auto *u = std::get_if<Umordnung>(&aenderung)) {
         if (u->sortiert) {
             sortierungAnfuegen(std::move(*u));
             return;
         }
         name = u"Zeilen verschieben"_s;
+        art = Art::OhneVermerk;
     } else if (const auto *z = std::get_if<Zeilenaenderung>(&aenderung)) {
         name = z->eingefuegt ? u"Zeilen einfügen"_s : u"Zeilen löschen"_s;
     } else {
         name = u"Zelle ändern"_s;
     }
     trenne();
-    auto schritt = std::make_unique<Schritt>(*this, name, false);
+    auto schritt = std::make_unique<Schritt>(*this, name, art);
     schritt->vorher = schritt->nachher = auswahl();
     schritt->aenderungen.push_back(std::move(aenderung));
     legeAb(std::move(schritt));
@@ -173,6 +190,19 @@ void Verlauf::sortierungAnfuegen(Umordnung umordnung)
         vorige->nachher = auswahl();
     }
     emit stand();
+}
+
+bool Verlauf::veraendert() const
+{
+    const int sauber = m_stapel.cleanIndex();
+    if (sauber < 0)
+        return true;
+    const int jetzt = m_stapel.index();
+    for (int i = std::min(sauber, jetzt); i < std::max(sauber, jetzt); ++i) {
+        if (static_cast<const Schritt *>(m_stapel.command(i))->aendertInhalt())
+            return true;
+    }
+    return false;
 }
 
 void Verlauf::neuerInhalt()

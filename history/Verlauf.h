@@ -3,6 +3,7 @@
 #include "lexicon/LexikonTabelle.h"
 
 #include <QObject>
+#include <QPointer>
 #include <QUndoStack>
 
 #include <functional>
@@ -42,13 +43,20 @@ public:
     // How the selection is read around a step and set again when it is undone or redone.
     void setzeAuswahlWege(std::function<Auswahl()> lesen, std::function<void(const Auswahl &)> setzen);
 
+    // What a step does to the lexicon as it would be saved.
+    enum class Art {
+        Aendernd,    // it changes the lexicon
+        OhneVermerk, // the lexicon does not count as changed by it (rows put in another order)
+        Tippen,      // typing into a cell: it joins the typing step before it in the same
+                     // cell; a change of letter case alone does not count
+    };
+
     // While a Befehl lives, the table's changes are one step, named name. A Befehl inside
-    // another adds to the outer one. tippen: typing into a cell, which joins the typing
-    // step before it in the same cell.
+    // another adds to the outer one.
     class Befehl
     {
     public:
-        Befehl(Verlauf &verlauf, const QString &name, bool tippen = false);
+        Befehl(Verlauf &verlauf, const QString &name, Art art = Art::Aendernd);
         ~Befehl();
         Befehl(const Befehl &) = delete;
         Befehl &operator=(const Befehl &) = delete;
@@ -59,6 +67,9 @@ public:
 
     // Typing after this begins a new step.
     void trenne() { ++m_folge; }
+    // Whether a step that changes the lexicon lies between the state last marked clean
+    // (loaded or saved) and the current one, or no state is marked.
+    [[nodiscard]] bool veraendert() const;
     void rueckgaengig();
     void wiederholen();
 
@@ -77,6 +88,7 @@ private:
     void legeAb(std::unique_ptr<Schritt> schritt);
 
     LexikonTabelle &m_tabelle;
+    QPointer<LexikonTabelle> m_tabelleLebt;
     QUndoStack m_stapel;
     std::function<Auswahl()> m_auswahlLesen;
     std::function<void(const Auswahl &)> m_auswahlSetzen;

@@ -236,18 +236,18 @@ private slots:
         Verlauf v(t);
         const QString alt = t.cell(2, 1);
         for (const QString &text : {u"a"_s, u"ab"_s, u"abc"_s}) {
-            Verlauf::Befehl b(v, u"Bedeutung ändern"_s, true);
+            Verlauf::Befehl b(v, u"Bedeutung ändern"_s, Verlauf::Art::Tippen);
             t.setCell(2, 1, text);
         }
         QCOMPARE(v.stapel().count(), 1);
         {
-            Verlauf::Befehl b(v, u"Bedeutung ändern"_s, true);
+            Verlauf::Befehl b(v, u"Bedeutung ändern"_s, Verlauf::Art::Tippen);
             t.setCell(3, 1, u"andere Zeile"_s);
         }
         QCOMPARE(v.stapel().count(), 2);
         v.trenne();
         {
-            Verlauf::Befehl b(v, u"Bedeutung ändern"_s, true);
+            Verlauf::Befehl b(v, u"Bedeutung ändern"_s, Verlauf::Art::Tippen);
             t.setCell(3, 1, u"andere Zeile, neuer Schritt"_s);
         }
         QCOMPARE(v.stapel().count(), 3);
@@ -259,7 +259,7 @@ private slots:
 
         v.trenne();
         for (const QString &text : {u"x"_s, alt}) {
-            Verlauf::Befehl b(v, u"Bedeutung ändern"_s, true);
+            Verlauf::Befehl b(v, u"Bedeutung ändern"_s, Verlauf::Art::Tippen);
             t.setCell(2, 1, text);
         }
         QCOMPARE(v.stapel().count(), 0);
