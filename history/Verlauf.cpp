@@ -168,6 +168,8 @@ void Verlauf::geaendert(Aenderung aenderung)
     trenne();
     auto schritt = std::make_unique<Schritt>(*this, name, art);
     schritt->vorher = schritt->nachher = auswahl();
+    if (const auto *u = std::get_if<Umordnung>(&aenderung))
+        schritt->vorher = vorDerUmordnung(schritt->nachher, *u);
     schritt->aenderungen.push_back(std::move(aenderung));
     legeAb(std::move(schritt));
 }
@@ -190,6 +192,28 @@ void Verlauf::sortierungAnfuegen(Umordnung umordnung)
         vorige->nachher = auswahl();
     }
     emit stand();
+}
+
+// The selection follows its rows when they are moved: where the rows it holds now stood before.
+Verlauf::Auswahl Verlauf::vorDerUmordnung(const Auswahl &nachher, const Umordnung &umordnung)
+{
+    const auto &r = umordnung.reihenfolge;
+    std::vector<qint64> zeilen;
+    for (const auto &[erste, letzte] : nachher.zeilen) {
+        for (qint64 i = erste; i <= letzte && i < qint64(r.size()); ++i)
+            zeilen.push_back(r[size_t(i)]);
+    }
+    std::sort(zeilen.begin(), zeilen.end());
+    Auswahl vorher;
+    for (const qint64 z : zeilen) {
+        if (!vorher.zeilen.empty() && vorher.zeilen.back().second + 1 == z)
+            vorher.zeilen.back().second = z;
+        else
+            vorher.zeilen.emplace_back(z, z);
+    }
+    vorher.zeile = nachher.zeile >= 0 && nachher.zeile < qint64(r.size()) ? r[size_t(nachher.zeile)] : -1;
+    vorher.spalte = nachher.spalte;
+    return vorher;
 }
 
 bool Verlauf::veraendert() const

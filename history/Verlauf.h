@@ -85,6 +85,7 @@ private:
     // A sort joins the step before it; a step undone before it can no longer be redone.
     void sortierungAnfuegen(Umordnung umordnung);
     [[nodiscard]] Auswahl auswahl() const;
+    [[nodiscard]] static Auswahl vorDerUmordnung(const Auswahl &nachher, const Umordnung &umordnung);
     void legeAb(std::unique_ptr<Schritt> schritt);
 
     LexikonTabelle &m_tabelle;

@@ -381,6 +381,8 @@ void Lexikon::loeschen_Action()
     } catch (...) {
         Fehlerbehandlung(u"Lexikon/loeschen/Action"_s, std::current_exception());
     }
+    // Marked changed even when nothing was selected, until the history says otherwise.
+    m_LexChanged = true;
 }
 
 void Lexikon::_editneueZeile_Action()
