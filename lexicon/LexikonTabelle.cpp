@@ -270,20 +270,26 @@ void LexikonTabelle::setzeEin(const std::vector<Zeilenaenderung::Lauf> &stellen,
             endInsertRows();
         }
     } else {
-        Zeilenspeicher::Zeilen neu;
-        neu.reserve(tabelle.size() + zeilen.size());
+        // In place, from the back: the rows below the last run move down by the rows still to
+        // come in, then that run goes in, and so on up. The removal left the room reserved.
+        const size_t alt = tabelle.size();
+        tabelle.reserve(alt + zeilen.size()); // may fail, before anything has changed
         beginResetModel();
-        size_t alt = 0;
-        auto von = zeilen.cbegin();
-        for (const auto &l : stellen) {
-            const size_t davor = l.erste - neu.size();
-            neu.insert(neu.end(), tabelle.begin() + qsizetype(alt), tabelle.begin() + qsizetype(alt + davor));
-            alt += davor;
-            neu.insert(neu.end(), von, von + l.anzahl);
-            von += l.anzahl;
+        tabelle.resize(alt + zeilen.size());
+        size_t lese = alt;
+        size_t schreibe = tabelle.size();
+        size_t von = zeilen.size();
+        for (auto l = stellen.rbegin(); l != stellen.rend(); ++l) {
+            const size_t ende = size_t(l->erste) + l->anzahl;
+            const size_t darunter = schreibe - ende;
+            std::move_backward(tabelle.begin() + qsizetype(lese - darunter), tabelle.begin() + qsizetype(lese),
+                               tabelle.begin() + qsizetype(schreibe));
+            lese -= darunter;
+            von -= l->anzahl;
+            std::copy(zeilen.begin() + qsizetype(von), zeilen.begin() + qsizetype(von + l->anzahl),
+                      tabelle.begin() + qsizetype(l->erste));
+            schreibe = l->erste;
         }
-        neu.insert(neu.end(), tabelle.begin() + qsizetype(alt), tabelle.end());
-        tabelle.swap(neu);
         vergissLaeufe();
         endResetModel();
     }
