@@ -240,6 +240,9 @@ Lexikon::~Lexikon()
     // reach the handlers of a window that is half gone.
     for (QObject *o : findChildren<QObject *>())
         o->disconnect(this);
+    // What the table still does while it is taken down is no step, and reads no selection.
+    delete m_verlauf;
+    m_verlauf = nullptr;
 }
 
 void Lexikon::Event_Open(const QString &programmOrdner)
