@@ -119,7 +119,9 @@ private slots:
     }
 
     // A long chain of changes of every kind, each a step of its own or made without a
-    // command: undone to the start, the table is the one loaded; redone, the last one.
+    // command, with undo and redo between them: each undo and redo gives the state the
+    // table had at that place of the history; in the end, undone to the start, the table
+    // is the one loaded, and redone, the last one.
     void langeKette_ganzZurueckUndVor()
     {
         LexikonTabelle t;
@@ -128,10 +130,10 @@ private slots:
         Verlauf v(t);
         QRandomGenerator zufall(4711);
         std::vector<QStringList> staende{alsText(t)};
-        for (int i = 0; i < 200; ++i) {
+        for (int i = 0; i < 400; ++i) {
             const int n = t.rowCount();
             const auto r = [&] { return qint64(zufall.bounded(std::max(n, 1))); };
-            switch (zufall.bounded(8)) {
+            switch (zufall.bounded(10)) {
             case 0:
                 if (n > 0)
                     t.setCell(r(), int(zufall.bounded(4)), u"Text %1"_s.arg(i));
@@ -165,20 +167,28 @@ private slots:
                 t.entferneWiederholungen(0, gleicheBegriffe);
                 break;
             }
+            case 8:
+            case 9:
+                if (zufall.bounded(2))
+                    v.rueckgaengig();
+                else
+                    v.wiederholen();
+                QCOMPARE(alsText(t), staende[size_t(v.stapel().index())]);
+                continue;
             }
-            // A sort joins the step before it: the state that step leaves is the sorted one.
-            if (v.stapel().index() == int(staende.size()))
-                staende.push_back(alsText(t));
-            else
-                staende.back() = alsText(t);
+            // A new step drops the steps undone before it; a sort joins the step before it,
+            // so the state that step leaves is the sorted one.
+            staende.resize(size_t(v.stapel().count()) + 1);
+            staende[size_t(v.stapel().index())] = alsText(t);
         }
-        QCOMPARE(v.stapel().count() + 1, int(staende.size()));
         for (int i = v.stapel().index(); i > 0; --i) {
             v.rueckgaengig();
             QCOMPARE(alsText(t), staende[size_t(i - 1)]);
         }
-        while (v.stapel().canRedo())
+        while (v.stapel().canRedo()) {
             v.wiederholen();
+            QCOMPARE(alsText(t), staende[size_t(v.stapel().index())]);
+        }
         QCOMPARE(alsText(t), staende.back());
     }
 
