@@ -1,0 +1,1159 @@
+#include "search/Volltextindex.h"
+
+#include "lexicon/Eintrag.h"
+#include "lexicon/LexikonTabelle.h"
+#include "search/KoelnerPhonetik.h"
+
+#include <QThread>
+
+#include <algorithm>
+#include <array>
+#include <bit>
+#include <cstring>
+#include <exception>
+#include <string>
+#include <thread>
+
+#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
+#include <immintrin.h>
+#define DORVAK_AVX2 1
+#endif
+
+using namespace Qt::StringLiterals;
+
+// The text of a block: its slotzahl one after the other.
+struct Volltextindex::Text
+{
+    std::unique_ptr<char[]> daten;
+    qsizetype groesse = 0;
+    quint32 slotzahl = 0;
+    // The slotzahl whose term's sound cannot be read from its folded text, ascending, with
+    // the codes of the term and, when it has more than one word, of each word, each code
+    // ended by '.'.
+    std::vector<std::pair<quint32, QByteArray>> klang;
+
+    [[nodiscard]] qint64 speicher() const
+    {
+        qint64 n = qint64(sizeof(Text)) + groesse + qint64(klang.capacity() * sizeof(klang[0]));
+        for (const auto &k : klang)
+            n += k.second.capacity();
+        return n;
+    }
+};
+
+// The rows of a block's slotzahl.
+struct Volltextindex::Zuordnung
+{
+    // When zeilen is empty, slot s belongs to row erste + s: after a build, as long as
+    // the rows have not moved among each other.
+    qint64 erste = 0;
+    // Otherwise the row of each slot, -1 for a dead slot.
+    std::vector<qint32> zeilen;
+    quint32 tote = 0;
+
+    [[nodiscard]] bool folge() const { return zeilen.empty(); }
+    [[nodiscard]] qint64 zeile(quint32 slot) const { return zeilen.empty() ? erste + qint64(slot) : zeilen[slot]; }
+    [[nodiscard]] qint64 speicher() const { return qint64(sizeof(Zuordnung) + zeilen.capacity() * sizeof(qint32)); }
+};
+
+namespace {
+
+// A block is closed when its text reaches this size; a shorter last block takes the
+// slotzahl of rows written anew.
+constexpr qsizetype Blockgroesse = 256 << 10;
+constexpr qsizetype OffenBis = Blockgroesse / 4;
+// From this many rows on, a build folds the second half on a thread of its own.
+constexpr qint64 ZweiFaedenAb = 50'000;
+
+constexpr char Zellende = '\xFE';
+constexpr char Slotende = '\xFF';
+
+// What each UTF-16 unit of the Basic Multilingual Plane folds to, and whether the
+// Cologne phonetics sees the same letters in it and in its fold.
+class Tafel
+{
+public:
+    struct Einheit
+    {
+        char16_t a = 0;
+        char16_t b = 0;
+        quint8 n = 0;            // units of the fold: 0, 1 or 2
+        bool klangSicher = true; // the letters of the fold are those of the unit
+    };
+
+    Tafel() : m_einheiten(0x10000), m_buchstaben(0x10000)
+    {
+        for (char32_t u = 0; u < 0x10000; ++u)
+            m_buchstaben[u] = char(KoelnerPhonetik::buchstabe(char16_t(u)));
+        QString f;
+        for (char32_t u = 0; u < 0x10000; ++u) {
+            const char16_t c = char16_t(u);
+            Einheit &e = m_einheiten[u];
+            if (QChar::isSurrogate(u)) {
+                e = {c, 0, 1, true};
+                continue;
+            }
+            Volltext::falte(QStringView(&c, 1), f);
+            e.n = quint8(f.size());
+            e.a = f.size() > 0 ? f[0].unicode() : 0;
+            e.b = f.size() > 1 ? f[1].unicode() : 0;
+            // The letters: one for the unit or none; the fold's in order. A sharp s gives
+            // "ss", whose two S the phonetics merges into the one of "ß".
+            std::string roh;
+            if (const char l = m_buchstaben[u])
+                roh += l;
+            std::string gefaltet;
+            for (qsizetype k = 0; k < f.size(); ++k) {
+                if (const char l = m_buchstaben[f[k].unicode()])
+                    gefaltet += l;
+            }
+            const bool scharf = c == u'ß' || c == 0x1E9E;
+            e.klangSicher = gefaltet == roh || (scharf && gefaltet == "SS");
+            // Words are split at white space: the fold must keep it, and make none.
+            const bool raum = QChar::isSpace(u);
+            bool raumGefaltet = false;
+            for (qsizetype k = 0; k < f.size(); ++k)
+                raumGefaltet = raumGefaltet || f[k].isSpace();
+            if (raum != raumGefaltet || (raum && f.size() != 1))
+                e.klangSicher = false;
+        }
+    }
+
+    [[nodiscard]] const Einheit &operator[](char32_t u) const { return m_einheiten[u]; }
+    // The letter A to Z that the phonetics sees in the unit, 0 for none.
+    [[nodiscard]] char buchstabe(char32_t u) const { return m_buchstaben[u]; }
+
+private:
+    std::vector<Einheit> m_einheiten;
+    std::vector<char> m_buchstaben;
+};
+
+const Tafel &tafel()
+{
+    static const Tafel t;
+    return t;
+}
+
+char *schreibeUtf8(char *z, char16_t u)
+{
+    if (u < 0x80) {
+        *z++ = char(u);
+    } else if (u < 0x800) {
+        *z++ = char(0xC0 | (u >> 6));
+        *z++ = char(0x80 | (u & 0x3F));
+    } else {
+        *z++ = char(0xE0 | (u >> 12));
+        *z++ = char(0x80 | ((u >> 6) & 0x3F));
+        *z++ = char(0x80 | (u & 0x3F));
+    }
+    return z;
+}
+
+// Eight ASCII bytes in lower case.
+inline quint64 kleinAscii(quint64 x)
+{
+    constexpr quint64 Eins = 0x0101010101010101ull;
+    const quint64 abA = x + (0x80 - 'A') * Eins;
+    const quint64 nachZ = x + (0x80 - 'Z' - 1) * Eins;
+    const quint64 gross = abA & ~nachZ & (0x80 * Eins);
+    return x | (gross >> 2);
+}
+
+// Appends the fold of a cell's UTF-8 to aus, as UTF-8. False, with aus as it was, when
+// the bytes hold what the table's decoder would replace or keep otherwise (no valid
+// UTF-8, a noncharacter): such a cell is folded from its decoded text.
+bool falteUtf8(QByteArrayView zelle, std::string &aus, bool &klangSicher)
+{
+    const Tafel &t = tafel();
+    const size_t anfang = aus.size();
+    // No unit grows by more than half: two bytes may fold to three.
+    aus.resize(anfang + size_t(zelle.size()) + size_t(zelle.size()) / 2 + 8);
+    char *z = aus.data() + anfang;
+    const auto *p = reinterpret_cast<const uchar *>(zelle.data());
+    const uchar *const e = p + zelle.size();
+    bool sicher = true;
+    while (p < e) {
+        if (e - p >= 8) {
+            quint64 x;
+            std::memcpy(&x, p, 8);
+            if ((x & 0x8080808080808080ull) == 0) {
+                x = kleinAscii(x);
+                std::memcpy(z, &x, 8);
+                z += 8;
+                p += 8;
+                continue;
+            }
+        }
+        const uchar c = *p;
+        if (c < 0x80) {
+            *z++ = char(c >= 'A' && c <= 'Z' ? c + 0x20 : c);
+            ++p;
+            continue;
+        }
+        char32_t u;
+        qsizetype n;
+        if (c >= 0xC2 && c <= 0xDF) {
+            n = 2;
+            if (e - p < 2 || (p[1] & 0xC0) != 0x80)
+                break;
+            u = char32_t(c & 0x1F) << 6 | (p[1] & 0x3F);
+        } else if (c >= 0xE0 && c <= 0xEF) {
+            n = 3;
+            if (e - p < 3 || (p[1] & 0xC0) != 0x80 || (p[2] & 0xC0) != 0x80)
+                break;
+            u = char32_t(c & 0x0F) << 12 | char32_t(p[1] & 0x3F) << 6 | (p[2] & 0x3F);
+            if (u < 0x800 || (u >= 0xD800 && u <= 0xDFFF) || u >= 0xFFFE)
+                break;
+        } else if (c >= 0xF0 && c <= 0xF4) {
+            n = 4;
+            if (e - p < 4 || (p[1] & 0xC0) != 0x80 || (p[2] & 0xC0) != 0x80 || (p[3] & 0xC0) != 0x80)
+                break;
+            u = char32_t(c & 0x07) << 18 | char32_t(p[1] & 0x3F) << 12 | char32_t(p[2] & 0x3F) << 6 | (p[3] & 0x3F);
+            if (u < 0x10000 || u > 0x10FFFF)
+                break;
+            // Beyond 16 bits the fold keeps the text, and the phonetics sees no letter.
+            std::memcpy(z, p, 4);
+            z += 4;
+            p += 4;
+            continue;
+        } else {
+            break;
+        }
+        const Tafel::Einheit &f = t[u];
+        sicher = sicher && f.klangSicher;
+        if (f.n > 0)
+            z = schreibeUtf8(z, f.a);
+        if (f.n > 1)
+            z = schreibeUtf8(z, f.b);
+        p += n;
+    }
+    if (p < e) {
+        aus.resize(anfang);
+        return false;
+    }
+    aus.resize(size_t(z - aus.data()));
+    klangSicher = klangSicher && sicher;
+    return true;
+}
+
+// The codes of the term and, when it has more than one word, of each word, each ended by '.'.
+QByteArray klangcodes(const QString &begriff)
+{
+    QByteArray codes = KoelnerPhonetik::code(begriff).toLatin1() + '.';
+    bool raum = false;
+    for (const QChar c : begriff)
+        raum = raum || c.isSpace();
+    if (!raum)
+        return codes;
+    qsizetype i = 0;
+    const qsizetype n = begriff.size();
+    while (i < n) {
+        while (i < n && begriff[i].isSpace())
+            ++i;
+        qsizetype e = i;
+        while (e < n && !begriff[e].isSpace())
+            ++e;
+        if (e > i)
+            codes += KoelnerPhonetik::code(QStringView(begriff).sliced(i, e - i)).toLatin1() + '.';
+        i = e;
+    }
+    return codes;
+}
+
+// Writes rows into blocks.
+class Schreiber
+{
+public:
+    explicit Schreiber(const LexikonTabelle &tabelle) : m_tabelle(tabelle) { m_text.reserve(Blockgroesse + 4096); }
+
+    // Goes on with the slotzahl of a block.
+    void beginneMit(const Volltextindex::Block &b)
+    {
+        m_text.assign(b.text->daten.get(), size_t(b.text->groesse));
+        m_klang = b.text->klang;
+        m_zeilen.resize(b.text->slotzahl);
+        for (quint32 s = 0; s < b.text->slotzahl; ++s)
+            m_zeilen[s] = qint32(b.zuordnung->zeile(s));
+        m_tote = b.zuordnung->tote;
+    }
+
+    void schreibe(qint64 row)
+    {
+        const quint32 slot = quint32(m_zeilen.size());
+        bool klangSicher = true;
+        for (int column = 0; column < Eintrag::Spalten; ++column) {
+            if (column > 0)
+                m_text += Zellende;
+            if (!falteUtf8(m_tabelle.utf8(row, column), m_text, klangSicher)) {
+                m_tabelle.cell(row, column, m_zelle);
+                Volltext::falte(m_zelle, m_falt);
+                m_text += m_falt.toStdString();
+                for (const QChar c : std::as_const(m_zelle))
+                    klangSicher = klangSicher && tafel()[c.unicode()].klangSicher;
+            }
+            if (column == Eintrag::Begriff && !klangSicher)
+                m_klang.emplace_back(slot, klangcodes(m_tabelle.cell(row, column)));
+        }
+        m_text += Slotende;
+        m_zeilen.push_back(qint32(row));
+    }
+
+    [[nodiscard]] bool voll() const { return qsizetype(m_text.size()) >= Blockgroesse; }
+    [[nodiscard]] bool leer() const { return m_zeilen.empty(); }
+
+    Volltextindex::Block abschliessen()
+    {
+        auto text = std::make_shared<Volltextindex::Text>();
+        text->groesse = qsizetype(m_text.size());
+        text->daten = std::make_unique_for_overwrite<char[]>(size_t(text->groesse));
+        std::memcpy(text->daten.get(), m_text.data(), m_text.size());
+        text->slotzahl = quint32(m_zeilen.size());
+        text->klang = std::move(m_klang);
+        auto zuordnung = std::make_shared<Volltextindex::Zuordnung>();
+        bool folge = m_tote == 0;
+        for (size_t s = 1; s < m_zeilen.size() && folge; ++s)
+            folge = m_zeilen[s] == m_zeilen[0] + qint32(s);
+        if (folge) {
+            zuordnung->erste = m_zeilen.empty() ? 0 : m_zeilen[0];
+        } else {
+            zuordnung->zeilen = std::move(m_zeilen);
+            zuordnung->tote = m_tote;
+        }
+        m_text.clear();
+        m_klang = {};
+        m_zeilen = {};
+        m_tote = 0;
+        return {std::move(text), std::move(zuordnung)};
+    }
+
+private:
+    const LexikonTabelle &m_tabelle;
+    std::string m_text;
+    std::vector<std::pair<quint32, QByteArray>> m_klang;
+    std::vector<qint32> m_zeilen;
+    quint32 m_tote = 0;
+    QString m_zelle;
+    QString m_falt;
+};
+
+// The rows von to bis - 1 in blocks.
+std::vector<Volltextindex::Block> schreibeBloecke(const LexikonTabelle &tabelle, qint64 von, qint64 bis)
+{
+    std::vector<Volltextindex::Block> bloecke;
+    Schreiber w(tabelle);
+    for (qint64 row = von; row < bis; ++row) {
+        w.schreibe(row);
+        if (w.voll())
+            bloecke.push_back(w.abschliessen());
+    }
+    if (!w.leer())
+        bloecke.push_back(w.abschliessen());
+    return bloecke;
+}
+
+// ---- The search ----
+
+// Where a pass over a block's text stands: the slot of position p, and where it began.
+struct Lage
+{
+    const char *p;
+    quint32 slot;
+    const char *slotAnfang;
+};
+
+// Calls fund(treffer, slotAnfang, slot) for the first place of nadel in each slot from
+// lage on that holds it; fund returns where the pass goes on: past that slot's end.
+template<typename F>
+void sucheSchlicht(const char *e, QByteArrayView nadel, Lage lage, F &&fund)
+{
+    while (lage.p < e) {
+        const auto *t =
+            static_cast<const char *>(::memmem(lage.p, size_t(e - lage.p), nadel.data(), size_t(nadel.size())));
+        if (!t)
+            return;
+        while (const auto *q = static_cast<const char *>(std::memchr(lage.p, uchar(Slotende), size_t(t - lage.p)))) {
+            ++lage.slot;
+            lage.p = lage.slotAnfang = q + 1;
+        }
+        lage.p = lage.slotAnfang = fund(t, lage.slotAnfang, lage.slot);
+        ++lage.slot;
+    }
+}
+
+#ifdef DORVAK_AVX2
+// The same, 32 bytes at a time: the places where the first and the last byte of nadel
+// stand at the right distance are checked in full, and the ends of slotzahl are counted on
+// the way.
+template<typename F>
+[[gnu::target("avx2")]] void sucheAvx2(const char *e, QByteArrayView nadel, Lage lage, F &&fund)
+{
+    const qsizetype n = nadel.size();
+    const __m256i erstes = _mm256_set1_epi8(nadel.front());
+    const __m256i letztes = _mm256_set1_epi8(nadel.back());
+    const __m256i ende = _mm256_set1_epi8(Slotende);
+    const char *p = lage.p;
+    while (e - p >= n - 1 + 32) {
+        const __m256i a = _mm256_loadu_si256(reinterpret_cast<const __m256i *>(p));
+        const __m256i b = _mm256_loadu_si256(reinterpret_cast<const __m256i *>(p + n - 1));
+        auto kandidaten = quint32(
+            _mm256_movemask_epi8(_mm256_and_si256(_mm256_cmpeq_epi8(a, erstes), _mm256_cmpeq_epi8(b, letztes))));
+        const auto enden = quint32(_mm256_movemask_epi8(_mm256_cmpeq_epi8(a, ende)));
+        bool gefunden = false;
+        while (kandidaten) {
+            const int bit = std::countr_zero(kandidaten);
+            const char *t = p + bit;
+            if (n <= 2 || std::memcmp(t + 1, nadel.data() + 1, size_t(n - 2)) == 0) {
+                const quint32 davor = enden & ((1u << bit) - 1);
+                const quint32 slot = lage.slot + quint32(std::popcount(davor));
+                const char *anfang = davor ? p + (31 - std::countl_zero(davor)) + 1 : lage.slotAnfang;
+                p = lage.slotAnfang = fund(t, anfang, slot);
+                lage.slot = slot + 1;
+                gefunden = true;
+                break;
+            }
+            kandidaten &= kandidaten - 1;
+        }
+        if (gefunden)
+            continue;
+        if (enden) {
+            lage.slot += quint32(std::popcount(enden));
+            lage.slotAnfang = p + (31 - std::countl_zero(enden)) + 1;
+        }
+        p += 32;
+    }
+    lage.p = p;
+    sucheSchlicht(e, nadel, lage, fund);
+}
+
+bool mitAvx2()
+{
+    static const bool ja = __builtin_cpu_supports("avx2");
+    return ja;
+}
+#endif
+
+template<typename F>
+void sucheImBlock(const char *d, const char *e, QByteArrayView nadel, F &&fund)
+{
+    const Lage lage{d, 0, d};
+#ifdef DORVAK_AVX2
+    if (mitAvx2()) {
+        sucheAvx2(e, nadel, lage, fund);
+        return;
+    }
+#endif
+    sucheSchlicht(e, nadel, lage, fund);
+}
+
+bool enthaelt(const char *von, const char *bis, QByteArrayView nadel)
+{
+    return nadel.isEmpty() || ::memmem(von, size_t(bis - von), nadel.data(), size_t(nadel.size())) != nullptr;
+}
+
+// The cell of a place in a slot.
+int spalteVon(const char *slotAnfang, const char *stelle)
+{
+    int spalte = 0;
+    for (const char *q = slotAnfang;
+         (q = static_cast<const char *>(std::memchr(q, uchar(Zellende), size_t(stelle - q)))) != nullptr; ++q)
+        ++spalte;
+    return spalte;
+}
+
+// The first rows found in table order, and how many there are.
+class Sammler
+{
+public:
+    Sammler(qsizetype hoechstens, bool alle) : m_hoechstens(std::max<qsizetype>(hoechstens, 0)), m_alle(alle) {}
+
+    void nimm(qint64 row, int column)
+    {
+        ++m_anzahl;
+        if (m_alle) {
+            m_treffer.push_back({row, column, 0, 0});
+            return;
+        }
+        if (qsizetype(m_treffer.size()) < m_hoechstens) {
+            m_treffer.push_back({row, column, 0, 0});
+            std::push_heap(m_treffer.begin(), m_treffer.end(), frueher);
+        } else if (m_hoechstens > 0 && row < m_treffer.front().row) {
+            std::pop_heap(m_treffer.begin(), m_treffer.end(), frueher);
+            m_treffer.back() = {row, column, 0, 0};
+            std::push_heap(m_treffer.begin(), m_treffer.end(), frueher);
+        }
+    }
+
+    Volltextindex::Fund fund(bool pruefen, bool abgebrochen)
+    {
+        Volltextindex::Fund f;
+        std::sort(m_treffer.begin(), m_treffer.end(), frueher);
+        f.treffer = std::move(m_treffer);
+        f.anzahl = m_anzahl;
+        f.pruefen = pruefen;
+        f.abgebrochen = abgebrochen;
+        return f;
+    }
+
+private:
+    static bool frueher(const Volltext::Treffer &a, const Volltext::Treffer &b) { return a.row < b.row; }
+
+    qsizetype m_hoechstens;
+    bool m_alle;
+    std::vector<Volltext::Treffer> m_treffer;
+    qint64 m_anzahl = 0;
+};
+
+// Whether the letters sound like code, by the Cologne phonetics: the digits are made one
+// by one and compared as they come, so that most terms are given up after a letter or two.
+bool klingtWie(const char *l, qsizetype n, QByteArrayView code)
+{
+    qsizetype k = 0;
+    char vorige = 0;
+    qsizetype stelle = 0;
+    const auto ziffer = [&](char d) {
+        const bool erste = k++ == 0;
+        if (!erste && d == vorige)
+            return true;
+        vorige = d;
+        if (d != '0' || erste) {
+            if (stelle >= code.size() || code[stelle] != d)
+                return false;
+            ++stelle;
+        }
+        return true;
+    };
+    const auto eines = [](char c, const char *menge) { return c != 0 && std::strchr(menge, c) != nullptr; };
+    for (qsizetype i = 0; i < n; ++i) {
+        const char c = l[i];
+        const char vor = i > 0 ? l[i - 1] : 0;
+        const char nach = i + 1 < n ? l[i + 1] : 0;
+        bool weiter = true;
+        switch (c) {
+        case 'A':
+        case 'E':
+        case 'I':
+        case 'J':
+        case 'O':
+        case 'U':
+        case 'Y':
+            weiter = ziffer('0');
+            break;
+        case 'H':
+            break;
+        case 'B':
+            weiter = ziffer('1');
+            break;
+        case 'P':
+            weiter = ziffer(nach == 'H' ? '3' : '1');
+            break;
+        case 'D':
+        case 'T':
+            weiter = ziffer(eines(nach, "CSZ") ? '8' : '2');
+            break;
+        case 'F':
+        case 'V':
+        case 'W':
+            weiter = ziffer('3');
+            break;
+        case 'G':
+        case 'K':
+        case 'Q':
+            weiter = ziffer('4');
+            break;
+        case 'C':
+            if (i == 0)
+                weiter = ziffer(eines(nach, "AHKLOQRUX") ? '4' : '8');
+            else if (eines(vor, "SZ"))
+                weiter = ziffer('8');
+            else
+                weiter = ziffer(eines(nach, "AHKOQUX") ? '4' : '8');
+            break;
+        case 'X':
+            weiter = eines(vor, "CKQ") ? ziffer('8') : ziffer('4') && ziffer('8');
+            break;
+        case 'L':
+            weiter = ziffer('5');
+            break;
+        case 'M':
+        case 'N':
+            weiter = ziffer('6');
+            break;
+        case 'R':
+            weiter = ziffer('7');
+            break;
+        case 'S':
+        case 'Z':
+            weiter = ziffer('8');
+            break;
+        default:
+            break;
+        }
+        if (!weiter)
+            return false;
+    }
+    return stelle == code.size();
+}
+
+// Whether the folded term sounds like code, or one of its words does when it has more
+// than one: what sucheKlang asks of the term as the table holds it, where the fold keeps
+// the letters the phonetics sees.
+bool begriffKlingtWie(const char *von, const char *bis, QByteArrayView code)
+{
+    thread_local std::string buchstaben;
+    thread_local std::vector<std::pair<qsizetype, qsizetype>> woerter;
+    buchstaben.clear();
+    woerter.clear();
+    const Tafel &t = tafel();
+    bool raum = false;
+    bool imWort = false;
+    qsizetype wortAnfang = 0;
+    const auto *p = reinterpret_cast<const uchar *>(von);
+    const auto *e = reinterpret_cast<const uchar *>(bis);
+    while (p < e) {
+        const uchar c = *p;
+        bool leer;
+        char buchstabe;
+        if (c < 0x80) {
+            leer = c == ' ' || (c >= 0x09 && c <= 0x0D);
+            buchstabe = t.buchstabe(c);
+            ++p;
+        } else if (c < 0xE0) {
+            const char32_t u = char32_t(c & 0x1F) << 6 | (p[1] & 0x3F);
+            leer = QChar::isSpace(u);
+            buchstabe = t.buchstabe(u);
+            p += 2;
+        } else if (c < 0xF0) {
+            const char32_t u = char32_t(c & 0x0F) << 12 | char32_t(p[1] & 0x3F) << 6 | (p[2] & 0x3F);
+            leer = QChar::isSpace(u);
+            buchstabe = t.buchstabe(u);
+            p += 3;
+        } else {
+            leer = false;
+            buchstabe = 0;
+            p += 4;
+        }
+        if (leer) {
+            raum = true;
+            if (imWort)
+                woerter.emplace_back(wortAnfang, qsizetype(buchstaben.size()));
+            imWort = false;
+            continue;
+        }
+        if (!imWort) {
+            imWort = true;
+            wortAnfang = qsizetype(buchstaben.size());
+        }
+        if (buchstabe)
+            buchstaben += buchstabe;
+    }
+    if (imWort)
+        woerter.emplace_back(wortAnfang, qsizetype(buchstaben.size()));
+    if (klingtWie(buchstaben.data(), qsizetype(buchstaben.size()), code))
+        return true;
+    if (!raum)
+        return false;
+    for (const auto &[a, b] : woerter) {
+        if (klingtWie(buchstaben.data() + a, b - a, code))
+            return true;
+    }
+    return false;
+}
+
+bool codesEnthalten(const QByteArray &codes, QByteArrayView code)
+{
+    qsizetype a = 0;
+    while (a < codes.size()) {
+        const qsizetype e = codes.indexOf('.', a);
+        if (QByteArrayView(codes).sliced(a, e - a) == code)
+            return true;
+        a = e + 1;
+    }
+    return false;
+}
+
+// The longest piece of the text without a lone surrogate, as UTF-8.
+QByteArray ohneEinzelneSurrogate(const QString &text, bool &hatte)
+{
+    hatte = false;
+    qsizetype besterAnfang = 0;
+    qsizetype besteLaenge = 0;
+    qsizetype anfang = 0;
+    const qsizetype n = text.size();
+    for (qsizetype i = 0; i <= n; ++i) {
+        bool einzeln = false;
+        if (i < n) {
+            const QChar c = text[i];
+            if (c.isHighSurrogate() && i + 1 < n && text[i + 1].isLowSurrogate()) {
+                ++i;
+                continue;
+            }
+            einzeln = c.isSurrogate();
+        }
+        if (i == n || einzeln) {
+            hatte = hatte || einzeln;
+            if (i - anfang > besteLaenge) {
+                besterAnfang = anfang;
+                besteLaenge = i - anfang;
+            }
+            anfang = i + 1;
+        }
+    }
+    return QStringView(text).sliced(besterAnfang, besteLaenge).toUtf8();
+}
+
+} // namespace
+
+// ---- The query ----
+
+Volltextindex::Anfrage::Anfrage(QStringView text, bool nachKlang, qsizetype hoechstensGelistet)
+    : klang(nachKlang), hoechstens(std::max<qsizetype>(hoechstensGelistet, 0))
+{
+    if (klang) {
+        code = KoelnerPhonetik::code(text).toLatin1();
+        nichts = code.isEmpty();
+        return;
+    }
+    for (const Volltext::Wort &w : Volltext::woerter(text)) {
+        Wort wort;
+        if (w.genau) {
+            // A word with a lone surrogate occurs in no cell: the cells are valid UTF-8.
+            if (QString::fromUtf8(w.text.toUtf8()) != w.text) {
+                woerter.clear();
+                return;
+            }
+            // What the folded text must hold; the table decides.
+            wort.text = Volltext::falte(w.text).toUtf8();
+            wort.sicher = false;
+        } else {
+            const QString gefaltet = Volltext::falte(w.text);
+            if (gefaltet.isEmpty())
+                continue;
+            bool einzeln = false;
+            wort.text = ohneEinzelneSurrogate(gefaltet, einzeln);
+            wort.sicher = !einzeln;
+        }
+        woerter.push_back(std::move(wort));
+    }
+    nichts = woerter.empty();
+}
+
+// ---- The snapshot ----
+
+Volltextindex::Fund Volltextindex::Stand::finde(const Anfrage &anfrage, int teil, int teile,
+                                                const std::atomic<bool> *abbruch) const
+{
+    const bool sicher =
+        std::all_of(anfrage.woerter.begin(), anfrage.woerter.end(), [](const Anfrage::Wort &w) { return w.sicher; });
+    Sammler sammler(anfrage.hoechstens, !sicher);
+    if (anfrage.nichts || teile < 1 || teil < 0 || teil >= teile)
+        return sammler.fund(!sicher, false);
+
+    // The blocks of this part: those that begin in its share of the text.
+    qint64 gesamt = 0;
+    for (const Block &b : m_bloecke)
+        gesamt += b.text->groesse;
+    const qint64 von = gesamt * teil / teile;
+    const qint64 bis = gesamt * (teil + 1) / teile;
+
+    // The longest word leads: it is found most rarely; the others are looked for in the
+    // slotzahl where it is.
+    size_t fuehrend = 0;
+    for (size_t k = 1; k < anfrage.woerter.size(); ++k) {
+        if (anfrage.woerter[k].text.size() > anfrage.woerter[fuehrend].text.size())
+            fuehrend = k;
+    }
+
+    qint64 stelle = 0;
+    for (const Block &b : m_bloecke) {
+        const qint64 anfang = stelle;
+        stelle += b.text->groesse;
+        if (anfang < von || anfang >= bis)
+            continue;
+        if (abbruch && abbruch->load(std::memory_order_relaxed))
+            return sammler.fund(!sicher, true);
+        const Text &text = *b.text;
+        const Zuordnung &zuordnung = *b.zuordnung;
+        const char *d = text.daten.get();
+        const char *e = d + text.groesse;
+
+        if (anfrage.klang) {
+            size_t k = 0;
+            quint32 slot = 0;
+            for (const char *p = d; p < e; ++slot) {
+                const auto *zellende = static_cast<const char *>(std::memchr(p, uchar(Zellende), size_t(e - p)));
+                const auto *ende =
+                    static_cast<const char *>(std::memchr(zellende, uchar(Slotende), size_t(e - zellende)));
+                const bool eigeneCodes = k < text.klang.size() && text.klang[k].first == slot;
+                if (const qint64 row = zuordnung.zeile(slot); row >= 0) {
+                    const bool gefunden = eigeneCodes ? codesEnthalten(text.klang[k].second, anfrage.code)
+                                                      : begriffKlingtWie(p, zellende, anfrage.code);
+                    if (gefunden)
+                        sammler.nimm(row, Eintrag::Begriff);
+                }
+                if (eigeneCodes)
+                    ++k;
+                p = ende + 1;
+            }
+            continue;
+        }
+
+        const QByteArrayView nadel = anfrage.woerter[fuehrend].text;
+        const auto pruefeSlot = [&](const char *treffer, const char *slotAnfang, quint32 slot) {
+            const auto *ende = static_cast<const char *>(std::memchr(treffer, uchar(Slotende), size_t(e - treffer)));
+            const qint64 row = zuordnung.zeile(slot);
+            if (row < 0)
+                return ende + 1;
+            for (size_t k = 0; k < anfrage.woerter.size(); ++k) {
+                if (k != fuehrend && !enthaelt(slotAnfang, ende, anfrage.woerter[k].text))
+                    return ende + 1;
+            }
+            int spalte = -1;
+            if (sicher) {
+                const char *erstes = treffer;
+                if (fuehrend != 0) {
+                    const QByteArray &w = anfrage.woerter.front().text;
+                    erstes = static_cast<const char *>(
+                        ::memmem(slotAnfang, size_t(ende - slotAnfang), w.data(), size_t(w.size())));
+                }
+                spalte = spalteVon(slotAnfang, erstes);
+            }
+            sammler.nimm(row, spalte);
+            return ende + 1;
+        };
+        if (!nadel.isEmpty()) {
+            sucheImBlock(d, e, nadel, pruefeSlot);
+        } else {
+            // No word gives the folded text anything to hold: every slot is a candidate.
+            quint32 slot = 0;
+            for (const char *p = d; p < e; ++slot)
+                p = pruefeSlot(p, p, slot);
+        }
+    }
+    return sammler.fund(!sicher, false);
+}
+
+Volltextindex::Fund Volltextindex::Stand::vereine(std::vector<Fund> teile, const Anfrage &anfrage)
+{
+    Fund f;
+    for (Fund &t : teile) {
+        f.anzahl += t.anzahl;
+        f.pruefen = f.pruefen || t.pruefen;
+        f.abgebrochen = f.abgebrochen || t.abgebrochen;
+        f.treffer.insert(f.treffer.end(), t.treffer.begin(), t.treffer.end());
+    }
+    std::sort(f.treffer.begin(), f.treffer.end(),
+              [](const Volltext::Treffer &a, const Volltext::Treffer &b) { return a.row < b.row; });
+    if (!f.pruefen && qsizetype(f.treffer.size()) > anfrage.hoechstens)
+        f.treffer.resize(size_t(anfrage.hoechstens));
+    return f;
+}
+
+// ---- The index ----
+
+Volltextindex::Volltextindex(const LexikonTabelle &tabelle, QObject *parent) : QObject(parent), m_tabelle(tabelle)
+{
+    connect(&tabelle, &QAbstractItemModel::dataChanged, this, &Volltextindex::zeilenGeaendert);
+    connect(&tabelle, &QAbstractItemModel::rowsInserted, this, &Volltextindex::zeilenEingefuegt);
+    connect(&tabelle, &QAbstractItemModel::rowsRemoved, this, &Volltextindex::zeilenEntfernt);
+    connect(&tabelle, &QAbstractItemModel::rowsMoved, this, &Volltextindex::zeilenVerschoben);
+    // Rows in a new order, or other rows altogether: the index is built anew.
+    const auto neu = [this] {
+        aufbauen();
+        veroeffentlichen();
+    };
+    connect(&tabelle, &QAbstractItemModel::layoutChanged, this, neu);
+    connect(&tabelle, &QAbstractItemModel::modelReset, this, neu);
+    connect(&tabelle, &QAbstractItemModel::columnsInserted, this, neu);
+    connect(&tabelle, &QAbstractItemModel::columnsRemoved, this, neu);
+    connect(&tabelle, &QAbstractItemModel::columnsMoved, this, neu);
+    aufbauen();
+    veroeffentlichen();
+}
+
+Volltextindex::~Volltextindex() = default;
+
+qint64 Volltextindex::speicher() const
+{
+    qint64 n = qint64(sizeof(*this) + m_bloecke.capacity() * sizeof(Block));
+    for (const Block &b : m_bloecke)
+        n += b.text->speicher() + b.zuordnung->speicher();
+    return n;
+}
+
+void Volltextindex::aufbauen()
+{
+    const qint64 zeilen = m_tabelle.rowCount();
+    std::vector<Block> bloecke;
+    // The table cannot change meanwhile: this thread waits here for the other.
+    if (zeilen >= ZweiFaedenAb && QThread::idealThreadCount() > 1) {
+        const qint64 mitte = zeilen / 2;
+        std::vector<Block> zweite;
+        std::exception_ptr fehler;
+        std::thread faden([&] {
+            try {
+                zweite = schreibeBloecke(m_tabelle, mitte, zeilen);
+            } catch (...) {
+                fehler = std::current_exception();
+            }
+        });
+        try {
+            bloecke = schreibeBloecke(m_tabelle, 0, mitte);
+        } catch (...) {
+            faden.join();
+            throw;
+        }
+        faden.join();
+        if (fehler)
+            std::rethrow_exception(fehler);
+        bloecke.insert(bloecke.end(), std::make_move_iterator(zweite.begin()), std::make_move_iterator(zweite.end()));
+    } else {
+        bloecke = schreibeBloecke(m_tabelle, 0, zeilen);
+    }
+    m_bloecke = std::move(bloecke);
+    m_zeilen = zeilen;
+    m_slots = zeilen;
+    m_tote = 0;
+}
+
+void Volltextindex::veroeffentlichen()
+{
+    auto stand = std::make_shared<Stand>();
+    stand->m_bloecke = m_bloecke;
+    stand->m_zeilen = m_zeilen;
+    stand->m_nummer = ++m_nummer;
+    m_stand = std::move(stand);
+    emit geaendert();
+}
+
+bool Volltextindex::stimmt()
+{
+    if (m_zeilen == m_tabelle.rowCount())
+        return true;
+    aufbauen();
+    return false;
+}
+
+template<typename F>
+void Volltextindex::ordneZu(F neu)
+{
+    for (auto it = m_bloecke.begin(); it != m_bloecke.end();) {
+        const Zuordnung &alt = *it->zuordnung;
+        const quint32 slotzahl = it->text->slotzahl;
+        if (alt.folge()) {
+            const qint64 erste = neu(alt.erste);
+            bool verschoben = erste >= 0;
+            for (quint32 s = 1; s < slotzahl && verschoben; ++s)
+                verschoben = neu(alt.erste + s) == erste + s;
+            if (verschoben) {
+                if (erste != alt.erste) {
+                    auto z = std::make_shared<Zuordnung>();
+                    z->erste = erste;
+                    it->zuordnung = std::move(z);
+                }
+                ++it;
+                continue;
+            }
+        }
+        auto z = std::make_shared<Zuordnung>();
+        z->zeilen.resize(slotzahl);
+        bool anders = alt.folge();
+        for (quint32 s = 0; s < slotzahl; ++s) {
+            const qint64 row = alt.zeile(s);
+            const qint64 r = row < 0 ? -1 : neu(row);
+            anders = anders || r != row;
+            z->zeilen[s] = qint32(r);
+            if (r < 0)
+                ++z->tote;
+        }
+        m_tote += z->tote - alt.tote;
+        if (z->tote == slotzahl) {
+            // No row left in the block.
+            m_slots -= slotzahl;
+            m_tote -= slotzahl;
+            it = m_bloecke.erase(it);
+            continue;
+        }
+        if (anders)
+            it->zuordnung = std::move(z);
+        ++it;
+    }
+}
+
+void Volltextindex::haengeAn(qint64 von, qint64 bis)
+{
+    Schreiber w(m_tabelle);
+    if (!m_bloecke.empty() && m_bloecke.back().text->groesse < OffenBis) {
+        w.beginneMit(m_bloecke.back());
+        m_bloecke.pop_back();
+    }
+    for (qint64 row = von; row <= bis; ++row) {
+        w.schreibe(row);
+        if (w.voll())
+            m_bloecke.push_back(w.abschliessen());
+    }
+    if (!w.leer())
+        m_bloecke.push_back(w.abschliessen());
+    m_slots += bis - von + 1;
+}
+
+void Volltextindex::totLassen(qint64 row)
+{
+    for (auto it = m_bloecke.begin(); it != m_bloecke.end(); ++it) {
+        const Zuordnung &alt = *it->zuordnung;
+        const quint32 slotzahl = it->text->slotzahl;
+        qint64 slot = -1;
+        if (alt.folge()) {
+            if (row >= alt.erste && row < alt.erste + slotzahl)
+                slot = row - alt.erste;
+        } else if (const auto s = std::find(alt.zeilen.begin(), alt.zeilen.end(), qint32(row)); s != alt.zeilen.end()) {
+            slot = s - alt.zeilen.begin();
+        }
+        if (slot < 0)
+            continue;
+        ++m_tote;
+        if (alt.tote + 1 == slotzahl) {
+            m_slots -= slotzahl;
+            m_tote -= slotzahl;
+            m_bloecke.erase(it);
+            return;
+        }
+        auto z = std::make_shared<Zuordnung>();
+        z->zeilen.resize(slotzahl);
+        for (quint32 s = 0; s < slotzahl; ++s)
+            z->zeilen[s] = qint32(alt.zeile(s));
+        z->zeilen[size_t(slot)] = -1;
+        z->tote = alt.tote + 1;
+        it->zuordnung = std::move(z);
+        return;
+    }
+}
+
+void Volltextindex::zeilenGeaendert(const QModelIndex &oben, const QModelIndex &unten)
+{
+    if (!oben.isValid() || !unten.isValid() || !stimmt()) {
+        aufbauen();
+        return veroeffentlichen();
+    }
+    const qint64 von = std::max(0, oben.row());
+    const qint64 bis = std::min<qint64>(unten.row(), m_zeilen - 1);
+    if (bis < von)
+        return;
+    // Many rows, or many dead slotzahl: built anew, the slotzahl again in the order of the rows.
+    if ((bis - von + 1) * 8 > m_zeilen || (m_tote + bis - von + 1) * 8 > m_slots + 4096) {
+        aufbauen();
+        return veroeffentlichen();
+    }
+    for (qint64 row = von; row <= bis; ++row)
+        totLassen(row);
+    haengeAn(von, bis);
+    veroeffentlichen();
+}
+
+void Volltextindex::zeilenEingefuegt(const QModelIndex &parent, int erste, int letzte)
+{
+    if (parent.isValid())
+        return;
+    const qint64 anzahl = qint64(letzte) - erste + 1;
+    if (m_zeilen + anzahl != m_tabelle.rowCount() || erste > m_zeilen) {
+        aufbauen();
+        return veroeffentlichen();
+    }
+    if (erste < m_zeilen)
+        ordneZu([erste, anzahl](qint64 row) { return row >= erste ? row + anzahl : row; });
+    m_zeilen += anzahl;
+    haengeAn(erste, letzte);
+    veroeffentlichen();
+}
+
+void Volltextindex::zeilenEntfernt(const QModelIndex &parent, int erste, int letzte)
+{
+    if (parent.isValid())
+        return;
+    const qint64 anzahl = qint64(letzte) - erste + 1;
+    if (m_zeilen - anzahl != m_tabelle.rowCount()) {
+        aufbauen();
+        return veroeffentlichen();
+    }
+    ordneZu([erste, letzte, anzahl](qint64 row) { return row < erste ? row : row > letzte ? row - anzahl : -1; });
+    m_zeilen -= anzahl;
+    if (m_tote * 8 > m_slots + 4096)
+        aufbauen();
+    veroeffentlichen();
+}
+
+void Volltextindex::zeilenVerschoben(const QModelIndex &parent, int erste, int letzte, const QModelIndex &ziel, int vor)
+{
+    if (parent.isValid() || ziel.isValid())
+        return;
+    const qint64 anzahl = qint64(letzte) - erste + 1;
+    if (vor > letzte + 1) {
+        // The rows go down: those between move up by their number.
+        ordneZu([=](qint64 row) {
+            if (row >= erste && row <= letzte)
+                return row - erste + vor - anzahl;
+            if (row > letzte && row < vor)
+                return row - anzahl;
+            return row;
+        });
+    } else if (vor < erste) {
+        ordneZu([=](qint64 row) {
+            if (row >= erste && row <= letzte)
+                return row - erste + vor;
+            if (row >= vor && row < erste)
+                return row + anzahl;
+            return row;
+        });
+    }
+    veroeffentlichen();
+}
+
+QByteArray Volltextindex::falte(QByteArrayView utf8)
+{
+    std::string aus;
+    bool klangSicher = true;
+    if (!falteUtf8(utf8, aus, klangSicher))
+        return Volltext::falte(QString::fromUtf8(utf8)).toUtf8();
+    return QByteArray(aus.data(), qsizetype(aus.size()));
+}
+
+// ---- Completing a search from the table ----
+
+Volltext::Ergebnis Volltextindex::vervollstaendige(const LexikonTabelle &tabelle, QStringView anfrage, bool klang,
+                                                   const Fund &fund, qsizetype hoechstens)
+{
+    Volltext::Ergebnis ergebnis;
+    Volltext::Pruefung pruefung(tabelle, anfrage, klang);
+    if (!fund.pruefen) {
+        ergebnis.anzahl = fund.anzahl;
+        for (const Volltext::Treffer &t : fund.treffer) {
+            if (qsizetype(ergebnis.treffer.size()) >= hoechstens)
+                break;
+            if (const auto h = pruefung.treffer(t.row))
+                ergebnis.treffer.push_back(*h);
+            else
+                --ergebnis.anzahl;
+        }
+        return ergebnis;
+    }
+    for (const Volltext::Treffer &t : fund.treffer) {
+        const bool gelistet = qsizetype(ergebnis.treffer.size()) < hoechstens;
+        if (const auto h = pruefung.treffer(t.row, gelistet)) {
+            ++ergebnis.anzahl;
+            if (gelistet)
+                ergebnis.treffer.push_back(*h);
+        }
+    }
+    return ergebnis;
+}
+
+Volltext::Ergebnis Volltextindex::suche(QStringView anfrage, qsizetype hoechstens) const
+{
+    const Anfrage a(anfrage, false, hoechstens);
+    return vervollstaendige(m_tabelle, anfrage, false, m_stand->finde(a), hoechstens);
+}
+
+Volltext::Ergebnis Volltextindex::sucheKlang(QStringView wort, qsizetype hoechstens) const
+{
+    const Anfrage a(wort, true, hoechstens);
+    return vervollstaendige(m_tabelle, wort, true, m_stand->finde(a), hoechstens);
+}
