@@ -2,6 +2,7 @@
 
 #include "lexicon/Eintrag.h"
 #include "lexicon/LexikonTabelle.h"
+#include "search/Klangvergleich.h"
 #include "search/KoelnerPhonetik.h"
 
 #include <QThread>
@@ -21,27 +22,34 @@
 
 using namespace Qt::StringLiterals;
 
-// The text of a block: its slotzahl one after the other.
+// The text of a block: its slots one after the other.
 struct Volltextindex::Text
 {
     std::unique_ptr<char[]> daten;
     qsizetype groesse = 0;
     quint32 slotzahl = 0;
-    // The slotzahl whose term's sound cannot be read from its folded text, ascending, with
+    // For each slot, the first digits the code of its term or of one of its words may
+    // begin with, as bits (see klangzeichen()): a search by sound looks no further into
+    // most slots.
+    std::unique_ptr<quint8[]> zeichen;
+    // Where every MarkeJe-th slot begins: the others are found from there.
+    std::vector<quint32> marken;
+    // The slots whose term's sound cannot be read from its folded text, ascending, with
     // the codes of the term and, when it has more than one word, of each word, each code
     // ended by '.'.
     std::vector<std::pair<quint32, QByteArray>> klang;
 
     [[nodiscard]] qint64 speicher() const
     {
-        qint64 n = qint64(sizeof(Text)) + groesse + qint64(klang.capacity() * sizeof(klang[0]));
+        qint64 n = qint64(sizeof(Text)) + groesse + slotzahl + qint64(marken.capacity() * sizeof(quint32))
+                   + qint64(klang.capacity() * sizeof(klang[0]));
         for (const auto &k : klang)
             n += k.second.capacity();
         return n;
     }
 };
 
-// The rows of a block's slotzahl.
+// The rows of a block's slots.
 struct Volltextindex::Zuordnung
 {
     // When zeilen is empty, slot s belongs to row erste + s: after a build, as long as
@@ -59,11 +67,14 @@ struct Volltextindex::Zuordnung
 namespace {
 
 // A block is closed when its text reaches this size; a shorter last block takes the
-// slotzahl of rows written anew.
-constexpr qsizetype Blockgroesse = 256 << 10;
+// slots of rows written anew.
+constexpr qsizetype Blockgroesse = 2 << 20;
 constexpr qsizetype OffenBis = Blockgroesse / 4;
 // From this many rows on, a build folds the second half on a thread of its own.
 constexpr qint64 ZweiFaedenAb = 50'000;
+
+// Every this many slots, a block notes where the slot begins.
+constexpr quint32 MarkeJe = 16;
 
 constexpr char Zellende = '\xFE';
 constexpr char Slotende = '\xFF';
@@ -81,10 +92,11 @@ public:
         bool klangSicher = true; // the letters of the fold are those of the unit
     };
 
-    Tafel() : m_einheiten(0x10000), m_buchstaben(0x10000)
+    Tafel() : m_einheiten(0x10000)
     {
+        std::vector<char> buchstaben(0x10000);
         for (char32_t u = 0; u < 0x10000; ++u)
-            m_buchstaben[u] = char(KoelnerPhonetik::buchstabe(char16_t(u)));
+            buchstaben[u] = char(KoelnerPhonetik::buchstabe(char16_t(u)));
         QString f;
         for (char32_t u = 0; u < 0x10000; ++u) {
             const char16_t c = char16_t(u);
@@ -100,11 +112,11 @@ public:
             // The letters: one for the unit or none; the fold's in order. A sharp s gives
             // "ss", whose two S the phonetics merges into the one of "ß".
             std::string roh;
-            if (const char l = m_buchstaben[u])
+            if (const char l = buchstaben[u])
                 roh += l;
             std::string gefaltet;
             for (qsizetype k = 0; k < f.size(); ++k) {
-                if (const char l = m_buchstaben[f[k].unicode()])
+                if (const char l = buchstaben[f[k].unicode()])
                     gefaltet += l;
             }
             const bool scharf = c == u'ß' || c == 0x1E9E;
@@ -120,12 +132,9 @@ public:
     }
 
     [[nodiscard]] const Einheit &operator[](char32_t u) const { return m_einheiten[u]; }
-    // The letter A to Z that the phonetics sees in the unit, 0 for none.
-    [[nodiscard]] char buchstabe(char32_t u) const { return m_buchstaben[u]; }
 
 private:
     std::vector<Einheit> m_einheiten;
-    std::vector<char> m_buchstaben;
 };
 
 const Tafel &tafel()
@@ -266,11 +275,13 @@ class Schreiber
 public:
     explicit Schreiber(const LexikonTabelle &tabelle) : m_tabelle(tabelle) { m_text.reserve(Blockgroesse + 4096); }
 
-    // Goes on with the slotzahl of a block.
+    // Goes on with the slots of a block.
     void beginneMit(const Volltextindex::Block &b)
     {
         m_text.assign(b.text->daten.get(), size_t(b.text->groesse));
         m_klang = b.text->klang;
+        m_zeichen.assign(b.text->zeichen.get(), b.text->zeichen.get() + b.text->slotzahl);
+        m_marken = b.text->marken;
         m_zeilen.resize(b.text->slotzahl);
         for (quint32 s = 0; s < b.text->slotzahl; ++s)
             m_zeilen[s] = qint32(b.zuordnung->zeile(s));
@@ -280,6 +291,9 @@ public:
     void schreibe(qint64 row)
     {
         const quint32 slot = quint32(m_zeilen.size());
+        const size_t anfang = m_text.size();
+        if (slot % MarkeJe == 0)
+            m_marken.push_back(quint32(anfang));
         bool klangSicher = true;
         for (int column = 0; column < Eintrag::Spalten; ++column) {
             if (column > 0)
@@ -291,8 +305,14 @@ public:
                 for (const QChar c : std::as_const(m_zelle))
                     klangSicher = klangSicher && tafel()[c.unicode()].klangSicher;
             }
-            if (column == Eintrag::Begriff && !klangSicher)
-                m_klang.emplace_back(slot, klangcodes(m_tabelle.cell(row, column)));
+            if (column == Eintrag::Begriff) {
+                if (klangSicher) {
+                    m_zeichen.push_back(Klangvergleich::zeichen(m_text.data() + anfang, m_text.data() + m_text.size()));
+                } else {
+                    m_klang.emplace_back(slot, klangcodes(m_tabelle.cell(row, column)));
+                    m_zeichen.push_back(Klangvergleich::Alle);
+                }
+            }
         }
         m_text += Slotende;
         m_zeilen.push_back(qint32(row));
@@ -309,6 +329,9 @@ public:
         std::memcpy(text->daten.get(), m_text.data(), m_text.size());
         text->slotzahl = quint32(m_zeilen.size());
         text->klang = std::move(m_klang);
+        text->zeichen = std::make_unique_for_overwrite<quint8[]>(m_zeichen.size());
+        std::copy(m_zeichen.begin(), m_zeichen.end(), text->zeichen.get());
+        text->marken = std::move(m_marken);
         auto zuordnung = std::make_shared<Volltextindex::Zuordnung>();
         bool folge = m_tote == 0;
         for (size_t s = 1; s < m_zeilen.size() && folge; ++s)
@@ -321,6 +344,8 @@ public:
         }
         m_text.clear();
         m_klang = {};
+        m_zeichen.clear();
+        m_marken = {};
         m_zeilen = {};
         m_tote = 0;
         return {std::move(text), std::move(zuordnung)};
@@ -330,6 +355,8 @@ private:
     const LexikonTabelle &m_tabelle;
     std::string m_text;
     std::vector<std::pair<quint32, QByteArray>> m_klang;
+    std::vector<quint8> m_zeichen;
+    std::vector<quint32> m_marken;
     std::vector<qint32> m_zeilen;
     quint32 m_tote = 0;
     QString m_zelle;
@@ -353,76 +380,81 @@ std::vector<Volltextindex::Block> schreibeBloecke(const LexikonTabelle &tabelle,
 
 // ---- The search ----
 
-// Where a pass over a block's text stands: the slot of position p, and where it began.
-struct Lage
+// The first place of nadel in [von, bis), nullptr for none.
+const char *findeSchlicht(const char *von, const char *bis, QByteArrayView nadel)
 {
-    const char *p;
-    quint32 slot;
-    const char *slotAnfang;
-};
+    return static_cast<const char *>(::memmem(von, size_t(bis - von), nadel.data(), size_t(nadel.size())));
+}
 
-// Calls fund(treffer, slotAnfang, slot) for the first place of nadel in each slot from
-// lage on that holds it; fund returns where the pass goes on: past that slot's end.
-template<typename F>
-void sucheSchlicht(const char *e, QByteArrayView nadel, Lage lage, F &&fund)
+// The ends of slots in [von, bis).
+qint64 zaehleSchlicht(const char *von, const char *bis)
 {
-    while (lage.p < e) {
-        const auto *t =
-            static_cast<const char *>(::memmem(lage.p, size_t(e - lage.p), nadel.data(), size_t(nadel.size())));
-        if (!t)
-            return;
-        while (const auto *q = static_cast<const char *>(std::memchr(lage.p, uchar(Slotende), size_t(t - lage.p)))) {
-            ++lage.slot;
-            lage.p = lage.slotAnfang = q + 1;
-        }
-        lage.p = lage.slotAnfang = fund(t, lage.slotAnfang, lage.slot);
-        ++lage.slot;
+    qint64 n = 0;
+    while ((von = static_cast<const char *>(std::memchr(von, uchar(Slotende), size_t(bis - von)))) != nullptr) {
+        ++n;
+        ++von;
     }
+    return n;
+}
+
+// Past the next anzahl ends of slots from p.
+const char *ueberspringeSchlicht(const char *p, const char *e, quint32 anzahl)
+{
+    for (; anzahl > 0; --anzahl)
+        p = static_cast<const char *>(std::memchr(p, uchar(Slotende), size_t(e - p))) + 1;
+    return p;
 }
 
 #ifdef DORVAK_AVX2
-// The same, 32 bytes at a time: the places where the first and the last byte of nadel
-// stand at the right distance are checked in full, and the ends of slotzahl are counted on
-// the way.
-template<typename F>
-[[gnu::target("avx2")]] void sucheAvx2(const char *e, QByteArrayView nadel, Lage lage, F &&fund)
+// The same, 32 bytes at a time. A place where the first and the last byte of nadel stand
+// at the right distance is compared in full.
+[[gnu::target("avx2")]] const char *findeAvx2(const char *p, const char *e, QByteArrayView nadel)
 {
     const qsizetype n = nadel.size();
     const __m256i erstes = _mm256_set1_epi8(nadel.front());
     const __m256i letztes = _mm256_set1_epi8(nadel.back());
-    const __m256i ende = _mm256_set1_epi8(Slotende);
-    const char *p = lage.p;
-    while (e - p >= n - 1 + 32) {
+    for (; e - p >= n - 1 + 32; p += 32) {
         const __m256i a = _mm256_loadu_si256(reinterpret_cast<const __m256i *>(p));
         const __m256i b = _mm256_loadu_si256(reinterpret_cast<const __m256i *>(p + n - 1));
         auto kandidaten = quint32(
             _mm256_movemask_epi8(_mm256_and_si256(_mm256_cmpeq_epi8(a, erstes), _mm256_cmpeq_epi8(b, letztes))));
-        const auto enden = quint32(_mm256_movemask_epi8(_mm256_cmpeq_epi8(a, ende)));
-        bool gefunden = false;
         while (kandidaten) {
-            const int bit = std::countr_zero(kandidaten);
-            const char *t = p + bit;
-            if (n <= 2 || std::memcmp(t + 1, nadel.data() + 1, size_t(n - 2)) == 0) {
-                const quint32 davor = enden & ((1u << bit) - 1);
-                const quint32 slot = lage.slot + quint32(std::popcount(davor));
-                const char *anfang = davor ? p + (31 - std::countl_zero(davor)) + 1 : lage.slotAnfang;
-                p = lage.slotAnfang = fund(t, anfang, slot);
-                lage.slot = slot + 1;
-                gefunden = true;
-                break;
-            }
+            const char *t = p + std::countr_zero(kandidaten);
+            if (n <= 2 || std::memcmp(t + 1, nadel.data() + 1, size_t(n - 2)) == 0)
+                return t;
             kandidaten &= kandidaten - 1;
         }
-        if (gefunden)
-            continue;
-        if (enden) {
-            lage.slot += quint32(std::popcount(enden));
-            lage.slotAnfang = p + (31 - std::countl_zero(enden)) + 1;
-        }
-        p += 32;
     }
-    lage.p = p;
-    sucheSchlicht(e, nadel, lage, fund);
+    return findeSchlicht(p, e, nadel);
+}
+
+[[gnu::target("avx2")]] qint64 zaehleAvx2(const char *p, const char *e)
+{
+    const __m256i ende = _mm256_set1_epi8(Slotende);
+    qint64 n = 0;
+    for (; e - p >= 32; p += 32) {
+        const __m256i a = _mm256_loadu_si256(reinterpret_cast<const __m256i *>(p));
+        n += std::popcount(quint32(_mm256_movemask_epi8(_mm256_cmpeq_epi8(a, ende))));
+    }
+    return n + zaehleSchlicht(p, e);
+}
+
+[[gnu::target("avx2")]] const char *ueberspringeAvx2(const char *p, const char *e, quint32 anzahl)
+{
+    const __m256i ende = _mm256_set1_epi8(Slotende);
+    for (; anzahl > 0 && e - p >= 32; p += 32) {
+        auto m = quint32(
+            _mm256_movemask_epi8(_mm256_cmpeq_epi8(_mm256_loadu_si256(reinterpret_cast<const __m256i *>(p)), ende)));
+        const auto n = quint32(std::popcount(m));
+        if (n < anzahl) {
+            anzahl -= n;
+            continue;
+        }
+        while (--anzahl > 0)
+            m &= m - 1;
+        return p + std::countr_zero(m) + 1;
+    }
+    return ueberspringeSchlicht(p, e, anzahl);
 }
 
 bool mitAvx2()
@@ -432,17 +464,53 @@ bool mitAvx2()
 }
 #endif
 
+const char *finde(const char *p, const char *e, QByteArrayView nadel)
+{
+#ifdef DORVAK_AVX2
+    if (mitAvx2())
+        return findeAvx2(p, e, nadel);
+#endif
+    return findeSchlicht(p, e, nadel);
+}
+
+qint64 zaehle(const char *p, const char *e)
+{
+#ifdef DORVAK_AVX2
+    if (mitAvx2())
+        return zaehleAvx2(p, e);
+#endif
+    return zaehleSchlicht(p, e);
+}
+
+const char *ueberspringe(const char *p, const char *e, quint32 anzahl)
+{
+#ifdef DORVAK_AVX2
+    if (mitAvx2())
+        return ueberspringeAvx2(p, e, anzahl);
+#endif
+    return ueberspringeSchlicht(p, e, anzahl);
+}
+
+// Calls fund(treffer, slotAnfang, slot) for the first place of nadel in each slot of the
+// block [d, e) that holds it; fund returns where the pass goes on: past that slot's end.
 template<typename F>
 void sucheImBlock(const char *d, const char *e, QByteArrayView nadel, F &&fund)
 {
-    const Lage lage{d, 0, d};
-#ifdef DORVAK_AVX2
-    if (mitAvx2()) {
-        sucheAvx2(e, nadel, lage, fund);
-        return;
+    const char *p = d;          // where the pass stands
+    const char *slotAnfang = d; // where the slot at p begins
+    quint32 slot = 0;           // and its number in the block
+    while (p < e) {
+        const char *t = finde(p, e, nadel);
+        if (!t)
+            return;
+        // The slots passed on the way are counted only now: most of the text holds no place.
+        if (const auto *q = static_cast<const char *>(::memrchr(p, uchar(Slotende), size_t(t - p)))) {
+            slot += quint32(zaehle(p, q + 1));
+            slotAnfang = q + 1;
+        }
+        p = slotAnfang = fund(t, slotAnfang, slot);
+        ++slot;
     }
-#endif
-    sucheSchlicht(e, nadel, lage, fund);
 }
 
 bool enthaelt(const char *von, const char *bis, QByteArrayView nadel)
@@ -503,160 +571,11 @@ private:
     qint64 m_anzahl = 0;
 };
 
-// Whether the letters sound like code, by the Cologne phonetics: the digits are made one
-// by one and compared as they come, so that most terms are given up after a letter or two.
-bool klingtWie(const char *l, qsizetype n, QByteArrayView code)
+// Whether the folded term at von sounds like code.
+bool klingtWie(const char *von, const char *blockende, QByteArrayView code)
 {
-    qsizetype k = 0;
-    char vorige = 0;
-    qsizetype stelle = 0;
-    const auto ziffer = [&](char d) {
-        const bool erste = k++ == 0;
-        if (!erste && d == vorige)
-            return true;
-        vorige = d;
-        if (d != '0' || erste) {
-            if (stelle >= code.size() || code[stelle] != d)
-                return false;
-            ++stelle;
-        }
-        return true;
-    };
-    const auto eines = [](char c, const char *menge) { return c != 0 && std::strchr(menge, c) != nullptr; };
-    for (qsizetype i = 0; i < n; ++i) {
-        const char c = l[i];
-        const char vor = i > 0 ? l[i - 1] : 0;
-        const char nach = i + 1 < n ? l[i + 1] : 0;
-        bool weiter = true;
-        switch (c) {
-        case 'A':
-        case 'E':
-        case 'I':
-        case 'J':
-        case 'O':
-        case 'U':
-        case 'Y':
-            weiter = ziffer('0');
-            break;
-        case 'H':
-            break;
-        case 'B':
-            weiter = ziffer('1');
-            break;
-        case 'P':
-            weiter = ziffer(nach == 'H' ? '3' : '1');
-            break;
-        case 'D':
-        case 'T':
-            weiter = ziffer(eines(nach, "CSZ") ? '8' : '2');
-            break;
-        case 'F':
-        case 'V':
-        case 'W':
-            weiter = ziffer('3');
-            break;
-        case 'G':
-        case 'K':
-        case 'Q':
-            weiter = ziffer('4');
-            break;
-        case 'C':
-            if (i == 0)
-                weiter = ziffer(eines(nach, "AHKLOQRUX") ? '4' : '8');
-            else if (eines(vor, "SZ"))
-                weiter = ziffer('8');
-            else
-                weiter = ziffer(eines(nach, "AHKOQUX") ? '4' : '8');
-            break;
-        case 'X':
-            weiter = eines(vor, "CKQ") ? ziffer('8') : ziffer('4') && ziffer('8');
-            break;
-        case 'L':
-            weiter = ziffer('5');
-            break;
-        case 'M':
-        case 'N':
-            weiter = ziffer('6');
-            break;
-        case 'R':
-            weiter = ziffer('7');
-            break;
-        case 'S':
-        case 'Z':
-            weiter = ziffer('8');
-            break;
-        default:
-            break;
-        }
-        if (!weiter)
-            return false;
-    }
-    return stelle == code.size();
-}
-
-// Whether the folded term sounds like code, or one of its words does when it has more
-// than one: what sucheKlang asks of the term as the table holds it, where the fold keeps
-// the letters the phonetics sees.
-bool begriffKlingtWie(const char *von, const char *bis, QByteArrayView code)
-{
-    thread_local std::string buchstaben;
-    thread_local std::vector<std::pair<qsizetype, qsizetype>> woerter;
-    buchstaben.clear();
-    woerter.clear();
-    const Tafel &t = tafel();
-    bool raum = false;
-    bool imWort = false;
-    qsizetype wortAnfang = 0;
-    const auto *p = reinterpret_cast<const uchar *>(von);
-    const auto *e = reinterpret_cast<const uchar *>(bis);
-    while (p < e) {
-        const uchar c = *p;
-        bool leer;
-        char buchstabe;
-        if (c < 0x80) {
-            leer = c == ' ' || (c >= 0x09 && c <= 0x0D);
-            buchstabe = t.buchstabe(c);
-            ++p;
-        } else if (c < 0xE0) {
-            const char32_t u = char32_t(c & 0x1F) << 6 | (p[1] & 0x3F);
-            leer = QChar::isSpace(u);
-            buchstabe = t.buchstabe(u);
-            p += 2;
-        } else if (c < 0xF0) {
-            const char32_t u = char32_t(c & 0x0F) << 12 | char32_t(p[1] & 0x3F) << 6 | (p[2] & 0x3F);
-            leer = QChar::isSpace(u);
-            buchstabe = t.buchstabe(u);
-            p += 3;
-        } else {
-            leer = false;
-            buchstabe = 0;
-            p += 4;
-        }
-        if (leer) {
-            raum = true;
-            if (imWort)
-                woerter.emplace_back(wortAnfang, qsizetype(buchstaben.size()));
-            imWort = false;
-            continue;
-        }
-        if (!imWort) {
-            imWort = true;
-            wortAnfang = qsizetype(buchstaben.size());
-        }
-        if (buchstabe)
-            buchstaben += buchstabe;
-    }
-    if (imWort)
-        woerter.emplace_back(wortAnfang, qsizetype(buchstaben.size()));
-    if (klingtWie(buchstaben.data(), qsizetype(buchstaben.size()), code))
-        return true;
-    if (!raum)
-        return false;
-    for (const auto &[a, b] : woerter) {
-        if (klingtWie(buchstaben.data() + a, b - a, code))
-            return true;
-    }
-    return false;
+    const auto *bis = static_cast<const char *>(std::memchr(von, uchar(Zellende), size_t(blockende - von)));
+    return Klangvergleich::klingtWie(von, bis, code);
 }
 
 bool codesEnthalten(const QByteArray &codes, QByteArrayView code)
@@ -756,7 +675,7 @@ Volltextindex::Fund Volltextindex::Stand::finde(const Anfrage &anfrage, int teil
     const qint64 bis = gesamt * (teil + 1) / teile;
 
     // The longest word leads: it is found most rarely; the others are looked for in the
-    // slotzahl where it is.
+    // slots where it is.
     size_t fuehrend = 0;
     for (size_t k = 1; k < anfrage.woerter.size(); ++k) {
         if (anfrage.woerter[k].text.size() > anfrage.woerter[fuehrend].text.size())
@@ -777,22 +696,30 @@ Volltextindex::Fund Volltextindex::Stand::finde(const Anfrage &anfrage, int teil
         const char *e = d + text.groesse;
 
         if (anfrage.klang) {
+            const char *p = d; // where slot pSlot begins
+            quint32 pSlot = 0;
+            const std::array<bool, 256> durch = Klangvergleich::durchlass(anfrage.code);
             size_t k = 0;
-            quint32 slot = 0;
-            for (const char *p = d; p < e; ++slot) {
-                const auto *zellende = static_cast<const char *>(std::memchr(p, uchar(Zellende), size_t(e - p)));
-                const auto *ende =
-                    static_cast<const char *>(std::memchr(zellende, uchar(Slotende), size_t(e - zellende)));
-                const bool eigeneCodes = k < text.klang.size() && text.klang[k].first == slot;
-                if (const qint64 row = zuordnung.zeile(slot); row >= 0) {
-                    const bool gefunden = eigeneCodes ? codesEnthalten(text.klang[k].second, anfrage.code)
-                                                      : begriffKlingtWie(p, zellende, anfrage.code);
-                    if (gefunden)
-                        sammler.nimm(row, Eintrag::Begriff);
-                }
-                if (eigeneCodes)
+            for (quint32 slot = 0; slot < text.slotzahl; ++slot) {
+                if (!durch[text.zeichen[slot]])
+                    continue;
+                const qint64 row = zuordnung.zeile(slot);
+                if (row < 0)
+                    continue;
+                while (k < text.klang.size() && text.klang[k].first < slot)
                     ++k;
-                p = ende + 1;
+                // From the slot before or from the mark before, whichever is nearer.
+                if (slot / MarkeJe != pSlot / MarkeJe) {
+                    pSlot = slot / MarkeJe * MarkeJe;
+                    p = d + text.marken[slot / MarkeJe];
+                }
+                p = ueberspringe(p, e, slot - pSlot);
+                pSlot = slot;
+                const bool gefunden = k < text.klang.size() && text.klang[k].first == slot
+                                          ? codesEnthalten(text.klang[k].second, anfrage.code)
+                                          : klingtWie(p, e, anfrage.code);
+                if (gefunden)
+                    sammler.nimm(row, Eintrag::Begriff);
             }
             continue;
         }
@@ -1038,7 +965,7 @@ void Volltextindex::zeilenGeaendert(const QModelIndex &oben, const QModelIndex &
     const qint64 bis = std::min<qint64>(unten.row(), m_zeilen - 1);
     if (bis < von)
         return;
-    // Many rows, or many dead slotzahl: built anew, the slotzahl again in the order of the rows.
+    // Many rows, or many dead slots: built anew, the slots again in the order of the rows.
     if ((bis - von + 1) * 8 > m_zeilen || (m_tote + bis - von + 1) * 8 > m_slots + 4096) {
         aufbauen();
         return veroeffentlichen();
