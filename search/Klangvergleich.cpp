@@ -163,6 +163,13 @@ void lies(const char *von, const char *bis, Gelesen &g)
         char32_t u = *p;
         if (u < 0x80) {
             p += 1;
+            if (u == ' ' || (u >= 0x09 && u <= 0x0D)) {
+                g.raum = true;
+                if (imWort)
+                    g.woerter.back().second = qsizetype(g.buchstaben.size());
+                imWort = false;
+                continue;
+            }
         } else if (u < 0xE0) {
             u = char32_t(u & 0x1F) << 6 | (p[1] & 0x3F);
             p += 2;
@@ -173,7 +180,7 @@ void lies(const char *von, const char *bis, Gelesen &g)
             u = 0x10000; // beyond 16 bits: no letter, no space
             p += 4;
         }
-        if (u < 0x10000 && QChar::isSpace(u)) {
+        if (u >= 0x80 && u < 0x10000 && QChar::isSpace(u)) {
             g.raum = true;
             if (imWort)
                 g.woerter.back().second = qsizetype(g.buchstaben.size());

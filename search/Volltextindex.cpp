@@ -25,7 +25,15 @@ using namespace Qt::StringLiterals;
 // The text of a block: its slots one after the other.
 struct Volltextindex::Text
 {
-    std::unique_ptr<char[]> daten;
+    Text() = default;
+    ~Text() { Grossspeicher::gib(daten, platz); }
+    Text(const Text &) = delete;
+    Text &operator=(const Text &) = delete;
+
+    // From Grossspeicher: a closed block of Blockgroesse in huge pages where the kernel
+    // offers them.
+    char *daten = nullptr;
+    size_t platz = 0;
     qsizetype groesse = 0;
     quint32 slotzahl = 0;
     // For each slot, the first digits the code of its term or of one of its words may
@@ -41,7 +49,7 @@ struct Volltextindex::Text
 
     [[nodiscard]] qint64 speicher() const
     {
-        qint64 n = qint64(sizeof(Text)) + groesse + slotzahl + qint64(marken.capacity() * sizeof(quint32))
+        qint64 n = qint64(sizeof(Text) + platz) + slotzahl + qint64(marken.capacity() * sizeof(quint32))
                    + qint64(klang.capacity() * sizeof(klang[0]));
         for (const auto &k : klang)
             n += k.second.capacity();
@@ -69,7 +77,7 @@ namespace {
 // A block is closed when its text reaches this size; a shorter last block takes the
 // slots of rows written anew.
 constexpr qsizetype Blockgroesse = 2 << 20;
-constexpr qsizetype OffenBis = Blockgroesse / 4;
+constexpr qsizetype OffenBis = 64 << 10;
 // From this many rows on, a build folds the second half on a thread of its own.
 constexpr qint64 ZweiFaedenAb = 50'000;
 
@@ -269,16 +277,24 @@ QByteArray klangcodes(const QString &begriff)
     return codes;
 }
 
-// Writes rows into blocks.
+// Writes rows into blocks: each row is folded into a buffer of its own, then copied to
+// the end of the block; a row that does not fit closes the block.
 class Schreiber
 {
 public:
-    explicit Schreiber(const LexikonTabelle &tabelle) : m_tabelle(tabelle) { m_text.reserve(Blockgroesse + 4096); }
+    Schreiber(const LexikonTabelle &tabelle, std::vector<Volltextindex::Block> &bloecke)
+        : m_tabelle(tabelle), m_bloecke(bloecke)
+    {}
+    ~Schreiber() { Grossspeicher::gib(m_daten, m_platz); }
+    Schreiber(const Schreiber &) = delete;
+    Schreiber &operator=(const Schreiber &) = delete;
 
     // Goes on with the slots of a block.
     void beginneMit(const Volltextindex::Block &b)
     {
-        m_text.assign(b.text->daten.get(), size_t(b.text->groesse));
+        platzFuer(b.text->groesse);
+        std::memcpy(m_daten, b.text->daten, size_t(b.text->groesse));
+        m_groesse = b.text->groesse;
         m_klang = b.text->klang;
         m_zeichen.assign(b.text->zeichen.get(), b.text->zeichen.get() + b.text->slotzahl);
         m_marken = b.text->marken;
@@ -290,43 +306,81 @@ public:
 
     void schreibe(qint64 row)
     {
-        const quint32 slot = quint32(m_zeilen.size());
-        const size_t anfang = m_text.size();
-        if (slot % MarkeJe == 0)
-            m_marken.push_back(quint32(anfang));
+        m_zeile.clear();
         bool klangSicher = true;
+        quint8 zeichen = Klangvergleich::Alle;
+        QByteArray codes;
         for (int column = 0; column < Eintrag::Spalten; ++column) {
             if (column > 0)
-                m_text += Zellende;
-            if (!falteUtf8(m_tabelle.utf8(row, column), m_text, klangSicher)) {
+                m_zeile += Zellende;
+            if (!falteUtf8(m_tabelle.utf8(row, column), m_zeile, klangSicher)) {
                 m_tabelle.cell(row, column, m_zelle);
                 Volltext::falte(m_zelle, m_falt);
-                m_text += m_falt.toStdString();
+                m_zeile += m_falt.toStdString();
                 for (const QChar c : std::as_const(m_zelle))
                     klangSicher = klangSicher && tafel()[c.unicode()].klangSicher;
             }
             if (column == Eintrag::Begriff) {
-                if (klangSicher) {
-                    m_zeichen.push_back(Klangvergleich::zeichen(m_text.data() + anfang, m_text.data() + m_text.size()));
-                } else {
-                    m_klang.emplace_back(slot, klangcodes(m_tabelle.cell(row, column)));
-                    m_zeichen.push_back(Klangvergleich::Alle);
-                }
+                if (klangSicher)
+                    zeichen = Klangvergleich::zeichen(m_zeile.data(), m_zeile.data() + m_zeile.size());
+                else
+                    codes = klangcodes(m_tabelle.cell(row, column));
             }
         }
-        m_text += Slotende;
+        m_zeile += Slotende;
+
+        if (m_groesse + qsizetype(m_zeile.size()) > qsizetype(m_platz) && !m_zeilen.empty())
+            schliesse();
+        platzFuer(m_groesse + qsizetype(m_zeile.size()));
+        const auto slot = quint32(m_zeilen.size());
+        if (slot % MarkeJe == 0)
+            m_marken.push_back(quint32(m_groesse));
+        std::memcpy(m_daten + m_groesse, m_zeile.data(), m_zeile.size());
+        m_groesse += qsizetype(m_zeile.size());
+        m_zeichen.push_back(zeichen);
+        if (!klangSicher)
+            m_klang.emplace_back(slot, std::move(codes));
         m_zeilen.push_back(qint32(row));
     }
 
-    [[nodiscard]] bool voll() const { return qsizetype(m_text.size()) >= Blockgroesse; }
-    [[nodiscard]] bool leer() const { return m_zeilen.empty(); }
+    // Closes the last block.
+    void abschliessen()
+    {
+        if (!m_zeilen.empty())
+            schliesse();
+    }
 
-    Volltextindex::Block abschliessen()
+private:
+    // Room for n bytes in the block; only an empty one or one begun with beginneMit() grows.
+    void platzFuer(qsizetype n)
+    {
+        if (n <= qsizetype(m_platz))
+            return;
+        const size_t platz = std::max<size_t>(size_t(Blockgroesse), size_t(n));
+        char *daten = static_cast<char *>(Grossspeicher::hole(platz));
+        if (m_groesse > 0)
+            std::memcpy(daten, m_daten, size_t(m_groesse));
+        Grossspeicher::gib(m_daten, m_platz);
+        m_daten = daten;
+        m_platz = platz;
+    }
+
+    void schliesse()
     {
         auto text = std::make_shared<Volltextindex::Text>();
-        text->groesse = qsizetype(m_text.size());
-        text->daten = std::make_unique_for_overwrite<char[]>(size_t(text->groesse));
-        std::memcpy(text->daten.get(), m_text.data(), m_text.size());
+        // A block that did not fill its memory (the last one) keeps no more than it needs.
+        if (m_groesse < qsizetype(m_platz - m_platz / 32)) {
+            text->platz = size_t(std::max<qsizetype>(m_groesse, 1));
+            text->daten = static_cast<char *>(Grossspeicher::hole(text->platz));
+            std::memcpy(text->daten, m_daten, size_t(m_groesse));
+            Grossspeicher::gib(m_daten, m_platz);
+        } else {
+            text->daten = m_daten;
+            text->platz = m_platz;
+        }
+        m_daten = nullptr;
+        m_platz = 0;
+        text->groesse = m_groesse;
         text->slotzahl = quint32(m_zeilen.size());
         text->klang = std::move(m_klang);
         text->zeichen = std::make_unique_for_overwrite<quint8[]>(m_zeichen.size());
@@ -342,23 +396,28 @@ public:
             zuordnung->zeilen = std::move(m_zeilen);
             zuordnung->tote = m_tote;
         }
-        m_text.clear();
+        m_bloecke.push_back({std::move(text), std::move(zuordnung)});
+        m_groesse = 0;
         m_klang = {};
         m_zeichen.clear();
         m_marken = {};
         m_zeilen = {};
         m_tote = 0;
-        return {std::move(text), std::move(zuordnung)};
     }
 
-private:
     const LexikonTabelle &m_tabelle;
-    std::string m_text;
+    std::vector<Volltextindex::Block> &m_bloecke;
+    // The block being written.
+    char *m_daten = nullptr;
+    size_t m_platz = 0;
+    qsizetype m_groesse = 0;
     std::vector<std::pair<quint32, QByteArray>> m_klang;
     std::vector<quint8> m_zeichen;
     std::vector<quint32> m_marken;
     std::vector<qint32> m_zeilen;
     quint32 m_tote = 0;
+    // The row being folded.
+    std::string m_zeile;
     QString m_zelle;
     QString m_falt;
 };
@@ -367,14 +426,10 @@ private:
 std::vector<Volltextindex::Block> schreibeBloecke(const LexikonTabelle &tabelle, qint64 von, qint64 bis)
 {
     std::vector<Volltextindex::Block> bloecke;
-    Schreiber w(tabelle);
-    for (qint64 row = von; row < bis; ++row) {
+    Schreiber w(tabelle, bloecke);
+    for (qint64 row = von; row < bis; ++row)
         w.schreibe(row);
-        if (w.voll())
-            bloecke.push_back(w.abschliessen());
-    }
-    if (!w.leer())
-        bloecke.push_back(w.abschliessen());
+    w.abschliessen();
     return bloecke;
 }
 
@@ -692,7 +747,7 @@ Volltextindex::Fund Volltextindex::Stand::finde(const Anfrage &anfrage, int teil
             return sammler.fund(!sicher, true);
         const Text &text = *b.text;
         const Zuordnung &zuordnung = *b.zuordnung;
-        const char *d = text.daten.get();
+        const char *d = text.daten;
         const char *e = d + text.groesse;
 
         if (anfrage.klang) {
@@ -908,18 +963,20 @@ void Volltextindex::ordneZu(F neu)
 
 void Volltextindex::haengeAn(qint64 von, qint64 bis)
 {
-    Schreiber w(m_tabelle);
-    if (!m_bloecke.empty() && m_bloecke.back().text->groesse < OffenBis) {
-        w.beginneMit(m_bloecke.back());
-        m_bloecke.pop_back();
+    std::vector<Block> neu;
+    {
+        // A short last block takes the rows; it is replaced once they are written.
+        Schreiber w(m_tabelle, neu);
+        const bool weiter = !m_bloecke.empty() && m_bloecke.back().text->groesse < OffenBis;
+        if (weiter)
+            w.beginneMit(m_bloecke.back());
+        for (qint64 row = von; row <= bis; ++row)
+            w.schreibe(row);
+        w.abschliessen();
+        if (weiter)
+            m_bloecke.pop_back();
     }
-    for (qint64 row = von; row <= bis; ++row) {
-        w.schreibe(row);
-        if (w.voll())
-            m_bloecke.push_back(w.abschliessen());
-    }
-    if (!w.leer())
-        m_bloecke.push_back(w.abschliessen());
+    m_bloecke.insert(m_bloecke.end(), std::make_move_iterator(neu.begin()), std::make_move_iterator(neu.end()));
     m_slots += bis - von + 1;
 }
 
