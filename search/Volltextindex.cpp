@@ -5,7 +5,9 @@
 #include "search/Klangvergleich.h"
 #include "search/KoelnerPhonetik.h"
 
+#include <QElapsedTimer>
 #include <QThread>
+#include <QTimer>
 
 #include <algorithm>
 #include <array>
@@ -78,8 +80,11 @@ namespace {
 // slots of rows written anew.
 constexpr qsizetype Blockgroesse = 2 << 20;
 constexpr qsizetype OffenBis = 64 << 10;
-// From this many rows on, a build folds the second half on a thread of its own.
+// From this many rows on, a build folds the second half on a thread of its own, and a
+// build after a change of the table runs in slices of this many milliseconds.
 constexpr qint64 ZweiFaedenAb = 50'000;
+constexpr qint64 ScheibenAb = 50'000;
+constexpr qint64 ScheibeMs = 8;
 
 // Every this many slots, a block notes where the slot begins.
 constexpr quint32 MarkeJe = 16;
@@ -433,6 +438,56 @@ std::vector<Volltextindex::Block> schreibeBloecke(const LexikonTabelle &tabelle,
     return bloecke;
 }
 
+} // namespace
+
+// A build in slices: the blocks written so far and the next row.
+// A build in slices: the rows in two parts, the second written on a thread of its own
+// while this one writes the first and waits for it. The blocks written so far, and the
+// next row of each part.
+struct Volltextindex::Aufbau
+{
+    struct Teil
+    {
+        Teil(const LexikonTabelle &tabelle, qint64 anfang, qint64 ende)
+            : von(anfang), naechste(anfang), bis(ende), schreiber(tabelle, bloecke)
+        {}
+        // Writes rows until the slice's time is up; whether all are written.
+        bool schreibe(const QElapsedTimer &uhr)
+        {
+            while (naechste < bis) {
+                schreiber.schreibe(naechste++);
+                if (naechste % 256 == 0 && uhr.elapsed() >= ScheibeMs)
+                    return false;
+            }
+            return true;
+        }
+
+        qint64 von;
+        qint64 naechste;
+        qint64 bis;
+        std::vector<Block> bloecke;
+        Schreiber schreiber;
+    };
+
+    explicit Aufbau(const LexikonTabelle &tabelle) : zeilen(tabelle.rowCount())
+    {
+        const qint64 mitte = zeilen >= ZweiFaedenAb && QThread::idealThreadCount() > 1 ? zeilen / 2 : zeilen;
+        erster = std::make_unique<Teil>(tabelle, 0, mitte);
+        zweiter = std::make_unique<Teil>(tabelle, mitte, zeilen);
+    }
+    // Whether the build has read the row: a change of it begins the build again.
+    [[nodiscard]] bool gelesen(qint64 row) const
+    {
+        return row < erster->naechste || (row >= zweiter->von && row < zweiter->naechste);
+    }
+
+    qint64 zeilen;
+    std::unique_ptr<Teil> erster;
+    std::unique_ptr<Teil> zweiter;
+};
+
+namespace {
+
 // ---- The search ----
 
 // The first place of nadel in [von, bis), nullptr for none.
@@ -512,6 +567,57 @@ const char *ueberspringeSchlicht(const char *p, const char *e, quint32 anzahl)
     return ueberspringeSchlicht(p, e, anzahl);
 }
 
+template<typename F>
+[[gnu::target("avx2")]] void sucheDichtAvx2(const char *d, const char *e, QByteArrayView nadel, F &&treffer)
+{
+    const qsizetype n = nadel.size();
+    const __m256i erstes = _mm256_set1_epi8(nadel.front());
+    const __m256i letztes = _mm256_set1_epi8(nadel.back());
+    const __m256i ende = _mm256_set1_epi8(Slotende);
+    quint32 slot = 0;
+    const char *slotAnfang = d;
+    bool gefunden = false; // the slot at hand has had its place
+    const char *p = d;
+    for (; e - p >= n - 1 + 32; p += 32) {
+        const __m256i a = _mm256_loadu_si256(reinterpret_cast<const __m256i *>(p));
+        const __m256i b = _mm256_loadu_si256(reinterpret_cast<const __m256i *>(p + n - 1));
+        auto orte = quint32(
+            _mm256_movemask_epi8(_mm256_and_si256(_mm256_cmpeq_epi8(a, erstes), _mm256_cmpeq_epi8(b, letztes))));
+        auto enden = quint32(_mm256_movemask_epi8(_mm256_cmpeq_epi8(a, ende)));
+        while (orte | enden) {
+            const int f = enden ? std::countr_zero(enden) : 32;
+            if (gefunden) {
+                // The other places of the slot are of no more interest.
+                if (f == 32)
+                    break;
+                orte &= ~quint32((2ull << f) - 1);
+            } else {
+                const int k = orte ? std::countr_zero(orte) : 32;
+                if (k < f) {
+                    treffer(p + k, slotAnfang, slot);
+                    gefunden = true;
+                    orte &= orte - 1;
+                    continue;
+                }
+            }
+            ++slot;
+            slotAnfang = p + f + 1;
+            gefunden = false;
+            enden &= enden - 1;
+        }
+    }
+    for (; p + n <= e; ++p) {
+        if (*p == Slotende) {
+            ++slot;
+            slotAnfang = p + 1;
+            gefunden = false;
+        } else if (!gefunden && std::memcmp(p, nadel.data(), size_t(n)) == 0) {
+            treffer(p, slotAnfang, slot);
+            gefunden = true;
+        }
+    }
+}
+
 bool mitAvx2()
 {
     static const bool ja = __builtin_cpu_supports("avx2");
@@ -566,6 +672,32 @@ void sucheImBlock(const char *d, const char *e, QByteArrayView nadel, F &&fund)
         p = slotAnfang = fund(t, slotAnfang, slot);
         ++slot;
     }
+}
+
+// Calls treffer(stelle, slotAnfang, slot) for the first place of a word of one or two
+// bytes in each slot of the block [d, e) that holds it: for words found in nearly every
+// slot, whose places and the ends of slots are taken from each 32 bytes in turn, with no
+// call between them. Only where dichtMoeglich().
+template<typename F>
+void sucheDicht(const char *d, const char *e, QByteArrayView nadel, F &&treffer)
+{
+#ifdef DORVAK_AVX2
+    sucheDichtAvx2(d, e, nadel, treffer);
+#else
+    Q_UNUSED(d);
+    Q_UNUSED(e);
+    Q_UNUSED(nadel);
+    Q_UNUSED(treffer);
+#endif
+}
+
+bool dichtMoeglich()
+{
+#ifdef DORVAK_AVX2
+    return mitAvx2();
+#else
+    return false;
+#endif
 }
 
 bool enthaelt(const char *von, const char *bis, QByteArrayView nadel)
@@ -780,14 +912,19 @@ Volltextindex::Fund Volltextindex::Stand::finde(const Anfrage &anfrage, int teil
         }
 
         const QByteArrayView nadel = anfrage.woerter[fuehrend].text;
-        const auto pruefeSlot = [&](const char *treffer, const char *slotAnfang, quint32 slot) {
-            const auto *ende = static_cast<const char *>(std::memchr(treffer, uchar(Slotende), size_t(e - treffer)));
+        // The slot holds the leading word at treffer; is it found? The slot's end is looked
+        // for only when it is needed.
+        const auto nimm = [&](const char *treffer, const char *slotAnfang, quint32 slot, const char *ende) {
             const qint64 row = zuordnung.zeile(slot);
             if (row < 0)
-                return ende + 1;
+                return;
             for (size_t k = 0; k < anfrage.woerter.size(); ++k) {
-                if (k != fuehrend && !enthaelt(slotAnfang, ende, anfrage.woerter[k].text))
-                    return ende + 1;
+                if (k == fuehrend)
+                    continue;
+                if (!ende)
+                    ende = static_cast<const char *>(std::memchr(treffer, uchar(Slotende), size_t(e - treffer)));
+                if (!enthaelt(slotAnfang, ende, anfrage.woerter[k].text))
+                    return;
             }
             int spalte = -1;
             if (sicher) {
@@ -800,15 +937,23 @@ Volltextindex::Fund Volltextindex::Stand::finde(const Anfrage &anfrage, int teil
                 spalte = spalteVon(slotAnfang, erstes);
             }
             sammler.nimm(row, spalte);
+        };
+        const auto pruefeSlot = [&](const char *treffer, const char *slotAnfang, quint32 slot) {
+            const auto *ende = static_cast<const char *>(std::memchr(treffer, uchar(Slotende), size_t(e - treffer)));
+            nimm(treffer, slotAnfang, slot, ende);
             return ende + 1;
         };
-        if (!nadel.isEmpty()) {
-            sucheImBlock(d, e, nadel, pruefeSlot);
-        } else {
+        if (nadel.isEmpty()) {
             // No word gives the folded text anything to hold: every slot is a candidate.
             quint32 slot = 0;
             for (const char *p = d; p < e; ++slot)
                 p = pruefeSlot(p, p, slot);
+        } else if (nadel.size() <= 2 && dichtMoeglich()) {
+            // One or two letters are in nearly every slot.
+            sucheDicht(d, e, nadel,
+                       [&](const char *t, const char *beginn, quint32 slot) { nimm(t, beginn, slot, nullptr); });
+        } else {
+            sucheImBlock(d, e, nadel, pruefeSlot);
         }
     }
     return sammler.fund(!sicher, false);
@@ -839,10 +984,7 @@ Volltextindex::Volltextindex(const LexikonTabelle &tabelle, QObject *parent) : Q
     connect(&tabelle, &QAbstractItemModel::rowsRemoved, this, &Volltextindex::zeilenEntfernt);
     connect(&tabelle, &QAbstractItemModel::rowsMoved, this, &Volltextindex::zeilenVerschoben);
     // Rows in a new order, or other rows altogether: the index is built anew.
-    const auto neu = [this] {
-        aufbauen();
-        veroeffentlichen();
-    };
+    const auto neu = [this] { neuAufbauen(); };
     connect(&tabelle, &QAbstractItemModel::layoutChanged, this, neu);
     connect(&tabelle, &QAbstractItemModel::modelReset, this, neu);
     connect(&tabelle, &QAbstractItemModel::columnsInserted, this, neu);
@@ -895,6 +1037,98 @@ void Volltextindex::aufbauen()
     m_zeilen = zeilen;
     m_slots = zeilen;
     m_tote = 0;
+}
+
+void Volltextindex::neuAufbauen()
+{
+    m_aufbau.reset();
+    m_defekt = false;
+    ++m_aufbauten;
+    if (m_tabelle.rowCount() < ScheibenAb) {
+        aufbauen();
+        return veroeffentlichen();
+    }
+    m_aufbau = std::make_unique<Aufbau>(m_tabelle);
+    QTimer::singleShot(0, this, [this, aufbau = m_aufbauten] {
+        if (aufbau == m_aufbauten)
+            baueWeiter();
+    });
+    // The snapshot is of the table as it was.
+    emit geaendert();
+}
+
+void Volltextindex::baueWeiter()
+{
+    if (!m_aufbau)
+        return;
+    Aufbau &a = *m_aufbau;
+    QElapsedTimer uhr;
+    uhr.start();
+    bool fertig = false;
+    try {
+        // The table cannot change meanwhile: this thread waits for the other.
+        bool zweiterFertig = true;
+        std::exception_ptr fehler;
+        std::thread faden;
+        if (a.zweiter->naechste < a.zweiter->bis) {
+            faden = std::thread([&] {
+                try {
+                    zweiterFertig = a.zweiter->schreibe(uhr);
+                } catch (...) {
+                    fehler = std::current_exception();
+                }
+            });
+        }
+        bool ersterFertig = false;
+        try {
+            ersterFertig = a.erster->schreibe(uhr);
+        } catch (...) {
+            if (faden.joinable())
+                faden.join();
+            throw;
+        }
+        if (faden.joinable())
+            faden.join();
+        if (fehler)
+            std::rethrow_exception(fehler);
+        fertig = ersterFertig && zweiterFertig;
+        if (fertig) {
+            a.erster->schreiber.abschliessen();
+            a.zweiter->schreiber.abschliessen();
+        }
+    } catch (...) {
+        // No memory for the index: it stays not bereit() until the table changes again.
+        m_aufbau.reset();
+        m_defekt = true;
+        return;
+    }
+    if (!fertig) {
+        QTimer::singleShot(0, this, [this, aufbau = m_aufbauten] {
+            if (aufbau == m_aufbauten)
+                baueWeiter();
+        });
+        return;
+    }
+    std::vector<Block> bloecke = std::move(a.erster->bloecke);
+    bloecke.insert(bloecke.end(), std::make_move_iterator(a.zweiter->bloecke.begin()),
+                   std::make_move_iterator(a.zweiter->bloecke.end()));
+    m_bloecke = std::move(bloecke);
+    m_zeilen = a.zeilen;
+    m_slots = a.zeilen;
+    m_tote = 0;
+    m_aufbau.reset();
+    veroeffentlichen();
+}
+
+void Volltextindex::fertigstellen()
+{
+    if (bereit())
+        return;
+    m_aufbau.reset();
+    m_defekt = false;
+    ++m_aufbauten;
+    aufbauen();
+    veroeffentlichen();
 }
 
 void Volltextindex::veroeffentlichen()
@@ -1014,6 +1248,12 @@ void Volltextindex::totLassen(qint64 row)
 
 void Volltextindex::zeilenGeaendert(const QModelIndex &oben, const QModelIndex &unten)
 {
+    if (m_aufbau) {
+        // Rows the build has not come to are read as they are now.
+        if (oben.isValid() && unten.isValid() && oben.row() == unten.row() && !m_aufbau->gelesen(oben.row()))
+            return emit geaendert();
+        return neuAufbauen();
+    }
     if (!oben.isValid() || !unten.isValid() || !stimmt()) {
         aufbauen();
         return veroeffentlichen();
@@ -1023,10 +1263,8 @@ void Volltextindex::zeilenGeaendert(const QModelIndex &oben, const QModelIndex &
     if (bis < von)
         return;
     // Many rows, or many dead slots: built anew, the slots again in the order of the rows.
-    if ((bis - von + 1) * 8 > m_zeilen || (m_tote + bis - von + 1) * 8 > m_slots + 4096) {
-        aufbauen();
-        return veroeffentlichen();
-    }
+    if ((bis - von + 1) * 8 > m_zeilen || (m_tote + bis - von + 1) * 32 > m_slots + 4096)
+        return neuAufbauen();
     for (qint64 row = von; row <= bis; ++row)
         totLassen(row);
     haengeAn(von, bis);
@@ -1037,6 +1275,8 @@ void Volltextindex::zeilenEingefuegt(const QModelIndex &parent, int erste, int l
 {
     if (parent.isValid())
         return;
+    if (m_aufbau)
+        return neuAufbauen();
     const qint64 anzahl = qint64(letzte) - erste + 1;
     if (m_zeilen + anzahl != m_tabelle.rowCount() || erste > m_zeilen) {
         aufbauen();
@@ -1053,6 +1293,8 @@ void Volltextindex::zeilenEntfernt(const QModelIndex &parent, int erste, int let
 {
     if (parent.isValid())
         return;
+    if (m_aufbau)
+        return neuAufbauen();
     const qint64 anzahl = qint64(letzte) - erste + 1;
     if (m_zeilen - anzahl != m_tabelle.rowCount()) {
         aufbauen();
@@ -1060,8 +1302,8 @@ void Volltextindex::zeilenEntfernt(const QModelIndex &parent, int erste, int let
     }
     ordneZu([erste, letzte, anzahl](qint64 row) { return row < erste ? row : row > letzte ? row - anzahl : -1; });
     m_zeilen -= anzahl;
-    if (m_tote * 8 > m_slots + 4096)
-        aufbauen();
+    if (m_tote * 32 > m_slots + 4096)
+        return neuAufbauen();
     veroeffentlichen();
 }
 
@@ -1069,6 +1311,8 @@ void Volltextindex::zeilenVerschoben(const QModelIndex &parent, int erste, int l
 {
     if (parent.isValid() || ziel.isValid())
         return;
+    if (m_aufbau)
+        return neuAufbauen();
     const qint64 anzahl = qint64(letzte) - erste + 1;
     if (vor > letzte + 1) {
         // The rows go down: those between move up by their number.

@@ -104,13 +104,20 @@ public:
     explicit Volltextindex(const LexikonTabelle &tabelle, QObject *parent = nullptr);
     ~Volltextindex() override;
 
+    // The latest snapshot. While the index is being built anew (not bereit()), it is of the
+    // table as it was before and must not be searched.
     [[nodiscard]] std::shared_ptr<const Stand> stand() const { return m_stand; }
+    // After the rows were reordered or replaced, a large table is indexed anew in slices
+    // between other events; geaendert() tells when it is done.
+    [[nodiscard]] bool bereit() const { return !m_aufbau && !m_defekt; }
+    // Finishes such a build at once.
+    void fertigstellen();
     // The bytes the index holds: its text, the rows of its slots and what the blocks keep
     // beside them.
     [[nodiscard]] qint64 speicher() const;
 
     // The search on the index, completed from the table on this thread: the same result as
-    // Volltext::suche and Volltext::sucheKlang give.
+    // Volltext::suche and Volltext::sucheKlang give. The index must be bereit().
     [[nodiscard]] Volltext::Ergebnis suche(QStringView anfrage, qsizetype hoechstens = 1000) const;
     [[nodiscard]] Volltext::Ergebnis sucheKlang(QStringView wort, qsizetype hoechstens = 1000) const;
 
@@ -124,11 +131,17 @@ public:
     [[nodiscard]] static QByteArray falte(QByteArrayView utf8);
 
 signals:
-    // The table changed and the index with it: a search of an earlier snapshot is out of date.
+    // The table changed and the index with it, or a build anew is done: a search of an
+    // earlier snapshot is out of date.
     void geaendert();
 
 private:
+    struct Aufbau;
+    // At once, on two threads while this one waits.
     void aufbauen();
+    // In slices, or at once when the table is small.
+    void neuAufbauen();
+    void baueWeiter();
     void veroeffentlichen();
     void zeilenGeaendert(const QModelIndex &oben, const QModelIndex &unten);
     void zeilenEingefuegt(const QModelIndex &parent, int erste, int letzte);
@@ -151,4 +164,7 @@ private:
     qint64 m_tote = 0;
     quint64 m_nummer = 0;
     std::shared_ptr<const Stand> m_stand;
+    std::unique_ptr<Aufbau> m_aufbau; // a build in slices under way
+    quint64 m_aufbauten = 0;
+    bool m_defekt = false; // a build failed for want of memory
 };

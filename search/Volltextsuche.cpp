@@ -99,6 +99,9 @@ void Volltextsuche::starte()
 {
     gibAuf();
     m_laeuft = true;
+    // The index is being built anew: it says when it is done, and the search starts then.
+    if (!m_index->bereit())
+        return;
     auto lauf = std::make_shared<Lauf>();
     lauf->stand = m_index->stand();
     lauf->anfrage = Volltextindex::Anfrage(m_anfrage, m_klang, Hoechstens);
@@ -126,7 +129,7 @@ void Volltextsuche::starte()
 void Volltextsuche::fertig(const std::shared_ptr<Lauf> &lauf)
 {
     // A newer query, or a change of the table since: its own search is on the way.
-    if (lauf != m_lauf || lauf->abbruch || lauf->stand->nummer() != m_index->stand()->nummer())
+    if (lauf != m_lauf || lauf->abbruch || !m_index->bereit() || lauf->stand->nummer() != m_index->stand()->nummer())
         return;
     m_lauf.reset();
     Volltextindex::Fund fund = Volltextindex::Stand::vereine(std::move(lauf->teile), lauf->anfrage);
@@ -143,7 +146,7 @@ void Volltextsuche::fertig(const std::shared_ptr<Lauf> &lauf)
 
 void Volltextsuche::pruefeWeiter()
 {
-    if (!m_pruefen || m_pruefen->nummer != m_index->stand()->nummer())
+    if (!m_pruefen || !m_index->bereit() || m_pruefen->nummer != m_index->stand()->nummer())
         return;
     Pruefen &p = *m_pruefen;
     const Pruefen *const diese = m_pruefen.get();

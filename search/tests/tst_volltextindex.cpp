@@ -250,6 +250,53 @@ private slots:
         QVERIFY(index.speicher() < 3 * 3000 * 60);
     }
 
+    // A large table reordered is indexed anew in slices between events; rows changed
+    // meanwhile are read as they are when the build comes to them, or it begins again.
+    void neuAufbauen_largeTable_inSlicesThenAsTableSearch()
+    {
+        QStringList z;
+        for (int i = 0; i < 60'000; ++i)
+            z << u"Begriff %1|Bedeutung %2|Art|Taufe %3"_s.arg(i).arg(i % 977).arg(i % 13);
+        LexikonTabelle t;
+        t.ersetzeAlle(zeilen(z));
+        Volltextindex index(t);
+        QVERIFY(index.bereit());
+        int geaendert = 0;
+        QObject::connect(&index, &Volltextindex::geaendert, &index, [&] { ++geaendert; });
+        const quint64 vorher = index.stand()->nummer();
+
+        t.sortByColumn(1);
+        QVERIFY(!index.bereit());
+        QCOMPARE(geaendert, 1);
+        QCOMPARE(index.stand()->nummer(), vorher);
+        t.setCell(59'999, 0, u"Nachzügler"_s); // not read yet
+        QTRY_VERIFY(index.bereit());
+        QCOMPARE(geaendert, 3);
+        vergleiche(t, index, u"nachzugler"_s, false);
+        vergleiche(t, index, u"bedeutung 97"_s, false);
+
+        t.sortByColumn(0, Qt::DescendingOrder);
+        QTRY_VERIFY(index.bereit());
+        t.sortByColumn(3);
+        QVERIFY(!index.bereit());
+        QCoreApplication::processEvents(); // a slice: row 0 is read, the build begins again
+        t.setCell(0, 2, u"Frühschicht"_s);
+        QTRY_VERIFY(index.bereit());
+        vergleiche(t, index, u"fruhschicht"_s, false);
+        t.sortByColumn(3, Qt::DescendingOrder);
+        t.removeRows(10, 5);
+        QTRY_VERIFY(index.bereit());
+        vergleiche(t, index, u"taufe 12 begriff 4"_s, false);
+        vergleiche(t, index, u"Begriff"_s, true);
+
+        // Finished at once when asked.
+        t.sortByColumn(1, Qt::DescendingOrder);
+        QVERIFY(!index.bereit());
+        index.fertigstellen();
+        QVERIFY(index.bereit());
+        vergleiche(t, index, u"bedeutung 5"_s, false);
+    }
+
     // A search on another thread reads a snapshot: a change of the table after it was
     // taken does not reach it, and its rows are those of the table as it was.
     void stand_tableChangesAfterwards_snapshotUnchanged()
