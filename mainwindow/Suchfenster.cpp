@@ -133,7 +133,12 @@ void Suchfenster::ladenGeaendert(bool laedt)
     QTimer::singleShot(0, this, [this] {
         if (!isVisible() || m_suche || m_lexikon.laedt())
             return;
-        m_suche = std::make_unique<Volltextsuche>(m_lexikon.tabelle());
+        try {
+            m_suche = std::make_unique<Volltextsuche>(m_lexikon.tabelle());
+        } catch (const std::bad_alloc &) {
+            m_zahl->setText(u"Für die Suche reicht der Speicher nicht."_s);
+            return;
+        }
         connect(m_suche.get(), &Volltextsuche::gefunden, this, &Suchfenster::gefunden);
         // A hit whose row is gone leaves the list at once; the new hits follow.
         connect(&m_suche->index(), &Volltextindex::geaendert, m_treffer, &Trefferliste::tabelleGeaendert);
