@@ -4,6 +4,7 @@
 // asserts nothing and returns 0.
 //
 //   dorvak_bench [entries]                 (default 1000000)
+//   dorvak_bench --volltext [entries]      only the search window (and the files it needs)
 //   dorvak_bench --erzeuge FILE [entries]  writes the generated lexicon A and exits
 //
 // The start with a file and its memory are measured in fresh child processes, as a user
@@ -18,8 +19,10 @@
 #include "lexicon/SichereDatei.h"
 #include "mainwindow/Lexikon.h"
 #include "mainwindow/LexikonListe.h"
+#include "mainwindow/Suchfenster.h"
 #include "search/Doppelte.h"
 #include "search/Suche.h"
+#include "search/Volltextindex.h"
 
 #include "Kindprozess.h"
 #include "LexikonErzeuger.h"
@@ -28,13 +31,18 @@
 #include "history/Verlauf.h"
 
 #include <QApplication>
+#include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
 #include <QItemSelection>
 #include <QItemSelectionModel>
+#include <QLabel>
 #include <QLineEdit>
+#include <QRadioButton>
 #include <QTemporaryDir>
 #include <QThread>
+#include <QTimer>
+#include <QTreeView>
 
 #include <algorithm>
 #include <array>
@@ -62,6 +70,7 @@ constexpr double Restfaktor = 1.3;    // resident memory after a load, in file s
 constexpr double Startfaktor = 1.5;   // the start with a file against a plain read of it
 constexpr double Sicherfaktor = 2.0;  // a save against plain writes of the same bytes
 constexpr double Sortierziel = 400;   // ms, a sort by any column
+constexpr double Trefferziel = 50;    // ms, from a key in the search window to its hit list
 constexpr int Kinderlaeufe = 5;       // fresh processes of each kind, interleaved
 constexpr qsizetype Schreibblock = 4 << 20;
 constexpr quint64 SaatA = 0x5EED0A;
@@ -701,6 +710,246 @@ void messeTippen(Lauf &l, Fenster &f)
     f.meldungenPruefen("EditField1");
 }
 
+// ---- The search window ----
+
+// Waits for the hit lists of the search window: each result resets its model.
+class Trefferwarten
+{
+public:
+    explicit Trefferwarten(QAbstractItemModel *modell)
+        : m_verbindung(QObject::connect(modell, &QAbstractItemModel::modelReset, modell, [this] { neu(); }))
+    {}
+    ~Trefferwarten() { QObject::disconnect(m_verbindung); }
+    Trefferwarten(const Trefferwarten &) = delete;
+    Trefferwarten &operator=(const Trefferwarten &) = delete;
+
+    [[nodiscard]] int listen() const { return m_listen; }
+    // Until a list after the first `nach` has come, then the events once more (it paints);
+    // false after a minute without one. The thread sleeps in an event loop meanwhile, as the
+    // program's does: a loop of processEvents() would keep a core busy that the search needs.
+    bool warte(int nach)
+    {
+        if (m_listen <= nach) {
+            QEventLoop schleife;
+            m_schleife = &schleife;
+            m_bis = nach;
+            QTimer::singleShot(60'000, &schleife, &QEventLoop::quit);
+            schleife.exec();
+            m_schleife = nullptr;
+        }
+        QCoreApplication::processEvents();
+        return m_listen > nach;
+    }
+
+private:
+    void neu()
+    {
+        ++m_listen;
+        if (m_schleife && m_listen > m_bis)
+            m_schleife->quit();
+    }
+
+    int m_listen = 0;
+    int m_bis = 0;
+    QEventLoop *m_schleife = nullptr;
+    QMetaObject::Connection m_verbindung;
+};
+
+// Words a user might look for: the beginnings of terms and words of meanings of random rows.
+std::vector<QString> suchwoerter(Lauf &l, const LexikonTabelle &tabelle, int anzahl)
+{
+    std::vector<QString> woerter;
+    std::uniform_int_distribution<qint64> zeile(0, tabelle.lastRow());
+    while (int(woerter.size()) < anzahl) {
+        const qint64 row = zeile(l.zufall);
+        if (woerter.size() % 2 == 0) {
+            woerter.push_back(tabelle.cell(row, Eintrag::Begriff).section(u' ', 0, 0));
+            continue;
+        }
+        const QStringList teile = tabelle.cell(row, Eintrag::Deutsch).split(u' ', Qt::SkipEmptyParts);
+        if (teile.isEmpty())
+            continue;
+        std::uniform_int_distribution<qsizetype> welches(0, teile.size() - 1);
+        QString w = teile[welches(l.zufall)];
+        w.remove(u'.').remove(u',');
+        if (w.size() >= 3)
+            woerter.push_back(w);
+    }
+    return woerter;
+}
+
+// The search window on the lexicon of A: its index, and from each key typed into its
+// field to the list of the hits of the text typed so far.
+void messeVolltextsuche(Lauf &l, Fenster &f)
+{
+    f.lade(l.dateiA);
+    f.meldungenPruefen("LexikonLaden");
+    LexikonTabelle &wt = f.tabelle();
+    const double datei = double(l.groesseA) / MiB;
+
+    // The index alone.
+    qint64 speicher = 0;
+    const Reihe tIndex = wiederhole(3, {}, [&] {
+        const Volltextindex index(wt);
+        speicher = index.speicher();
+    });
+    l.tab.zeiten(u"Volltextindex built from the table"_s, tIndex, keins(),
+                 tausender(wt.rowCount()) + u" rows, two threads; again after every sort or load"_s);
+    l.tab.wert(u"  index memory / file size"_s, double(speicher) / MiB / datei, u"×"_s, hoechstens(1.0),
+               u"Volltextindex::speicher() "_s + zahl(double(speicher) / MiB) + u" MiB, file "_s + zahl(datei)
+                   + u" MiB"_s);
+
+    // The same sorts as below with the search window open, for reference.
+    Reihe tOhne;
+    for (int spalte : {1, 0}) {
+        tOhne.miss([&] { f.w.sortiere(spalte); });
+        QCoreApplication::processEvents();
+    }
+    l.tab.zeiten(u"sortiere(), no search window (reference)"_s, tOhne, hoechstens(Sortierziel),
+                 u"by deutsch, then by Begriff"_s);
+
+    // The window, opened as Ctrl+F does; it is ready when the empty field's (empty) list came.
+    const qint64 rssVorher = vmRssKiB();
+    Suchfenster *fenster = nullptr;
+    std::unique_ptr<Trefferwarten> warten;
+    const double tOeffnen = ms([&] {
+        f.w._suchenVolltext_Action();
+        fenster = f.w.findChild<Suchfenster *>();
+        warten = std::make_unique<Trefferwarten>(fenster->findChild<QTreeView *>(u"Trefferliste"_s)->model());
+        warten->warte(0);
+    });
+    const double rss = double(vmRssKiB() - rssVorher) / 1024.0;
+    l.tab.wert(u"search window: open until it searches"_s, tOeffnen, u"ms"_s, keins(),
+               u"the index built on opening, after the window painted"_s);
+    l.tab.wert(u"  RSS growth by the open window / file size"_s, rss / datei, u"×"_s, hoechstens(1.0),
+               u"VmRSS +"_s + zahl(rss) + u" MiB"_s);
+
+    auto *feld = fenster->findChild<QLineEdit *>(u"Suchtext"_s);
+    auto *zahlLabel = fenster->findChild<QLabel *>(u"Trefferzahl"_s);
+    // One key: the text typed so far set in the field, then until its hit list has painted.
+    // Also the time the key itself took on the user-interface thread.
+    std::vector<double> tasten;
+    std::vector<double> ui;
+    qint64 treffer = 0;
+    const auto tippe = [&](const QString &text, std::vector<double> &zeiten) {
+        const int vorher = warten->listen();
+        QElapsedTimer uhr;
+        uhr.start();
+        feld->setText(text);
+        ui.push_back(double(uhr.nsecsElapsed()) / 1e6);
+        const bool da = warten->warte(vorher);
+        zeiten.push_back(double(uhr.nsecsElapsed()) / 1e6);
+        if (!da)
+            std::fprintf(stderr, "warning: no hit list for \"%s\"\n", text.toUtf8().constData());
+        treffer += zahlLabel->text().section(u' ', 0, 0).remove(u'.').toLongLong();
+    };
+    const auto leere = [&] {
+        const int vorher = warten->listen();
+        feld->clear();
+        warten->warte(vorher);
+    };
+    const auto notiz = [](const std::vector<double> &t) -> QString {
+        return u"p90 "_s + zahl(quantil(t, 0.9)) + u", max "_s + zahl(maximum(t)) + u" ms over "_s
+               + tausender(qint64(t.size())) + u" keys"_s;
+    };
+
+    const std::vector<QString> woerter = suchwoerter(l, wt, 40);
+    for (const QString &w : woerter) {
+        leere();
+        for (qsizetype n = 1; n <= std::min<qsizetype>(w.size(), 8); ++n)
+            tippe(w.left(n), tasten);
+    }
+    l.tab.zeiten(u"Volltextsuche: keystroke → hit list"_s, tasten, u"ms"_s, hoechstens(Trefferziel),
+                 notiz(tasten) + u"; beginnings of terms and words of meanings, 1 to 8 letters; "_s
+                     + tausender(treffer / qint64(tasten.size())) + u" hits on average"_s);
+    l.tab.wert(u"  the slowest key"_s, maximum(tasten), u"ms"_s, hoechstens(Trefferziel),
+               u"one letter finds nearly every row"_s);
+
+    // Keys faster than the search: each gives up the one before; only the last one's hits come.
+    std::vector<double> schnell;
+    for (int k = 0; k < 20; ++k) {
+        const QString &w = woerter[size_t(k)];
+        leere();
+        const int vorher = warten->listen();
+        for (qsizetype n = 1; n < std::min<qsizetype>(w.size(), 8); ++n) {
+            feld->setText(w.left(n));
+            QCoreApplication::processEvents();
+        }
+        tippe(w.left(8), schnell);
+        if (warten->listen() > vorher + 2)
+            std::fprintf(stderr, "warning: lists of keys given up came: %d\n", warten->listen() - vorher);
+    }
+    l.tab.zeiten(u"  typing faster than the search: last key → hit list"_s, schnell, u"ms"_s, hoechstens(Trefferziel),
+                 u"a word typed with no wait between its keys"_s);
+
+    // The search by sound: names typed letter by letter.
+    leere();
+    fenster->findChild<QRadioButton *>(u"Klang"_s)->setChecked(true);
+    std::vector<double> klang;
+    treffer = 0;
+    std::uniform_int_distribution<qint64> zeile(0, wt.lastRow());
+    for (int k = 0; k < 30; ++k) {
+        const QString begriff = wt.cell(zeile(l.zufall), Eintrag::Begriff).section(u' ', -1);
+        leere();
+        for (qsizetype n = 2; n <= std::min<qsizetype>(begriff.size(), 9); ++n)
+            tippe(begriff.left(n), klang);
+    }
+    l.tab.zeiten(u"Klangsuche: keystroke → hit list"_s, klang, u"ms"_s, hoechstens(Trefferziel),
+                 notiz(klang) + u"; terms typed from their second letter; "_s
+                     + tausender(treffer / qint64(klang.size())) + u" hits on average"_s);
+    l.tab.wert(u"  the slowest key"_s, maximum(klang), u"ms"_s, hoechstens(Trefferziel));
+    l.tab.wert(u"the longest a key held the user-interface thread"_s, maximum(ui), u"ms"_s, hoechstens(16),
+               u"setText in the field: the search starts on other threads; median "_s + zahl(median(ui)) + u" ms"_s);
+
+    // The table changes under a query: the index follows, the hits come anew.
+    fenster->findChild<QRadioButton *>(u"Volltext"_s)->setChecked(true);
+    leere();
+    tippe(u"taufe"_s, tasten);
+    std::vector<double> geaendert;
+    for (int k = 0; k < 20; ++k) {
+        const int vorher = warten->listen();
+        const qint64 row = zeile(l.zufall);
+        geaendert.push_back(ms([&] {
+            wt.setCell(row, Eintrag::Deutsch, QString(u"Nottaufe "_s + QString::number(k)));
+            warten->warte(vorher);
+        }));
+    }
+    l.tab.zeiten(u"a meaning edited → hit list of the changed table"_s, geaendert, u"ms"_s, hoechstens(Trefferziel),
+                 u"setCell: the row folded anew, then the search again"_s);
+
+    // A sort reorders the rows: the index is built anew in slices between other events.
+    Reihe tSortieren;
+    std::vector<double> tWieder;
+    double gehalten = 0;
+    for (int spalte : {1, 0}) {
+        const int vorher = warten->listen();
+        QElapsedTimer uhr;
+        uhr.start();
+        tSortieren.miss([&] { f.w.sortiere(spalte); });
+        // The longest the thread went without coming back to its event loop.
+        QElapsedTimer schlag;
+        schlag.start();
+        QTimer herz;
+        herz.setInterval(0);
+        QObject::connect(&herz, &QTimer::timeout, &herz, [&] {
+            gehalten = std::max(gehalten, double(schlag.nsecsElapsed()) / 1e6);
+            schlag.restart();
+        });
+        herz.start();
+        warten->warte(vorher);
+        tWieder.push_back(double(uhr.nsecsElapsed()) / 1e6);
+    }
+    l.tab.zeiten(u"sortiere() with the search window open"_s, tSortieren, hoechstens(Sortierziel),
+                 u"by deutsch, then by Begriff"_s);
+    l.tab.zeiten(u"  then until the hit list comes again"_s, tWieder, u"ms"_s, keins(),
+                 u"the index built anew in slices between other events, on two threads"_s);
+    l.tab.wert(u"  the longest the user-interface thread was held meanwhile"_s, gehalten, u"ms"_s, hoechstens(16),
+               u"a slice of the build, or the search's start"_s);
+
+    fenster->close();
+    f.meldungenPruefen("Suchfenster");
+}
+
 // ---- The end ----
 
 void messeProzess(Lauf &l)
@@ -724,6 +973,7 @@ void druckeErgebnis(const Lauf &l)
 int usage()
 {
     std::fprintf(stderr, "usage: dorvak_bench [entries]                 (default 1000000, at least 1000)\n"
+                         "       dorvak_bench --volltext [entries]      only the search window\n"
                          "       dorvak_bench --erzeuge FILE [entries]  writes the benchmark's lexicon A to FILE\n"
                          "                                              (for profiling a load) and exits\n");
     return 2;
@@ -777,10 +1027,12 @@ int main(int argc, char **argv)
     }
 
     qint64 anzahl = 1'000'000;
-    if (argc > 2)
+    const bool nurVolltext = argc >= 2 && qstrcmp(argv[1], "--volltext") == 0;
+    const int zahlArgument = nurVolltext ? 2 : 1;
+    if (argc > zahlArgument + 1)
         return usage();
-    if (argc == 2) {
-        const auto n = anzahlAus(argv[1]);
+    if (argc == zahlArgument + 1) {
+        const auto n = anzahlAus(argv[zahlArgument]);
         if (!n)
             return usage();
         anzahl = *n;
@@ -801,6 +1053,14 @@ int main(int argc, char **argv)
     l.tab.abschnitt(u"Files (generation is not a measurement)"_s);
     if (!erzeugeDateien(l))
         return 1;
+
+    if (nurVolltext) {
+        l.tab.abschnitt(u"Search window (offscreen, shown; "_s + l.anzahlText + u" rows)"_s);
+        Fenster f(std::make_unique<TestDialoge>());
+        messeVolltextsuche(l, f);
+        druckeErgebnis(l);
+        return 0;
+    }
 
     l.tab.abschnitt(u"Start with file A in a fresh process, memory never touched (" + QString::number(Kinderlaeufe)
                     + u" runs of each, interleaved)");
@@ -828,6 +1088,7 @@ int main(int argc, char **argv)
     messeLoeschen(l, f);
     messeDoppelteBegriffe(l, f);
     messeTippen(l, f);
+    messeVolltextsuche(l, f);
 
     l.tab.abschnitt(u"Whole process"_s);
     messeProzess(l);

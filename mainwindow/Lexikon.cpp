@@ -235,6 +235,8 @@ Lexikon::Lexikon(const QString &programmOrdner, std::unique_ptr<Dialoge> dialoge
 Lexikon::~Lexikon()
 {
     brichLadenAb();
+    // The search window follows the table: it goes first.
+    delete m_suchfenster;
     // The controls outlive this part of the window while it is taken down (an open cell
     // editor still commits, the editor still loses its focus); their signals must not
     // reach the handlers of a window that is half gone.

@@ -91,6 +91,9 @@ public:
     // The Extras menu: the calendar calculator, and the starter lexicon merged in.
     void _extrasKalenderrechner_Action();
     void _extrasStartlexikon_Action();
+    // The Suchen menu: the one search window, with the full-text search or the search by sound.
+    void _suchenVolltext_Action();
+    void _suchenKlang_Action();
 
     // The starter lexicon that comes with the program; it is read, never written.
     static constexpr QStringView StartlexikonDatei = u":/startlexikon/Startlexikon.LEX";
@@ -121,6 +124,9 @@ public:
     void ErsteZeileHervorheben();
     // The row whose meaning the editor shows, -1 for none.
     [[nodiscard]] qint64 editorZeile() const;
+    // Makes the row the selected one as a click on its cell does, scrolls to it and shows
+    // it in the editor: for a row found elsewhere.
+    void zeileZeigen(qint64 row, qint64 column);
 
     // The search
     void EditField1_TextChange();
@@ -146,6 +152,10 @@ public:
     static constexpr QStringView NaechsterDoppelterText = u"Nächster doppelter Begriff";
     static constexpr QStringView DoppelteBegriffeText = u"Entferne Doppelte Begriffe";
     static constexpr QStringView DoppelteEintraegeText = u"Entferne doppelte Einträge";
+
+signals:
+    // A file began (true) or ended (false) to be read in the background.
+    void hintergrundLaedt(bool laedt);
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -191,6 +201,8 @@ private:
     void zelleUebernehmen();
     bool steuertasteImZelleneditor(QLineEdit *editor, int column, const QString &key);
     void zellenEditorErstellt(QLineEdit *editor, const QModelIndex &index);
+    // Opens or raises the search window with the search chosen.
+    void sucheZeigen(bool klang);
 
     std::unique_ptr<Dialoge> m_dialoge;
     std::unique_ptr<Hintergrundladen> m_laden; // while a file is read in the background
@@ -201,6 +213,7 @@ private:
     Anker *m_anker = nullptr;
     Kalender *m_kalender = nullptr;
     QPointer<Kalenderrechner> m_rechner;
+    QPointer<QWidget> m_suchfenster; // the search window (Suchfenster), once opened
 
     // Document state
     QString m_LexikonDatei; // empty: none

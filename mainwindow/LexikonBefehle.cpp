@@ -6,6 +6,7 @@
 #include "mainwindow/EintragEditor.h"
 #include "mainwindow/Lexikon.h"
 #include "mainwindow/LexikonListe.h"
+#include "mainwindow/Suchfenster.h"
 #include "mainwindow/Zwischenablage.h"
 #include "platform/Plattform.h"
 #include "search/Doppelte.h"
@@ -157,6 +158,15 @@ void Lexikon::zeileBearbeiten(qint64 row, qint64 column)
                                                   QItemSelectionModel::NoUpdate);
     m_CellRow = row;
     m_CellColumn = column;
+}
+
+void Lexikon::zeileZeigen(qint64 row, qint64 column)
+{
+    if (m_laden || row < 0 || row > m_tabelle->lastRow() || column < 0 || column >= LexikonTabelle::Spalten)
+        return;
+    zelleUebernehmen();
+    zeileBearbeiten(row, column);
+    m_ListBox1->scrollTo(m_tabelle->index(int(row), int(column)));
 }
 
 void Lexikon::zelleUebernehmen()
@@ -434,6 +444,25 @@ void Lexikon::_extrasKalenderrechner_Action()
     m_rechner->show();
     m_rechner->raise();
     m_rechner->activateWindow();
+}
+
+void Lexikon::_suchenVolltext_Action()
+{
+    sucheZeigen(false);
+}
+
+void Lexikon::_suchenKlang_Action()
+{
+    sucheZeigen(true);
+}
+
+void Lexikon::sucheZeigen(bool klang)
+{
+    // One search window, kept beside the lexicon while the user wants it.
+    auto *fenster = qobject_cast<Suchfenster *>(m_suchfenster.data());
+    if (!fenster)
+        m_suchfenster = fenster = new Suchfenster(*this);
+    fenster->zeigen(klang);
 }
 
 void Lexikon::NaechsterDoppelterBegriff()

@@ -138,6 +138,7 @@ void Lexikon::ladeImHintergrund(bool hinzu, const QString &zurueck, qint64 groes
     Hintergrundladen *const l = laden.get();
     m_laden = std::move(laden);
     zeigeZeilenzahl();
+    emit hintergrundLaedt(true);
     const QString pfad = m_LexikonDatei;
     const auto modus = hinzu ? LexikonFormat::Modus::Hinzu : LexikonFormat::Modus::Laden;
     l->faden = std::thread([this, l, pfad, modus] {
@@ -189,6 +190,7 @@ std::unique_ptr<Hintergrundladen> Lexikon::beendeLaden(bool abbrechen)
             a->setEnabled(true);
     centralWidget()->setEnabled(true);
     verlaufsAktionenAktualisieren();
+    emit hintergrundLaedt(false);
     return laden;
 }
 

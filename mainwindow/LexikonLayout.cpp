@@ -259,6 +259,11 @@ void Lexikon::menueAnlegen()
     QAction *ueber = eintrag(bearbeiten, "aboutmenu", u"Über Dorvak..."_s, "Ctrl+I", [this] { aboutme::zeigen(this); });
     ueber->setMenuRole(QAction::AboutRole);
 
+    QMenu *suchen = leiste->addMenu(u"&Suchen"_s);
+    suchen->setObjectName(u"SuchenMenu"_s);
+    eintrag(suchen, "SuchenVolltext", u"Volltextsuche…"_s, "Ctrl+F", &Lexikon::_suchenVolltext_Action);
+    eintrag(suchen, "SuchenKlang", u"Klangsuche…"_s, "", &Lexikon::_suchenKlang_Action);
+
     QMenu *extras = leiste->addMenu(u"E&xtras"_s);
     extras->setObjectName(u"ExtrasMenu"_s);
     eintrag(extras, "ExtrasKalenderrechner", u"Kalenderrechner…"_s, "Ctrl+K", &Lexikon::_extrasKalenderrechner_Action);

@@ -9,24 +9,7 @@ void buchstaben(QStringView wort, QString &aus)
 {
     aus.resize(0);
     for (const QChar c : wort) {
-        if (c.unicode() < 0x80) {
-            const char16_t g = c.toUpper().unicode();
-            if (g >= u'A' && g <= u'Z')
-                aus.append(QChar(g));
-            continue;
-        }
-        if (c == u'ß' || c.unicode() == 0x1E9E) {
-            aus.append(u'S');
-            continue;
-        }
-        QChar basis = c;
-        if (c.decompositionTag() == QChar::Canonical) {
-            const QString zerlegt = c.decomposition();
-            if (!zerlegt.isEmpty())
-                basis = zerlegt.front();
-        }
-        const char16_t g = basis.toUpper().unicode();
-        if (g >= u'A' && g <= u'Z')
+        if (const char16_t g = KoelnerPhonetik::buchstabe(c.unicode()))
             aus.append(QChar(g));
     }
 }
@@ -107,6 +90,25 @@ void ziffernAus(QStringView b, QString &aus)
 }
 
 } // namespace
+
+char16_t KoelnerPhonetik::buchstabe(char16_t c)
+{
+    const QChar z(c);
+    if (c < 0x80) {
+        const char16_t g = z.toUpper().unicode();
+        return g >= u'A' && g <= u'Z' ? g : 0;
+    }
+    if (c == u'ß' || c == 0x1E9E)
+        return u'S';
+    QChar basis = z;
+    if (z.decompositionTag() == QChar::Canonical) {
+        const QString zerlegt = z.decomposition();
+        if (!zerlegt.isEmpty())
+            basis = zerlegt.front();
+    }
+    const char16_t g = basis.toUpper().unicode();
+    return g >= u'A' && g <= u'Z' ? g : 0;
+}
 
 QString KoelnerPhonetik::ziffern(QStringView wort)
 {

@@ -11,6 +11,10 @@
 // around it count as neighbours.
 namespace KoelnerPhonetik {
 
+// The letter A to Z that one UTF-16 unit counts as, or 0 for none: the letters of a word
+// are those of its units, in order.
+[[nodiscard]] char16_t buchstabe(char16_t c);
+
 // One digit (or "48" for X) per letter, H giving none, before anything is merged:
 // "Müller-Lüdenscheidt" gives "60550750206880022".
 [[nodiscard]] QString ziffern(QStringView wort);

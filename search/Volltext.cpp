@@ -214,18 +214,46 @@ std::vector<Volltext::Wort> Volltext::woerter(QStringView anfrage)
     return aus;
 }
 
-Volltext::Ergebnis Volltext::suche(const LexikonTabelle &tabelle, QStringView anfrage, qsizetype hoechstens)
+struct Volltext::Pruefung::Daten
 {
-    Ergebnis ergebnis;
+    explicit Daten(const LexikonTabelle &t) : tabelle(t), zeile(t) {}
+
+    const LexikonTabelle &tabelle;
+    bool klang = false;
+    bool nichts = true;
+    // The full-text search
     std::vector<Suchwort> gesucht;
+    Zeile zeile;
+    std::vector<qsizetype> herkunft;
+    QString falt;
+    // The search by sound
+    QString klangcode;
+    QString begriff;
+    QString code;
+
+    std::optional<Treffer> volltext(qint64 row, bool stelle);
+    std::optional<Treffer> nachKlang(qint64 row, bool stelle);
+};
+
+Volltext::Pruefung::Pruefung(const LexikonTabelle &tabelle, QStringView anfrage, bool klang)
+    : d(std::make_unique<Daten>(tabelle))
+{
+    d->klang = klang;
+    if (klang) {
+        d->klangcode = KoelnerPhonetik::code(anfrage);
+        d->nichts = d->klangcode.isEmpty();
+        return;
+    }
     for (Wort &w : woerter(anfrage)) {
         Suchwort s;
         s.genau = w.genau;
         if (w.genau) {
             s.utf8 = w.text.toUtf8();
             // A word with a lone surrogate occurs in no cell: the cells are valid UTF-8.
-            if (QString::fromUtf8(s.utf8) != w.text)
-                return ergebnis;
+            if (QString::fromUtf8(s.utf8) != w.text) {
+                d->gesucht.clear();
+                return;
+            }
             s.text = std::move(w.text);
         } else {
             s.text = falte(w.text);
@@ -233,95 +261,122 @@ Volltext::Ergebnis Volltext::suche(const LexikonTabelle &tabelle, QStringView an
             if (s.text.isEmpty())
                 continue;
         }
-        gesucht.push_back(std::move(s));
+        d->gesucht.push_back(std::move(s));
     }
-    if (gesucht.empty())
-        return ergebnis;
+    d->nichts = d->gesucht.empty();
+}
 
-    Zeile zeile(tabelle);
-    std::vector<qsizetype> herkunft;
-    QString falt;
+Volltext::Pruefung::~Pruefung() = default;
+
+bool Volltext::Pruefung::findetNichts() const
+{
+    return d->nichts;
+}
+
+std::optional<Volltext::Treffer> Volltext::Pruefung::treffer(qint64 row, bool stelle)
+{
+    if (d->nichts || row < 0 || row >= d->tabelle.rowCount())
+        return std::nullopt;
+    return d->klang ? d->nachKlang(row, stelle) : d->volltext(row, stelle);
+}
+
+std::optional<Volltext::Treffer> Volltext::Pruefung::Daten::volltext(qint64 row, bool stelle)
+{
+    zeile.setRow(row);
+    const int erste = zeile.spalteMit(gesucht.front());
+    if (erste < 0)
+        return std::nullopt;
+    for (size_t k = 1; k < gesucht.size(); ++k) {
+        if (zeile.spalteMit(gesucht[k]) < 0)
+            return std::nullopt;
+    }
+    Treffer t{row, erste, 0, 0};
+    if (!stelle)
+        return t;
+
+    // The place of the first word in the cell as the table holds it.
+    const Suchwort &w = gesucht.front();
+    const QString &roh = zeile.roh(erste);
+    if (w.genau) {
+        t.position = roh.indexOf(w.text);
+        t.laenge = w.text.size();
+    } else {
+        falte(roh, falt, &herkunft);
+        const qsizetype p = falt.indexOf(w.text);
+        const qsizetype letzte = p + w.text.size() - 1;
+        // The match may end inside a unit that folds to two (ß to ss): take it whole.
+        qsizetype ende = letzte + 1;
+        while (ende < falt.size() && herkunft[size_t(ende)] == herkunft[size_t(letzte)])
+            ++ende;
+        t.position = herkunft[size_t(p)];
+        t.laenge = herkunft[size_t(ende)] - t.position;
+    }
+    return t;
+}
+
+std::optional<Volltext::Treffer> Volltext::Pruefung::Daten::nachKlang(qint64 row, bool stelle)
+{
+    tabelle.cell(row, Eintrag::Begriff, begriff);
+    Treffer t{row, Eintrag::Begriff, 0, 0};
+    KoelnerPhonetik::code(begriff, code);
+    if (code == klangcode) {
+        t.laenge = stelle ? begriff.size() : 0;
+        return t;
+    }
+    // Each word of the term, split at white space.
+    qsizetype i = 0;
+    const qsizetype n = begriff.size();
+    while (i < n) {
+        while (i < n && begriff[i].isSpace())
+            ++i;
+        qsizetype e = i;
+        while (e < n && !begriff[e].isSpace())
+            ++e;
+        if (e > i && (i > 0 || e < n)) {
+            KoelnerPhonetik::code(QStringView(begriff).sliced(i, e - i), code);
+            if (code == klangcode) {
+                if (stelle) {
+                    t.position = i;
+                    t.laenge = e - i;
+                }
+                return t;
+            }
+        }
+        i = e;
+    }
+    return std::nullopt;
+}
+
+namespace {
+
+Volltext::Ergebnis durchsuche(const LexikonTabelle &tabelle, QStringView anfrage, bool klang, qsizetype hoechstens)
+{
+    Volltext::Ergebnis ergebnis;
+    Volltext::Pruefung pruefung(tabelle, anfrage, klang);
+    if (pruefung.findetNichts())
+        return ergebnis;
     const qint64 anzahl = tabelle.rowCount();
     for (qint64 row = 0; row < anzahl; ++row) {
-        zeile.setRow(row);
-        const int erste = zeile.spalteMit(gesucht.front());
-        if (erste < 0)
-            continue;
-        bool alle = true;
-        for (size_t k = 1; k < gesucht.size() && alle; ++k)
-            alle = zeile.spalteMit(gesucht[k]) >= 0;
-        if (!alle)
+        // The place is found only for the rows listed.
+        const bool gelistet = qsizetype(ergebnis.treffer.size()) < hoechstens;
+        const auto t = pruefung.treffer(row, gelistet);
+        if (!t)
             continue;
         ++ergebnis.anzahl;
-        if (qsizetype(ergebnis.treffer.size()) >= hoechstens)
-            continue;
-
-        // The place of the first word in the cell as the table holds it.
-        const Suchwort &w = gesucht.front();
-        const QString &roh = zeile.roh(erste);
-        Treffer t{row, erste, 0, 0};
-        if (w.genau) {
-            t.position = roh.indexOf(w.text);
-            t.laenge = w.text.size();
-        } else {
-            falte(roh, falt, &herkunft);
-            const qsizetype p = falt.indexOf(w.text);
-            const qsizetype letzte = p + w.text.size() - 1;
-            // The match may end inside a unit that folds to two (ß to ss): take it whole.
-            qsizetype ende = letzte + 1;
-            while (ende < falt.size() && herkunft[size_t(ende)] == herkunft[size_t(letzte)])
-                ++ende;
-            t.position = herkunft[size_t(p)];
-            t.laenge = herkunft[size_t(ende)] - t.position;
-        }
-        ergebnis.treffer.push_back(t);
+        if (gelistet)
+            ergebnis.treffer.push_back(*t);
     }
     return ergebnis;
 }
 
+} // namespace
+
+Volltext::Ergebnis Volltext::suche(const LexikonTabelle &tabelle, QStringView anfrage, qsizetype hoechstens)
+{
+    return durchsuche(tabelle, anfrage, false, hoechstens);
+}
+
 Volltext::Ergebnis Volltext::sucheKlang(const LexikonTabelle &tabelle, QStringView wort, qsizetype hoechstens)
 {
-    Ergebnis ergebnis;
-    const QString gesucht = KoelnerPhonetik::code(wort);
-    if (gesucht.isEmpty())
-        return ergebnis;
-
-    QString begriff;
-    QString code;
-    const qint64 anzahl = tabelle.rowCount();
-    for (qint64 row = 0; row < anzahl; ++row) {
-        tabelle.cell(row, Eintrag::Begriff, begriff);
-        Treffer t{row, Eintrag::Begriff, 0, 0};
-        KoelnerPhonetik::code(begriff, code);
-        bool gefunden = code == gesucht;
-        if (gefunden) {
-            t.laenge = begriff.size();
-        } else {
-            // Each word of the term, split at white space.
-            qsizetype i = 0;
-            const qsizetype n = begriff.size();
-            while (i < n && !gefunden) {
-                while (i < n && begriff[i].isSpace())
-                    ++i;
-                qsizetype e = i;
-                while (e < n && !begriff[e].isSpace())
-                    ++e;
-                if (e > i && (i > 0 || e < n)) {
-                    KoelnerPhonetik::code(QStringView(begriff).sliced(i, e - i), code);
-                    if (code == gesucht) {
-                        gefunden = true;
-                        t.position = i;
-                        t.laenge = e - i;
-                    }
-                }
-                i = e;
-            }
-        }
-        if (!gefunden)
-            continue;
-        ++ergebnis.anzahl;
-        if (qsizetype(ergebnis.treffer.size()) < hoechstens)
-            ergebnis.treffer.push_back(t);
-    }
-    return ergebnis;
+    return durchsuche(tabelle, wort, true, hoechstens);
 }

@@ -3,6 +3,8 @@
 #include <QString>
 #include <QStringView>
 
+#include <memory>
+#include <optional>
 #include <vector>
 
 class LexikonTabelle;
@@ -65,5 +67,27 @@ struct Ergebnis
 // one of its words (split at white space), equals that of the word. The place found is
 // the whole term or that word of it. A word without letters finds nothing.
 [[nodiscard]] Ergebnis sucheKlang(const LexikonTabelle &tabelle, QStringView wort, qsizetype hoechstens = 1000);
+
+// The check of single rows, by the rules of suche() (klang false) or sucheKlang() (klang
+// true): for a search that has found its rows by other means and needs the hit as these
+// functions give it, or a row checked exactly against the table.
+class Pruefung
+{
+public:
+    Pruefung(const LexikonTabelle &tabelle, QStringView anfrage, bool klang);
+    ~Pruefung();
+    Pruefung(const Pruefung &) = delete;
+    Pruefung &operator=(const Pruefung &) = delete;
+
+    // Whether the query finds no row whatever the table holds: it has no word, or no letter.
+    [[nodiscard]] bool findetNichts() const;
+    // The hit in the row, none when the row is not found. Without stelle, the position and
+    // length are left 0: for rows that are only counted.
+    [[nodiscard]] std::optional<Treffer> treffer(qint64 row, bool stelle = true);
+
+private:
+    struct Daten;
+    std::unique_ptr<Daten> d;
+};
 
 } // namespace Volltext

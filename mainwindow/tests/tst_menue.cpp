@@ -1,4 +1,4 @@
-// The menu bar: its two menus, every command's text and shortcut, the one "Über Dorvak"
+// The menu bar: its menus, every command's text and shortcut, the one "Über Dorvak"
 // window it opens, and a shortcut at work.
 
 #include "about/aboutme.h"
@@ -59,6 +59,12 @@ private slots:
         QTest::newRow("about") << "aboutmenu"
                                << "Über Dorvak..."
                                << "Ctrl+I";
+        QTest::newRow("full-text search") << "SuchenVolltext"
+                                          << "Volltextsuche…"
+                                          << "Ctrl+F";
+        QTest::newRow("search by sound") << "SuchenKlang"
+                                         << "Klangsuche…"
+                                         << "";
         QTest::newRow("calendar calculator") << "ExtrasKalenderrechner"
                                              << "Kalenderrechner…"
                                              << "Ctrl+K";
@@ -84,10 +90,11 @@ private slots:
         Fenster f;
         QCOMPARE(f.w->menuBar()->objectName(), u"MenuBar1"_s);
         const auto menus = f.w->menuBar()->actions();
-        QCOMPARE(menus.size(), 3);
+        QCOMPARE(menus.size(), 4);
         QCOMPARE(menus[0]->text(), u"&File"_s);
         QCOMPARE(menus[1]->text(), u"&Edit"_s);
-        QCOMPARE(menus[2]->text(), u"E&xtras"_s);
+        QCOMPARE(menus[2]->text(), u"&Suchen"_s);
+        QCOMPARE(menus[3]->text(), u"E&xtras"_s);
     }
 
     // Ctrl+K opens the one calculator window beside the lexicon.
