@@ -1,6 +1,6 @@
 // Speed and memory of the lexicon with a large file: loading, sorting, saving, merging,
-// deleting many rows, removing duplicates, the typing and button searches and the
-// Sunday list. Prints a table of measurements, each beside its reference and target; it
+// deleting many rows, removing duplicates, the typing and button searches, the search
+// window and the Sunday list. Prints a table of measurements, each beside its reference and target; it
 // asserts nothing and returns 0.
 //
 //   dorvak_bench [entries]                 (default 1000000)
