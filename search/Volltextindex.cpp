@@ -73,7 +73,7 @@ struct Volltextindex::Text
     qsizetype groesse = 0;
     quint32 slotzahl = 0;
     // For each slot, the first digits the code of its term or of one of its words may
-    // begin with, as bits (see klangzeichen()): a search by sound looks no further into
+    // begin with (Klangvergleich::zeichen()): a search by sound looks no further into
     // most slots.
     std::unique_ptr<quint8[]> zeichen;
     // Where every MarkeJe-th slot begins: the others are found from there.
@@ -124,13 +124,14 @@ struct Volltextindex::Zuordnung
 
 namespace {
 
-// A block is closed when its text reaches this size; a shorter last block takes the
-// slots of rows written anew.
+// A block holds no more text than this (but a longer row of its own); a last block shorter
+// than OffenBis takes the slots of rows written anew.
 constexpr qsizetype Blockgroesse = 2 << 20;
 constexpr qsizetype OffenBis = 64 << 10;
-// From this many rows on, a build folds the second half on a thread of its own, and a
-// build after a change of the table runs in slices of this many milliseconds.
+// From this many rows on, a build folds the second half on a thread of its own.
 constexpr qint64 ZweiFaedenAb = 50'000;
+// From this many rows on, a build after a change of the table runs in slices between
+// other events, each this many milliseconds long.
 constexpr qint64 ScheibenAb = 50'000;
 constexpr qint64 ScheibeMs = 6;
 
