@@ -1,6 +1,6 @@
 // Speed and memory of the lexicon with a large file: loading, sorting, saving, merging,
-// deleting many rows, removing duplicates, the typing and button searches and the
-// Sunday list. Prints a table of measurements, each beside its reference and target; it
+// deleting many rows, removing duplicates, the typing and button searches, the search
+// window and the Sunday list. Prints a table of measurements, each beside its reference and target; it
 // asserts nothing and returns 0.
 //
 //   dorvak_bench [entries]                 (default 1000000)
@@ -799,14 +799,17 @@ void messeVolltextsuche(Lauf &l, Fenster &f)
                u"Volltextindex::speicher() "_s + zahl(double(speicher) / MiB) + u" MiB, file "_s + zahl(datei)
                    + u" MiB"_s);
 
-    // The same sorts as below with the search window open, for reference.
+    // The same sorts as below with the search window open, for reference: by Begriff, from
+    // the order by deutsch.
     Reihe tOhne;
-    for (int spalte : {1, 0}) {
-        tOhne.miss([&] { f.w.sortiere(spalte); });
+    for (int k = 0; k < 3; ++k) {
+        f.w.sortiere(Eintrag::Deutsch);
+        QCoreApplication::processEvents();
+        tOhne.miss([&] { f.w.sortiere(Eintrag::Begriff); });
         QCoreApplication::processEvents();
     }
-    l.tab.zeiten(u"sortiere(), no search window (reference)"_s, tOhne, hoechstens(Sortierziel),
-                 u"by deutsch, then by Begriff"_s);
+    l.tab.zeiten(u"sortiere(0), no search window (reference)"_s, tOhne, hoechstens(Sortierziel),
+                 u"by Begriff, from the order by deutsch"_s);
 
     // The window, opened as Ctrl+F does; it is ready when the empty field's (empty) list came.
     const qint64 rssVorher = vmRssKiB();
@@ -921,11 +924,14 @@ void messeVolltextsuche(Lauf &l, Fenster &f)
     Reihe tSortieren;
     std::vector<double> tWieder;
     double gehalten = 0;
-    for (int spalte : {1, 0}) {
-        const int vorher = warten->listen();
+    for (int k = 0; k < 3; ++k) {
+        int vorher = warten->listen();
+        f.w.sortiere(Eintrag::Deutsch);
+        warten->warte(vorher);
+        vorher = warten->listen();
         QElapsedTimer uhr;
         uhr.start();
-        tSortieren.miss([&] { f.w.sortiere(spalte); });
+        tSortieren.miss([&] { f.w.sortiere(Eintrag::Begriff); });
         // The longest the thread went without coming back to its event loop.
         QElapsedTimer schlag;
         schlag.start();
@@ -939,8 +945,8 @@ void messeVolltextsuche(Lauf &l, Fenster &f)
         warten->warte(vorher);
         tWieder.push_back(double(uhr.nsecsElapsed()) / 1e6);
     }
-    l.tab.zeiten(u"sortiere() with the search window open"_s, tSortieren, hoechstens(Sortierziel),
-                 u"by deutsch, then by Begriff"_s);
+    l.tab.zeiten(u"sortiere(0) with the search window open"_s, tSortieren, hoechstens(Sortierziel),
+                 u"by Begriff, from the order by deutsch, as the reference above"_s);
     l.tab.zeiten(u"  then until the hit list comes again"_s, tWieder, u"ms"_s, keins(),
                  u"the index built anew in slices between other events, on two threads"_s);
     l.tab.wert(u"  the longest the user-interface thread was held meanwhile"_s, gehalten, u"ms"_s, hoechstens(16),

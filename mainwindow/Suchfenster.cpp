@@ -140,8 +140,13 @@ void Suchfenster::ladenGeaendert(bool laedt)
             return;
         }
         connect(m_suche.get(), &Volltextsuche::gefunden, this, &Suchfenster::gefunden);
-        // A hit whose row is gone leaves the list at once; the new hits follow.
-        connect(&m_suche->index(), &Volltextindex::geaendert, m_treffer, &Trefferliste::tabelleGeaendert);
+        // A hit whose row is gone leaves the list at once; the new hits follow. While the
+        // index is built anew (after a sort or a load) the number waits for them.
+        connect(&m_suche->index(), &Volltextindex::geaendert, this, [this] {
+            m_treffer->tabelleGeaendert();
+            if (!m_suche->index().bereit())
+                m_zahl->setText(u"Die Suche wird vorbereitet …"_s);
+        });
         m_zahl->clear();
         suchen();
     });

@@ -15,7 +15,9 @@
 #include <cstring>
 #include <exception>
 #include <string>
+#include <sys/mman.h>
 #include <thread>
+#include <unistd.h>
 
 #if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
 #include <immintrin.h>
@@ -24,22 +26,54 @@
 
 using namespace Qt::StringLiterals;
 
+namespace Blockspeicher {
+
+// The memory of a block's text: from the kernel, in huge pages where it offers them, so
+// that writing it costs few page faults; the pages beyond what a closed block holds go
+// back without a copy.
+char *hole(size_t bytes)
+{
+    void *p = ::mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
+    if (p == MAP_FAILED)
+        throw std::bad_alloc();
+    (void)::madvise(p, bytes, MADV_HUGEPAGE);
+    return static_cast<char *>(p);
+}
+
+void gib(char *p, size_t bytes) noexcept
+{
+    if (p)
+        ::munmap(p, bytes);
+}
+
+// Keeps the first `genutzt` bytes, in whole pages, and gives the others back; what is kept.
+size_t kuerze(char *p, size_t bytes, size_t genutzt) noexcept
+{
+    static const auto seite = size_t(::sysconf(_SC_PAGESIZE));
+    const size_t bleibt = (std::max<size_t>(genutzt, 1) + seite - 1) / seite * seite;
+    if (bleibt >= bytes)
+        return bytes;
+    ::munmap(p + bleibt, bytes - bleibt);
+    return bleibt;
+}
+
+} // namespace Blockspeicher
+
 // The text of a block: its slots one after the other.
 struct Volltextindex::Text
 {
     Text() = default;
-    ~Text() { Grossspeicher::gib(daten, platz); }
+    ~Text() { Blockspeicher::gib(daten, platz); }
     Text(const Text &) = delete;
     Text &operator=(const Text &) = delete;
 
-    // From Grossspeicher: a closed block of Blockgroesse in huge pages where the kernel
-    // offers them.
+    // From Blockspeicher.
     char *daten = nullptr;
     size_t platz = 0;
     qsizetype groesse = 0;
     quint32 slotzahl = 0;
     // For each slot, the first digits the code of its term or of one of its words may
-    // begin with, as bits (see klangzeichen()): a search by sound looks no further into
+    // begin with (Klangvergleich::zeichen()): a search by sound looks no further into
     // most slots.
     std::unique_ptr<quint8[]> zeichen;
     // Where every MarkeJe-th slot begins: the others are found from there.
@@ -62,29 +96,44 @@ struct Volltextindex::Text
 // The rows of a block's slots.
 struct Volltextindex::Zuordnung
 {
-    // When zeilen is empty, slot s belongs to row erste + s: after a build, as long as
-    // the rows have not moved among each other.
+    // When zeilen is empty, slot s belongs to row erste + s, but for the dead slots in
+    // totListe (ascending): after a build, as long as the rows have not moved among each
+    // other; an edited row leaves its slot here dead.
     qint64 erste = 0;
+    std::vector<quint32> totListe;
     // Otherwise the row of each slot, -1 for a dead slot.
     std::vector<qint32> zeilen;
     quint32 tote = 0;
 
     [[nodiscard]] bool folge() const { return zeilen.empty(); }
-    [[nodiscard]] qint64 zeile(quint32 slot) const { return zeilen.empty() ? erste + qint64(slot) : zeilen[slot]; }
-    [[nodiscard]] qint64 speicher() const { return qint64(sizeof(Zuordnung) + zeilen.capacity() * sizeof(qint32)); }
+    [[nodiscard]] bool tot(quint32 slot) const
+    {
+        return !totListe.empty() && std::binary_search(totListe.begin(), totListe.end(), slot);
+    }
+    [[nodiscard]] qint64 zeile(quint32 slot) const
+    {
+        if (!zeilen.empty())
+            return zeilen[slot];
+        return tot(slot) ? -1 : erste + qint64(slot);
+    }
+    [[nodiscard]] qint64 speicher() const
+    {
+        return qint64(sizeof(Zuordnung) + zeilen.capacity() * sizeof(qint32) + totListe.capacity() * sizeof(quint32));
+    }
 };
 
 namespace {
 
-// A block is closed when its text reaches this size; a shorter last block takes the
-// slots of rows written anew.
+// A block holds no more text than this (but a longer row of its own); a last block shorter
+// than OffenBis takes the slots of rows written anew.
 constexpr qsizetype Blockgroesse = 2 << 20;
 constexpr qsizetype OffenBis = 64 << 10;
-// From this many rows on, a build folds the second half on a thread of its own, and a
-// build after a change of the table runs in slices of this many milliseconds.
+// From this many rows on, a build folds the second half on a thread of its own.
 constexpr qint64 ZweiFaedenAb = 50'000;
+// From this many rows on, a build after a change of the table runs in slices between
+// other events, each this many milliseconds long.
 constexpr qint64 ScheibenAb = 50'000;
-constexpr qint64 ScheibeMs = 8;
+constexpr qint64 ScheibeMs = 6;
 
 // Every this many slots, a block notes where the slot begins.
 constexpr quint32 MarkeJe = 16;
@@ -290,7 +339,7 @@ public:
     Schreiber(const LexikonTabelle &tabelle, std::vector<Volltextindex::Block> &bloecke)
         : m_tabelle(tabelle), m_bloecke(bloecke)
     {}
-    ~Schreiber() { Grossspeicher::gib(m_daten, m_platz); }
+    ~Schreiber() { Blockspeicher::gib(m_daten, m_platz); }
     Schreiber(const Schreiber &) = delete;
     Schreiber &operator=(const Schreiber &) = delete;
 
@@ -362,10 +411,10 @@ private:
         if (n <= qsizetype(m_platz))
             return;
         const size_t platz = std::max<size_t>(size_t(Blockgroesse), size_t(n));
-        char *daten = static_cast<char *>(Grossspeicher::hole(platz));
+        char *daten = Blockspeicher::hole(platz);
         if (m_groesse > 0)
             std::memcpy(daten, m_daten, size_t(m_groesse));
-        Grossspeicher::gib(m_daten, m_platz);
+        Blockspeicher::gib(m_daten, m_platz);
         m_daten = daten;
         m_platz = platz;
     }
@@ -374,15 +423,8 @@ private:
     {
         auto text = std::make_shared<Volltextindex::Text>();
         // A block that did not fill its memory (the last one) keeps no more than it needs.
-        if (m_groesse < qsizetype(m_platz - m_platz / 32)) {
-            text->platz = size_t(std::max<qsizetype>(m_groesse, 1));
-            text->daten = static_cast<char *>(Grossspeicher::hole(text->platz));
-            std::memcpy(text->daten, m_daten, size_t(m_groesse));
-            Grossspeicher::gib(m_daten, m_platz);
-        } else {
-            text->daten = m_daten;
-            text->platz = m_platz;
-        }
+        text->daten = m_daten;
+        text->platz = Blockspeicher::kuerze(m_daten, m_platz, size_t(m_groesse));
         m_daten = nullptr;
         m_platz = 0;
         text->groesse = m_groesse;
@@ -1162,7 +1204,7 @@ void Volltextindex::ordneZu(F neu)
                 verschoben = neu(alt.erste + s) == erste + s;
             if (verschoben) {
                 if (erste != alt.erste) {
-                    auto z = std::make_shared<Zuordnung>();
+                    auto z = std::make_shared<Zuordnung>(alt);
                     z->erste = erste;
                     it->zuordnung = std::move(z);
                 }
@@ -1221,7 +1263,7 @@ void Volltextindex::totLassen(qint64 row)
         const quint32 slotzahl = it->text->slotzahl;
         qint64 slot = -1;
         if (alt.folge()) {
-            if (row >= alt.erste && row < alt.erste + slotzahl)
+            if (row >= alt.erste && row < alt.erste + slotzahl && !alt.tot(quint32(row - alt.erste)))
                 slot = row - alt.erste;
         } else if (const auto s = std::find(alt.zeilen.begin(), alt.zeilen.end(), qint32(row)); s != alt.zeilen.end()) {
             slot = s - alt.zeilen.begin();
@@ -1235,11 +1277,11 @@ void Volltextindex::totLassen(qint64 row)
             m_bloecke.erase(it);
             return;
         }
-        auto z = std::make_shared<Zuordnung>();
-        z->zeilen.resize(slotzahl);
-        for (quint32 s = 0; s < slotzahl; ++s)
-            z->zeilen[s] = qint32(alt.zeile(s));
-        z->zeilen[size_t(slot)] = -1;
+        auto z = std::make_shared<Zuordnung>(alt);
+        if (z->folge())
+            z->totListe.insert(std::upper_bound(z->totListe.begin(), z->totListe.end(), quint32(slot)), quint32(slot));
+        else
+            z->zeilen[size_t(slot)] = -1;
         z->tote = alt.tote + 1;
         it->zuordnung = std::move(z);
         return;

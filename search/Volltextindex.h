@@ -17,11 +17,13 @@ class LexikonTabelle;
 //
 // Each row has a slot: its four cells folded as Volltext::falte folds them, written as
 // UTF-8, separated by the byte 0xFE and ended by 0xFF, which UTF-8 never holds. The slots
-// lie in blocks of about 256 KiB whose text never changes once written; beside each block
-// is its own list of the rows its slots belong to, which is all that a sort, an insertion
-// or a removal of rows changes. A row that is edited gets a new slot at the end and its old
-// one is left dead; when too many are dead, or the rows were reordered, the index is built
-// again from the table.
+// lie in blocks of up to 2 MiB whose text never changes once written; beside each block
+// are the rows its slots belong to (for a block written in row order, its first row
+// alone), which is all that an insertion, a removal or a move of rows changes. A row that
+// is edited gets a new slot at the end and its old one is left dead. When too many are
+// dead, or the rows were reordered or replaced, the index is built again from the table.
+// Each block also keeps a byte a slot for the search by sound and where every 16th slot
+// begins: the index takes no more memory than the lexicon file.
 //
 // The index follows the table through the standard signals of its model alone. Each change
 // publishes a new Stand: an immutable snapshot that shares the blocks with the one before,

@@ -136,6 +136,16 @@ void vergleiche(const LexikonTabelle &t, const Volltextindex &index, const QStri
 
     const Volltextindex::Anfrage a(anfrage, klang, hoechstens);
     const auto stand = index.stand();
+    // The index alone, before anything is checked against the table: the same rows, each once.
+    const Volltextindex::Fund roh = stand->finde(a);
+    if (!roh.pruefen) {
+        QCOMPARE(roh.anzahl, soll.anzahl);
+        QCOMPARE(roh.treffer.size(), soll.treffer.size());
+        for (size_t k = 0; k < roh.treffer.size(); ++k) {
+            QCOMPARE(roh.treffer[k].row, soll.treffer[k].row);
+            QCOMPARE(roh.treffer[k].column, soll.treffer[k].column);
+        }
+    }
     const Volltextindex::Fund zwei = Volltextindex::Stand::vereine({stand->finde(a, 0, 2), stand->finde(a, 1, 2)}, a);
     QCOMPARE(alsText(Volltextindex::vervollstaendige(t, anfrage, klang, zwei, hoechstens)), alsText(soll));
 }
@@ -295,6 +305,29 @@ private slots:
         index.fertigstellen();
         QVERIFY(index.bereit());
         vergleiche(t, index, u"bedeutung 5"_s, false);
+    }
+
+    // Rows edited in a block that is not the last: the edited row's old slot stays
+    // dead there however often the row is edited, and rows removed before it shift the rest.
+    void suche_editsInFullBlocks_asTableSearch()
+    {
+        QStringList z;
+        for (int i = 0; i < 60'000; ++i)
+            z << u"Begriff %1|Bedeutung %2|Art|Taufe %3"_s.arg(i).arg(i % 977).arg(i % 13);
+        LexikonTabelle t;
+        t.ersetzeAlle(zeilen(z));
+        Volltextindex index(t); // three megabytes of text: more than one block
+        t.setCell(10, 1, u"Meyer zuerst"_s);
+        t.setCell(10, 1, u"Mayr danach"_s);
+        t.setCell(11, 0, u"Meier"_s);
+        vergleiche(t, index, u"meyer"_s, false);
+        vergleiche(t, index, u"mayr"_s, false);
+        vergleiche(t, index, u"Meier"_s, true);
+        t.removeRows(5, 2);
+        t.setCell(8, 1, u"Mayr zuletzt"_s);
+        vergleiche(t, index, u"mayr"_s, false);
+        vergleiche(t, index, u"bedeutung 9"_s, false);
+        vergleiche(t, index, u"Meier"_s, true);
     }
 
     // A search on another thread reads a snapshot: a change of the table after it was
