@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <malloc.h>
 #include <numeric>
 #include <sys/mman.h>
 #include <sys/resource.h>
@@ -115,6 +116,12 @@ qint64 statusFeld(QLatin1StringView feld)
 qint64 vmHwmKiB()
 {
     return statusFeld(QLatin1StringView("VmHWM:"));
+}
+
+qint64 heapBytes()
+{
+    const struct mallinfo2 m = mallinfo2();
+    return qint64(m.uordblks) + qint64(m.hblkhd);
 }
 
 qint64 vmRssKiB()

@@ -60,6 +60,8 @@ Reihe wiederhole(int n, const std::function<void()> &vorbereiten, const std::fun
 // Peak and present resident set size of this process in KiB (from /proc/self/status), -1 if unknown.
 [[nodiscard]] qint64 vmHwmKiB();
 [[nodiscard]] qint64 vmRssKiB();
+// Bytes malloc has handed out and not got back, mapped blocks included.
+[[nodiscard]] qint64 heapBytes();
 
 enum class Richtung { Keins, Hoechstens, Mindestens };
 

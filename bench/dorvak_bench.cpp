@@ -28,6 +28,7 @@
 #include "LexikonErzeuger.h"
 #include "Messung.h"
 #include "TestDialoge.h"
+#include "history/Verlauf.h"
 
 #include <QApplication>
 #include <QEventLoop>
@@ -542,6 +543,26 @@ void messeHinzu(Lauf &l, Fenster &f)
                  tausender(vorher) + u" + " + l.anzahlText + u" rows -> " + tausender(nachher)
                      + u"; read, sort and duplicate entries included");
 
+    // The merge taken back and made again.
+    Reihe tZurueck, tNochmal;
+    for (int k = 0; k < 3; ++k) {
+        f.lade(l.dateiA);
+        f.w.setLexikonDatei(l.dateiB);
+        f.w.LexikonHinzu();
+        Kindprozess::bisGeladen(f.w);
+        QCoreApplication::processEvents();
+        tZurueck.miss([&] { f.w._editRueckgaengig_Action(); });
+        if (wt.rowCount() != vorher)
+            std::fprintf(stderr, "warning: undoing the merge left %lld rows\n", static_cast<long long>(wt.rowCount()));
+        QCoreApplication::processEvents();
+        tNochmal.miss([&] { f.w._editWiederholen_Action(); });
+        QCoreApplication::processEvents();
+    }
+    f.meldungenPruefen("LexikonHinzu undo");
+    l.tab.zeiten(u"  undo of the merge"_s, tZurueck, hoechstens(1000),
+                 u"the duplicates back, the sort and the rows of B taken back"_s);
+    l.tab.zeiten(u"  redo of the merge"_s, tNochmal, hoechstens(1000));
+
     // The same steps one by one on a table without a window.
     LexikonTabelle t;
     Reihe tLesenB, tAnhaengen, tSortieren, tDoppelte;
@@ -562,8 +583,9 @@ void messeHinzu(Lauf &l, Fenster &f)
 void messeLoeschen(Lauf &l, Fenster &f)
 {
     LexikonTabelle &wt = f.tabelle();
-    Reihe tAuswahl, tLoeschen;
+    Reihe tAuswahl, tLoeschen, tZurueck, tNochmal;
     qint64 entfernt = 0;
+
     for (int k = 0; k < 3; ++k) {
         f.lade(l.dateiA);
         QItemSelectionModel *auswahlModell = f.w.liste()->selectionModel();
@@ -580,12 +602,43 @@ void messeLoeschen(Lauf &l, Fenster &f)
         tLoeschen.miss([&] { f.w.loeschen_Action(); });
         entfernt = vorher - wt.rowCount();
         QCoreApplication::processEvents();
+        tZurueck.miss([&] { f.w._editRueckgaengig_Action(); });
+        if (wt.rowCount() != vorher)
+            std::fprintf(stderr, "warning: undoing the deletion left %lld rows\n",
+                         static_cast<long long>(wt.rowCount()));
+        QCoreApplication::processEvents();
+        tNochmal.miss([&] { f.w._editWiederholen_Action(); });
+        QCoreApplication::processEvents();
     }
     f.meldungenPruefen("loeschen_Action");
     l.tab.zeiten(u"loeschen_Action(), every 10th row selected"_s, tLoeschen, hoechstens(200),
                  tausender(entfernt) + u" rows removed");
     l.tab.zeiten(u"  (not in the above) selecting them"_s, tAuswahl, keins(),
                  u"one QItemSelection of " + tausender(l.anzahl / 10) + u" whole-row ranges, Select");
+    l.tab.zeiten(u"  undo of the deletion"_s, tZurueck, hoechstens(200),
+                 u"rows and their selection back; target: at most the deletion's time"_s);
+    l.tab.zeiten(u"  redo of the deletion"_s, tNochmal, hoechstens(200));
+
+    // What the step keeps, on a table without a window: the same rows removed as one step.
+    LexikonTabelle t;
+    Verlauf verlauf(t);
+    t.ersetzeAlle(std::move(LexikonDatei::lesen(l.dateiA, LexikonFormat::Modus::Laden).inhalt.zeilen));
+    LexikonTabelle::Bereiche jedeZehnte;
+    for (qint64 r = 0; r < t.rowCount(); r += 10)
+        jedeZehnte.emplace_back(r, r);
+    const qint64 heapVorher = heapBytes();
+    Reihe tTabelle, tTabelleZurueck;
+    tTabelle.miss([&] {
+        const Verlauf::Befehl befehl(verlauf, u"Zeilen löschen"_s);
+        t.entferneBereiche(jedeZehnte);
+    });
+    const double schrittBytes = double(heapBytes() - heapVorher);
+    tTabelleZurueck.miss([&] { verlauf.rueckgaengig(); });
+    l.tab.wert(u"  memory the deletion's step holds"_s, schrittBytes / (1024.0 * 1024.0), u"MiB"_s, keins(),
+               u"table without a window: heap after minus before, "_s + zahl(schrittBytes / double(jedeZehnte.size()))
+                   + u" bytes a removed row; the rows' text stays where it was");
+    l.tab.zeiten(u"  the same without a window: deletion"_s, tTabelle, keins());
+    l.tab.zeiten(u"  the same without a window: undo"_s, tTabelleZurueck, keins());
 }
 
 void messeDoppelteBegriffe(Lauf &l, Fenster &f)

@@ -10,6 +10,7 @@
 #include <functional>
 #include <memory>
 #include <type_traits>
+#include <utility>
 
 namespace {
 
@@ -89,11 +90,9 @@ bool LexikonTabelle::removeRows(int row, int count, const QModelIndex &parent)
 {
     if (parent.isValid() || row < 0 || count < 1 || qint64(row) + count > qint64(m_zeilen.size()))
         return false;
-    beginRemoveRows({}, row, row + count - 1);
-    auto &z = m_zeilen.zeilen();
-    z.erase(z.begin() + row, z.begin() + row + count);
-    vergissLaeufe();
-    endRemoveRows();
+    std::vector<Zeilenaenderung::Lauf> stellen{{quint32(row), quint32(count)}};
+    std::vector<Zeilenspeicher::Zeile> weg = entnimm(stellen);
+    melde(Zeilenaenderung{false, std::move(stellen), std::move(weg)});
     return true;
 }
 
@@ -125,12 +124,17 @@ QMimeData *LexikonTabelle::mimeData(const QModelIndexList &indexes) const
 
 void LexikonTabelle::setCell(qint64 row, int column, QStringView text)
 {
-    if (cell(row, column) == text)
+    if (!gueltig(row, column))
+        return;
+    QString alt = cell(row, column);
+    if (alt == text)
         return;
     m_zeilen.setzeZelle(size_t(row), column, text);
     vergissLaeufe();
     const QModelIndex i = index(alsInt(row), column);
     emit dataChanged(i, i, {Qt::DisplayRole, Qt::EditRole});
+    if (m_protokoll)
+        melde(Zellenaenderung{row, column, std::move(alt), text.toString()});
 }
 
 void LexikonTabelle::appendRow(QStringView begriff)
@@ -140,6 +144,7 @@ void LexikonTabelle::appendRow(QStringView begriff)
     m_zeilen.emplace_back(begriff, QStringView(), QStringView(), QStringView());
     vergissLaeufe();
     endInsertRows();
+    melde(Zeilenaenderung{true, {{quint32(row), 1}}, {}});
 }
 
 void LexikonTabelle::removeAllRows()
@@ -148,6 +153,8 @@ void LexikonTabelle::removeAllRows()
     m_zeilen = {};
     vergissLaeufe();
     endResetModel();
+    if (m_protokoll)
+        m_protokoll->neuerInhalt();
 }
 
 void LexikonTabelle::setHeadings(QStringView tabGetrennt)
@@ -164,6 +171,8 @@ void LexikonTabelle::ersetzeAlle(Zeilen zeilen)
     m_zeilen = std::move(zeilen);
     vergissLaeufe();
     endResetModel();
+    if (m_protokoll)
+        m_protokoll->neuerInhalt();
 }
 
 void LexikonTabelle::haengeAn(Zeilen zeilen)
@@ -171,31 +180,120 @@ void LexikonTabelle::haengeAn(Zeilen zeilen)
     if (zeilen.empty())
         return;
     const int erste = rowCount();
+    const auto anzahl = quint32(zeilen.size());
     beginInsertRows({}, erste, alsInt(qint64(erste) + qint64(zeilen.size()) - 1));
     m_zeilen.haengeAn(std::move(zeilen));
     vergissLaeufe();
     endInsertRows();
+    melde(Zeilenaenderung{true, {{quint32(erste), anzahl}}, {}});
 }
 
 void LexikonTabelle::entferneBereiche(const Bereiche &bereiche)
 {
-    if (bereiche.empty())
+    std::vector<Zeilenaenderung::Lauf> stellen;
+    stellen.reserve(bereiche.size());
+    for (const auto &[erste, letzte] : bereiche) {
+        if (erste < 0 || letzte < erste || letzte >= qint64(m_zeilen.size()))
+            continue;
+        if (!stellen.empty() && stellen.back().erste + stellen.back().anzahl == quint32(erste))
+            stellen.back().anzahl += quint32(letzte - erste + 1);
+        else
+            stellen.push_back({quint32(erste), quint32(letzte - erste + 1)});
+    }
+    if (stellen.empty())
         return;
-    if (bereiche.size() <= EinzelneBereicheHoechstens) {
-        // From the bottom up, so the ranges still to come keep their indices.
-        for (auto it = bereiche.rbegin(); it != bereiche.rend(); ++it)
-            removeRows(alsInt(it->first), alsInt(it->second - it->first + 1));
+    std::vector<Zeilenspeicher::Zeile> weg = entnimm(stellen);
+    melde(Zeilenaenderung{false, std::move(stellen), std::move(weg)});
+}
+
+void LexikonTabelle::entferneMarkierte(const std::vector<bool> &weg)
+{
+    std::vector<Zeilenaenderung::Lauf> stellen;
+    for (size_t i = 0; i < weg.size(); ++i) {
+        if (!weg[i])
+            continue;
+        if (!stellen.empty() && stellen.back().erste + stellen.back().anzahl == i)
+            ++stellen.back().anzahl;
+        else
+            stellen.push_back({quint32(i), 1});
+    }
+    if (stellen.empty())
         return;
+    std::vector<Zeilenspeicher::Zeile> zeilen = entnimm(stellen);
+    melde(Zeilenaenderung{false, std::move(stellen), std::move(zeilen)});
+}
+
+std::vector<Zeilenspeicher::Zeile> LexikonTabelle::entnimm(const std::vector<Zeilenaenderung::Lauf> &stellen)
+{
+    size_t anzahl = 0;
+    for (const auto &l : stellen)
+        anzahl += l.anzahl;
+    std::vector<Zeilenspeicher::Zeile> weg;
+    weg.reserve(anzahl); // the only allocation: before anything moves
+    auto &zeilen = m_zeilen.zeilen();
+    for (const auto &l : stellen)
+        weg.insert(weg.end(), zeilen.begin() + l.erste, zeilen.begin() + l.erste + l.anzahl);
+    if (stellen.size() <= EinzelneBereicheHoechstens) {
+        // From the bottom up, so the runs still to come keep their places.
+        for (auto it = stellen.rbegin(); it != stellen.rend(); ++it) {
+            beginRemoveRows({}, alsInt(it->erste), alsInt(qint64(it->erste) + it->anzahl - 1));
+            zeilen.erase(zeilen.begin() + it->erste, zeilen.begin() + it->erste + it->anzahl);
+            vergissLaeufe();
+            endRemoveRows();
+        }
+        return weg;
     }
     beginResetModel();
-    size_t b = 0;
+    size_t l = 0;
     verdichte(m_zeilen, [&](size_t i) {
-        while (b < bereiche.size() && qint64(i) > bereiche[b].second)
-            ++b;
-        return b < bereiche.size() && qint64(i) >= bereiche[b].first;
+        while (l < stellen.size() && i >= size_t(stellen[l].erste) + stellen[l].anzahl)
+            ++l;
+        return l < stellen.size() && i >= stellen[l].erste;
     });
     vergissLaeufe();
     endResetModel();
+    return weg;
+}
+
+void LexikonTabelle::setzeEin(const std::vector<Zeilenaenderung::Lauf> &stellen,
+                              std::vector<Zeilenspeicher::Zeile> &zeilen)
+{
+    auto &tabelle = m_zeilen.zeilen();
+    if (stellen.size() <= EinzelneBereicheHoechstens) {
+        // From the top down: each run goes to the place it has once the runs above it are in.
+        auto von = zeilen.cbegin();
+        for (const auto &l : stellen) {
+            beginInsertRows({}, alsInt(l.erste), alsInt(qint64(l.erste) + l.anzahl - 1));
+            tabelle.insert(tabelle.begin() + l.erste, von, von + l.anzahl);
+            von += l.anzahl;
+            vergissLaeufe();
+            endInsertRows();
+        }
+    } else {
+        // In place, from the back: the rows below the last run move down by the rows still to
+        // come in, then that run goes in, and so on up. The removal left the room reserved.
+        const size_t alt = tabelle.size();
+        tabelle.reserve(alt + zeilen.size()); // may fail, before anything has changed
+        beginResetModel();
+        tabelle.resize(alt + zeilen.size());
+        size_t lese = alt;
+        size_t schreibe = tabelle.size();
+        size_t von = zeilen.size();
+        for (auto l = stellen.rbegin(); l != stellen.rend(); ++l) {
+            const size_t ende = size_t(l->erste) + l->anzahl;
+            const size_t darunter = schreibe - ende;
+            std::move_backward(tabelle.begin() + qsizetype(lese - darunter), tabelle.begin() + qsizetype(lese),
+                               tabelle.begin() + qsizetype(schreibe));
+            lese -= darunter;
+            von -= l->anzahl;
+            std::copy(zeilen.begin() + qsizetype(von), zeilen.begin() + qsizetype(von + l->anzahl),
+                      tabelle.begin() + qsizetype(l->erste));
+            schreibe = l->erste;
+        }
+        vergissLaeufe();
+        endResetModel();
+    }
+    zeilen = {};
 }
 
 void LexikonTabelle::entferneWiederholungen(const std::function<bool(const Eintrag &, const Eintrag &)> &gleich)
@@ -203,20 +301,14 @@ void LexikonTabelle::entferneWiederholungen(const std::function<bool(const Eintr
     // Each row is compared with its original predecessor, as a bottom-up removal would do,
     // so the decisions are all made before anything moves.
     std::vector<bool> weg(m_zeilen.size(), false);
-    bool irgendeine = false;
     Eintrag vorige = m_zeilen.size() > 0 ? m_zeilen.eintrag(0) : Eintrag();
     for (size_t i = 1; i < m_zeilen.size(); ++i) {
         Eintrag diese = m_zeilen.eintrag(i);
         if (gleich(vorige, diese))
-            weg[i] = irgendeine = true;
+            weg[i] = true;
         vorige = std::move(diese);
     }
-    if (!irgendeine)
-        return;
-    beginResetModel();
-    verdichte(m_zeilen, [&weg](size_t i) { return weg[i]; });
-    vergissLaeufe();
-    endResetModel();
+    entferneMarkierte(weg);
 }
 
 void LexikonTabelle::entferneWiederholungen(int column,
@@ -224,21 +316,14 @@ void LexikonTabelle::entferneWiederholungen(int column,
 {
     // All decisions are made before anything moves.
     std::vector<bool> weg(m_zeilen.size(), false);
-    bool irgendeine = false;
     std::vector<quint32> hilfe;
     for (size_t von = 0; von < m_zeilen.size();) {
         const size_t bis = size_t(laufEnde(qint64(von), column));
         if (bis - von > 1)
-            Laeufe::wiederholungen(m_zeilen, von, bis, vergleich, hilfe,
-                                   [&](size_t, size_t i) { weg[i] = irgendeine = true; });
+            Laeufe::wiederholungen(m_zeilen, von, bis, vergleich, hilfe, [&](size_t, size_t i) { weg[i] = true; });
         von = bis;
     }
-    if (!irgendeine)
-        return;
-    beginResetModel();
-    verdichte(m_zeilen, [&weg](size_t i) { return weg[i]; });
-    vergissLaeufe();
-    endResetModel();
+    entferneMarkierte(weg);
 }
 
 qint64 LexikonTabelle::laufEnde(qint64 von, int column) const
@@ -333,7 +418,7 @@ void LexikonTabelle::sortByColumn(int column, Qt::SortOrder order)
     for (size_t i = 1; i < schluessel.size(); ++i)
         gleichWieVorige[i] = vergleich(schluessel[i - 1], schluessel[i]) == 0;
     schluessel = {};
-    ordneNeu(std::move(reihenfolge));
+    ordneNeu(std::move(reihenfolge), true);
     m_laeufe.column = column;
     m_laeufe.gleichWieVorige = std::move(gleichWieVorige);
 }
@@ -369,7 +454,7 @@ void LexikonTabelle::verschiebeZeilen(const Bereiche &bereiche, qint64 ziel)
 // never left halfway. Moving the rows allocates nothing and cannot fail. (Only Qt's own
 // bookkeeping in changePersistentIndexList could fail halfway and leave some persistent
 // indexes on their new rows; the rows themselves have not moved then.)
-void LexikonTabelle::ordneNeu(std::vector<quint32> reihenfolge)
+void LexikonTabelle::ordneNeu(std::vector<quint32> reihenfolge, bool sortiert)
 {
     static_assert(std::is_trivially_copyable_v<Zeilenspeicher::Zeile>);
     // Everything that allocates comes first.
@@ -402,4 +487,56 @@ void LexikonTabelle::ordneNeu(std::vector<quint32> reihenfolge)
     zeilen.swap(neu);
     vergissLaeufe();
     emit layoutChanged({}, QAbstractItemModel::VerticalSortHint);
+    if (m_protokoll) {
+        bool gleich = true;
+        for (size_t i = 0; gleich && i < reihenfolge.size(); ++i)
+            gleich = reihenfolge[i] == i;
+        if (!gleich)
+            melde(Umordnung{std::move(reihenfolge), sortiert});
+    }
+}
+
+void LexikonTabelle::melde(Aenderung aenderung)
+{
+    if (m_protokoll)
+        m_protokoll->geaendert(std::move(aenderung));
+}
+
+void LexikonTabelle::nimmZurueck(Aenderung &aenderung)
+{
+    wende(aenderung, true);
+}
+
+void LexikonTabelle::machNochmal(Aenderung &aenderung)
+{
+    wende(aenderung, false);
+}
+
+void LexikonTabelle::wende(Aenderung &aenderung, bool zurueck)
+{
+    // What happens here is no new change.
+    struct Still
+    {
+        Protokoll *&protokoll;
+        Protokoll *gemerkt = std::exchange(protokoll, nullptr);
+        ~Still() { protokoll = gemerkt; }
+    } still{m_protokoll};
+
+    if (auto *z = std::get_if<Zellenaenderung>(&aenderung)) {
+        setCell(z->row, z->column, zurueck ? z->alt : z->neu);
+    } else if (auto *r = std::get_if<Zeilenaenderung>(&aenderung)) {
+        if (r->eingefuegt != zurueck)
+            setzeEin(r->stellen, r->zeilen);
+        else
+            r->zeilen = entnimm(r->stellen);
+    } else if (auto *u = std::get_if<Umordnung>(&aenderung)) {
+        if (!zurueck) {
+            ordneNeu(u->reihenfolge);
+        } else {
+            std::vector<quint32> vorher(u->reihenfolge.size());
+            for (size_t i = 0; i < vorher.size(); ++i)
+                vorher[u->reihenfolge[i]] = quint32(i);
+            ordneNeu(std::move(vorher));
+        }
+    }
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "lexicon/Aenderung.h"
 #include "lexicon/Eintrag.h"
 #include "lexicon/Zeilenspeicher.h"
 
@@ -26,6 +27,18 @@ public:
     using Bereiche = std::vector<std::pair<qint64, qint64>>;
 
     static constexpr int Spalten = Eintrag::Spalten;
+
+    // Whoever keeps the table's changes, to take them back: it hears of every change of
+    // the rows, once it is made.
+    class Protokoll
+    {
+    public:
+        virtual ~Protokoll() = default;
+        virtual void geaendert(Aenderung aenderung) = 0;
+        // The table holds other rows now (a file was loaded, the table emptied): changes
+        // kept so far refer to rows that are gone.
+        virtual void neuerInhalt() = 0;
+    };
     static constexpr QLatin1StringView ZeilenMimeTyp{"application/x-dorvak-zeilen"};
 
     explicit LexikonTabelle(QObject *parent = nullptr);
@@ -109,12 +122,28 @@ public:
     // (ziel = rowCount moves them to the end).
     void verschiebeZeilen(const Bereiche &bereiche, qint64 ziel);
 
+    // Who hears of the changes; none when null.
+    void setzeProtokoll(Protokoll *protokoll) { m_protokoll = protokoll; }
+    // Takes a change back, or makes it again, in a table that stands as right after the
+    // change, or right before it. The Protokoll hears nothing of it. Rows that go out of
+    // the table leave their records in the change, rows that come back take them.
+    void nimmZurueck(Aenderung &aenderung);
+    void machNochmal(Aenderung &aenderung);
+
 private:
     [[nodiscard]] bool gueltig(qint64 row, int column) const
     {
         return row >= 0 && row < qint64(m_zeilen.size()) && column >= 0 && column < Eintrag::Spalten;
     }
-    void ordneNeu(std::vector<quint32> reihenfolge);
+    void ordneNeu(std::vector<quint32> reihenfolge, bool sortiert = false);
+    void melde(Aenderung aenderung);
+    // Removes the rows of the runs and gives their records; inserts rows at the runs'
+    // places, which they have once they are in.
+    std::vector<Zeilenspeicher::Zeile> entnimm(const std::vector<Zeilenaenderung::Lauf> &stellen);
+    void setzeEin(const std::vector<Zeilenaenderung::Lauf> &stellen, std::vector<Zeilenspeicher::Zeile> &zeilen);
+    // Removes every row i for which weg[i] holds, reported as one change.
+    void entferneMarkierte(const std::vector<bool> &weg);
+    void wende(Aenderung &aenderung, bool zurueck);
     // Every change of the rows forgets the runs the last sort found.
     void vergissLaeufe() noexcept;
 
@@ -126,4 +155,5 @@ private:
         std::vector<bool> gleichWieVorige;
     } m_laeufe;
     std::array<QString, Spalten> m_ueberschriften;
+    Protokoll *m_protokoll = nullptr;
 };

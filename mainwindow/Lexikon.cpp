@@ -12,6 +12,8 @@
 #include "platform/Fehlermeldung.h"
 #include "platform/Plattform.h"
 
+#include "history/Verlauf.h"
+
 #include <QApplication>
 #include <QClipboard>
 #include <QCloseEvent>
@@ -146,10 +148,43 @@ QString tastentext(const QKeyEvent *event)
 
 Lexikon::Lexikon(const QString &programmOrdner, std::unique_ptr<Dialoge> dialoge, QWidget *parent)
     : QMainWindow(parent), m_dialoge(dialoge ? std::move(dialoge) : std::make_unique<QtDialoge>()),
-      m_tabelle(new LexikonTabelle(this))
+      m_tabelle(new LexikonTabelle(this)), m_verlauf(new Verlauf(*m_tabelle, this))
 {
     m_dialoge = std::make_unique<GezaehlteDialoge>(std::move(m_dialoge), m_dialogeOffen);
     Layout();
+
+    // A step undone or redone brings back its selection, and the label, the editor and the
+    // row count show it.
+    m_verlauf->setzeAuswahlWege(
+        [this] {
+            const QModelIndex aktuell = m_ListBox1->selectionModel()->currentIndex();
+            return Verlauf::Auswahl{m_ListBox1->ausgewaehlteBereiche(), aktuell.isValid() ? aktuell.row() : -1,
+                                    aktuell.isValid() ? aktuell.column() : 0};
+        },
+        [this](const Verlauf::Auswahl &auswahl) {
+            QItemSelection s;
+            for (const auto &[erste, letzte] : auswahl.zeilen) {
+                if (erste >= 0 && letzte < m_tabelle->rowCount())
+                    s.select(m_tabelle->index(int(erste), 0),
+                             m_tabelle->index(int(letzte), LexikonTabelle::Spalten - 1));
+            }
+            QItemSelectionModel *modell = m_ListBox1->selectionModel();
+            const QSignalBlocker still(modell);
+            modell->select(s, QItemSelectionModel::ClearAndSelect);
+            if (auswahl.zeile >= 0 && auswahl.zeile < m_tabelle->rowCount()) {
+                const QModelIndex aktuell = m_tabelle->index(int(auswahl.zeile), auswahl.spalte);
+                modell->setCurrentIndex(aktuell, QItemSelectionModel::NoUpdate);
+                m_ListBox1->scrollTo(aktuell);
+            }
+            m_ListBox1->viewport()->update();
+            ListBox1_Change();
+            zeigeZeilenzahl();
+        });
+    connect(m_verlauf, &Verlauf::stand, this, [this] {
+        m_LexChanged = m_verlauf->veraendert();
+        verlaufsAktionenAktualisieren();
+    });
+    verlaufsAktionenAktualisieren();
 
     connect(m_ListBox1->selectionModel(), &QItemSelectionModel::selectionChanged, this, &Lexikon::ListBox1_Change);
     connect(m_ListBox1, &LexikonListe::zelleGeklickt, this, [this](int row, int column) {
@@ -207,6 +242,9 @@ Lexikon::~Lexikon()
     // reach the handlers of a window that is half gone.
     for (QObject *o : findChildren<QObject *>())
         o->disconnect(this);
+    // What the table still does while it is taken down is no step, and reads no selection.
+    delete m_verlauf;
+    m_verlauf = nullptr;
 }
 
 void Lexikon::Event_Open(const QString &programmOrdner)
@@ -292,8 +330,77 @@ void Lexikon::keyPressEvent(QKeyEvent *event)
     QMainWindow::keyPressEvent(event);
 }
 
+void Lexikon::setLexChanged(bool geaendert)
+{
+    QUndoStack &stapel = m_verlauf->stapel();
+    if (!geaendert)
+        stapel.setClean();
+    else if (stapel.isClean())
+        stapel.resetClean(); // no state of the history is the saved one
+    m_LexChanged = geaendert;
+}
+
+void Lexikon::verlaufsAktionenAktualisieren()
+{
+    if (!m_rueckgaengig)
+        return;
+    const QUndoStack &stapel = m_verlauf->stapel();
+    m_rueckgaengig->setEnabled(!laedt() && stapel.canUndo());
+    m_rueckgaengig->setText(stapel.canUndo() ? u"Rückgängig: "_s + stapel.undoText() : u"Rückgängig"_s);
+    m_wiederholen->setEnabled(!laedt() && stapel.canRedo());
+    m_wiederholen->setText(stapel.canRedo() ? u"Wiederholen: "_s + stapel.redoText() : u"Wiederholen"_s);
+}
+
+void Lexikon::_editRueckgaengig_Action()
+{
+    if (laedt())
+        return;
+    try {
+        // What an open cell editor holds becomes a step first, and is the first undone.
+        zelleUebernehmen();
+        m_verlauf->rueckgaengig();
+    } catch (...) {
+        Fehlerbehandlung(u"Lexikon/Rueckgaengig"_s, std::current_exception());
+    }
+}
+
+void Lexikon::_editWiederholen_Action()
+{
+    if (laedt())
+        return;
+    try {
+        zelleUebernehmen();
+        m_verlauf->wiederholen();
+    } catch (...) {
+        Fehlerbehandlung(u"Lexikon/Wiederholen"_s, std::current_exception());
+    }
+}
+
+bool Lexikon::verlaufstasteImTextfeld(QObject *feld, QKeyEvent *taste)
+{
+    const QKeyCombination k = taste->keyCombination();
+    const bool rueck = taste->matches(QKeySequence::Undo);
+    const bool vor = taste->matches(QKeySequence::Redo) || k == QKeyCombination(Qt::ControlModifier, Qt::Key_Y)
+                     || k == QKeyCombination(Qt::ControlModifier | Qt::ShiftModifier, Qt::Key_Z);
+    if (!rueck && !vor)
+        return false;
+    bool eigene = false;
+    if (const auto *zeile = qobject_cast<QLineEdit *>(feld))
+        eigene = !zeile->isReadOnly() && (rueck ? zeile->isUndoAvailable() : zeile->isRedoAvailable());
+    else if (const auto *bereich = qobject_cast<QTextEdit *>(feld))
+        eigene = !bereich->isReadOnly()
+                 && (rueck ? bereich->document()->isUndoAvailable() : bereich->document()->isRedoAvailable());
+    // Without a history of its own the control leaves the key to the lexicon's.
+    return !eigene;
+}
+
 bool Lexikon::eventFilter(QObject *watched, QEvent *event)
 {
+    if (event->type() == QEvent::ShortcutOverride
+        && verlaufstasteImTextfeld(watched, static_cast<QKeyEvent *>(event))) {
+        event->ignore();
+        return true;
+    }
     if (event->type() == QEvent::KeyPress && Plattform::controlGedrueckt()) {
         const auto *taste = static_cast<QKeyEvent *>(event);
         bool erledigt = false;

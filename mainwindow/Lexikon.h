@@ -25,6 +25,8 @@ class QPushButton;
 class QTextEdit;
 class QTimer;
 class Trenner;
+class Verlauf;
+class QAction;
 
 // The lexicon window: the list of entries with its search field, the entry editor, the
 // file buttons and the church-year calendar strip. It owns the lexicon table and the
@@ -51,8 +53,12 @@ public:
     [[nodiscard]] LexikonListe *liste() const { return m_ListBox1; }
     [[nodiscard]] QString lexikonDatei() const { return m_LexikonDatei; }
     void setLexikonDatei(const QString &datei) { m_LexikonDatei = datei; }
+    // Whether the table differs from what was last loaded or saved. It follows the
+    // history: undoing back to that state clears it.
     [[nodiscard]] bool lexChanged() const { return m_LexChanged; }
-    void setLexChanged(bool geaendert) { m_LexChanged = geaendert; }
+    void setLexChanged(bool geaendert);
+    // The history of the table's changes, for undo and redo.
+    [[nodiscard]] Verlauf &verlauf() const { return *m_verlauf; }
     [[nodiscard]] qint64 cellRow() const { return m_CellRow; }
     [[nodiscard]] qint64 cellColumn() const { return m_CellColumn; }
     [[nodiscard]] qint64 sortierspalte() const { return m_Sortierspalte; }
@@ -80,6 +86,8 @@ public:
     void _fileLexikonsichernals_Action();
     void _editneueZeile_Action();
     void _editzeileLoeschen_Action();
+    void _editRueckgaengig_Action();
+    void _editWiederholen_Action();
     // The Extras menu: the calendar calculator, and the starter lexicon merged in.
     void _extrasKalenderrechner_Action();
     void _extrasStartlexikon_Action();
@@ -179,6 +187,10 @@ private:
     // abbrechen), and lets the commands act again.
     std::unique_ptr<Hintergrundladen> beendeLaden(bool abbrechen);
     void sperreBefehle(Hintergrundladen &laden);
+    // Undo and redo: their captions name the step, and they are enabled when there is one.
+    void verlaufsAktionenAktualisieren();
+    // In a text control, undo and redo act on the control's own history while it has one.
+    bool verlaufstasteImTextfeld(QObject *feld, QKeyEvent *taste);
     void sortiertSichern(const QString &routine);
     QString waehleDatei();
     void editorFuellen(qint64 row);
@@ -197,6 +209,7 @@ private:
     qint64 m_hintergrundAb = 16 << 20;
     int m_dialogeOffen = 0; // modal dialogs that a handler has open
     LexikonTabelle *m_tabelle;
+    Verlauf *m_verlauf;
     Anker *m_anker = nullptr;
     Kalender *m_kalender = nullptr;
     QPointer<Kalenderrechner> m_rechner;
@@ -237,6 +250,8 @@ private:
     QComboBox *m_PopupMenu1 = nullptr;
     QLineEdit *m_TextField1 = nullptr;
     QTimer *m_Timer1 = nullptr;
+    QAction *m_rueckgaengig = nullptr;
+    QAction *m_wiederholen = nullptr;
     bool m_hervorheben = false; // the first line is being formatted
     int m_sortierteSpalte = -1; // the column the list is sorted by, with its direction
     Qt::SortOrder m_sortRichtung = Qt::AscendingOrder;

@@ -13,6 +13,8 @@
 #include "search/Soundex.h"
 #include "search/Suche.h"
 
+#include "history/Verlauf.h"
+
 #include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
@@ -48,9 +50,20 @@ private:
     int m_column;
 };
 
-bool gleichOhneFall(QStringView a, QStringView b)
+constexpr int EditorPixel = 13;
+
+// Whether only the first line of the editor is bold, all of it in the editor's size.
+bool nurErsteZeileFett(const QTextDocument &dokument)
 {
-    return a.compare(b, Qt::CaseInsensitive) == 0;
+    for (QTextBlock b = dokument.firstBlock(); b.isValid(); b = b.next()) {
+        const bool fett = b == dokument.firstBlock();
+        for (auto teil = b.begin(); !teil.atEnd(); ++teil) {
+            const QTextCharFormat f = teil.fragment().charFormat();
+            if ((f.fontWeight() >= QFont::Bold) != fett || f.intProperty(QTextFormat::FontPixelSize) != EditorPixel)
+                return false;
+        }
+    }
+    return true;
 }
 
 } // namespace
@@ -59,6 +72,8 @@ bool gleichOhneFall(QStringView a, QStringView b)
 
 void Lexikon::ListBox1_Change()
 {
+    // Typing into another row is a step of its own.
+    m_verlauf->trenne();
     try {
         m_CellRow = m_ListBox1->ersteAusgewaehlte();
         const qint64 anzahl = m_CellRow < 0 ? 0 : m_ListBox1->anzahlAusgewaehlte();
@@ -166,7 +181,6 @@ void Lexikon::ListBox1_CellTextChange(int row, int column)
         m_tabelle->anfang(row, Eintrag::Begriff, ListenDelegate::anfangFuer(2000)), 2000));
     if (column == Eintrag::Deutsch || editorZeile() != row)
         editorFuellen(row);
-    m_LexChanged = true;
 }
 
 void Lexikon::zellenEditorErstellt(QLineEdit *editor, const QModelIndex &index)
@@ -191,6 +205,7 @@ bool Lexikon::steuertasteImZelleneditor(QLineEdit *editor, int column, const QSt
     } catch (...) {
         Fehlerbehandlung(u"Lexikon/ListBox1/CellKeyDown"_s);
     }
+    // Any Control key in a cell counts as a change, until the history says otherwise.
     m_LexChanged = true;
     return erledigt;
 }
@@ -225,7 +240,11 @@ void Lexikon::editorFuellen(qint64 row)
     }
     m_EditField2->setReadOnly(false);
     m_editorZeile = QPersistentModelIndex(m_tabelle->index(int(row), 1));
+    // The editor's own undo begins with the text shown, formatted.
+    QTextDocument *dokument = m_EditField2->document();
+    dokument->setUndoRedoEnabled(false);
     m_EditField2->setPlainText(m_tabelle->cell(row, Eintrag::Deutsch));
+    dokument->setUndoRedoEnabled(true);
 }
 
 void Lexikon::EditField2_TextChange()
@@ -234,10 +253,8 @@ void Lexikon::EditField2_TextChange()
         return; // the first line's formatting is no change of the text
     try {
         if (const qint64 zeile = editorZeile(); zeile >= 0) {
-            const QString text = m_EditField2->text();
-            if (!gleichOhneFall(text, m_tabelle->cell(zeile, Eintrag::Deutsch)))
-                m_LexChanged = true;
-            m_tabelle->setCell(zeile, Eintrag::Deutsch, text);
+            const Verlauf::Befehl tippen(*m_verlauf, u"Bedeutung ändern"_s, Verlauf::Art::Tippen);
+            m_tabelle->setCell(zeile, Eintrag::Deutsch, m_EditField2->text());
         }
         ErsteZeileHervorheben();
     } catch (...) {
@@ -251,11 +268,8 @@ void Lexikon::EditField2_LostFocus()
         const qint64 zeile = editorZeile();
         if (zeile < 0)
             return;
-        const QString text = m_EditField2->text();
-        if (!gleichOhneFall(text, m_tabelle->cell(zeile, Eintrag::Deutsch))) {
-            m_tabelle->setCell(zeile, Eintrag::Deutsch, text);
-            m_LexChanged = true;
-        }
+        const Verlauf::Befehl tippen(*m_verlauf, u"Bedeutung ändern"_s, Verlauf::Art::Tippen);
+        m_tabelle->setCell(zeile, Eintrag::Deutsch, m_EditField2->text());
     } catch (...) {
         Fehlerbehandlung(u"Lexikon/EditField2/LostFocus"_s);
     }
@@ -263,12 +277,17 @@ void Lexikon::EditField2_LostFocus()
 
 void Lexikon::ErsteZeileHervorheben()
 {
+    if (nurErsteZeileFett(*m_EditField2->document()))
+        return;
     m_hervorheben = true;
     try {
-        // Only the first line is bold: bold typed or carried elsewhere goes.
+        // Only the first line is bold: bold typed or carried elsewhere goes. The
+        // formatting belongs to the edit that called for it: the editor's undo takes back
+        // both at once.
         QTextCursor c(m_EditField2->document());
+        c.joinPreviousEditBlock();
         QTextCharFormat groesse;
-        groesse.setProperty(QTextFormat::FontPixelSize, 13);
+        groesse.setProperty(QTextFormat::FontPixelSize, EditorPixel);
         groesse.setFontWeight(QFont::Normal);
         c.select(QTextCursor::Document);
         c.mergeCharFormat(groesse);
@@ -278,8 +297,9 @@ void Lexikon::ErsteZeileHervorheben()
         c.setPosition(erste.position() + erste.length() - 1, QTextCursor::KeepAnchor);
         QTextCharFormat fett;
         fett.setFontWeight(QFont::Bold);
-        fett.setProperty(QTextFormat::FontPixelSize, 13);
+        fett.setProperty(QTextFormat::FontPixelSize, EditorPixel);
         c.mergeCharFormat(fett);
+        c.endEditBlock();
     } catch (...) {
         Fehlerbehandlung(u"Lexikon/ErsteZeileHervorheben"_s, std::current_exception());
     }
@@ -347,6 +367,7 @@ void Lexikon::SuchenButton_Action()
 void Lexikon::neu_Action()
 {
     zelleUebernehmen();
+    const Verlauf::Befehl befehl(*m_verlauf, u"Neue Zeile"_s);
     m_tabelle->appendRow(QString());
     const qint64 zeile = m_tabelle->lastRow();
     const QModelIndex begriff = m_tabelle->index(int(zeile), 0);
@@ -355,7 +376,6 @@ void Lexikon::neu_Action()
     zeileBearbeiten(zeile, Eintrag::Begriff);
     m_ListBox1->zeigeGanz(begriff);
     m_ListBox1->edit(begriff);
-    m_LexChanged = true;
 }
 
 void Lexikon::loeschen_Action()
@@ -363,11 +383,15 @@ void Lexikon::loeschen_Action()
     zelleUebernehmen();
     try {
         // All selected rows go in one pass, however many there are.
-        m_tabelle->entferneBereiche(m_ListBox1->ausgewaehlteBereiche());
+        const LexikonTabelle::Bereiche bereiche = m_ListBox1->ausgewaehlteBereiche();
+        const bool mehrere = bereiche.size() > 1 || (bereiche.size() == 1 && bereiche[0].second > bereiche[0].first);
+        const Verlauf::Befehl befehl(*m_verlauf, mehrere ? u"Zeilen löschen"_s : u"Zeile löschen"_s);
+        m_tabelle->entferneBereiche(bereiche);
         ListBox1_Change();
     } catch (...) {
         Fehlerbehandlung(u"Lexikon/loeschen/Action"_s, std::current_exception());
     }
+    // Marked changed even when nothing was selected, until the history says otherwise.
     m_LexChanged = true;
 }
 
@@ -452,6 +476,8 @@ void Lexikon::NaechsterDoppelterBegriff()
 
 void Lexikon::DoppelteBegriffeEntfernen()
 {
+    // The lexicon does not count as changed by it.
+    const Verlauf::Befehl befehl(*m_verlauf, u"Doppelte Begriffe entfernen"_s, Verlauf::Art::OhneVermerk);
     if (!sortiere(Eintrag::Begriff))
         return;
     entferneDoppelteBegriffe(*m_tabelle);
@@ -460,6 +486,7 @@ void Lexikon::DoppelteBegriffeEntfernen()
 
 void Lexikon::DoppelteEintraegeEntfernen()
 {
+    const Verlauf::Befehl befehl(*m_verlauf, u"Doppelte Einträge entfernen"_s, Verlauf::Art::OhneVermerk);
     if (!sortiere(Eintrag::Begriff))
         return;
     entferneDoppelteEintraege(*m_tabelle);

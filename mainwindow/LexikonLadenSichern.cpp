@@ -7,6 +7,8 @@
 #include "mainwindow/Lexikon.h"
 #include "mainwindow/LexikonListe.h"
 
+#include "history/Verlauf.h"
+
 #include <QAction>
 #include <QFileInfo>
 #include <QMenu>
@@ -98,8 +100,8 @@ void Lexikon::uebernimm(LexikonDatei::Gelesen &gelesen, bool hinzu, const QStrin
     case Status::Gelesen: {
         auto &inhalt = gelesen.inhalt;
         if (hinzu) {
+            const Verlauf::Befehl befehl(*m_verlauf, u"Lexikon hinzufügen"_s);
             m_tabelle->haengeAn(std::move(inhalt.zeilen));
-            m_LexChanged = true;
             DoppelteEintraegeEntfernen();
         } else {
             m_tabelle->ersetzeAlle(std::move(inhalt.zeilen));
@@ -107,7 +109,7 @@ void Lexikon::uebernimm(LexikonDatei::Gelesen &gelesen, bool hinzu, const QStrin
             m_bekannterStand = gelesen.stand;
             if (inhalt.ueberschriften)
                 m_tabelle->setHeadings(*inhalt.ueberschriften);
-            m_LexChanged = false;
+            setLexChanged(false);
             ListBox1_Change();
         }
         if (inhalt.kodierung == LexikonFormat::Kodierung::Windows1252)
@@ -187,6 +189,7 @@ std::unique_ptr<Hintergrundladen> Lexikon::beendeLaden(bool abbrechen)
         if (a)
             a->setEnabled(true);
     centralWidget()->setEnabled(true);
+    verlaufsAktionenAktualisieren();
     emit hintergrundLaedt(false);
     return laden;
 }
@@ -272,7 +275,7 @@ bool Lexikon::vorDemErsetzen()
         case Dialoge::Antwort::Sichern:
             if (!LexikonSichern())
                 return false;
-            m_LexChanged = false;
+            setLexChanged(false);
             return true;
         case Dialoge::Antwort::NichtSichern:
             return true;
@@ -318,7 +321,7 @@ void Lexikon::startlexikonZeigen()
         if (gelesen.status != LexikonDatei::Gelesen::Status::Gelesen)
             return;
         m_tabelle->ersetzeAlle(std::move(gelesen.inhalt.zeilen));
-        m_LexChanged = false;
+        setLexChanged(false);
         ListBox1_Change();
         zeigeZeilenzahl();
     } catch (...) {
@@ -345,7 +348,7 @@ void Lexikon::sortiertSichern(const QString &routine)
     try {
         sortiere(Eintrag::Begriff);
         if (LexikonSichern())
-            m_LexChanged = false;
+            setLexChanged(false);
     } catch (...) {
         Fehlerbehandlung(routine, std::current_exception());
     }
@@ -364,7 +367,7 @@ void Lexikon::sichern_Action()
         m_sichern->setText(u"Sichern"_s);
         m_sichern->repaint();
         if (LexikonSichern())
-            m_LexChanged = false;
+            setLexChanged(false);
     } catch (...) {
         Fehlerbehandlung(u"Lexikon/sichern/Action"_s);
     }

@@ -215,6 +215,12 @@ void Lexikon::menueAnlegen()
 
     QMenu *bearbeiten = leiste->addMenu(u"&Edit"_s);
     bearbeiten->setObjectName(u"EditMenu"_s);
+    m_rueckgaengig =
+        eintrag(bearbeiten, "EditRueckgaengig", u"Rückgängig"_s, "Ctrl+Z", &Lexikon::_editRueckgaengig_Action);
+    m_wiederholen =
+        eintrag(bearbeiten, "EditWiederholen", u"Wiederholen"_s, "Ctrl+Shift+Z", &Lexikon::_editWiederholen_Action);
+    m_wiederholen->setShortcuts({QKeySequence(u"Ctrl+Shift+Z"_s), QKeySequence(u"Ctrl+Y"_s)});
+    bearbeiten->addSeparator();
     // The standard editing commands act on the focused text control and are enabled only
     // while one has the focus; inside it, the control's own keys take precedence.
     auto textControl = [] { return QApplication::focusWidget(); };

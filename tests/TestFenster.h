@@ -231,6 +231,8 @@ inline Ziel bereitstellen(Fenster &f, const QString &name, const QString &text)
         z.zeile->setText(text);
         z.widget = z.zeile;
     }
+    // The table as it was loaded.
+    f.w->setLexChanged(false);
     if (z.widget) {
         z.widget->setFocus();
         if (!z.widget->hasFocus())

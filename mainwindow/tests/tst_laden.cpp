@@ -103,6 +103,7 @@ private slots:
         QTemporaryDir ordner;
         Fenster f(ordner.path());
         f->tabelle().appendRow(u"bleibt");
+        f->setLexChanged(false);
         f->_fileLexikonOeffnen_Action();
         QCOMPARE(begriffe(f->tabelle()), QStringList{"bleibt"});
         QVERIFY(f->lexikonDatei().isEmpty());
@@ -289,6 +290,7 @@ private slots:
         Fenster f(ordner.path());
         f->tabelle().appendRow(u"b");
         f->tabelle().appendRow(u"a");
+        f->setLexChanged(false);
         const QString fremd = ordner.filePath(u"fremd.lex"_s);
         schreibe(fremd, "falsch\nx\n");
         f.dialoge->oeffnenAntworten.push_back(fremd);

@@ -1,0 +1,2 @@
+// Must not build: the history library links no widgets.
+#include <QWidget>
