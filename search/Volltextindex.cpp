@@ -660,9 +660,11 @@ template<typename F>
     }
 }
 
+// Where the processor has it; DORVAK_OHNE_AVX2 set takes the plain way, as a processor
+// without it does (the tests run both).
 bool mitAvx2()
 {
-    static const bool ja = __builtin_cpu_supports("avx2");
+    static const bool ja = __builtin_cpu_supports("avx2") && !qEnvironmentVariableIsSet("DORVAK_OHNE_AVX2");
     return ja;
 }
 #endif

@@ -9,6 +9,7 @@
 
 #include <QAction>
 #include <QFile>
+#include <QItemSelectionModel>
 #include <QLabel>
 #include <QRadioButton>
 #include <QTreeView>
@@ -373,6 +374,50 @@ private slots:
         t.ersetzeAlle(lexikon());
         QCOMPARE(s.treffer()->rowCount(), 0);
         QTRY_COMPARE(s.zahl(), u"0 Treffer"_s);
+    }
+
+    // Undo and redo in the lexicon window change the table as any command does: the hits
+    // follow them both ways.
+    void rueckgaengig_hitsFollowUndoAndRedo()
+    {
+        Fenster f;
+        f->tabelle().ersetzeAlle(taufen(10));
+        Suche s(f);
+        QVERIFY(s.w);
+        s.tippe(u"taufe"_s);
+        QTRY_COMPARE(s.zahl(), u"10 Treffer"_s);
+        auto *zurueck = f->findChild<QAction *>(u"EditRueckgaengig"_s);
+        auto *nochmal = f->findChild<QAction *>(u"EditWiederholen"_s);
+        QVERIFY(zurueck && nochmal);
+
+        // "Taufe 1" and "Taufe 2" deleted, brought back, deleted again.
+        QItemSelectionModel *auswahl = f->liste()->selectionModel();
+        auswahl->clearSelection();
+        for (int r : {2, 4})
+            auswahl->select(f->tabelle().index(r, 0), QItemSelectionModel::Select | QItemSelectionModel::Rows);
+        f.knopf("loeschen")->click();
+        QTRY_COMPARE(s.zahl(), u"8 Treffer"_s);
+        zurueck->trigger();
+        QVERIFY(s.zeigenAufIhreZeilen());
+        QTRY_COMPARE(s.zahl(), u"10 Treffer"_s);
+        QCOMPARE(s.treffer()->index(2, Trefferliste::Begriff).data().toString(), u"Taufe 2"_s);
+        QCOMPARE(s.treffer()->zelle(2).row(), 4);
+        nochmal->trigger();
+        QVERIFY(s.zeigenAufIhreZeilen());
+        QTRY_COMPARE(s.zahl(), u"8 Treffer"_s);
+
+        // A term edited in its cell so that it no longer holds the word, and taken back.
+        f->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(f.w.get()));
+        QLineEdit *zelle = fenstertest::zelleOeffnen(f->liste(), 0, 0);
+        QVERIFY(zelle);
+        zelle->selectAll();
+        QTest::keyClicks(zelle, u"Tauf null"_s);
+        QTest::keyClick(zelle, Qt::Key_Return);
+        QTRY_COMPARE(s.zahl(), u"7 Treffer"_s);
+        zurueck->trigger();
+        QTRY_COMPARE(s.zahl(), u"8 Treffer"_s);
+        QCOMPARE(s.treffer()->index(0, Trefferliste::Begriff).data().toString(), u"Taufe 0"_s);
     }
 
     // While a file is read in the background the window shows no hits and says so;
