@@ -323,27 +323,22 @@ std::optional<Volltext::Treffer> Volltext::Pruefung::Daten::nachKlang(qint64 row
         t.laenge = stelle ? begriff.size() : 0;
         return t;
     }
-    // Each word of the term, split at white space.
-    qsizetype i = 0;
-    const qsizetype n = begriff.size();
-    while (i < n) {
-        while (i < n && begriff[i].isSpace())
-            ++i;
-        qsizetype e = i;
-        while (e < n && !begriff[e].isSpace())
-            ++e;
-        if (e > i && (i > 0 || e < n)) {
-            KoelnerPhonetik::code(QStringView(begriff).sliced(i, e - i), code);
-            if (code == klangcode) {
-                if (stelle) {
-                    t.position = i;
-                    t.laenge = e - i;
-                }
-                return t;
-            }
+    // Each word of the term, when it is not the whole term.
+    bool gefunden = false;
+    jedesWort(begriff, [&](qsizetype i, qsizetype laenge) {
+        if (laenge == begriff.size())
+            return false;
+        KoelnerPhonetik::code(QStringView(begriff).sliced(i, laenge), code);
+        if (code != klangcode)
+            return false;
+        if (stelle) {
+            t.position = i;
+            t.laenge = laenge;
         }
-        i = e;
-    }
+        return gefunden = true;
+    });
+    if (gefunden)
+        return t;
     return std::nullopt;
 }
 

@@ -38,6 +38,25 @@ struct Wort
 // are left out.
 [[nodiscard]] std::vector<Wort> woerter(QStringView anfrage);
 
+// Calls wort(anfang, laenge) for each word of text, split at white space, until it
+// returns true: the words of a term whose sound is compared.
+template<typename F>
+void jedesWort(QStringView text, F &&wort)
+{
+    qsizetype i = 0;
+    const qsizetype n = text.size();
+    while (i < n) {
+        while (i < n && text[i].isSpace())
+            ++i;
+        qsizetype e = i;
+        while (e < n && !text[e].isSpace())
+            ++e;
+        if (e > i && wort(i, e - i))
+            return;
+        i = e;
+    }
+}
+
 // A row found: the column where the first word of the query was found (the first of
 // Begriff, deutsch, Art, englisch that holds it) and the place of that word in the
 // cell's text as the table holds it, in UTF-16 units, to be marked.

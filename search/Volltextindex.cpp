@@ -316,18 +316,10 @@ QByteArray klangcodes(const QString &begriff)
         raum = raum || c.isSpace();
     if (!raum)
         return codes;
-    qsizetype i = 0;
-    const qsizetype n = begriff.size();
-    while (i < n) {
-        while (i < n && begriff[i].isSpace())
-            ++i;
-        qsizetype e = i;
-        while (e < n && !begriff[e].isSpace())
-            ++e;
-        if (e > i)
-            codes += KoelnerPhonetik::code(QStringView(begriff).sliced(i, e - i)).toLatin1() + '.';
-        i = e;
-    }
+    Volltext::jedesWort(begriff, [&](qsizetype i, qsizetype laenge) {
+        codes += KoelnerPhonetik::code(QStringView(begriff).sliced(i, laenge)).toLatin1() + '.';
+        return false;
+    });
     return codes;
 }
 
