@@ -1,6 +1,7 @@
 #include "lexicon/LexikonTabelle.h"
 
 #include "lexicon/Laeufe.h"
+#include "lexicon/Schluesselsortierung.h"
 #include "lexicon/Sortierschluessel.h"
 
 #include <QMimeData>
@@ -346,81 +347,12 @@ void LexikonTabelle::sortByColumn(int column, Qt::SortOrder order)
 {
     if (m_zeilen.size() < 2 || column < 0 || column >= Spalten)
         return;
-
-    // Decorate: each row's key is computed once, into one buffer. The first sixteen key
-    // bytes, big-endian, decide most comparisons without touching the buffer.
-    struct Schluessel
-    {
-        quint64 anfang;
-        quint64 weiter;
-        quint64 offset;
-        quint32 laenge;
-        quint32 zeile;
-    };
-    qsizetype bytes = 0;
-    for (const Zeilenspeicher::Zeile &z : m_zeilen.zeilen())
-        bytes += z.zelle(column).size();
-    // No UTF-8 byte gives more than two key bytes. The buffers are large and touched once:
-    // they come in huge pages.
-    const size_t pufferGroesse = size_t(2 * bytes) + 1;
-    const std::unique_ptr<char, std::function<void(char *)>> puffer(
-        static_cast<char *>(Grossspeicher::hole(pufferGroesse)),
-        [pufferGroesse](char *p) { Grossspeicher::gib(p, pufferGroesse); });
-    char *const basis = puffer.get();
-    char *ziel = basis;
-    std::vector<Schluessel, Grossspeicher::Allokator<Schluessel>> schluessel;
-    schluessel.reserve(m_zeilen.size());
-    auto bytesAb = [](const char *p, qsizetype n) {
-        quint64 w = 0;
-        for (qsizetype k = 0; k < 8; ++k)
-            w = (w << 8) | (k < n ? uchar(p[k]) : 0u);
-        return w;
-    };
-    const auto &zeilen = m_zeilen.zeilen();
-    for (size_t i = 0; i < zeilen.size(); ++i) {
-        // The rows' text lies scattered after an earlier sort: ask for one a few rows ahead.
-        if (i + 8 < zeilen.size())
-            __builtin_prefetch(zeilen[i + 8].text);
-        char *const start = ziel;
-        ziel = Sortierschluessel::schreibenUtf8(zeilen[i].zelle(column), ziel);
-        const qsizetype laenge = ziel - start;
-        schluessel.push_back({bytesAb(start, laenge), laenge > 8 ? bytesAb(start + 8, laenge - 8) : 0,
-                              quint64(start - basis), quint32(laenge), quint32(i)});
-    }
-    // <0, 0 or >0 as the keys compare.
-    auto vergleich = [basis](const Schluessel &a, const Schluessel &b) {
-        if (a.anfang != b.anfang)
-            return a.anfang < b.anfang ? -1 : 1;
-        if (a.weiter != b.weiter)
-            return a.weiter < b.weiter ? -1 : 1;
-        if (a.laenge > 16 && b.laenge > 16) {
-            if (const int r =
-                    std::memcmp(basis + a.offset + 16, basis + b.offset + 16, std::min(a.laenge, b.laenge) - 16))
-                return r;
-        }
-        return a.laenge == b.laenge ? 0 : (a.laenge < b.laenge ? -1 : 1);
-    };
-    // Rows with equal keys keep their order: the row index decides between them, so the
-    // sort needs no buffer of its own.
-    const int richtung = order == Qt::AscendingOrder ? 1 : -1;
-    std::sort(schluessel.begin(), schluessel.end(), [&](const Schluessel &a, const Schluessel &b) {
-        const int r = vergleich(a, b) * richtung;
-        return r != 0 ? r < 0 : a.zeile < b.zeile;
-    });
-
-    std::vector<quint32> reihenfolge(schluessel.size());
-    for (size_t i = 0; i < schluessel.size(); ++i)
-        reihenfolge[i] = schluessel[i].zeile;
-
-    // Which neighbours have equal keys comes nearly free now, and spares the duplicate
-    // commands that follow a sort reading every row's text again.
-    std::vector<bool> gleichWieVorige(schluessel.size(), false);
-    for (size_t i = 1; i < schluessel.size(); ++i)
-        gleichWieVorige[i] = vergleich(schluessel[i - 1], schluessel[i]) == 0;
-    schluessel = {};
-    ordneNeu(std::move(reihenfolge), true);
+    // Which neighbours have equal keys comes nearly free with the sort, and spares the
+    // duplicate commands that follow a sort reading every row's text again.
+    Schluesselsortierung::Ergebnis sortiert = Schluesselsortierung::sortiere(m_zeilen, column, order);
+    ordneNeu(std::move(sortiert.reihenfolge), true);
     m_laeufe.column = column;
-    m_laeufe.gleichWieVorige = std::move(gleichWieVorige);
+    m_laeufe.gleichWieVorige = std::move(sortiert.gleichWieVorige);
 }
 
 void LexikonTabelle::verschiebeZeilen(const Bereiche &bereiche, qint64 ziel)
