@@ -79,6 +79,13 @@ bool SichereDatei::schreiben(QByteArrayView bytes)
         }
         bytes = bytes.sliced(n);
     }
+    // The disk starts on what is written while the rest is made, so that the sync at the
+    // end finds little left to do. Only a hint: the sync checks that it all arrived.
+    const qint64 geschrieben = m_datei.pos();
+    if (geschrieben - m_angestossen >= VorausSchreibenAb && m_datei.flush()) {
+        (void)::sync_file_range(m_datei.handle(), m_angestossen, geschrieben - m_angestossen, SYNC_FILE_RANGE_WRITE);
+        m_angestossen = geschrieben;
+    }
     return true;
 }
 

@@ -59,6 +59,10 @@ private:
     // the file it replaces; nothing for a new file.
     void uebernimmRechte();
 
+    // Bytes written from which on the disk is asked to start writing them.
+    static constexpr qint64 VorausSchreibenAb = 1 << 20;
+
     QSaveFile m_datei;
-    QString m_notiz; // the note of a named temporary file, while it is written
+    qint64 m_angestossen = 0; // the bytes the disk was asked to write so far
+    QString m_notiz;          // the note of a named temporary file, while it is written
 };
