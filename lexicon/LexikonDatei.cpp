@@ -10,10 +10,11 @@
 #include <condition_variable>
 #include <cstring>
 #include <fcntl.h>
+#include <future>
 #include <mutex>
 #include <optional>
 #include <sys/stat.h>
-#include <thread>
+#include <system_error>
 #include <unistd.h>
 #include <utility>
 
@@ -216,80 +217,137 @@ Gelesen lesen(const QString &pfad, LexikonFormat::Modus modus, const Speicherfra
 
 namespace {
 
-// Writes full blocks on a thread of its own while the next block is being made, so that
-// making the lines and writing them overlap: one block is written while another is filled.
-class Blockschreiber
+// Makes the lines of the rows and writes them, on two threads when there is more than one
+// piece: each thread takes the next piece of rows (about Stueckbytes of text), makes its
+// lines into a buffer of its own, and writes them once the pieces before it are written.
+// Making the lines is the larger part of a save, so it runs on both cores.
+class Stueckweise
 {
 public:
-    explicit Blockschreiber(SichereDatei &datei) : m_datei(datei), m_faden([this] { lauf(); }) {}
-    ~Blockschreiber() { warte(); }
-    Blockschreiber(const Blockschreiber &) = delete;
-    Blockschreiber &operator=(const Blockschreiber &) = delete;
+    Stueckweise(SichereDatei &datei, const Zeilenspeicher &zeilen) : m_datei(datei), m_zeilen(zeilen) {}
+    Stueckweise(const Stueckweise &) = delete;
+    Stueckweise &operator=(const Stueckweise &) = delete;
 
-    // Hands over a full block and gives back an empty one to fill (a block written before,
-    // or none yet); false once a write has failed.
-    bool abgeben(QByteArray &block)
+    // The header and every row: false when a write failed. A failure raised while a line
+    // was made is raised again here, once both threads are done, with its row in zeile.
+    bool schreibe(qint64 &zeile)
     {
-        std::unique_lock sperre(m_mutex);
-        m_bedingung.wait(sperre, [this] { return !m_voll || m_fehler; });
-        if (m_fehler)
-            return false;
-        m_voll = std::move(block);
-        block = std::exchange(m_frei, QByteArray());
-        block.truncate(0);
-        m_bedingung.notify_all();
-        return true;
-    }
-
-    // Waits until every block handed over is written: true when all were.
-    bool warte()
-    {
-        {
-            const std::lock_guard sperre(m_mutex);
-            m_ende = true;
+        Stueck erstes;
+        (void)nimm(erstes); // the header comes with the first piece, even of no rows
+        std::future<void> anderer;
+        if (erstes.bis < m_zeilen.size()) {
+            try {
+                anderer = std::async(std::launch::async, [this] { arbeite({}); });
+            } catch (const std::system_error &) {
+                // No thread to be had: this one does all the pieces.
+            }
         }
-        m_bedingung.notify_all();
-        if (m_faden.joinable())
-            m_faden.join();
-        return !m_fehler;
+        arbeite(erstes);
+        if (anderer.valid())
+            anderer.get();
+        if (m_ausnahme) {
+            zeile = qint64(m_fehlerzeile);
+            std::rethrow_exception(m_ausnahme);
+        }
+        return !m_schreibfehler;
     }
 
 private:
-    void lauf()
+    static constexpr qint64 Stueckbytes = 4 << 20;
+
+    struct Stueck
     {
-        std::unique_lock sperre(m_mutex);
-        for (;;) {
-            m_bedingung.wait(sperre, [this] { return m_voll || m_ende; });
-            if (!m_voll)
+        size_t von = 0;
+        size_t bis = 0;
+        quint64 nummer = 0;
+    };
+
+    // The next piece to make; false when there is none or the save has failed.
+    bool nimm(Stueck &s)
+    {
+        const std::lock_guard sperre(m_mutex);
+        if (m_halt || (m_vergeben > 0 && m_naechste == m_zeilen.size()))
+            return false;
+        s.von = m_naechste;
+        qint64 bytes = 0;
+        while (m_naechste < m_zeilen.size() && bytes < Stueckbytes)
+            bytes += m_zeilen.zeile(m_naechste++).laenge() + 1;
+        s.bis = m_naechste;
+        s.nummer = m_vergeben++;
+        return true;
+    }
+
+    // Makes and writes pieces until none are left, beginning with erstes when it has a
+    // number, else with the next one to take.
+    void arbeite(std::optional<Stueck> erstes)
+    {
+        QByteArray puffer;
+        puffer.reserve(Stueckbytes + (64 << 10));
+        Stueck s;
+        if (erstes)
+            s = *erstes;
+        else if (!nimm(s))
+            return;
+        do {
+            puffer.truncate(0);
+            if (s.nummer == 0)
+                puffer = LexikonFormat::dateiAnfang();
+            size_t i = s.von;
+            try {
+                for (; i < s.bis; ++i) {
+                    // After a sort the rows' text lies scattered: ask for one a few rows ahead.
+                    if (i + 8 < s.bis)
+                        __builtin_prefetch(m_zeilen.zeile(i + 8).text);
+                    LexikonFormat::zeileAnhaengen(m_zeilen.zeile(i), puffer);
+                }
+            } catch (...) {
+                const std::lock_guard sperre(m_mutex);
+                if (i < m_fehlerzeile) {
+                    m_fehlerzeile = i;
+                    m_ausnahme = std::current_exception();
+                }
+                halt();
                 return;
-            QByteArray block = std::move(*m_voll);
-            m_voll.reset();
+            }
+            std::unique_lock sperre(m_mutex);
+            m_bedingung.wait(sperre, [&] { return m_geschrieben == s.nummer || m_halt; });
+            if (m_halt)
+                return;
             sperre.unlock();
             bool ok = false;
             try {
-                ok = m_datei.schreiben(block);
+                ok = m_datei.schreiben(puffer);
             } catch (...) {
                 ok = false;
             }
             sperre.lock();
             if (!ok) {
-                m_fehler = true;
-                m_bedingung.notify_all();
+                m_schreibfehler = true;
+                halt();
                 return;
             }
-            m_frei = std::move(block);
+            ++m_geschrieben;
             m_bedingung.notify_all();
-        }
+        } while (nimm(s));
+    }
+
+    void halt()
+    {
+        m_halt = true;
+        m_bedingung.notify_all();
     }
 
     SichereDatei &m_datei;
+    const Zeilenspeicher &m_zeilen;
     std::mutex m_mutex;
     std::condition_variable m_bedingung;
-    std::optional<QByteArray> m_voll;
-    QByteArray m_frei;
-    bool m_ende = false;
-    bool m_fehler = false;
-    std::thread m_faden; // last: it starts when everything above is there
+    size_t m_naechste = 0;     // the first row no piece has taken
+    quint64 m_vergeben = 0;    // pieces taken
+    quint64 m_geschrieben = 0; // pieces written
+    bool m_halt = false;
+    bool m_schreibfehler = false;
+    std::exception_ptr m_ausnahme;
+    size_t m_fehlerzeile = SIZE_MAX;
 };
 
 Gesichert mit(Gesichert::Status status)
@@ -327,37 +385,14 @@ Gesichert schreiben(const QString &pfad, const LexikonTabelle &tabelle)
             return mit(Status::NichtGeoeffnet);
 
         stelle = u"7"_s;
-        // The lines go to the file in blocks; the former file stays in place until all of
+        // The lines go to the file in pieces; the former file stays in place until all of
         // them are on the disk.
-        constexpr qsizetype Block = 4 << 20;
-        QByteArray inhalt = LexikonFormat::dateiAnfang();
-        inhalt.reserve(Block + (64 << 10));
-        bool geschrieben = true;
         bis = qint64(tabelle.rowCount()) - 1;
         stelle = u"9"_s;
-        const Zeilenspeicher &zeilen = tabelle.zeilen();
-        {
-            // A table of more than one block is written while its lines are made.
-            std::optional<Blockschreiber> schreiber;
-            for (i = 0; i <= bis && geschrieben; ++i) {
-                // After a sort the rows' text lies scattered: ask for one a few rows ahead.
-                if (i + 8 <= bis)
-                    __builtin_prefetch(zeilen.zeile(size_t(i + 8)).text);
-                LexikonFormat::zeileAnhaengen(zeilen.zeile(size_t(i)), inhalt);
-                if (inhalt.size() >= Block) {
-                    if (!schreiber)
-                        schreiber.emplace(datei);
-                    geschrieben = schreiber->abgeben(inhalt);
-                    if (inhalt.capacity() < Block)
-                        inhalt.reserve(Block + (64 << 10));
-                }
-            }
-            if (schreiber)
-                geschrieben = schreiber->warte() && geschrieben;
-        }
+        const bool geschrieben = Stueckweise(datei, tabelle.zeilen()).schreibe(i);
         i = bis < 0 ? 0 : bis;
         stelle = u"14"_s;
-        if (!geschrieben || !datei.schreiben(inhalt) || !datei.abschliessen())
+        if (!geschrieben || !datei.abschliessen())
             return mit(Status::NichtGesichert);
         Gesichert g = mit(Status::Gesichert);
         g.stand = stand(pfad);

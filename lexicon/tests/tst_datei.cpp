@@ -296,6 +296,31 @@ private slots:
         QCOMPARE(gelesen.inhalt.zeilen.zelle(20'000, 1).size(), (5 << 20) + 5);
     }
 
+    // A table of many pieces goes out on two threads: the file holds every line once, in
+    // table order, as a line-by-line writer makes them. A huge row makes a piece of its own;
+    // some rows need trimming or line breaks turned into markers.
+    void schreiben_vieleStuecke_inDerReihenfolgeDerTabelle()
+    {
+        LexikonTabelle::Zeilen zeilen;
+        for (int n = 0; n < 150'000; ++n) {
+            if (n == 70'000)
+                zeilen.emplace_back(u"Lang", QString(6 << 20, u'ä'), u"", u"long");
+            const QString deutsch = (n % 7 == 0 ? u"Zeile\nzwei "_s : u"Bedeutung"_s) + QString(n % 61, u'b');
+            zeilen.emplace_back(u"Begriff %1"_s.arg(n), deutsch, n % 5 == 0 ? u" Subst. "_s : u""_s, u"meaning"_s);
+        }
+        QByteArray erwartet = LexikonFormat::dateiAnfang();
+        for (size_t i = 0; i < zeilen.size(); ++i)
+            LexikonFormat::zeileAnhaengen(zeilen.eintrag(i), erwartet);
+        QVERIFY(erwartet.size() > 3 * (4 << 20));
+
+        LexikonTabelle tabelle;
+        tabelle.ersetzeAlle(std::move(zeilen));
+        QTemporaryDir ordner;
+        const QString ziel = ordner.filePath(u"Lexikon.LEX"_s);
+        QVERIFY(LexikonDatei::schreiben(ziel, tabelle).ok());
+        QVERIFY(lies(ziel) == erwartet);
+    }
+
     void schreiben_emptyTable_writesHeaderAndEmptyLine()
     {
         QTemporaryDir ordner;
