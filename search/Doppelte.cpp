@@ -13,14 +13,26 @@ int vergleiche(QStringView a, QStringView b)
     return a.compare(b, Qt::CaseInsensitive);
 }
 
-// Cells with the same bytes are equal; only others are decoded and compared.
+bool istAscii(QByteArrayView text)
+{
+    return std::all_of(text.begin(), text.end(), [](char c) { return uchar(c) < 0x80; });
+}
+
+// Cells with the same bytes are equal; cells of ASCII alone are compared in place; only
+// others are decoded, into buffers that are used again.
 int vergleicheZelle(const Zeilenspeicher &zeilen, size_t a, size_t b, int column)
 {
     const QByteArrayView x = zeilen.utf8(a, column);
     const QByteArrayView y = zeilen.utf8(b, column);
     if (x == y)
         return 0;
-    return vergleiche(zeilen.zelle(a, column), zeilen.zelle(b, column));
+    if (istAscii(x) && istAscii(y))
+        return QLatin1StringView(x).compare(QLatin1StringView(y), Qt::CaseInsensitive);
+    thread_local QString textA;
+    thread_local QString textB;
+    zeilen.zelle(a, column, textA);
+    zeilen.zelle(b, column, textB);
+    return vergleiche(textA, textB);
 }
 
 } // namespace
