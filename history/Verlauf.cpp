@@ -142,7 +142,37 @@ Verlauf::Befehl::~Befehl()
 void Verlauf::legeAb(std::unique_ptr<Schritt> schritt)
 {
     // The stack runs redo() once when it takes the step; the changes are made already.
-    m_stapel.push(schritt.release());
+    lege(schritt.release());
+}
+
+void Verlauf::lege(QUndoCommand *schritt)
+{
+    // The steps undone go when a step is pushed. Rows they held out of the table (merged
+    // rows taken back, say) are referred to by nothing else.
+    bool zeilenGehen = false;
+    for (int i = m_stapel.index(); i < m_stapel.count() && !zeilenGehen; ++i) {
+        for (const Aenderung &a : static_cast<const Schritt *>(m_stapel.command(i))->aenderungen) {
+            const auto *z = std::get_if<Zeilenaenderung>(&a);
+            zeilenGehen = zeilenGehen || (z && !z->zeilen.empty());
+        }
+    }
+    m_stapel.push(schritt);
+    if (zeilenGehen)
+        (void)m_tabelle.gibUnbenutztenTextFrei();
+}
+
+void Verlauf::gehalteneZeilen(const std::function<void(std::span<const Zeilenspeicher::Zeile>)> &jede) const
+{
+    auto von = [&](const std::vector<Aenderung> &aenderungen) {
+        for (const Aenderung &a : aenderungen) {
+            if (const auto *z = std::get_if<Zeilenaenderung>(&a); z && !z->zeilen.empty())
+                jede(z->zeilen);
+        }
+    };
+    for (int i = 0; i < m_stapel.count(); ++i)
+        von(static_cast<const Schritt *>(m_stapel.command(i))->aenderungen);
+    if (m_offen)
+        von(m_offen->aenderungen);
 }
 
 void Verlauf::geaendert(Aenderung aenderung)
@@ -182,7 +212,7 @@ void Verlauf::sortierungAnfuegen(Umordnung umordnung)
         // An empty step marked obsolete takes them off the stack and is not kept itself.
         auto *leer = new QUndoCommand;
         leer->setObsolete(true);
-        m_stapel.push(leer);
+        lege(leer);
     }
     if (m_stapel.index() > 0) {
         // The step is the stack's own; it is changed, not replaced, so that the stack's

@@ -18,6 +18,7 @@
 // it changes no content and is no step; it joins the step before it, so that undoing that
 // step restores the order it left. Typing into one cell is one step until the row or the
 // command changes (trenne). A new content of the table (a file loaded) starts a new history.
+// Steps undone and then dropped by a new step give back the text of the rows they held.
 class Verlauf final
     : public QObject
     , private LexikonTabelle::Protokoll
@@ -82,6 +83,10 @@ private:
 
     void geaendert(Aenderung aenderung) override;
     void neuerInhalt() override;
+    void gehalteneZeilen(const std::function<void(std::span<const Zeilenspeicher::Zeile>)> &jede) const override;
+    // Pushes a step; when that drops undone steps that held removed rows, the text only
+    // they referred to is given back.
+    void lege(QUndoCommand *schritt);
     // A sort joins the step before it; a step undone before it can no longer be redone.
     void sortierungAnfuegen(Umordnung umordnung);
     [[nodiscard]] Auswahl auswahl() const;

@@ -337,6 +337,14 @@ qint64 LexikonTabelle::laufEnde(qint64 von, int column) const
     return i;
 }
 
+size_t LexikonTabelle::gibUnbenutztenTextFrei()
+{
+    std::vector<std::span<const Zeilenspeicher::Zeile>> gehalten;
+    if (m_protokoll)
+        m_protokoll->gehalteneZeilen([&](std::span<const Zeilenspeicher::Zeile> z) { gehalten.push_back(z); });
+    return m_zeilen.gibUnbenutzteBloeckeFrei(gehalten);
+}
+
 void LexikonTabelle::vergissLaeufe() noexcept
 {
     m_laeufe.column = -1;

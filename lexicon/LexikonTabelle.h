@@ -38,6 +38,9 @@ public:
         // The table holds other rows now (a file was loaded, the table emptied): changes
         // kept so far refer to rows that are gone.
         virtual void neuerInhalt() = 0;
+        // Calls jede for each set of rows the protocol keeps out of the table (rows removed,
+        // which an undo brings back): their text must stay.
+        virtual void gehalteneZeilen(const std::function<void(std::span<const Zeilenspeicher::Zeile>)> &jede) const = 0;
     };
     static constexpr QLatin1StringView ZeilenMimeTyp{"application/x-dorvak-zeilen"};
 
@@ -124,6 +127,9 @@ public:
 
     // Who hears of the changes; none when null.
     void setzeProtokoll(Protokoll *protokoll) { m_protokoll = protokoll; }
+    // Gives back the memory of text that no row refers to any more: neither a row of the
+    // table nor one the protocol keeps. Returns the bytes given back.
+    size_t gibUnbenutztenTextFrei();
     // Takes a change back, or makes it again, in a table that stands as right after the
     // change, or right before it. The Protokoll hears nothing of it. Rows that go out of
     // the table leave their records in the change, rows that come back take them.

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <functional>
 #include <sys/mman.h>
 
 namespace Grossspeicher {
@@ -326,4 +327,60 @@ void Zeilenspeicher::haengeAn(Zeilenspeicher &&andere)
     m_bloecke.insert(m_bloecke.begin(), andere.m_bloecke.begin(), andere.m_bloecke.end());
     andere.m_bloecke.clear();
     andere.m_zeilen.clear();
+}
+
+size_t Zeilenspeicher::gibUnbenutzteBloeckeFrei(std::span<const std::span<const Zeile>> weitere)
+{
+    if (m_bloecke.size() < 2)
+        return 0;
+    // The blocks by address, to find the one a row's text lies in.
+    std::vector<size_t> nachAdresse(m_bloecke.size());
+    for (size_t b = 0; b < nachAdresse.size(); ++b)
+        nachAdresse[b] = b;
+    const std::less<const char *> vor;
+    std::sort(nachAdresse.begin(), nachAdresse.end(),
+              [&](size_t a, size_t b) { return vor(m_bloecke[a].daten, m_bloecke[b].daten); });
+    std::vector<bool> benutzt(m_bloecke.size(), false);
+    benutzt.back() = true;
+    // Rows next to each other mostly lie in one block: that block is tried first.
+    size_t zuletzt = m_bloecke.size() - 1;
+    auto liegtIn = [&](const char *text, size_t b) {
+        return !vor(text, m_bloecke[b].daten) && vor(text, m_bloecke[b].daten + m_bloecke[b].groesse);
+    };
+    auto markiere = [&](const Zeile &z) {
+        if (!z.text || liegtIn(z.text, zuletzt))
+            return;
+        const auto danach = std::upper_bound(nachAdresse.begin(), nachAdresse.end(), z.text,
+                                             [&](const char *text, size_t b) { return vor(text, m_bloecke[b].daten); });
+        if (danach != nachAdresse.begin() && liegtIn(z.text, *(danach - 1))) {
+            zuletzt = *(danach - 1);
+            benutzt[zuletzt] = true;
+        }
+    };
+    for (const Zeile &z : m_zeilen)
+        markiere(z);
+    for (const std::span<const Zeile> zeilen : weitere) {
+        for (const Zeile &z : zeilen)
+            markiere(z);
+    }
+    size_t frei = 0;
+    size_t ziel = 0;
+    for (size_t b = 0; b < m_bloecke.size(); ++b) {
+        if (!benutzt[b]) {
+            Grossspeicher::gib(m_bloecke[b].daten, m_bloecke[b].groesse);
+            frei += m_bloecke[b].groesse;
+            continue;
+        }
+        m_bloecke[ziel++] = m_bloecke[b];
+    }
+    m_bloecke.resize(ziel);
+    return frei;
+}
+
+size_t Zeilenspeicher::textspeicher() const
+{
+    size_t bytes = 0;
+    for (const Block &b : m_bloecke)
+        bytes += b.groesse;
+    return bytes;
 }

@@ -10,6 +10,7 @@
 #include <cstring>
 #include <initializer_list>
 #include <new>
+#include <span>
 #include <vector>
 
 namespace Grossspeicher {
@@ -152,6 +153,13 @@ public:
     // Appends the rows of andere, taking over its text as it is.
     void haengeAn(Zeilenspeicher &&andere);
     void clear();
+
+    // Gives back every block of text in which neither a row of this store nor a row of
+    // weitere (rows kept elsewhere that refer to this store's text, such as removed rows an
+    // undo may bring back) lies. The block new rows go to stays. Returns the bytes given back.
+    size_t gibUnbenutzteBloeckeFrei(std::span<const std::span<const Zeile>> weitere);
+    // The bytes of the blocks of text.
+    [[nodiscard]] size_t textspeicher() const;
 
 private:
     struct Block

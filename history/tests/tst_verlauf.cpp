@@ -237,6 +237,51 @@ private slots:
                  }()));
     }
 
+    // Merged rows taken back and then dropped by a new step give their text's memory back;
+    // removed rows a step still holds keep theirs, so that undo brings them back whole.
+    void verworfeneZeilen_gebenIhrenTextFrei()
+    {
+        LexikonTabelle t;
+        t.ersetzeAlle(beispiel());
+        Verlauf v(t);
+        const size_t vorher = t.zeilen().textspeicher();
+        const QStringList allein = alsText(t);
+        LexikonTabelle::Zeilen hinzu;
+        for (int i = 0; i < 5000; ++i)
+            hinzu.emplace_back(u"Hinzu %1"_s.arg(i), QString(200, u'h'), QString(), u"added"_s);
+        const QStringList zusammen = allein + alsText(hinzu);
+        {
+            Verlauf::Befehl befehl(v, u"Lexikon hinzufügen"_s);
+            t.haengeAn(std::move(hinzu));
+        }
+        QVERIFY(t.zeilen().textspeicher() > vorher + 5000 * 200);
+
+        // Rows removed by a step that can be undone keep their text.
+        t.entferneBereiche({{20, t.lastRow()}});
+        QCOMPARE(t.gibUnbenutztenTextFrei(), size_t(0));
+        v.rueckgaengig();
+        QCOMPARE(alsText(t), zusammen);
+
+        // Undone, the merge can still be redone: its rows keep their text.
+        v.rueckgaengig();
+        QCOMPARE(alsText(t), allein);
+        QCOMPARE(t.gibUnbenutztenTextFrei(), size_t(0));
+        v.wiederholen();
+        QCOMPARE(alsText(t), zusammen);
+
+        // Undone and dropped by a new step: their text goes.
+        v.rueckgaengig();
+        t.setCell(0, 0, u"Neu"_s);
+        QVERIFY(!v.stapel().canRedo());
+        QCOMPARE(t.zeilen().textspeicher(), vorher);
+        QStringList erwartet = allein;
+        erwartet[0] = alsText(t).first();
+        QVERIFY(erwartet[0].startsWith(u"Neu|"));
+        QCOMPARE(alsText(t), erwartet);
+        v.rueckgaengig();
+        QCOMPARE(alsText(t), allein);
+    }
+
     // Typing into one cell is one step until trenne(); typing back to the text it had
     // leaves no step.
     void tippen_eineZelleEinSchritt()
