@@ -103,17 +103,24 @@ bool istUtf8(const uchar *p, qsizetype n)
 {
     qsizetype i = 0;
     while (i < n) {
-        if (i + 8 <= n) {
-            quint64 w;
-            std::memcpy(&w, p + i, 8);
-            if ((w & 0x8080808080808080ull) == 0) {
-                i += 8;
+        // ASCII is passed sixteen bytes at a time, up to the first byte that is not.
+        if (i + 16 <= n) {
+            const unsigned hoch =
+                unsigned(_mm_movemask_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i *>(p + i))));
+            if (hoch == 0) {
+                i += 16;
                 continue;
             }
+            i += __builtin_ctz(hoch);
         }
         const uchar c = p[i];
         if (c < 0x80) {
             ++i;
+            continue;
+        }
+        // The common case of German text: a letter of two bytes.
+        if (c >= 0xC2 && c <= 0xDF && i + 1 < n && (p[i + 1] & 0xC0) == 0x80) {
+            i += 2;
             continue;
         }
         qsizetype laenge;

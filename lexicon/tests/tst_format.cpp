@@ -345,10 +345,19 @@ private slots:
     void utf8Pruefung_wieQtsDekodierer()
     {
         QFETCH(QByteArray, bytes);
-        QStringDecoder qt(QStringDecoder::Utf8,
-                          QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
-        const QString text = qt.decode(bytes);
-        QCOMPARE(istUtf8(bytes), !qt.hasError());
+        // Also amid ASCII, which the check passes many bytes at a time, and at every place
+        // of such a stretch.
+        const QByteArray ascii(17, 'x');
+        QList<QByteArray> faelle{bytes, ascii + bytes, bytes + ascii, ascii + bytes + ascii};
+        for (qsizetype k = 1; k < 16; ++k)
+            faelle.append(ascii.first(k) + bytes + ascii);
+        for (const QByteArray &fall : faelle) {
+            QStringDecoder qt(QStringDecoder::Utf8,
+                              QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
+            const QString text = qt.decode(fall);
+            if (istUtf8(fall) == qt.hasError())
+                QFAIL(qPrintable(u"disagrees with Qt on "_s + QString::fromLatin1(fall.toHex(' '))));
+        }
     }
 
     // A file read in pieces gives what the whole file gives, wherever the pieces end: in a
