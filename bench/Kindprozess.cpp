@@ -147,7 +147,9 @@ int kindFenster(char **argv, const QString &pfad)
 void bisGeladen(Lexikon &fenster)
 {
     while (fenster.laedt())
-        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 5);
+        // Sleeps until an event comes, as the program's own event loop does: the overload
+        // with a time limit never waits, and its polling would take a core from the load.
+        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
 }
 
 std::optional<Art> artAus(const char *option)
