@@ -64,6 +64,34 @@ bool enthaelt(QStringView text, const QString &gefaltet, const Faltung &falte)
     return false;
 }
 
+bool istAscii(QByteArrayView text)
+{
+    return std::all_of(text.begin(), text.end(), [](char c) { return uchar(c) < 0x80; });
+}
+
+char klein(char c)
+{
+    return c >= 'A' && c <= 'Z' ? char(c + ('a' - 'A')) : c;
+}
+
+// The same test for a text of ASCII alone, in place, against a folded text of ASCII alone:
+// the fold of an ASCII letter is its small letter.
+bool enthaeltAscii(QByteArrayView text, QByteArrayView gefaltet)
+{
+    const qsizetype n = gefaltet.size();
+    const char erstes = gefaltet.front();
+    for (qsizetype i = 0, bis = text.size() - n; i <= bis; ++i) {
+        if (klein(text[i]) != erstes)
+            continue;
+        qsizetype k = 1;
+        while (k < n && klein(text[i + k]) == gefaltet[k])
+            ++k;
+        if (k == n)
+            return true;
+    }
+    return false;
+}
+
 } // namespace
 
 qint64 sucheTeiltext(const LexikonTabelle &tabelle, qint64 start, QStringView text)
@@ -74,12 +102,23 @@ qint64 sucheTeiltext(const LexikonTabelle &tabelle, qint64 start, QStringView te
     QString gefaltet = text.toString();
     for (QChar &c : gefaltet)
         c = QChar(falte(c.unicode()));
+    // Most terms are ASCII alone: they are searched as they are stored. A folded text
+    // that is not ASCII alone is in none of them.
+    const bool gefaltetAscii =
+        std::all_of(gefaltet.begin(), gefaltet.end(), [](QChar c) { return c.unicode() < 0x80; });
+    const QByteArray gefaltetBytes = gefaltetAscii ? gefaltet.toLatin1() : QByteArray();
     const qint64 anzahl = tabelle.rowCount();
     QString begriff;
     for (qint64 i = std::max<qint64>(0, start); i < anzahl; ++i) {
         // The terms lie scattered in memory: ask for one a few rows ahead.
         if (i + 16 < anzahl)
             __builtin_prefetch(tabelle.utf8(i + 16, Eintrag::Begriff).data());
+        const QByteArrayView utf8 = tabelle.utf8(i, Eintrag::Begriff);
+        if (istAscii(utf8)) {
+            if (gefaltetAscii && enthaeltAscii(utf8, gefaltetBytes))
+                return i;
+            continue;
+        }
         tabelle.cell(i, Eintrag::Begriff, begriff);
         if (enthaelt(begriff, gefaltet, falte))
             return i;

@@ -133,6 +133,28 @@ private slots:
         const LexikonTabelle *t = tabelle(Sortiert, this);
         QCOMPARE(sucheTeiltext(*t, start, text), treffer);
     }
+
+    // Terms of ASCII alone are searched as they are stored, others as text: both find what
+    // the case-blind comparison finds, also across the two kinds.
+    void teiltext_asciiUndAndere_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<qint64>("treffer");
+        QTest::newRow("at the end of an ASCII term") << "GERN" << qint64(2);
+        QTest::newRow("longer than every term") << "Zunftmeisterinnen" << qint64(-1);
+        QTest::newRow("small letters of an umlaut") << "äR" << qint64(1);
+        QTest::newRow("ASCII in a term with an umlaut") << "RGER" << qint64(1);
+        QTest::newRow("umlaut in no ASCII term") << "ü" << qint64(-1);
+        QTest::newRow("Kelvin sign folds to k") << "KK" << qint64(3);
+        QTest::newRow("punctuation") << "-g" << qint64(0);
+    }
+    void teiltext_asciiUndAndere()
+    {
+        QFETCH(QString, text);
+        QFETCH(qint64, treffer);
+        const LexikonTabelle *t = tabelle({u"Zu-gang"_s, u"Ärger"_s, u"vergern"_s, u"K\u212A"_s}, this);
+        QCOMPARE(sucheTeiltext(*t, 0, text), treffer);
+    }
 };
 
 QTEST_GUILESS_MAIN(SucheTest)
