@@ -25,6 +25,8 @@ struct Schluessel
 };
 
 constexpr qint64 Schritt = 16;
+// Groups of keys that agree so far up to this size are sorted by the rest of their bytes at once.
+constexpr qint64 KleineGruppe = 8;
 
 quint64 wort(const char *p, qint64 n)
 {
@@ -124,6 +126,10 @@ public:
             Schluessel *const a = m_schluessel.data() + g.von;
             Schluessel *const b = m_schluessel.data() + g.bis;
             const qint64 tiefe = g.tiefe;
+            if (tiefe > 0 && b - a <= KleineGruppe) {
+                sortiereKlein(a, b, tiefe);
+                continue;
+            }
             if (tiefe > 0) {
                 for (Schluessel *s = a; s != b; ++s)
                     lade(*s, m_puffer, tiefe);
@@ -146,6 +152,32 @@ public:
                 }
                 s = e;
             }
+        }
+    }
+
+    // A few keys that agree before tiefe: sorted by the rest of their bytes at once.
+    void sortiereKlein(Schluessel *a, Schluessel *b, qint64 tiefe)
+    {
+        auto vergleiche = [&](const Schluessel &x, const Schluessel &y) {
+            const qint64 n = std::min(x.laenge, y.laenge) - tiefe;
+            if (const int r = std::memcmp(m_puffer + x.offset + tiefe, m_puffer + y.offset + tiefe, size_t(n)))
+                return r;
+            return x.laenge == y.laenge ? 0 : (x.laenge < y.laenge ? -1 : 1);
+        };
+        for (Schluessel *s = a + 1; s < b; ++s) {
+            const Schluessel x = *s;
+            Schluessel *t = s;
+            for (; t > a; --t) {
+                const int r = vergleiche(t[-1], x);
+                if (r < 0 || (r == 0 && t[-1].zeile < x.zeile))
+                    break;
+                t[0] = t[-1];
+            }
+            *t = x;
+        }
+        for (Schluessel *s = a + 1; s < b; ++s) {
+            if (vergleiche(s[-1], *s) == 0)
+                m_gleich[size_t(s - m_schluessel.data())] = 1;
         }
     }
 
