@@ -318,7 +318,21 @@ void LexikonTabelle::entferneWiederholungen(int column,
     // All decisions are made before anything moves.
     std::vector<bool> weg(m_zeilen.size(), false);
     std::vector<quint32> hilfe;
-    for (size_t von = 0; von < m_zeilen.size();) {
+    const bool bekannt = m_laeufe.column == column;
+    const size_t n = m_zeilen.size();
+    size_t vorab = 0;
+    for (size_t von = 0; von < n;) {
+        if (bekannt) {
+            // After a sort the rows' text lies scattered, and only rows in runs are read:
+            // ask for those a few rows ahead.
+            for (vorab = std::max(vorab, von); vorab < std::min(n, von + 32); ++vorab) {
+                if (m_laeufe.gleichWieVorige[vorab] || (vorab + 1 < n && m_laeufe.gleichWieVorige[vorab + 1])) {
+                    const Zeilenspeicher::Zeile &z = m_zeilen.zeile(vorab);
+                    __builtin_prefetch(z.text);
+                    __builtin_prefetch(z.text + z.laenge() - 1);
+                }
+            }
+        }
         const size_t bis = size_t(laufEnde(qint64(von), column));
         if (bis - von > 1)
             Laeufe::wiederholungen(m_zeilen, von, bis, vergleich, hilfe, [&](size_t, size_t i) { weg[i] = true; });
