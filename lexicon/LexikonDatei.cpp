@@ -7,6 +7,9 @@
 #include <QFileInfo>
 
 #include <algorithm>
+#include <atomic>
+#include <cerrno>
+#include <chrono>
 #include <condition_variable>
 #include <cstring>
 #include <fcntl.h>
@@ -74,10 +77,169 @@ private:
     qsizetype m_groesse;
 };
 
+// Reads up to n bytes at offset into ziel: how many were read (fewer at the end of the
+// file), or -1 when a read fails.
+qint64 leseAb(int fd, qint64 offset, char *ziel, qint64 n)
+{
+    qint64 gelesen = 0;
+    while (gelesen < n) {
+        const ssize_t r = ::pread(fd, ziel + gelesen, size_t(n - gelesen), off_t(offset + gelesen));
+        if (r < 0 && errno == EINTR)
+            continue;
+        if (r < 0)
+            return -1;
+        if (r == 0)
+            break;
+        gelesen += r;
+    }
+    return gelesen;
+}
+
+// Reads the lines of the file from byte von up to byte bis (to its end when bis < 0) into
+// zerleger: in pieces through one buffer that is used again and again, each piece parsed up
+// to its last complete line as soon as it is there. weiter is asked after every piece and
+// may stop the reading. False when a read failed or weiter said stop.
+bool leseBereich(int fd, qint64 von, qint64 bis, LexikonFormat::Zerleger &zerleger, std::atomic<qint64> &gelesen,
+                 const std::function<bool()> &weiter)
+{
+    constexpr qsizetype Stueck = 4 << 20;
+    Lesepuffer puffer(Stueck);
+    qsizetype belegt = 0;
+    qint64 pos = von;
+    bool dateiEnde = false;
+    while (!dateiEnde && !zerleger.amEnde()) {
+        if (belegt == puffer.size())
+            puffer.verdopple(belegt); // a line longer than the buffer
+        const qint64 wunsch = bis < 0 ? puffer.size() - belegt : std::min<qint64>(puffer.size() - belegt, bis - pos);
+        const qint64 n = wunsch > 0 ? leseAb(fd, pos, puffer.data() + belegt, wunsch) : 0;
+        if (n < 0)
+            return false;
+        pos += n;
+        belegt += n;
+        gelesen += n;
+        dateiEnde = n < wunsch || wunsch == 0;
+        const qsizetype genommen = zerleger.lies(QByteArrayView(puffer.data(), belegt), dateiEnde);
+        std::memmove(puffer.data(), puffer.data() + genommen, size_t(belegt - genommen));
+        belegt -= genommen;
+        if (!weiter())
+            return false;
+    }
+    return true;
+}
+
+// Where the first line that begins at byte ab or after it begins: after an LF, or after a
+// CR that no LF follows. -1 when none begins within the next hoechstens bytes.
+qint64 zeilenanfangAb(int fd, qint64 ab, qint64 hoechstens)
+{
+    QByteArray fenster(hoechstens + 1, Qt::Uninitialized);
+    const qint64 n = leseAb(fd, ab - 1, fenster.data(), fenster.size());
+    for (qint64 i = 1; i <= n; ++i) {
+        const char c = fenster[i - 1];
+        if (c == '\n')
+            return ab - 1 + i;
+        if (c == '\r' && (i < n ? fenster[i] != '\n' : n < fenster.size()))
+            return ab - 1 + i;
+    }
+    return -1;
+}
+
+// From this size on, a file is read in two halves at once.
+constexpr qint64 ZweiHaelftenAb = 8 << 20;
+
 std::function<qint64()> &speicherabfrage()
 {
     static std::function<qint64()> f;
     return f;
+}
+
+} // namespace
+
+namespace {
+
+// A large file is read in two halves at once, each by a thread of its own; the second half
+// begins with the first line that begins in the middle of the file. The rows of the second
+// half follow those of the first; line numbers count on from the first half's. Nothing when
+// the file has no line beginning near its middle or no second thread is to be had: it is
+// then read as a whole.
+std::optional<Gelesen> leseInZweiHaelften(int fd, qint64 groesse, const Fortschritt &fortschritt, Gelesen g)
+{
+    QByteArray kopf(LexikonFormat::Kopfbytes + 1, Qt::Uninitialized);
+    const qint64 k = leseAb(fd, 0, kopf.data(), kopf.size());
+    if (k < 0)
+        return g;
+    const qint64 daten = LexikonFormat::datenAnfang(kopf.first(k));
+    if (daten <= 0)
+        return std::nullopt;
+    const qint64 mitte = zeilenanfangAb(fd, daten + (groesse - daten) / 2, 1 << 20);
+    if (mitte <= daten)
+        return std::nullopt;
+
+    LexikonFormat::Ergebnis &e = g.inhalt;
+    LexikonFormat::Ergebnis zweite;
+    e.zeilen.reserviereText(mitte - daten);
+    e.zeilen.reserve(size_t(groesse / 5 + 1));
+    zweite.zeilen.reserviereText(groesse - mitte);
+    LexikonFormat::Zerleger vorne(e);
+    LexikonFormat::Zerleger hinten(zweite);
+    std::atomic<qint64> gelesen{daten};
+    std::atomic<bool> halt{false};
+    std::future<bool> hintenGelesen;
+    try {
+        hintenGelesen = std::async(std::launch::async, [&] {
+            return leseBereich(fd, mitte, -1, hinten, gelesen, [&] { return !halt.load(); });
+        });
+    } catch (const std::system_error &) {
+        return std::nullopt;
+    }
+    // Whatever ends the reading here, the other thread stops before the things it uses go.
+    struct Halt
+    {
+        std::atomic<bool> &halt;
+        ~Halt() { halt = true; }
+    } halte{halt};
+    // This thread reads the first half and tells of the progress of both.
+    bool abgebrochen = false;
+    auto weiter = [&] {
+        if (fortschritt && !fortschritt(gelesen.load(), groesse)) {
+            abgebrochen = true;
+            halt = true;
+        }
+        return !halt.load();
+    };
+    bool ok = leseBereich(fd, daten, mitte, vorne, gelesen, weiter);
+    if (ok && vorne.amEnde())
+        halt = true; // the end marker: the second half does not count
+    while (!halt.load() && hintenGelesen.wait_for(std::chrono::milliseconds(50)) != std::future_status::ready)
+        (void)weiter();
+    const bool hintenOk = hintenGelesen.get();
+    if (!halt.load())
+        (void)weiter(); // every byte is read
+    g.geleseneBytes = gelesen.load();
+    if (abgebrochen) {
+        g.inhalt = {};
+        g.status = Gelesen::Status::Abgebrochen;
+        return g;
+    }
+    if (!ok || (!vorne.amEnde() && !hintenOk)) {
+        g.inhalt = {};
+        return g; // a read failed
+    }
+    vorne.abschliessen();
+    hinten.abschliessen();
+    if (!vorne.amEnde()) {
+        if (zweite.ueberschriften)
+            e.ueberschriften = std::move(zweite.ueberschriften);
+        if (zweite.windows1252Zeilen > 0) {
+            if (e.windows1252Zeilen == 0)
+                e.ersteWindows1252Zeile = vorne.zeilen() + zweite.ersteWindows1252Zeile;
+            e.windows1252Zeilen += zweite.windows1252Zeilen;
+        }
+        e.zeilen.haengeAn(std::move(zweite.zeilen));
+    }
+    e.kodierung = e.windows1252Zeilen > 0 ? LexikonFormat::Kodierung::Windows1252 : LexikonFormat::Kodierung::Utf8;
+    e.kopfzeileOk = true;
+    g.status = Gelesen::Status::Gelesen;
+    return g;
 }
 
 } // namespace
@@ -166,11 +328,15 @@ Gelesen lesen(const QString &pfad, LexikonFormat::Modus modus, const Speicherfra
             }
         }
     }
+    // Both modes read the lines alike (see LexikonFormat::Modus).
+    Q_UNUSED(modus);
+    if (!pfad.startsWith(u":/") && groesse >= ZweiHaelftenAb) {
+        if (const auto halbe = leseInZweiHaelften(f.handle(), groesse, fortschritt, g))
+            return *halbe;
+    }
     // The file is read in pieces into one buffer that is used again and again; each piece
     // is parsed up to its last complete line as soon as it is there. No row holds more
     // text than its line, so the text takes at most the file's size.
-    // Both modes read the lines alike (see LexikonFormat::Modus).
-    Q_UNUSED(modus);
     LexikonFormat::Ergebnis &e = g.inhalt;
     e.zeilen.reserviereText(groesse);
     e.zeilen.reserve(size_t(groesse / 5 + 1));

@@ -357,6 +357,11 @@ bool Zerleger::amEnde() const
     return m_zustand->fertig;
 }
 
+qsizetype Zerleger::zeilen() const
+{
+    return m_zustand->nummer - 1;
+}
+
 qsizetype Zerleger::lies(QByteArrayView daten, bool dateiEnde)
 {
     // A line ends at LF, CR LF or CR.

@@ -68,6 +68,8 @@ public:
     qsizetype lies(QByteArrayView daten, bool dateiEnde);
     // Whether the end marker was read: nothing after it counts.
     [[nodiscard]] bool amEnde() const;
+    // How many lines it has read (the end marker's included).
+    [[nodiscard]] qsizetype zeilen() const;
     // Puts what was found about the encodings into the result.
     void abschliessen();
 

@@ -270,6 +270,101 @@ private slots:
         QCOMPARE(lies(ziel), erstes);
     }
 
+    // A large file is read in two halves at once: whatever lies where they meet, the rows,
+    // headings and encoding notes are those of the whole file read in one go.
+    void lesen_inZweiHaelften_wieAmStueck_data()
+    {
+        QTest::addColumn<QByteArray>("vorne");  // lines in the first half
+        QTest::addColumn<QByteArray>("mitte");  // the middle of the file lies on its middle byte
+        QTest::addColumn<QByteArray>("hinten"); // lines in the second half
+        QTest::addColumn<QByteArray>("ende");   // the line end of the other lines
+        QTest::newRow("the middle right after LF")
+            << QByteArray() << QByteArray("a#1\nb#2\n") << QByteArray() << QByteArray("\n");
+        QTest::newRow("the middle between CR and LF")
+            << QByteArray() << QByteArray("a#1\r\nb#2\r") << QByteArray("\n") << QByteArray("\r\n");
+        QTest::newRow("lines end in CR alone")
+            << QByteArray() << QByteArray("a#1\rb#2\rc#3\r") << QByteArray() << QByteArray("\r");
+        QTest::newRow("end marker in the first half")
+            << QByteArray("x#vorher\n<Ende Zeilentabelle>\ny#danach\n<Title>#A#B#C#D\n") << QByteArray("a#1\nb#2\n")
+            << QByteArray() << QByteArray("\n");
+        QTest::newRow("end marker in the second half")
+            << QByteArray() << QByteArray("a#1\nb#2\n") << QByteArray("<ende zeilentabelle>\nz#nie\n")
+            << QByteArray("\n");
+        QTest::newRow("headings in both halves") << QByteArray("<Title>#A#B#C#D\n") << QByteArray("a#1\nb#2\n")
+                                                 << QByteArray("<Title>#E#F#G#H\n") << QByteArray("\n");
+        QTest::newRow("heading in the first half only")
+            << QByteArray("<Title>#A#B#C#D\n") << QByteArray("a#1\nb#2\n") << QByteArray() << QByteArray("\n");
+        QTest::newRow("Windows-1252 in the second half")
+            << QByteArray() << QByteArray("a#1\nb#2\n") << QByteArray("Gro\xDF#gross\nM\xFChle#Muehle\n")
+            << QByteArray("\n");
+        QTest::newRow("Windows-1252 in both halves")
+            << QByteArray("Stra\xDF"
+                          "e#Weg\n")
+            << QByteArray("a#1\nb#2\n") << QByteArray("Gro\xDF#gross\n") << QByteArray("\n");
+        QTest::newRow("a line of two megabytes across the middle")
+            << QByteArray() << (QByteArray("lang#") + QByteArray(2 << 20, 'x') + "\n") << QByteArray()
+            << QByteArray("\n");
+    }
+
+    void lesen_inZweiHaelften_wieAmStueck()
+    {
+        QFETCH(QByteArray, vorne);
+        QFETCH(QByteArray, mitte);
+        QFETCH(QByteArray, hinten);
+        QFETCH(QByteArray, ende);
+        // Filler lines of exactly n bytes.
+        auto fuelle = [&ende](qsizetype n) -> QByteArray {
+            QByteArray f;
+            for (int i = 0; n - f.size() >= 200; ++i)
+                f += "Begriff " + QByteArray::number(i) + "#Bedeutung " + QByteArray(i % 83, 'b') + "#Subst.#meaning"
+                     + ende;
+            const qsizetype rest = n - f.size();
+            return f + "r#" + QByteArray(rest - 2 - ende.size(), 'r') + ende;
+        };
+        // Both halves as long, so that the middle of the file is the middle of mitte.
+        constexpr qsizetype Haelfte = 5 << 20;
+        const QByteArray kopf = "Stammgeflecht - Lexikondatei" + ende + ende;
+        const QByteArray datei =
+            kopf + fuelle(Haelfte - vorne.size()) + vorne + mitte + hinten + fuelle(Haelfte - hinten.size());
+        QTemporaryDir ordner;
+        const QString pfad = ordner.filePath(u"Gross.LEX"_s);
+        QVERIFY(schreibe(pfad, datei));
+
+        qint64 zuletzt = 0;
+        const auto gelesen = LexikonDatei::lesen(pfad, LexikonFormat::Modus::Laden, {}, [&](qint64 n, qint64 gesamt) {
+            zuletzt = n;
+            return n <= gesamt;
+        });
+        QCOMPARE(gelesen.status, LexikonDatei::Gelesen::Status::Gelesen);
+        const LexikonFormat::Ergebnis ganz = LexikonFormat::lesen(datei, LexikonFormat::Modus::Laden);
+        QCOMPARE(gelesen.inhalt.zeilen.size(), ganz.zeilen.size());
+        QVERIFY(gelesen.inhalt.zeilen == ganz.zeilen);
+        QCOMPARE(gelesen.inhalt.ueberschriften, ganz.ueberschriften);
+        QCOMPARE(gelesen.inhalt.kodierung, ganz.kodierung);
+        QCOMPARE(gelesen.inhalt.windows1252Zeilen, ganz.windows1252Zeilen);
+        QCOMPARE(gelesen.inhalt.ersteWindows1252Zeile, ganz.ersteWindows1252Zeile);
+        // Without an end marker, every byte is read, and the last report says so.
+        if (!datei.toLower().contains("<ende zeilentabelle>"))
+            QCOMPARE(zuletzt, qint64(datei.size()));
+    }
+
+    // Stopped while the two halves are read, nothing is kept.
+    void lesen_inZweiHaelften_abgebrochen()
+    {
+        QByteArray datei = "Stammgeflecht - Lexikondatei\n\n";
+        for (int i = 0; datei.size() < (12 << 20); ++i)
+            datei += "Begriff " + QByteArray::number(i) + "#Bedeutung " + QByteArray(i % 83, 'b') + "##\n";
+        QTemporaryDir ordner;
+        const QString pfad = ordner.filePath(u"Gross.LEX"_s);
+        QVERIFY(schreibe(pfad, datei));
+        int gefragt = 0;
+        const auto gelesen =
+            LexikonDatei::lesen(pfad, LexikonFormat::Modus::Laden, {}, [&](qint64, qint64) { return ++gefragt < 2; });
+        QCOMPARE(gelesen.status, LexikonDatei::Gelesen::Status::Abgebrochen);
+        QVERIFY(gelesen.inhalt.zeilen.empty());
+        QCOMPARE(gefragt, 2); // not asked again once it said stop
+    }
+
     // A file larger than the pieces it is read in, with a line longer than a piece and
     // pieces that end between CR and LF, is read as the whole file would be.
     void lesen_grosseDatei_wieAmStueck()
