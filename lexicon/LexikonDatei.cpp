@@ -102,7 +102,8 @@ qint64 leseAb(int fd, qint64 offset, char *ziel, qint64 n)
 bool leseBereich(int fd, qint64 von, qint64 bis, LexikonFormat::Zerleger &zerleger, std::atomic<qint64> &gelesen,
                  const std::function<bool()> &weiter)
 {
-    constexpr qsizetype Stueck = 4 << 20;
+    // Two of them are at work at once: each takes half the room a whole file's reading takes.
+    constexpr qsizetype Stueck = 2 << 20;
     Lesepuffer puffer(Stueck);
     qsizetype belegt = 0;
     qint64 pos = von;
@@ -170,7 +171,7 @@ std::optional<Gelesen> leseInZweiHaelften(int fd, qint64 groesse, const Fortschr
     const qint64 daten = LexikonFormat::datenAnfang(kopf.first(k));
     if (daten <= 0)
         return std::nullopt;
-    const qint64 mitte = zeilenanfangAb(fd, daten + (groesse - daten) / 2, 1 << 20);
+    const qint64 mitte = zeilenanfangAb(fd, daten + (groesse - daten) / 2, 64 << 10);
     if (mitte <= daten)
         return std::nullopt;
 
@@ -179,6 +180,7 @@ std::optional<Gelesen> leseInZweiHaelften(int fd, qint64 groesse, const Fortschr
     e.zeilen.reserviereText(mitte - daten);
     e.zeilen.reserve(size_t(groesse / 5 + 1));
     zweite.zeilen.reserviereText(groesse - mitte);
+    zweite.zeilen.reserve(size_t(groesse / 5 + 1));
     LexikonFormat::Zerleger vorne(e);
     LexikonFormat::Zerleger hinten(zweite);
     std::atomic<qint64> gelesen{daten};
@@ -236,6 +238,7 @@ std::optional<Gelesen> leseInZweiHaelften(int fd, qint64 groesse, const Fortschr
         }
         e.zeilen.haengeAn(std::move(zweite.zeilen));
     }
+    e.zeilen.gibUnbenutzteEndenFrei();
     e.kodierung = e.windows1252Zeilen > 0 ? LexikonFormat::Kodierung::Windows1252 : LexikonFormat::Kodierung::Utf8;
     e.kopfzeileOk = true;
     g.status = Gelesen::Status::Gelesen;
@@ -331,8 +334,8 @@ Gelesen lesen(const QString &pfad, LexikonFormat::Modus modus, const Speicherfra
     // Both modes read the lines alike (see LexikonFormat::Modus).
     Q_UNUSED(modus);
     if (!pfad.startsWith(u":/") && groesse >= ZweiHaelftenAb) {
-        if (const auto halbe = leseInZweiHaelften(f.handle(), groesse, fortschritt, g))
-            return *halbe;
+        if (auto halbe = leseInZweiHaelften(f.handle(), groesse, fortschritt, g))
+            return std::move(*halbe);
     }
     // The file is read in pieces into one buffer that is used again and again; each piece
     // is parsed up to its last complete line as soon as it is there. No row holds more
@@ -376,6 +379,7 @@ Gelesen lesen(const QString &pfad, LexikonFormat::Modus modus, const Speicherfra
     }
     f.close();
     zerleger.abschliessen();
+    e.zeilen.gibUnbenutzteEndenFrei();
     e.kopfzeileOk = true;
     g.status = Gelesen::Status::Gelesen;
     return g;

@@ -42,6 +42,17 @@ void gib(void *p, size_t bytes) noexcept
         ::munmap(p, bytes);
 }
 
+void lasseLos(void *p, size_t bytes, size_t groesse) noexcept
+{
+    if (groesse < AbKernel)
+        return;
+    constexpr uintptr_t Seite = 4096;
+    const uintptr_t von = (reinterpret_cast<uintptr_t>(p) + Seite - 1) & ~(Seite - 1);
+    const uintptr_t bis = (reinterpret_cast<uintptr_t>(p) + bytes) & ~(Seite - 1);
+    if (bis > von)
+        (void)::madvise(reinterpret_cast<void *>(von), bis - von, MADV_DONTNEED);
+}
+
 } // namespace Grossspeicher
 
 namespace {
@@ -322,7 +333,18 @@ void Zeilenspeicher::haengeAn(Zeilenspeicher &&andere)
 {
     if (andere.empty())
         return;
-    m_zeilen.insert(m_zeilen.end(), andere.m_zeilen.begin(), andere.m_zeilen.end());
+    // The records go over in parts, and each part's memory goes back at once, so that the
+    // two tables' records are never held twice.
+    const size_t n = andere.m_zeilen.size();
+    m_zeilen.reserve(m_zeilen.size() + n);
+    constexpr size_t Teil = (2 << 20) / sizeof(Zeile);
+    const size_t groesse = andere.m_zeilen.capacity() * sizeof(Zeile);
+    for (size_t i = 0; i < n; i += Teil) {
+        const size_t bis = std::min(n, i + Teil);
+        m_zeilen.insert(m_zeilen.end(), andere.m_zeilen.begin() + qsizetype(i),
+                        andere.m_zeilen.begin() + qsizetype(bis));
+        Grossspeicher::lasseLos(andere.m_zeilen.data() + i, (bis - i) * sizeof(Zeile), groesse);
+    }
     // Its blocks go in front of this one's, so that the last block, where new rows go, stays ours.
     m_bloecke.insert(m_bloecke.begin(), andere.m_bloecke.begin(), andere.m_bloecke.end());
     andere.m_bloecke.clear();
@@ -383,4 +405,10 @@ size_t Zeilenspeicher::textspeicher() const
     for (const Block &b : m_bloecke)
         bytes += b.groesse;
     return bytes;
+}
+
+void Zeilenspeicher::gibUnbenutzteEndenFrei() noexcept
+{
+    for (const Block &b : m_bloecke)
+        Grossspeicher::lasseLos(b.daten + b.belegt, b.groesse - b.belegt, b.groesse);
 }

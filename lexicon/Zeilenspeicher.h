@@ -20,6 +20,10 @@ namespace Grossspeicher {
 // touching it costs few page faults. Small requests are served by malloc.
 [[nodiscard]] void *hole(size_t bytes);
 void gib(void *p, size_t bytes) noexcept;
+// Gives the whole pages within [p, p + bytes) of memory from hole() back to the kernel while
+// the memory stays reserved: for the parts of a large array that are no longer read. What
+// is read there later reads as zeros. Nothing for memory that malloc gave.
+void lasseLos(void *p, size_t bytes, size_t groesse) noexcept;
 
 template<typename T>
 struct Allokator
@@ -160,6 +164,9 @@ public:
     size_t gibUnbenutzteBloeckeFrei(std::span<const std::span<const Zeile>> weitere);
     // The bytes of the blocks of text.
     [[nodiscard]] size_t textspeicher() const;
+    // Gives the memory of the blocks' unused ends back to the kernel; it stays reserved for
+    // rows to come.
+    void gibUnbenutzteEndenFrei() noexcept;
 
 private:
     struct Block
