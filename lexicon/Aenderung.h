@@ -44,7 +44,7 @@ struct Zeilenaenderung
 // reihenfolge[i].
 struct Umordnung
 {
-    std::vector<quint32> reihenfolge;
+    Reihenfolge reihenfolge;
     // By a sort, which changes no content; otherwise rows were moved by hand.
     bool sortiert = false;
 };

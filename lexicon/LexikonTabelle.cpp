@@ -389,7 +389,7 @@ void LexikonTabelle::verschiebeZeilen(const Bereiche &bereiche, qint64 ziel)
     }
     if (gezogen.empty())
         return;
-    std::vector<quint32> reihenfolge;
+    Reihenfolge reihenfolge;
     reihenfolge.reserve(m_zeilen.size());
     for (qint64 r = 0; r <= qint64(m_zeilen.size()); ++r) {
         if (r == ziel)
@@ -408,12 +408,12 @@ void LexikonTabelle::verschiebeZeilen(const Bereiche &bereiche, qint64 ziel)
 // never left halfway. Moving the rows allocates nothing and cannot fail. (Only Qt's own
 // bookkeeping in changePersistentIndexList could fail halfway and leave some persistent
 // indexes on their new rows; the rows themselves have not moved then.)
-void LexikonTabelle::ordneNeu(std::vector<quint32> reihenfolge, bool sortiert)
+void LexikonTabelle::ordneNeu(Reihenfolge reihenfolge, bool sortiert)
 {
     static_assert(std::is_trivially_copyable_v<Zeilenspeicher::Zeile>);
     // Everything that allocates comes first.
     Zeilenspeicher::Zeilen neu(m_zeilen.size());
-    std::vector<quint32> neueStelle(m_zeilen.size());
+    Reihenfolge neueStelle(m_zeilen.size());
     for (size_t i = 0; i < reihenfolge.size(); ++i)
         neueStelle[reihenfolge[i]] = quint32(i);
 
@@ -487,7 +487,7 @@ void LexikonTabelle::wende(Aenderung &aenderung, bool zurueck)
         if (!zurueck) {
             ordneNeu(u->reihenfolge);
         } else {
-            std::vector<quint32> vorher(u->reihenfolge.size());
+            Reihenfolge vorher(u->reihenfolge.size());
             for (size_t i = 0; i < vorher.size(); ++i)
                 vorher[u->reihenfolge[i]] = quint32(i);
             ordneNeu(std::move(vorher));

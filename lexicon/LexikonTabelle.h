@@ -141,7 +141,7 @@ private:
     {
         return row >= 0 && row < qint64(m_zeilen.size()) && column >= 0 && column < Eintrag::Spalten;
     }
-    void ordneNeu(std::vector<quint32> reihenfolge, bool sortiert = false);
+    void ordneNeu(Reihenfolge reihenfolge, bool sortiert = false);
     void melde(Aenderung aenderung);
     // Removes the rows of the runs and gives their records; inserts rows at the runs'
     // places, which they have once they are in.

@@ -227,7 +227,7 @@ qint64 bytesVon(const Zeilenspeicher &zeilen, int column, size_t von, size_t bis
 void kehreUm(Ergebnis &e)
 {
     const size_t n = e.reihenfolge.size();
-    std::vector<quint32> umgekehrt;
+    Reihenfolge umgekehrt;
     umgekehrt.reserve(n);
     std::vector<bool> gleich(n, false);
     size_t bis = n;

@@ -19,7 +19,7 @@ namespace Schluesselsortierung {
 struct Ergebnis
 {
     // Row i of the new order is the former row reihenfolge[i].
-    std::vector<quint32> reihenfolge;
+    Reihenfolge reihenfolge;
     // For each row of the new order, whether its key equals that of the row before.
     std::vector<bool> gleichWieVorige;
 };

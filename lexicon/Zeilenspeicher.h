@@ -40,6 +40,10 @@ struct Allokator
 
 } // namespace Grossspeicher
 
+// A new order of the rows: row i of it is the former row [i]. An array of a number per row,
+// in memory from the kernel.
+using Reihenfolge = std::vector<quint32, Grossspeicher::Allokator<quint32>>;
+
 // The text of many entries, kept compact: the four cells of a row lie side by side as
 // UTF-8 in a few large blocks, each followed by the byte 0xFF, which UTF-8 never holds;
 // a row is found through a record of 16 bytes. A cell

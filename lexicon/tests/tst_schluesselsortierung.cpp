@@ -131,7 +131,7 @@ private slots:
         const QStringList texte{u"0123456789abcdef\0"_s, u"0123456789abcdef"_s, u"a\0"_s, u"a"_s, u"a\0"_s};
         const Schluesselsortierung::Ergebnis e =
             Schluesselsortierung::sortiere(zeilenMitDeutsch(texte), 1, Qt::AscendingOrder);
-        QCOMPARE(e.reihenfolge, (std::vector<quint32>{1, 0, 3, 2, 4}));
+        QCOMPARE(e.reihenfolge, (Reihenfolge{1, 0, 3, 2, 4}));
         QCOMPARE(e.gleichWieVorige, (std::vector<bool>{false, false, false, false, true}));
     }
 };
