@@ -449,56 +449,57 @@ private:
 
     // Makes and writes pieces until none are left, beginning with erstes when it has a
     // number, else with the next one to take.
-    void arbeite(std::optional<Stueck> erstes)
+    // Any failure stops both threads: the other one must not wait for a piece that never
+    // comes. A failure while the lines are made is kept with its row, the earliest one.
+    void arbeite(std::optional<Stueck> erstes) noexcept
     {
-        QByteArray puffer;
-        puffer.reserve(Stueckbytes + (64 << 10));
-        Stueck s;
-        if (erstes)
-            s = *erstes;
-        else if (!nimm(s))
-            return;
-        do {
-            puffer.truncate(0);
-            if (s.nummer == 0)
-                puffer = LexikonFormat::dateiAnfang();
-            size_t i = s.von;
-            try {
-                for (; i < s.bis; ++i) {
+        size_t zeile = erstes ? erstes->von : 0; // the row being made
+        try {
+            QByteArray puffer;
+            puffer.reserve(Stueckbytes + (64 << 10));
+            Stueck s;
+            if (erstes)
+                s = *erstes;
+            else if (!nimm(s))
+                return;
+            do {
+                puffer.truncate(0);
+                if (s.nummer == 0)
+                    puffer.append(LexikonFormat::dateiAnfang());
+                for (zeile = s.von; zeile < s.bis; ++zeile) {
                     // After a sort the rows' text lies scattered: ask for one a few rows ahead.
-                    if (i + 8 < s.bis)
-                        __builtin_prefetch(m_zeilen.zeile(i + 8).text);
-                    LexikonFormat::zeileAnhaengen(m_zeilen.zeile(i), puffer);
+                    if (zeile + 8 < s.bis)
+                        __builtin_prefetch(m_zeilen.zeile(zeile + 8).text);
+                    LexikonFormat::zeileAnhaengen(m_zeilen.zeile(zeile), puffer);
                 }
-            } catch (...) {
-                const std::lock_guard sperre(m_mutex);
-                if (i < m_fehlerzeile) {
-                    m_fehlerzeile = i;
-                    m_ausnahme = std::current_exception();
+                std::unique_lock sperre(m_mutex);
+                m_bedingung.wait(sperre, [&] { return m_geschrieben == s.nummer || m_halt; });
+                if (m_halt)
+                    return;
+                sperre.unlock();
+                bool ok = false;
+                try {
+                    ok = m_datei.schreiben(puffer);
+                } catch (...) {
+                    ok = false;
                 }
-                halt();
-                return;
+                sperre.lock();
+                if (!ok) {
+                    m_schreibfehler = true;
+                    halt();
+                    return;
+                }
+                ++m_geschrieben;
+                m_bedingung.notify_all();
+            } while (nimm(s));
+        } catch (...) {
+            const std::lock_guard sperre(m_mutex);
+            if (!m_ausnahme || zeile < m_fehlerzeile) {
+                m_fehlerzeile = std::min(zeile, m_zeilen.size() > 0 ? m_zeilen.size() - 1 : 0);
+                m_ausnahme = std::current_exception();
             }
-            std::unique_lock sperre(m_mutex);
-            m_bedingung.wait(sperre, [&] { return m_geschrieben == s.nummer || m_halt; });
-            if (m_halt)
-                return;
-            sperre.unlock();
-            bool ok = false;
-            try {
-                ok = m_datei.schreiben(puffer);
-            } catch (...) {
-                ok = false;
-            }
-            sperre.lock();
-            if (!ok) {
-                m_schreibfehler = true;
-                halt();
-                return;
-            }
-            ++m_geschrieben;
-            m_bedingung.notify_all();
-        } while (nimm(s));
+            halt();
+        }
     }
 
     void halt()
