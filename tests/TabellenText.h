@@ -13,6 +13,17 @@ inline QStringList alsText(const LexikonTabelle::Zeilen &zeilen)
     return r;
 }
 
+// The rows of texts written as alsText() writes them.
+inline LexikonTabelle::Zeilen zeilenAus(const QStringList &texte)
+{
+    LexikonTabelle::Zeilen z;
+    for (const QString &zeile : texte) {
+        const QStringList c = zeile.split(u'|');
+        z.emplace_back(c.value(0), c.value(1), c.value(2), c.value(3));
+    }
+    return z;
+}
+
 inline QStringList alsText(const LexikonTabelle &t)
 {
     return alsText(t.zeilen());

@@ -1,21 +1,13 @@
 #include "lexicon/LexikonTabelle.h"
 #include "search/Volltext.h"
 
+#include "TabellenText.h"
+
 #include <QTest>
 
 using namespace Qt::StringLiterals;
 
 namespace {
-
-LexikonTabelle::Zeilen zeilen(const QStringList &zeilen)
-{
-    LexikonTabelle::Zeilen z;
-    for (const QString &zeile : zeilen) {
-        const QStringList c = zeile.split(u'|');
-        z.emplace_back(c.value(0), c.value(1), c.value(2), c.value(3));
-    }
-    return z;
-}
 
 // The hits as "row:column:position:length".
 QStringList alsText(const std::vector<Volltext::Treffer> &treffer)
@@ -186,7 +178,7 @@ private slots:
         QFETCH(QString, anfrage);
         QFETCH(QStringList, treffer);
         LexikonTabelle t;
-        t.ersetzeAlle(zeilen(Lexikon));
+        t.ersetzeAlle(zeilenAus(Lexikon));
         const Volltext::Ergebnis e = Volltext::suche(t, anfrage);
         QCOMPARE(alsText(e.treffer), treffer);
         QCOMPARE(e.anzahl, qint64(treffer.size()));
@@ -216,7 +208,7 @@ private slots:
         for (int i = 0; i < 10; ++i)
             z << (i % 2 == 0 ? u"Taufe %1|||"_s : u"Pate %1|Taufzeuge||"_s).arg(i);
         LexikonTabelle t;
-        t.ersetzeAlle(zeilen(z));
+        t.ersetzeAlle(zeilenAus(z));
         const Volltext::Ergebnis e = Volltext::suche(t, u"taufe"_s, hoechstens);
         QList<qint64> gelistet;
         for (const Volltext::Treffer &h : e.treffer)
@@ -249,7 +241,7 @@ private slots:
         QFETCH(QString, wort);
         QFETCH(QStringList, treffer);
         LexikonTabelle t;
-        t.ersetzeAlle(zeilen(Namen));
+        t.ersetzeAlle(zeilenAus(Namen));
         const Volltext::Ergebnis e = Volltext::sucheKlang(t, wort);
         QCOMPARE(alsText(e.treffer), treffer);
         QCOMPARE(e.anzahl, qint64(treffer.size()));

@@ -7,6 +7,8 @@
 #include "search/Volltext.h"
 #include "search/Volltextindex.h"
 
+#include "TabellenText.h"
+
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
@@ -14,16 +16,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-
-LexikonTabelle::Zeilen zeilen(const QStringList &zeilen)
-{
-    LexikonTabelle::Zeilen z;
-    for (const QString &zeile : zeilen) {
-        const QStringList c = zeile.split(u'|');
-        z.emplace_back(c.value(0), c.value(1), c.value(2), c.value(3));
-    }
-    return z;
-}
 
 // The hits as "row:column:position:length", and the count.
 QStringList alsText(const Volltext::Ergebnis &e)
@@ -184,7 +176,7 @@ private slots:
         QFETCH(QString, anfrage);
         QFETCH(bool, klang);
         LexikonTabelle t;
-        t.ersetzeAlle(zeilen(Lexikon));
+        t.ersetzeAlle(zeilenAus(Lexikon));
         const Volltextindex index(t);
         vergleiche(t, index, anfrage, klang);
         vergleiche(t, index, anfrage, klang, 2);
@@ -198,7 +190,7 @@ private slots:
         QFETCH(QString, anfrage);
         QFETCH(bool, klang);
         LexikonTabelle t;
-        t.ersetzeAlle(zeilen(Lexikon));
+        t.ersetzeAlle(zeilenAus(Lexikon));
         const Volltextindex index(t);
 
         t.setCell(0, 1, u"Kleinbauer ohne Haus"_s);
@@ -213,7 +205,7 @@ private slots:
 
         t.appendRow(u"Mair"_s);
         t.setCell(t.lastRow(), 1, u"Pate, Haus"_s);
-        t.haengeAn(zeilen({u"Maja|Taufe||"_s, u"Pathé|Haus ohne Land||"_s}));
+        t.haengeAn(zeilenAus({u"Maja|Taufe||"_s, u"Pathé|Haus ohne Land||"_s}));
         vergleiche(t, index, anfrage, klang);
 
         t.sortByColumn(0);
@@ -231,7 +223,7 @@ private slots:
 
         t.removeAllRows();
         vergleiche(t, index, anfrage, klang);
-        t.ersetzeAlle(zeilen(Lexikon));
+        t.ersetzeAlle(zeilenAus(Lexikon));
         vergleiche(t, index, anfrage, klang);
     }
 
@@ -243,7 +235,7 @@ private slots:
         for (int i = 0; i < 3000; ++i)
             z << u"Begriff %1|Bedeutung %2|Art|english %3"_s.arg(i).arg(i * 7 % 1000).arg(i % 13);
         LexikonTabelle t;
-        t.ersetzeAlle(zeilen(z));
+        t.ersetzeAlle(zeilenAus(z));
         const Volltextindex index(t);
         for (int k = 0; k < 2000; ++k) {
             const qint64 row = (k * 7919) % t.rowCount();
@@ -268,7 +260,7 @@ private slots:
         for (int i = 0; i < 60'000; ++i)
             z << u"Begriff %1|Bedeutung %2|Art|Taufe %3"_s.arg(i).arg(i % 977).arg(i % 13);
         LexikonTabelle t;
-        t.ersetzeAlle(zeilen(z));
+        t.ersetzeAlle(zeilenAus(z));
         Volltextindex index(t);
         QVERIFY(index.bereit());
         int geaendert = 0;
@@ -315,7 +307,7 @@ private slots:
         for (int i = 0; i < 60'000; ++i)
             z << u"Begriff %1|Bedeutung %2|Art|Taufe %3"_s.arg(i).arg(i % 977).arg(i % 13);
         LexikonTabelle t;
-        t.ersetzeAlle(zeilen(z));
+        t.ersetzeAlle(zeilenAus(z));
         Volltextindex index(t); // three megabytes of text: more than one block
         t.setCell(10, 1, u"Meyer zuerst"_s);
         t.setCell(10, 1, u"Mayr danach"_s);
@@ -335,7 +327,7 @@ private slots:
     void stand_tableChangesAfterwards_snapshotUnchanged()
     {
         LexikonTabelle t;
-        t.ersetzeAlle(zeilen(Lexikon));
+        t.ersetzeAlle(zeilenAus(Lexikon));
         const Volltextindex index(t);
         int geaendert = 0;
         QObject::connect(&index, &Volltextindex::geaendert, &index, [&] { ++geaendert; });
@@ -360,7 +352,7 @@ private slots:
     void finde_abbruch_givesUp()
     {
         LexikonTabelle t;
-        t.ersetzeAlle(zeilen(Lexikon));
+        t.ersetzeAlle(zeilenAus(Lexikon));
         const Volltextindex index(t);
         const std::atomic<bool> abbruch{true};
         const Volltextindex::Fund f = index.stand()->finde(Volltextindex::Anfrage(u"a"_s, false), 0, 1, &abbruch);
@@ -380,7 +372,7 @@ private slots:
             z << u"Ma"_s + c + u"er"_s << c + u"ber "_s + c << u"C"_s + c + u"s Tx"_s;
         }
         LexikonTabelle t;
-        t.ersetzeAlle(zeilen(z));
+        t.ersetzeAlle(zeilenAus(z));
         const Volltextindex index(t);
         for (const QString &w :
              {u"Maier"_s, u"Mar"_s, u"Maer"_s, u"Maser"_s, u"Ber"_s, u"Cs"_s, u"Ks"_s, u"Kx"_s, u"Tx"_s, u"Zx"_s})
@@ -402,7 +394,7 @@ private slots:
             }
         }
         LexikonTabelle t;
-        t.ersetzeAlle(zeilen(z));
+        t.ersetzeAlle(zeilenAus(z));
         const Volltextindex index(t);
         for (qsizetype i = 0; i < z.size(); i += 23)
             vergleiche(t, index, z[i], true);
@@ -417,7 +409,7 @@ private slots:
                      .arg(i)
                      .arg(i % 97);
         LexikonTabelle t;
-        t.ersetzeAlle(zeilen(z));
+        t.ersetzeAlle(zeilenAus(z));
         const Volltextindex index(t);
         QTemporaryDir ordner;
         const QString datei = ordner.filePath(u"l.LEX"_s);
