@@ -5,6 +5,7 @@
 #include <QByteArrayView>
 #include <QString>
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstring>
@@ -121,6 +122,11 @@ public:
     // The cell's length in UTF-16 units, as QString counts it.
     [[nodiscard]] qsizetype zeichen(size_t i, int column) const;
     [[nodiscard]] Eintrag eintrag(size_t i) const;
+    // Whether the UTF-8 of a cell is ASCII alone: each byte below 0x80.
+    [[nodiscard]] static bool istAscii(QByteArrayView utf8)
+    {
+        return std::all_of(utf8.begin(), utf8.end(), [](char c) { return uchar(c) < 0x80; });
+    }
     [[nodiscard]] Eintrag operator[](size_t i) const { return eintrag(i); }
     // Walks the rows as entries, each made when it is reached.
     class Iterator

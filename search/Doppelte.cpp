@@ -13,11 +13,6 @@ int vergleiche(QStringView a, QStringView b)
     return a.compare(b, Qt::CaseInsensitive);
 }
 
-bool istAscii(QByteArrayView text)
-{
-    return std::all_of(text.begin(), text.end(), [](char c) { return uchar(c) < 0x80; });
-}
-
 // Cells with the same bytes are equal; cells of ASCII alone are compared in place; only
 // others are decoded, into buffers that are used again.
 int vergleicheZelle(const Zeilenspeicher &zeilen, size_t a, size_t b, int column)
@@ -26,7 +21,7 @@ int vergleicheZelle(const Zeilenspeicher &zeilen, size_t a, size_t b, int column
     const QByteArrayView y = zeilen.utf8(b, column);
     if (x == y)
         return 0;
-    if (istAscii(x) && istAscii(y))
+    if (Zeilenspeicher::istAscii(x) && Zeilenspeicher::istAscii(y))
         return QLatin1StringView(x).compare(QLatin1StringView(y), Qt::CaseInsensitive);
     thread_local QString textA;
     thread_local QString textB;

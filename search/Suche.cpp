@@ -64,11 +64,6 @@ bool enthaelt(QStringView text, const QString &gefaltet, const Faltung &falte)
     return false;
 }
 
-bool istAscii(QByteArrayView text)
-{
-    return std::all_of(text.begin(), text.end(), [](char c) { return uchar(c) < 0x80; });
-}
-
 char klein(char c)
 {
     return c >= 'A' && c <= 'Z' ? char(c + ('a' - 'A')) : c;
@@ -114,7 +109,7 @@ qint64 sucheTeiltext(const LexikonTabelle &tabelle, qint64 start, QStringView te
         if (i + 16 < anzahl)
             __builtin_prefetch(tabelle.utf8(i + 16, Eintrag::Begriff).data());
         const QByteArrayView utf8 = tabelle.utf8(i, Eintrag::Begriff);
-        if (istAscii(utf8)) {
+        if (Zeilenspeicher::istAscii(utf8)) {
             if (gefaltetAscii && enthaeltAscii(utf8, gefaltetBytes))
                 return i;
             continue;
