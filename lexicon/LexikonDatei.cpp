@@ -95,30 +95,45 @@ qint64 leseAb(int fd, qint64 offset, char *ziel, qint64 n)
     return gelesen;
 }
 
-// Reads the lines of the file from byte von up to byte bis (to its end when bis < 0) into
-// zerleger: in pieces through one buffer that is used again and again, each piece parsed up
-// to its last complete line as soon as it is there. weiter is asked after every piece and
-// may stop the reading. False when a read failed or weiter said stop.
-bool leseBereich(int fd, qint64 von, qint64 bis, LexikonFormat::Zerleger &zerleger, std::atomic<qint64> &gelesen,
-                 const std::function<bool()> &weiter)
+// Where the bytes of a file come from: reads up to n bytes into ziel and tells how many,
+// 0 at the end, -1 when the read failed.
+using Quelle = std::function<qint64(char *ziel, qint64 n)>;
+
+// The bytes of the file from byte von up to byte bis (to its end when bis < 0).
+Quelle ausDatei(int fd, qint64 von, qint64 bis)
 {
-    // Two of them are at work at once: each takes half the room a whole file's reading takes.
-    constexpr qsizetype Stueck = 2 << 20;
-    Lesepuffer puffer(Stueck);
-    qsizetype belegt = 0;
-    qint64 pos = von;
+    return [fd, pos = von, bis](char *ziel, qint64 n) mutable {
+        if (bis >= 0)
+            n = std::min(n, bis - pos);
+        const qint64 r = n > 0 ? leseAb(fd, pos, ziel, n) : 0;
+        pos += std::max<qint64>(r, 0);
+        return r;
+    };
+}
+
+// Reads lines into zerleger: the bytes of vorrat, read already, then those of quelle, in
+// pieces through one buffer of at least groesse bytes that is used again and again, each
+// piece parsed up to its last complete line as soon as it is there. The buffer comes from
+// the kernel and goes back to it, so that it stays no part of the program's memory once
+// the file is read. weiter is asked after every piece and may stop the reading. False
+// when a read failed or weiter said stop.
+bool leseZeilen(const Quelle &quelle, qsizetype groesse, QByteArrayView vorrat, LexikonFormat::Zerleger &zerleger,
+                std::atomic<qint64> &gelesen, const std::function<bool()> &weiter)
+{
+    Lesepuffer puffer(std::max(groesse, vorrat.size() + 1));
+    if (!vorrat.isEmpty())
+        std::memcpy(puffer.data(), vorrat.data(), size_t(vorrat.size()));
+    qsizetype belegt = vorrat.size();
     bool dateiEnde = false;
     while (!dateiEnde && !zerleger.amEnde()) {
         if (belegt == puffer.size())
             puffer.verdopple(belegt); // a line longer than the buffer
-        const qint64 wunsch = bis < 0 ? puffer.size() - belegt : std::min<qint64>(puffer.size() - belegt, bis - pos);
-        const qint64 n = wunsch > 0 ? leseAb(fd, pos, puffer.data() + belegt, wunsch) : 0;
+        const qint64 n = quelle(puffer.data() + belegt, puffer.size() - belegt);
         if (n < 0)
             return false;
-        pos += n;
         belegt += n;
         gelesen += n;
-        dateiEnde = n < wunsch || wunsch == 0;
+        dateiEnde = n == 0;
         const qsizetype genommen = zerleger.lies(QByteArrayView(puffer.data(), belegt), dateiEnde);
         std::memmove(puffer.data(), puffer.data() + genommen, size_t(belegt - genommen));
         belegt -= genommen;
@@ -162,15 +177,9 @@ namespace {
 // half follow those of the first; line numbers count on from the first half's. Nothing when
 // the file has no line beginning near its middle or no second thread is to be had: it is
 // then read as a whole.
-std::optional<Gelesen> leseInZweiHaelften(int fd, qint64 groesse, const Fortschritt &fortschritt, Gelesen g)
+std::optional<Gelesen> leseInZweiHaelften(int fd, qint64 groesse, const QByteArray &kopf, qint64 daten,
+                                          const Fortschritt &fortschritt, Gelesen g)
 {
-    QByteArray kopf(LexikonFormat::Kopfbytes + 1, Qt::Uninitialized);
-    const qint64 k = leseAb(fd, 0, kopf.data(), kopf.size());
-    if (k < 0)
-        return g;
-    const qint64 daten = LexikonFormat::datenAnfang(kopf.first(k));
-    if (daten <= 0)
-        return std::nullopt;
     const qint64 mitte = zeilenanfangAb(fd, daten + (groesse - daten) / 2, 64 << 10);
     if (mitte <= daten)
         return std::nullopt;
@@ -183,12 +192,14 @@ std::optional<Gelesen> leseInZweiHaelften(int fd, qint64 groesse, const Fortschr
     zweite.zeilen.reserve(size_t(groesse / 5 + 1));
     LexikonFormat::Zerleger vorne(e);
     LexikonFormat::Zerleger hinten(zweite);
-    std::atomic<qint64> gelesen{daten};
+    std::atomic<qint64> gelesen{kopf.size()};
     std::atomic<bool> halt{false};
+    // Two buffers are at work at once: each takes half the room of a whole file's reading.
+    constexpr qsizetype Stueck = 2 << 20;
     std::future<bool> hintenGelesen;
     try {
         hintenGelesen = std::async(std::launch::async, [&] {
-            return leseBereich(fd, mitte, -1, hinten, gelesen, [&] { return !halt.load(); });
+            return leseZeilen(ausDatei(fd, mitte, -1), Stueck, {}, hinten, gelesen, [&] { return !halt.load(); });
         });
     } catch (const std::system_error &) {
         return std::nullopt;
@@ -208,7 +219,8 @@ std::optional<Gelesen> leseInZweiHaelften(int fd, qint64 groesse, const Fortschr
         }
         return !halt.load();
     };
-    bool ok = leseBereich(fd, daten, mitte, vorne, gelesen, weiter);
+    const bool ok = leseZeilen(ausDatei(fd, kopf.size(), mitte), Stueck, QByteArrayView(kopf).sliced(daten), vorne,
+                               gelesen, weiter);
     if (ok && vorne.amEnde())
         halt = true; // the end marker: the second half does not count
     while (!halt.load() && hintenGelesen.wait_for(std::chrono::milliseconds(50)) != std::future_status::ready)
@@ -311,7 +323,7 @@ Gelesen lesen(const QString &pfad, LexikonFormat::Modus modus, const Speicherfra
     }
     // The header decides before the rest is read: a large file that is no lexicon costs
     // a few bytes, not its size in time and memory.
-    const QByteArray kopf = f.read(LexikonFormat::Kopfbytes);
+    QByteArray kopf = f.read(LexikonFormat::Kopfbytes);
     if (f.error() != QFileDevice::NoError)
         return g;
     g.geleseneBytes = kopf.size();
@@ -331,10 +343,17 @@ Gelesen lesen(const QString &pfad, LexikonFormat::Modus modus, const Speicherfra
             }
         }
     }
+    // Where the lines begin: a byte more tells an LF after the header's CR.
+    if (kopf.size() == LexikonFormat::Kopfbytes)
+        kopf += f.read(1);
+    if (f.error() != QFileDevice::NoError)
+        return g;
+    g.geleseneBytes = kopf.size();
+    const qint64 daten = LexikonFormat::datenAnfang(kopf);
     // Both modes read the lines alike (see LexikonFormat::Modus).
     Q_UNUSED(modus);
     if (!pfad.startsWith(u":/") && groesse >= ZweiHaelftenAb) {
-        if (auto halbe = leseInZweiHaelften(f.handle(), groesse, fortschritt, g))
+        if (auto halbe = leseInZweiHaelften(f.handle(), groesse, kopf, daten, fortschritt, g))
             return std::move(*halbe);
     }
     // The file is read in pieces into one buffer that is used again and again; each piece
@@ -345,38 +364,26 @@ Gelesen lesen(const QString &pfad, LexikonFormat::Modus modus, const Speicherfra
     e.zeilen.reserve(size_t(groesse / 5 + 1));
     LexikonFormat::Zerleger zerleger(e);
     constexpr qsizetype Stueck = 4 << 20;
-    // The buffer comes from the kernel and goes back to it, so that it stays no part of
-    // the program's memory once the file is read.
-    Lesepuffer puffer(std::max(std::clamp<qsizetype>(groesse + 1, 4096, Stueck), kopf.size()));
-    std::memcpy(puffer.data(), kopf.constData(), size_t(kopf.size()));
-    qsizetype belegt = kopf.size();
-    bool kopfUebersprungen = false;
-    bool dateiEnde = false;
-    while (!dateiEnde && !zerleger.amEnde()) {
-        if (belegt == puffer.size())
-            puffer.verdopple(belegt); // a line longer than the buffer
-        const qint64 n = f.read(puffer.data() + belegt, puffer.size() - belegt);
-        if (n < 0 || f.error() != QFileDevice::NoError)
-            return g;
-        g.geleseneBytes += n;
-        belegt += n;
-        if (fortschritt && !fortschritt(g.geleseneBytes, groesse)) {
-            g.inhalt = {};
-            g.status = Gelesen::Status::Abgebrochen;
-            return g;
-        }
-        dateiEnde = n == 0;
-        qsizetype von = 0;
-        if (!kopfUebersprungen) {
-            if (belegt < LexikonFormat::Kopfbytes + 1 && !dateiEnde)
-                continue;
-            von = LexikonFormat::datenAnfang(QByteArrayView(puffer.data(), belegt));
-            kopfUebersprungen = true;
-        }
-        von += zerleger.lies(QByteArrayView(puffer.data() + von, belegt - von), dateiEnde);
-        std::memmove(puffer.data(), puffer.data() + von, size_t(belegt - von));
-        belegt -= von;
+    std::atomic<qint64> gelesen{g.geleseneBytes};
+    bool abgebrochen = false;
+    const bool ok = leseZeilen(
+        [&f](char *ziel, qint64 n) {
+            const qint64 r = f.read(ziel, n);
+            return f.error() == QFileDevice::NoError ? r : -1;
+        },
+        std::clamp<qsizetype>(groesse + 1, 4096, Stueck), QByteArrayView(kopf).sliced(daten), zerleger, gelesen,
+        [&] {
+            abgebrochen = fortschritt && !fortschritt(gelesen.load(), groesse);
+            return !abgebrochen;
+        });
+    g.geleseneBytes = gelesen.load();
+    if (abgebrochen) {
+        g.inhalt = {};
+        g.status = Gelesen::Status::Abgebrochen;
+        return g;
     }
+    if (!ok)
+        return g;
     f.close();
     zerleger.abschliessen();
     e.zeilen.gibUnbenutzteEndenFrei();
