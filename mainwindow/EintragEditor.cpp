@@ -16,6 +16,9 @@ EintragEditor::EintragEditor(QWidget *parent) : QTextEdit(parent)
     setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setLineWrapMode(WidgetWidth);
+    // Typing here is a step of the lexicon's history: one sequence of undo and redo for
+    // the editor and the list. A history of the editor's own would disagree with it.
+    document()->setUndoRedoEnabled(false);
     auswahlNurMitFokus();
 }
 

@@ -236,7 +236,8 @@ private slots:
         fenstertest::taste(f, Qt::Key_Z, Qt::ControlModifier);
         QCOMPARE(f->tabelle().cell(0, 0), u"Zins"_s); // the deletion is undone
 
-        // The entry editor: its own undo takes back the typing, and the cell follows it.
+        // The entry editor keeps no history of its own: the keys take back the typing
+        // step of the lexicon's history, and the editor follows the cell.
         f->liste()->waehleZeile(2);
         auto *editor = f.control<EintragEditor>("EditField2");
         editor->setFocus();
@@ -244,11 +245,87 @@ private slots:
         const QString bedeutung = f->tabelle().cell(2, 1);
         QTest::keyClicks(editor, u" und Zeuge"_s);
         QCOMPARE(f->tabelle().cell(2, 1), bedeutung + u" und Zeuge"_s);
-        while (editor->document()->isUndoAvailable())
-            fenstertest::taste(f, Qt::Key_Z, Qt::ControlModifier);
+        QVERIFY(!editor->document()->isUndoAvailable());
+        fenstertest::taste(f, Qt::Key_Z, Qt::ControlModifier);
         QCOMPARE(editor->text(), bedeutung);
         QCOMPARE(f->tabelle().cell(2, 1), bedeutung);
         QCOMPARE(f->tabelle().rowCount(), 8);
+    }
+
+    // Typing in the editor, saving, and undo and redo in the editor: one sequence with the
+    // list's, whatever rows the typing went to.
+    void editor_undoUndRedo_sindSchritteDesLexikons_data()
+    {
+        QTest::addColumn<bool>("sichern");
+        QTest::newRow("one row, saved between") << true;
+        QTest::newRow("one row") << false;
+    }
+    void editor_undoUndRedo_sindSchritteDesLexikons()
+    {
+        QFETCH(bool, sichern);
+        Fenster f;
+        f->tabelle().ersetzeAlle(achtZeilen());
+        f->setLexikonDatei(f.eigenerOrdner->filePath(u"Lexikon.LEX"_s));
+        QVERIFY(f.zeigen());
+        f->sortiere(Eintrag::Begriff);
+        f->setLexChanged(false);
+        auto *editor = f.control<EintragEditor>("EditField2");
+        QAction *vor = aktion(f, "EditWiederholen");
+        QVERIFY(vor);
+
+        // " XY" at the end of a meaning, Ctrl+S, then Ctrl+Z three times.
+        f->liste()->waehleZeile(1);
+        const QString erste = f->tabelle().cell(1, 1);
+        editor->setFocus();
+        editor->moveCursor(QTextCursor::End);
+        QTest::keyClicks(editor, u" XY"_s);
+        if (sichern) {
+            fenstertest::taste(f, Qt::Key_S, Qt::ControlModifier);
+            QVERIFY(!f->lexChanged());
+            QVERIFY(QString::fromUtf8(lies(f->lexikonDatei())).contains(erste + u" XY"_s));
+        }
+        QCOMPARE(editor->text(), erste + u" XY"_s);
+        for (int i = 0; i < 3; ++i) {
+            fenstertest::taste(f, Qt::Key_Z, Qt::ControlModifier);
+            QCOMPARE(editor->text(), erste);
+            QCOMPARE(f->tabelle().cell(1, 1), erste);
+        }
+        QCOMPARE(f->lexChanged(), sichern); // the saved state had XY
+        // The caret stays at the place of the change.
+        QCOMPARE(editor->textCursor().position(), int(erste.size()));
+        fenstertest::taste(f, Qt::Key_Y, Qt::ControlModifier);
+        QCOMPARE(editor->text(), erste + u" XY"_s);
+        QCOMPARE(f->lexChanged(), !sichern);
+
+        // " AAA" in one row, " BBB" in another, then Ctrl+Z, Ctrl+Z, Ctrl+Y, Ctrl+Y.
+        f->liste()->waehleZeile(3);
+        const QString dritte = f->tabelle().cell(3, 1);
+        editor->setFocus();
+        editor->moveCursor(QTextCursor::End);
+        QTest::keyClicks(editor, u" AAA"_s);
+        f->liste()->waehleZeile(5);
+        const QString fuenfte = f->tabelle().cell(5, 1);
+        editor->setFocus();
+        editor->moveCursor(QTextCursor::End);
+        QTest::keyClicks(editor, u" BBB"_s);
+
+        fenstertest::taste(f, Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(f->tabelle().cell(5, 1), fuenfte);
+        QCOMPARE(f->tabelle().cell(3, 1), dritte + u" AAA"_s);
+        QVERIFY(vor->isEnabled());
+        fenstertest::taste(f, Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(f->tabelle().cell(3, 1), dritte);
+        QCOMPARE(f->editorZeile(), 3);
+        QCOMPARE(editor->text(), dritte);
+        QVERIFY(vor->isEnabled());
+        fenstertest::taste(f, Qt::Key_Y, Qt::ControlModifier);
+        QCOMPARE(f->tabelle().cell(3, 1), dritte + u" AAA"_s);
+        QCOMPARE(editor->text(), dritte + u" AAA"_s);
+        fenstertest::taste(f, Qt::Key_Y, Qt::ControlModifier);
+        QCOMPARE(f->tabelle().cell(5, 1), fuenfte + u" BBB"_s);
+        QCOMPARE(f->editorZeile(), 5);
+        QCOMPARE(editor->text(), fuenfte + u" BBB"_s);
+        QVERIFY(!vor->isEnabled());
     }
 };
 
