@@ -287,8 +287,10 @@ void setzeFreienSpeicher(std::function<qint64()> f)
     speicherabfrage() = std::move(f);
 }
 
-Gelesen lesen(const QString &pfad, LexikonFormat::Modus modus, const Speicherfrage &weiter,
-              const Fortschritt &fortschritt)
+namespace {
+
+Gelesen leseGanz(const QString &pfad, LexikonFormat::Modus modus, const Speicherfrage &weiter,
+                 const Fortschritt &fortschritt)
 {
     Gelesen g;
     const QFileInfo info(pfad);
@@ -389,6 +391,20 @@ Gelesen lesen(const QString &pfad, LexikonFormat::Modus modus, const Speicherfra
     e.zeilen.gibUnbenutzteEndenFrei();
     e.kopfzeileOk = true;
     g.status = Gelesen::Status::Gelesen;
+    return g;
+}
+
+} // namespace
+
+Gelesen lesen(const QString &pfad, LexikonFormat::Modus modus, const Speicherfrage &weiter,
+              const Fortschritt &fortschritt)
+{
+    Gelesen g = leseGanz(pfad, modus, weiter, fortschritt);
+    // Another program that wrote the file while it was read (cut it short, replaced it,
+    // wrote into it) leaves it in another state than at the start: another size, time of
+    // change or identity.
+    if (g.status == Gelesen::Status::Gelesen && g.stand.vorhanden)
+        g.geaendertBeimLesen = stand(pfad) != g.stand;
     return g;
 }
 

@@ -42,7 +42,10 @@ struct Gelesen
     Status status = Status::Fehlt;
     LexikonFormat::Ergebnis inhalt; // the entries, when Gelesen
     qint64 geleseneBytes = 0;       // how many bytes were read from the file
-    Stand stand;                    // of the file that was read
+    Stand stand;                    // of the file that was read, when the reading began
+    // The file changed while it was read (another program wrote, cut or replaced it):
+    // what was read may be neither the old nor the new content.
+    bool geaendertBeimLesen = false;
 };
 
 // Asked before a lexicon file is read that needs more memory than is free: its size and

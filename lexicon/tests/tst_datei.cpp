@@ -365,6 +365,44 @@ private slots:
         QCOMPARE(gefragt, 2); // not asked again once it said stop
     }
 
+    // Another program cuts the file short, or writes into it, while it is read (at the
+    // first piece, in one piece or in two halves): the outcome says so. Read undisturbed,
+    // it does not.
+    void lesen_dateiAendertSich_wirdBemerkt_data()
+    {
+        QTest::addColumn<int>("groesse");
+        QTest::addColumn<QString>("aenderung");
+        for (const int groesse : {1 << 20, 12 << 20}) {
+            for (const QString &aenderung : {u"keine"_s, u"gekuerzt"_s, u"beschrieben"_s})
+                QTest::addRow("%d MiB, %s", groesse >> 20, qPrintable(aenderung)) << groesse << aenderung;
+        }
+    }
+    void lesen_dateiAendertSich_wirdBemerkt()
+    {
+        QFETCH(int, groesse);
+        QFETCH(QString, aenderung);
+        QByteArray datei = "Stammgeflecht - Lexikondatei\n\n";
+        for (int i = 0; datei.size() < groesse; ++i)
+            datei += "Begriff " + QByteArray::number(i) + "#Bedeutung " + QByteArray(i % 83, 'b') + "##\n";
+        QTemporaryDir ordner;
+        const QString pfad = ordner.filePath(u"Lexikon.LEX"_s);
+        QVERIFY(schreibe(pfad, datei));
+        bool geaendert = false;
+        const auto gelesen = LexikonDatei::lesen(pfad, LexikonFormat::Modus::Laden, {}, [&](qint64, qint64) {
+            if (!geaendert && aenderung != u"keine") {
+                geaendert = true;
+                QFile f(pfad);
+                if (aenderung == u"gekuerzt")
+                    (void)f.resize(f.size() / 3);
+                else if (f.open(QIODevice::ReadWrite) && f.seek(f.size() - 3))
+                    (void)f.write("X");
+            }
+            return true;
+        });
+        QCOMPARE(gelesen.status, LexikonDatei::Gelesen::Status::Gelesen);
+        QCOMPARE(gelesen.geaendertBeimLesen, aenderung != u"keine");
+    }
+
     // A file larger than the pieces it is read in, with a line longer than a piece and
     // pieces that end between CR and LF, is read as the whole file would be.
     void lesen_grosseDatei_wieAmStueck()
