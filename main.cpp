@@ -5,6 +5,7 @@
 #include "app/Startlexikon.h"
 
 #include <QApplication>
+#include <QSessionManager>
 
 namespace {
 
@@ -39,7 +40,20 @@ int main(int argc, char *argv[])
     // The lexicon window is the main window; the about window is shown once at start and
     // makes the lexicon window visible when it closes.
     const auto lexikon = Startlexikon::oeffnen(aufruf, QCoreApplication::applicationDirPath());
+    // Asked to end from outside, the program ends at once, without the save question:
+    // what is not saved stays recorded and is offered at the next start.
+    Anwendung::beiEndesignal(lexikon.get(), [&lexikon] {
+        lexikon->sofortBeenden();
+        // exit(), not quit(): quit() closes the windows first, and a close asks.
+        QCoreApplication::exit(0);
+    });
+#if QT_CONFIG(sessionmanager)
+    // At the session's end nothing may wait for the user: the record is written instead.
+    QObject::connect(&app, &QGuiApplication::commitDataRequest, lexikon.get(),
+                     [&lexikon](QSessionManager &) { lexikon->sofortBeenden(); });
+#endif
     lexikon->show();
+    lexikon->wiederherstellungAnbieten();
     aboutme::zeigen(lexikon.get());
     return QApplication::exec();
 }

@@ -3,6 +3,10 @@
 #include <QIcon>
 #include <QLatin1StringView>
 
+#include <functional>
+
+class QObject;
+
 // What the program sets up around its windows: its name, version and desktop identity,
 // Qt's own German texts and the window icon.
 namespace Anwendung {
@@ -25,5 +29,10 @@ bool qtDeutschLaden();
 // What a start with windows sets up once the QApplication exists: Qt's German texts and
 // the icon of every window. Returns whether the German texts were found.
 bool fensterEinrichten();
+
+// Calls beenden in the event loop once the program is asked to end by a signal: SIGTERM
+// (a logout, a shutdown, kill), SIGHUP (its terminal went) or SIGINT (Ctrl+C). The signal
+// handler itself only writes a byte that wakes the event loop. Nothing once kontext is gone.
+void beiEndesignal(QObject *kontext, std::function<void()> beenden);
 
 } // namespace Anwendung

@@ -17,6 +17,7 @@
 #include "lexicon/LexikonFormat.h"
 #include "lexicon/LexikonTabelle.h"
 #include "lexicon/SichereDatei.h"
+#include "mainwindow/EintragEditor.h"
 #include "mainwindow/Lexikon.h"
 #include "mainwindow/LexikonListe.h"
 #include "mainwindow/Suchfenster.h"
@@ -29,6 +30,7 @@
 #include "Messung.h"
 #include "TestDialoge.h"
 #include "history/Verlauf.h"
+#include "history/Wiederherstellung.h"
 
 #include <QApplication>
 #include <QEventLoop>
@@ -40,6 +42,7 @@
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QThread>
 #include <QTimer>
 #include <QTreeView>
@@ -710,6 +713,48 @@ void messeTippen(Lauf &l, Fenster &f)
     f.meldungenPruefen("EditField1");
 }
 
+// Typing into the entry editor while the record of unsaved changes follows every key: once
+// with the record written after every key (on its thread), once with it never written while
+// typing. The difference is what the record costs the user.
+void messeTippenMitAufzeichnung(Lauf &l, Fenster &f)
+{
+    f.lade(l.dateiA);
+    auto *editor = f.w.findChild<EintragEditor *>(u"EditField2"_s);
+    if (!editor) {
+        std::fprintf(stderr, "warning: EditField2 not found\n");
+        return;
+    }
+    const LexikonTabelle &wt = f.tabelle();
+    std::uniform_int_distribution<qint64> zeile(0, wt.lastRow());
+    auto tippe = [&](int verzoegerung) {
+        f.w.wiederherstellung().setzeVerzoegerung(verzoegerung);
+        std::vector<double> tasten;
+        for (int k = 0; k < 20; ++k) {
+            f.w.liste()->waehleZeile(zeile(l.zufall));
+            QCoreApplication::processEvents();
+            editor->setFocus();
+            editor->moveCursor(QTextCursor::End);
+            for (const QChar c : u" nachgetragen"_s) {
+                tasten.push_back(ms([&] {
+                    QTest::keyClick(editor, c.toLatin1());
+                    QCoreApplication::processEvents();
+                }));
+            }
+        }
+        f.w.wiederherstellung().jetztSchreiben();
+        return tasten;
+    };
+    const auto notiz = [](const std::vector<double> &t) -> QString {
+        return u"mean " + zahl(mittel(t)) + u", p99 " + zahl(quantil(t, 0.99)) + u", max " + zahl(maximum(t))
+               + u" ms over " + tausender(qint64(t.size())) + u" keystrokes";
+    };
+    const auto ohne = tippe(3'600'000);
+    l.tab.zeiten(u"keystroke in EditField2, record not written"_s, ohne, u"ms"_s, hoechstens(16), notiz(ohne));
+    const auto mit = tippe(0);
+    l.tab.zeiten(u"keystroke in EditField2, record written after each key"_s, mit, u"ms"_s, hoechstens(16), notiz(mit));
+    f.meldungenPruefen("EditField2");
+}
+
 // ---- The search window ----
 
 // Waits for the hit lists of the search window: each result resets its model.
@@ -980,6 +1025,8 @@ int usage()
 {
     std::fprintf(stderr, "usage: dorvak_bench [entries]                 (default 1000000, at least 1000)\n"
                          "       dorvak_bench --volltext [entries]      only the search window\n"
+                         "       dorvak_bench --tippen [entries]        only typing in the editor, with the record\n"
+                         "                                              of unsaved changes\n"
                          "       dorvak_bench --erzeuge FILE [entries]  writes the benchmark's lexicon A to FILE\n"
                          "                                              (for profiling a load) and exits\n");
     return 2;
@@ -1034,7 +1081,8 @@ int main(int argc, char **argv)
 
     qint64 anzahl = 1'000'000;
     const bool nurVolltext = argc >= 2 && qstrcmp(argv[1], "--volltext") == 0;
-    const int zahlArgument = nurVolltext ? 2 : 1;
+    const bool nurTippen = argc >= 2 && qstrcmp(argv[1], "--tippen") == 0;
+    const int zahlArgument = nurVolltext || nurTippen ? 2 : 1;
     if (argc > zahlArgument + 1)
         return usage();
     if (argc == zahlArgument + 1) {
@@ -1068,6 +1116,14 @@ int main(int argc, char **argv)
         return 0;
     }
 
+    if (nurTippen) {
+        l.tab.abschnitt(u"Lexicon window (offscreen, shown; "_s + l.anzahlText + u" rows)"_s);
+        Fenster f(std::make_unique<TestDialoge>());
+        messeTippenMitAufzeichnung(l, f);
+        druckeErgebnis(l);
+        return 0;
+    }
+
     l.tab.abschnitt(u"Start with file A in a fresh process, memory never touched (" + QString::number(Kinderlaeufe)
                     + u" runs of each, interleaved)");
     messeStart(l);
@@ -1094,6 +1150,7 @@ int main(int argc, char **argv)
     messeLoeschen(l, f);
     messeDoppelteBegriffe(l, f);
     messeTippen(l, f);
+    messeTippenMitAufzeichnung(l, f);
     messeVolltextsuche(l, f);
 
     l.tab.abschnitt(u"Whole process"_s);

@@ -33,8 +33,11 @@ public:
 
     void undo() override
     {
-        for (auto a = aenderungen.rbegin(); a != aenderungen.rend(); ++a)
+        for (auto a = aenderungen.rbegin(); a != aenderungen.rend(); ++a) {
             m_verlauf.m_tabelle.nimmZurueck(*a);
+            if (m_verlauf.m_beobachter)
+                m_verlauf.m_beobachter->angewandt(*a, true);
+        }
         if (m_verlauf.m_auswahlSetzen)
             m_verlauf.m_auswahlSetzen(vorher);
     }
@@ -44,8 +47,11 @@ public:
         // The first time, the command has made its changes already.
         if (!std::exchange(m_gemacht, true))
             return;
-        for (Aenderung &a : aenderungen)
+        for (Aenderung &a : aenderungen) {
             m_verlauf.m_tabelle.machNochmal(a);
+            if (m_verlauf.m_beobachter)
+                m_verlauf.m_beobachter->angewandt(a, false);
+        }
         if (m_verlauf.m_auswahlSetzen)
             m_verlauf.m_auswahlSetzen(nachher);
     }
@@ -177,6 +183,8 @@ void Verlauf::gehalteneZeilen(const std::function<void(std::span<const Zeilenspe
 
 void Verlauf::geaendert(Aenderung aenderung)
 {
+    if (m_beobachter)
+        m_beobachter->angewandt(aenderung, false);
     if (m_offen) {
         m_offen->aenderungen.push_back(std::move(aenderung));
         return;
@@ -261,6 +269,8 @@ bool Verlauf::veraendert() const
 
 void Verlauf::neuerInhalt()
 {
+    if (m_beobachter)
+        m_beobachter->neuerInhalt();
     if (m_offen)
         m_offen->aenderungen.clear();
     m_stapel.clear();

@@ -35,6 +35,16 @@ public:
         bool operator==(const Auswahl &) const = default;
     };
 
+    // Hears of every change as the table stands right after it: made, made again, or
+    // taken back (zurueck); and of a new content of the table.
+    class Beobachter
+    {
+    public:
+        virtual ~Beobachter() = default;
+        virtual void angewandt(const Aenderung &aenderung, bool zurueck) = 0;
+        virtual void neuerInhalt() = 0;
+    };
+
     explicit Verlauf(LexikonTabelle &tabelle, QObject *parent = nullptr);
     ~Verlauf() override;
 
@@ -65,6 +75,9 @@ public:
     private:
         Verlauf &m_verlauf;
     };
+
+    // One at a time; none when null.
+    void setzeBeobachter(Beobachter *beobachter) { m_beobachter = beobachter; }
 
     // Typing after this begins a new step.
     void trenne() { ++m_folge; }
@@ -101,4 +114,5 @@ private:
     std::unique_ptr<Schritt> m_offen; // the step of the running command
     int m_befehle = 0;                // commands running, one inside the other
     quint64 m_folge = 0;
+    Beobachter *m_beobachter = nullptr;
 };

@@ -13,6 +13,7 @@
 #include "platform/Plattform.h"
 
 #include "history/Verlauf.h"
+#include "history/Wiederherstellung.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -111,6 +112,16 @@ public:
         const Offen o(m_offen);
         return m_dialoge->trotzGroesseLaden(parent, groesse, bedarf, frei);
     }
+    bool wiederherstellen(QWidget *parent, const QString &beschreibung) override
+    {
+        const Offen o(m_offen);
+        return m_dialoge->wiederherstellen(parent, beschreibung);
+    }
+    bool erneutLaden(QWidget *parent, const QString &datei) override
+    {
+        const Offen o(m_offen);
+        return m_dialoge->erneutLaden(parent, datei);
+    }
 
 private:
     class Offen
@@ -151,6 +162,8 @@ Lexikon::Lexikon(const QString &programmOrdner, std::unique_ptr<Dialoge> dialoge
       m_tabelle(new LexikonTabelle(this)), m_verlauf(new Verlauf(*m_tabelle, this))
 {
     m_dialoge = std::make_unique<GezaehlteDialoge>(std::move(m_dialoge), m_dialogeOffen);
+    m_wiederherstellung = new Wiederherstellung(Wiederherstellung::ordner(), *m_tabelle, *m_verlauf, this);
+    m_wiederherstellung->setzeZielfrage([this] { return m_LexikonDatei; });
     Layout();
 
     // A step undone or redone brings back its selection, and the label, the editor and the
@@ -182,6 +195,7 @@ Lexikon::Lexikon(const QString &programmOrdner, std::unique_ptr<Dialoge> dialoge
         });
     connect(m_verlauf, &Verlauf::stand, this, [this] {
         m_LexChanged = m_verlauf->veraendert();
+        m_wiederherstellung->setzeVeraendert(m_LexChanged);
         verlaufsAktionenAktualisieren();
     });
     verlaufsAktionenAktualisieren();
@@ -243,6 +257,9 @@ Lexikon::~Lexikon()
     for (QObject *o : findChildren<QObject *>())
         o->disconnect(this);
     // What the table still does while it is taken down is no step, and reads no selection.
+    // The record goes first: it hears of the history's changes.
+    delete m_wiederherstellung;
+    m_wiederherstellung = nullptr;
     delete m_verlauf;
     m_verlauf = nullptr;
 }
@@ -279,10 +296,20 @@ void Lexikon::closeEvent(QCloseEvent *event)
     // A file still being read is given up: the table is as it was before.
     brichLadenAb();
     zelleUebernehmen();
-    if (Event_CancelClose())
+    if (Event_CancelClose()) {
+        // Saved, or given up by the user: nothing is left to restore.
+        m_wiederherstellung->verwerfen();
         event->accept();
-    else
+    } else {
         event->ignore();
+    }
+}
+
+void Lexikon::sofortBeenden()
+{
+    zelleUebernehmen();
+    m_wiederherstellung->behalten();
+    m_wiederherstellung->jetztSchreiben();
 }
 
 bool Lexikon::Event_CancelClose()
@@ -338,6 +365,7 @@ void Lexikon::setLexChanged(bool geaendert)
     else if (stapel.isClean())
         stapel.resetClean(); // no state of the history is the saved one
     m_LexChanged = geaendert;
+    m_wiederherstellung->setzeVeraendert(geaendert);
 }
 
 void Lexikon::verlaufsAktionenAktualisieren()

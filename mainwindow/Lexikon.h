@@ -4,6 +4,8 @@
 #include "platform/Dialoge.h"
 #include "platform/Melder.h"
 
+#include "history/Wiederherstellung.h"
+
 #include <QMainWindow>
 #include <QPersistentModelIndex>
 #include <QPointer>
@@ -59,6 +61,14 @@ public:
     void setLexChanged(bool geaendert);
     // The history of the table's changes, for undo and redo.
     [[nodiscard]] Verlauf &verlauf() const { return *m_verlauf; }
+    // The record of the changes not yet saved, which a crash leaves for the next start.
+    [[nodiscard]] Wiederherstellung &wiederherstellung() const { return *m_wiederherstellung; }
+    // At a start: changes that a program which ended without saving them left behind are
+    // described and, when the user wants them, restored onto the file they were made to.
+    void wiederherstellungAnbieten();
+    // The program must end now, without questions (a signal to end, the session's end):
+    // the unsaved changes stay recorded for the next start.
+    void sofortBeenden();
     [[nodiscard]] qint64 cellRow() const { return m_CellRow; }
     [[nodiscard]] qint64 cellColumn() const { return m_CellColumn; }
     [[nodiscard]] qint64 sortierspalte() const { return m_Sortierspalte; }
@@ -180,6 +190,9 @@ private:
     // What a read gave, into the table and the notices.
     void uebernimm(LexikonDatei::Gelesen &gelesen, bool hinzu, const QString &zurueck);
     void ladeImHintergrund(bool hinzu, const QString &zurueck, qint64 groesse);
+    // A file read while it changed on the disk: the user may read it again.
+    void geaendertBeimLesen(bool hinzu, const QString &zurueck);
+    void wiederherstellen(const Wiederherstellung::Fund &fund);
     void hintergrundFertig();
     // Stops a read in the background and waits for its thread; the table stays as it was.
     void brichLadenAb();
@@ -194,6 +207,9 @@ private:
     void sortiertSichern(const QString &routine);
     QString waehleDatei();
     void editorFuellen(qint64 row);
+    // The editor shows the meaning of its row as the table now holds it, replacing only
+    // the part that differs, with the caret after it.
+    void editorAngleichen(const QString &bedeutung);
     // Makes a row the current and only selected one, shown by the label and the editor.
     void zeileBearbeiten(qint64 row, qint64 column);
     // An open cell editor writes its text into its cell and closes, before a command
@@ -210,6 +226,7 @@ private:
     int m_dialogeOffen = 0; // modal dialogs that a handler has open
     LexikonTabelle *m_tabelle;
     Verlauf *m_verlauf;
+    Wiederherstellung *m_wiederherstellung = nullptr;
     Anker *m_anker = nullptr;
     Kalender *m_kalender = nullptr;
     QPointer<Kalenderrechner> m_rechner;
@@ -253,6 +270,7 @@ private:
     QAction *m_rueckgaengig = nullptr;
     QAction *m_wiederholen = nullptr;
     bool m_hervorheben = false; // the first line is being formatted
+    bool m_editorFolgt = false; // the editor is given the table's text
     int m_sortierteSpalte = -1; // the column the list is sorted by, with its direction
     Qt::SortOrder m_sortRichtung = Qt::AscendingOrder;
 };

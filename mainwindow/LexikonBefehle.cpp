@@ -25,6 +25,7 @@
 #include <QMenu>
 #include <QMimeData>
 #include <QPushButton>
+#include <QScopedValueRollback>
 #include <QScrollBar>
 #include <QStringBuilder>
 #include <QTextBlock>
@@ -238,19 +239,48 @@ void Lexikon::editorFuellen(qint64 row)
             + m_tabelle->anfang(row, Eintrag::Deutsch, ListenDelegate::GezeigterAnfang));
         return;
     }
+    // The same row again (a step of the history undone or redone, a sort): only what
+    // changed is replaced, so that the caret stays where the user works.
+    const bool selbeZeile = !m_EditField2->isReadOnly() && editorZeile() == row;
     m_EditField2->setReadOnly(false);
     m_editorZeile = QPersistentModelIndex(m_tabelle->index(int(row), 1));
-    // The editor's own undo begins with the text shown, formatted.
-    QTextDocument *dokument = m_EditField2->document();
-    dokument->setUndoRedoEnabled(false);
-    m_EditField2->setPlainText(m_tabelle->cell(row, Eintrag::Deutsch));
-    dokument->setUndoRedoEnabled(true);
+    const QString bedeutung = m_tabelle->cell(row, Eintrag::Deutsch);
+    if (selbeZeile)
+        editorAngleichen(bedeutung);
+    else
+        m_EditField2->setPlainText(bedeutung);
+}
+
+void Lexikon::editorAngleichen(const QString &bedeutung)
+{
+    const QString bisher = m_EditField2->text();
+    if (bisher == bedeutung)
+        return;
+    // Positions in the editor's text are those of its document: a line break is one
+    // position there too.
+    const qsizetype kuerzere = std::min(bisher.size(), bedeutung.size());
+    qsizetype vorn = 0;
+    while (vorn < kuerzere && bisher[vorn] == bedeutung[vorn])
+        ++vorn;
+    qsizetype hinten = 0;
+    while (hinten < kuerzere - vorn && bisher[bisher.size() - 1 - hinten] == bedeutung[bedeutung.size() - 1 - hinten])
+        ++hinten;
+    QTextCursor c(m_EditField2->document());
+    c.setPosition(int(vorn));
+    c.setPosition(int(bisher.size() - hinten), QTextCursor::KeepAnchor);
+    {
+        // The editor follows the table here: nothing of it is written back.
+        const QScopedValueRollback folgt(m_editorFolgt, true);
+        c.insertText(bedeutung.mid(vorn, bedeutung.size() - vorn - hinten));
+    }
+    m_EditField2->setTextCursor(c);
+    ErsteZeileHervorheben();
 }
 
 void Lexikon::EditField2_TextChange()
 {
-    if (m_hervorheben)
-        return; // the first line's formatting is no change of the text
+    if (m_hervorheben || m_editorFolgt)
+        return; // the first line's formatting, or the table's text shown, is no change of the text
     try {
         if (const qint64 zeile = editorZeile(); zeile >= 0) {
             const Verlauf::Befehl tippen(*m_verlauf, u"Bedeutung ändern"_s, Verlauf::Art::Tippen);

@@ -8,9 +8,12 @@
 #include "mainwindow/LexikonListe.h"
 
 #include "history/Verlauf.h"
+#include "history/Wiederherstellung.h"
 
 #include <QAction>
+#include <QDir>
 #include <QFileInfo>
+#include <QLocale>
 #include <QMenu>
 #include <QPushButton>
 #include <QStandardPaths>
@@ -106,18 +109,39 @@ void Lexikon::uebernimm(LexikonDatei::Gelesen &gelesen, bool hinzu, const QStrin
         } else {
             m_tabelle->ersetzeAlle(std::move(inhalt.zeilen));
             m_bekannteDatei = m_LexikonDatei;
+            // A file that changed while it was read is not what was read: a save asks
+            // before it replaces it.
             m_bekannterStand = gelesen.stand;
             if (inhalt.ueberschriften)
                 m_tabelle->setHeadings(*inhalt.ueberschriften);
+            m_wiederherstellung->neueBasis(m_LexikonDatei, gelesen.stand);
             setLexChanged(false);
             ListBox1_Change();
         }
         if (inhalt.kodierung == LexikonFormat::Kodierung::Windows1252)
             hinweis(windows1252Hinweis(inhalt.windows1252Zeilen, inhalt.ersteWindows1252Zeile));
+        // Changed while it was read, or since, before the table took it.
+        if (gelesen.geaendertBeimLesen
+            || (!hinzu && gelesen.stand.vorhanden && LexikonDatei::stand(m_LexikonDatei) != gelesen.stand)) {
+            zeigeZeilenzahl();
+            geaendertBeimLesen(hinzu, zurueck);
+        }
         break;
     }
     }
     zeigeZeilenzahl();
+}
+
+void Lexikon::geaendertBeimLesen(bool hinzu, const QString &zurueck)
+{
+    if (hinzu) {
+        // The rows merged are one step: the user can take them back.
+        hinweis(u"Die Lexikondatei wurde von einem anderen Programm verändert, während sie gelesen wurde. "
+                u"Vielleicht wurde nicht alles hinzugefügt; „Rückgängig“ nimmt das Hinzufügen zurück."_s);
+        return;
+    }
+    if (m_dialoge->erneutLaden(this, m_LexikonDatei))
+        leseDatei(false, zurueck);
 }
 
 void Lexikon::ladeImHintergrund(bool hinzu, const QString &zurueck, qint64 groesse)
@@ -240,6 +264,7 @@ bool Lexikon::LexikonSichern()
         case Status::Gesichert:
             m_bekannteDatei = m_LexikonDatei;
             m_bekannterStand = g.stand;
+            m_wiederherstellung->neueBasis(m_LexikonDatei, g.stand);
             return true;
         case Status::Schreibgeschuetzt:
             hinweis(u"Die Datei ist schreibgeschützt!"_s);
@@ -321,12 +346,99 @@ void Lexikon::startlexikonZeigen()
         if (gelesen.status != LexikonDatei::Gelesen::Status::Gelesen)
             return;
         m_tabelle->ersetzeAlle(std::move(gelesen.inhalt.zeilen));
+        m_wiederherstellung->neueBasis(StartlexikonDatei.toString(), {});
         setLexChanged(false);
         ListBox1_Change();
         zeigeZeilenzahl();
     } catch (...) {
         Fehlerbehandlung(u"Lexikon/LexikonLaden"_s, std::current_exception());
     }
+}
+
+namespace {
+
+// What a record left by a crash would bring back, for the question.
+QString beschreibung(const Wiederherstellung::Fund &f)
+{
+    auto dateiname = [](const QString &datei) {
+        if (datei.isEmpty())
+            return u"(noch ohne Datei)"_s;
+        if (datei == Lexikon::StartlexikonDatei)
+            return u"das Startlexikon"_s;
+        return QDir::toNativeSeparators(datei);
+    };
+    QString text = u"Lexikon: "_s + dateiname(f.zieldatei);
+    if (f.basis != f.zieldatei)
+        text += u"\nGeändert wurde: "_s + dateiname(f.basis);
+    text += u"\nZuletzt aufgezeichnet: "_s + QLocale().toString(f.zuletzt, QLocale::LongFormat);
+    text += f.aenderungen == 1 ? u"\n1 Änderung:"_s
+                               : u"\n%1 Änderungen, darunter:"_s.arg(QLocale().toString(f.aenderungen));
+    for (const QString &zeile : f.beschreibung)
+        text += u"\n• "_s + zeile;
+    return text;
+}
+
+} // namespace
+
+void Lexikon::wiederherstellungAnbieten()
+{
+    try {
+        std::vector<Wiederherstellung::Fund> funde = Wiederherstellung::verwaiste(Wiederherstellung::ordner());
+        for (const Wiederherstellung::Fund &f : funde) {
+            if (!f.lesbar || !f.veraendert) {
+                // Nothing that differs from a file: nothing to offer.
+                Wiederherstellung::entferne(f);
+                continue;
+            }
+            // The newest is offered; older ones wait for the next start.
+            if (!m_dialoge->wiederherstellen(this, beschreibung(f))) {
+                Wiederherstellung::entferne(f);
+                return;
+            }
+            wiederherstellen(f);
+            return;
+        }
+    } catch (...) {
+        Fehlerbehandlung(u"Lexikon/Wiederherstellen"_s, std::current_exception());
+    }
+}
+
+void Lexikon::wiederherstellen(const Wiederherstellung::Fund &f)
+{
+    // The changes are replayed on the file they were made to, read anew.
+    brichLadenAb();
+    LexikonTabelle::Zeilen zeilen;
+    std::optional<QString> ueberschriften;
+    if (!f.basis.isEmpty()) {
+        auto gelesen = LexikonDatei::lesen(f.basis, LexikonFormat::Modus::Laden);
+        const bool unveraendert = f.basis.startsWith(u":/") || gelesen.stand == f.basisStand;
+        if (gelesen.status != LexikonDatei::Gelesen::Status::Gelesen || !unveraendert) {
+            hinweis(u"Die ungesicherten Änderungen können nicht wiederhergestellt werden: Die Lexikondatei „%1“ "
+                    u"wurde seitdem verändert oder kann nicht gelesen werden. Die Aufzeichnung der Änderungen bleibt "
+                    u"erhalten: %2"_s.arg(QDir::toNativeSeparators(f.basis), QDir::toNativeSeparators(f.pfad)));
+            return;
+        }
+        zeilen = std::move(gelesen.inhalt.zeilen);
+        ueberschriften = gelesen.inhalt.ueberschriften;
+    }
+    QString fehler;
+    if (!Wiederherstellung::anwenden(f.schritte, zeilen, &fehler)) {
+        hinweis(u"Die ungesicherten Änderungen können nicht wiederhergestellt werden: %1 Die Aufzeichnung der "
+                u"Änderungen bleibt erhalten: %2"_s.arg(fehler, QDir::toNativeSeparators(f.pfad)));
+        return;
+    }
+    m_tabelle->ersetzeAlle(std::move(zeilen));
+    if (ueberschriften)
+        m_tabelle->setHeadings(*ueberschriften);
+    m_LexikonDatei = f.zieldatei == StartlexikonDatei ? QString() : f.zieldatei;
+    m_bekannteDatei = f.basis;
+    m_bekannterStand = f.basisStand;
+    // This window's record continues the one restored, which goes once the new one is written.
+    m_wiederherstellung->uebernimm(f);
+    Wiederherstellung::entferne(f);
+    setLexChanged(true);
+    ListBox1_Change();
+    zeigeZeilenzahl();
 }
 
 void Lexikon::_fileLexikonsichern_Action()

@@ -75,6 +75,35 @@ std::unique_ptr<QMessageBox> groessenfrage(QWidget *parent, qint64 groesse, qint
     return box;
 }
 
+std::unique_ptr<QMessageBox> wiederherstellungsfrage(QWidget *parent, const QString &beschreibung)
+{
+    auto box = std::make_unique<QMessageBox>(parent);
+    box->setTextFormat(Qt::PlainText);
+    box->setIcon(QMessageBox::Question);
+    box->setText(u"Dorvak wurde beendet, ohne dass die letzten Änderungen am Lexikon gesichert waren. "
+                 u"Sollen sie wiederhergestellt werden?"_s);
+    box->setInformativeText(beschreibung);
+    QPushButton *ja = box->addButton(u"Wiederherstellen"_s, QMessageBox::AcceptRole);
+    box->addButton(u"Verwerfen"_s, QMessageBox::DestructiveRole);
+    box->setDefaultButton(ja);
+    return box;
+}
+
+std::unique_ptr<QMessageBox> neuladefrage(QWidget *parent, const QString &datei)
+{
+    auto box = std::make_unique<QMessageBox>(parent);
+    box->setTextFormat(Qt::PlainText);
+    box->setIcon(QMessageBox::Warning);
+    box->setText(u"Die Lexikondatei wurde von einem anderen Programm verändert, während sie gelesen wurde. "
+                 u"Was die Liste zeigt, entspricht vielleicht nicht der Datei. Soll sie erneut geladen werden?"_s);
+    box->setInformativeText(datei);
+    QPushButton *ja = box->addButton(u"Erneut laden"_s, QMessageBox::AcceptRole);
+    QPushButton *nein = box->addButton(u"Behalten"_s, QMessageBox::RejectRole);
+    box->setDefaultButton(ja);
+    box->setEscapeButton(nein);
+    return box;
+}
+
 } // namespace Meldungsfenster
 
 void QtDialoge::hinweis(QWidget *parent, const QString &text)
@@ -104,6 +133,20 @@ bool QtDialoge::ueberschreiben(QWidget *parent, const QString &datei)
 bool QtDialoge::trotzGroesseLaden(QWidget *parent, qint64 groesse, qint64 bedarf, qint64 frei)
 {
     const auto frage = Meldungsfenster::groessenfrage(parent, groesse, bedarf, frei);
+    frage->exec();
+    return frage->buttonRole(frage->clickedButton()) == QMessageBox::AcceptRole;
+}
+
+bool QtDialoge::wiederherstellen(QWidget *parent, const QString &beschreibung)
+{
+    const auto frage = Meldungsfenster::wiederherstellungsfrage(parent, beschreibung);
+    frage->exec();
+    return frage->buttonRole(frage->clickedButton()) == QMessageBox::AcceptRole;
+}
+
+bool QtDialoge::erneutLaden(QWidget *parent, const QString &datei)
+{
+    const auto frage = Meldungsfenster::neuladefrage(parent, datei);
     frage->exec();
     return frage->buttonRole(frage->clickedButton()) == QMessageBox::AcceptRole;
 }

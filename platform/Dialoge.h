@@ -30,6 +30,11 @@ public:
     virtual bool ueberschreiben(QWidget *parent, const QString &datei) = 0;
     // A lexicon file needs more memory than is free (sizes in bytes): true to load it anyway.
     virtual bool trotzGroesseLaden(QWidget *parent, qint64 groesse, qint64 bedarf, qint64 frei) = 0;
+    // Changes left unsaved by a program that ended without the close path, described:
+    // true for "Wiederherstellen", false for "Verwerfen".
+    virtual bool wiederherstellen(QWidget *parent, const QString &beschreibung) = 0;
+    // The file changed on the disk while it was read: true to read it again.
+    virtual bool erneutLaden(QWidget *parent, const QString &datei) = 0;
 };
 
 // The real dialogs: QMessageBox and QFileDialog.
@@ -43,6 +48,8 @@ public:
     QString dateiSichern(QWidget *parent, const QString &vorschlag, const QString &filter) override;
     bool ueberschreiben(QWidget *parent, const QString &datei) override;
     bool trotzGroesseLaden(QWidget *parent, qint64 groesse, qint64 bedarf, qint64 frei) override;
+    bool wiederherstellen(QWidget *parent, const QString &beschreibung) override;
+    bool erneutLaden(QWidget *parent, const QString &datei) override;
 };
 
 // The message boxes that QtDialoge shows, built but not yet shown. Every text in them is
@@ -63,5 +70,13 @@ namespace Meldungsfenster {
 // Whether a file larger than the free memory allows is loaded: "Laden", or the default
 // "Abbrechen". Sizes in bytes, shown in MB.
 [[nodiscard]] std::unique_ptr<QMessageBox> groessenfrage(QWidget *parent, qint64 groesse, qint64 bedarf, qint64 frei);
+
+// Whether unsaved changes found after a crash come back: "Wiederherstellen" (the default)
+// or "Verwerfen", with what would come back.
+[[nodiscard]] std::unique_ptr<QMessageBox> wiederherstellungsfrage(QWidget *parent, const QString &beschreibung);
+
+// Whether a file that changed while it was read is read again: "Erneut laden" (the
+// default) or "Behalten".
+[[nodiscard]] std::unique_ptr<QMessageBox> neuladefrage(QWidget *parent, const QString &datei);
 
 } // namespace Meldungsfenster

@@ -31,6 +31,10 @@ public:
     QList<qint64> groessenFragen;
     std::deque<bool> groessenAntworten;
     std::deque<bool> ueberschreibAntworten;
+    QStringList wiederherstellungsFragen;
+    std::deque<bool> wiederherstellungsAntworten;
+    QStringList neuladeFragen;
+    std::deque<bool> neuladeAntworten;
 
     void hinweis(QWidget *, const QString &text) override { hinweise << text; }
     void fehlerbericht(QWidget *, const QString &meldung) override { fehlerberichte << meldung; }
@@ -55,6 +59,18 @@ public:
     {
         ueberschreibFragen << datei;
         return naechste(ueberschreibAntworten, false);
+    }
+    // Unsaved changes found after a crash; without a prepared answer: give them up.
+    bool wiederherstellen(QWidget *, const QString &beschreibung) override
+    {
+        wiederherstellungsFragen << beschreibung;
+        return naechste(wiederherstellungsAntworten, false);
+    }
+    // A file that changed while it was read; without a prepared answer: keep what was read.
+    bool erneutLaden(QWidget *, const QString &datei) override
+    {
+        neuladeFragen << datei;
+        return naechste(neuladeAntworten, false);
     }
     QString dateiSichern(QWidget *, const QString &vorschlag, const QString &filter) override
     {

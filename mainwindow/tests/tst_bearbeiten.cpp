@@ -97,6 +97,16 @@ public:
         m_waehrend();
         return skript.trotzGroesseLaden(p, groesse, bedarf, frei);
     }
+    bool wiederherstellen(QWidget *p, const QString &beschreibung) override
+    {
+        m_waehrend();
+        return skript.wiederherstellen(p, beschreibung);
+    }
+    bool erneutLaden(QWidget *p, const QString &datei) override
+    {
+        m_waehrend();
+        return skript.erneutLaden(p, datei);
+    }
 
 private:
     std::function<void()> m_waehrend;

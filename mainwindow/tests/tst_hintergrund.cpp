@@ -1,9 +1,11 @@
+#include "TestDateien.h"
 #include "TestFenster.h"
 
 #include <QAction>
 #include <QFile>
 #include <QLabel>
 #include <QSignalSpy>
+#include <QThread>
 
 using namespace Qt::StringLiterals;
 using fenstertest::Fenster;
@@ -118,6 +120,46 @@ private slots:
         QCoreApplication::processEvents();
         QCOMPARE(f->tabelle().rowCount(), 5);
         QVERIFY(f->findChild<QAction *>(u"EditNeueZeile"_s)->isEnabled());
+    }
+
+    // Another program cuts the file short while it is read: the window says so and offers
+    // to read it again. Kept as read, a save asks before it replaces the file.
+    void dateiGekuerztBeimLesen_wirdGesagt_data()
+    {
+        QTest::addColumn<bool>("erneut");
+        QTest::newRow("read again") << true;
+        QTest::newRow("kept") << false;
+    }
+    void dateiGekuerztBeimLesen_wirdGesagt()
+    {
+        QFETCH(bool, erneut);
+        QTemporaryDir ordner;
+        Fenster f;
+        f.dialoge->neuladeAntworten = {erneut};
+        QVERIFY(beginneGrossesLaden(f, ordner));
+        // The thread has read the file by now; the window takes it over once the events
+        // run again, after the cut.
+        QThread::sleep(2);
+        const QString datei = ordner.filePath(u"Gross.LEX"_s);
+        QVERIFY(QFile::resize(datei, QFileInfo(datei).size() / 2));
+        QTRY_VERIFY_WITH_TIMEOUT(!f->laedt(), 60000);
+        QCOMPARE(f.dialoge->neuladeFragen, QStringList{datei});
+        const qsizetype jetzt = LexikonDatei::lesen(datei, LexikonFormat::Modus::Laden).inhalt.zeilen.size();
+        QVERIFY(jetzt < 200'000);
+        if (erneut) {
+            // Read again, as it is now: complete, no question.
+            QCOMPARE(f->tabelle().rowCount(), jetzt);
+            QCOMPARE(f.dialoge->neuladeFragen.size(), 1);
+            QVERIFY(f->LexikonSichern());
+            QVERIFY(f.dialoge->ueberschreibFragen.isEmpty());
+        } else {
+            QVERIFY(f->tabelle().rowCount() > 5);
+            const QByteArray vorher = lies(datei);
+            QVERIFY(!f->LexikonSichern()); // asked, and not overwritten
+            QCOMPARE(f.dialoge->ueberschreibFragen, QStringList{datei});
+            QCOMPARE(lies(datei), vorher);
+        }
+        QCOMPARE(f->lexikonDatei(), datei);
     }
 
     // A file larger than the free memory allows is asked about before the thread starts;
