@@ -217,15 +217,13 @@ Wiederherstellung::Wiederherstellung(const QString &ordner, const LexikonTabelle
     : QObject(parent), m_tabelle(tabelle), m_verlauf(verlauf), m_schreiber(std::make_shared<Schreiber>())
 {
     static std::atomic<int> zaehler{0};
-    (void)QDir().mkpath(ordner);
     m_pfad = QDir(ordner).filePath(
         u"%1-%2-%3"_s.arg(QDateTime::currentMSecsSinceEpoch()).arg(QCoreApplication::applicationPid()).arg(zaehler++)
         + Endung);
     m_schreiber->pfad = m_pfad;
     m_sperre = std::make_unique<QLockFile>(m_pfad + u".lock"_s);
-    // Held as long as the window lives, however long that is.
+    // Taken with the first record and held as long as the window lives, however long.
     m_sperre->setStaleLockTime(0);
-    (void)m_sperre->tryLock(0);
     m_faden.setMaxThreadCount(1);
     m_zeitgeber.setSingleShot(true);
     m_zeitgeber.setInterval(2000);
@@ -385,8 +383,16 @@ void Wiederherstellung::schreibeVorgemerkte()
         return;
     if (m_zielfrage)
         setzeZieldatei(m_zielfrage());
-    // The first changes since the base start a new file, with the header.
+    // The first changes since the base start a new file, with the header. The folder and
+    // the lock come with the first record: a program without changes writes nothing there.
+    // Without the lock, another start could take the record of a running window for one
+    // left by a crash: nothing is written.
     const bool neu = !m_kopfGeschrieben;
+    if (!m_sperre->isLocked()) {
+        (void)QDir().mkpath(QFileInfo(m_pfad).absolutePath());
+        if (!m_sperre->tryLock(0))
+            return;
+    }
     const QByteArray bytes = neu ? kopf() + m_offen : m_offen;
     m_offen.clear();
     m_tippenAb = -1;
@@ -405,6 +411,16 @@ std::vector<Wiederherstellung::Fund> Wiederherstellung::verwaiste(const QString 
 {
     std::vector<Fund> funde;
     const QDir d(ordner);
+    // A window that ended without changes to record leaves at most its lock behind.
+    for (const QFileInfo &info : d.entryInfoList({u"*"_s + Endung + u".lock"_s}, QDir::Files | QDir::Hidden)) {
+        const QString aufzeichnung = info.filePath().chopped(5);
+        if (QFileInfo::exists(aufzeichnung))
+            continue;
+        QLockFile sperre(info.filePath());
+        sperre.setStaleLockTime(0);
+        if (sperre.tryLock(0))
+            sperre.unlock();
+    }
     for (const QFileInfo &info : d.entryInfoList({u"*"_s + Endung}, QDir::Files, QDir::Time)) {
         auto sperre = std::make_shared<QLockFile>(info.filePath() + u".lock"_s);
         sperre->setStaleLockTime(0);
@@ -429,8 +445,12 @@ std::vector<Wiederherstellung::Fund> Wiederherstellung::verwaiste(const QString 
                 quint32 kennung = 0;
                 qint32 fassung = 0;
                 s >> kennung >> fassung;
-                if (kennung != Kennung || fassung != Fassung)
+                if (kennung != Kennung)
                     return false;
+                if (fassung != Fassung) {
+                    f.andereFassung = true; // another version of the program may read it
+                    return false;
+                }
                 s >> f.basis >> f.basisStand.vorhanden >> f.basisStand.groesse >> f.basisStand.geaendertNs
                     >> f.basisStand.geraet >> f.basisStand.inode >> f.zieldatei;
                 f.lesbar = s.status() == QDataStream::Ok;

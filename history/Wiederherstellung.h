@@ -83,9 +83,10 @@ public:
         QDateTime zuletzt; // when the last change was written
         qint64 aenderungen = 0;
         bool veraendert = false;
-        QStringList beschreibung; // the first changes, each in a line
-        QByteArray schritte;      // the changes as recorded
-        bool lesbar = false;      // the header could be read
+        QStringList beschreibung;   // the first changes, each in a line
+        QByteArray schritte;        // the changes as recorded
+        bool lesbar = false;        // the header could be read
+        bool andereFassung = false; // written by another version of the program
     };
     // The records in ordner that no running program writes, newest first. Each is locked
     // for the caller until its Fund goes.

@@ -385,6 +385,8 @@ void Lexikon::wiederherstellungAnbieten()
     try {
         std::vector<Wiederherstellung::Fund> funde = Wiederherstellung::verwaiste(Wiederherstellung::ordner());
         for (const Wiederherstellung::Fund &f : funde) {
+            if (f.andereFassung)
+                continue; // for the version that wrote it
             if (!f.lesbar || !f.veraendert) {
                 // Nothing that differs from a file: nothing to offer.
                 Wiederherstellung::entferne(f);
