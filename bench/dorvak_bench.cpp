@@ -673,6 +673,13 @@ void messeDoppelteBegriffe(Lauf &l, Fenster &f)
 }
 
 // Typing the beginnings (up to ten letters) of random terms into EditField1 of the sorted list.
+// Mean, 99th percentile and maximum of keystroke times, for the note of a line.
+QString tastenNotiz(const std::vector<double> &t)
+{
+    return u"mean " + zahl(mittel(t)) + u", p99 " + zahl(quantil(t, 0.99)) + u", max " + zahl(maximum(t)) + u" ms over "
+           + tausender(qint64(t.size())) + u" keystrokes";
+}
+
 void messeTippen(Lauf &l, Fenster &f)
 {
     f.lade(l.dateiA);
@@ -702,14 +709,11 @@ void messeTippen(Lauf &l, Fenster &f)
         }
         return tasten;
     };
-    const auto notiz = [](const std::vector<double> &t) -> QString {
-        return u"mean " + zahl(mittel(t)) + u", p99 " + zahl(quantil(t, 0.99)) + u", max " + zahl(maximum(t))
-               + u" ms over " + tausender(qint64(t.size())) + u" keystrokes";
-    };
     const auto tTasten = tippe(300, false);
-    l.tab.zeiten(u"keystroke: EditField1 setText"_s, tTasten, u"ms"_s, hoechstens(16), notiz(tTasten));
+    l.tab.zeiten(u"keystroke: EditField1 setText"_s, tTasten, u"ms"_s, hoechstens(16), tastenNotiz(tTasten));
     const auto tGemalt = tippe(100, true);
-    l.tab.zeiten(u"keystroke: setText + processEvents (paint)"_s, tGemalt, u"ms"_s, hoechstens(16), notiz(tGemalt));
+    l.tab.zeiten(u"keystroke: setText + processEvents (paint)"_s, tGemalt, u"ms"_s, hoechstens(16),
+                 tastenNotiz(tGemalt));
     f.meldungenPruefen("EditField1");
 }
 
@@ -744,14 +748,11 @@ void messeTippenMitAufzeichnung(Lauf &l, Fenster &f)
         f.w.wiederherstellung().jetztSchreiben();
         return tasten;
     };
-    const auto notiz = [](const std::vector<double> &t) -> QString {
-        return u"mean " + zahl(mittel(t)) + u", p99 " + zahl(quantil(t, 0.99)) + u", max " + zahl(maximum(t))
-               + u" ms over " + tausender(qint64(t.size())) + u" keystrokes";
-    };
     const auto ohne = tippe(3'600'000);
-    l.tab.zeiten(u"keystroke in EditField2, record not written"_s, ohne, u"ms"_s, hoechstens(16), notiz(ohne));
+    l.tab.zeiten(u"keystroke in EditField2, record not written"_s, ohne, u"ms"_s, hoechstens(16), tastenNotiz(ohne));
     const auto mit = tippe(0);
-    l.tab.zeiten(u"keystroke in EditField2, record written after each key"_s, mit, u"ms"_s, hoechstens(16), notiz(mit));
+    l.tab.zeiten(u"keystroke in EditField2, record written after each key"_s, mit, u"ms"_s, hoechstens(16),
+                 tastenNotiz(mit));
     f.meldungenPruefen("EditField2");
 }
 
