@@ -3,8 +3,8 @@
 #include "calendar/Festkalender.h"
 #include "lexicon/FileTypes.h"
 #include "lexicon/LexikonDatei.h"
-#include "lexicon/LexikonTabelle.h"
-#include "search/Volltext.h"
+#include "lexicon/LexikonFormat.h"
+#include "search/Dateisuche.h"
 
 #include "Startlexikon.h"
 
@@ -102,17 +102,7 @@ Aufruf unterbefehl(const QStringList &argumente, const QString &gebietsname)
     return {Aufruf::Art::Ausgabe, QString(), Festkalender::tagesZeile(*tag) + u'\n'};
 }
 
-// A cell as a field of a tab-separated line.
-QString alsFeld(QString zelle)
-{
-    zelle.replace(u'\t', u' ');
-    zelle.replace(u"\r\n"_s, u"<br>"_s);
-    zelle.replace(u'\n', u"<br>"_s);
-    zelle.replace(u'\r', u"<br>"_s);
-    return zelle;
-}
-
-// "suche [--klang] TEXT [Lexikon]": the entries found, one line each.
+// "suche [--klang] TEXT [Lexikon]": which file is searched for what.
 Aufruf suche(const QStringList &argumente, bool nachKlang)
 {
     if (argumente.size() < 2 || argumente[1].trimmed().isEmpty())
@@ -122,35 +112,82 @@ Aufruf suche(const QStringList &argumente, bool nachKlang)
     const QString pfad = argumente.size() == 3 ? QDir::cleanPath(QFileInfo(argumente[2]).absoluteFilePath())
                                                : QDir(Startlexikon::ordner(QCoreApplication::applicationDirPath()))
                                                      .filePath(FileTypes::StandardDatei.toString());
-    LexikonDatei::Gelesen gelesen = LexikonDatei::lesen(pfad, LexikonFormat::Modus::Laden);
-    switch (gelesen.status) {
-    case LexikonDatei::Gelesen::Status::Gelesen:
-        break;
-    case LexikonDatei::Gelesen::Status::Fehlt:
-        return fehler(u"Die Lexikondatei gibt es nicht: "_s + QDir::toNativeSeparators(pfad));
-    case LexikonDatei::Gelesen::Status::NichtGeoeffnet:
-        return fehler(u"Die Lexikondatei kann nicht gelesen werden: "_s + QDir::toNativeSeparators(pfad));
-    case LexikonDatei::Gelesen::Status::FalscheDaten:
-        return fehler(u"Das ist keine Lexikondatei: "_s + QDir::toNativeSeparators(pfad));
-    case LexikonDatei::Gelesen::Status::Abgebrochen:
-        return fehler(u"Die Lexikondatei wurde nicht ganz gelesen: "_s + QDir::toNativeSeparators(pfad));
+    Aufruf a{Aufruf::Art::Suche, pfad, argumente[1]};
+    a.klang = nachKlang;
+    return a;
+}
+
+// The lines of the entries found, handed on in pieces of about Stueck bytes; a long cell
+// goes on in parts as it is, never copied whole.
+class Trefferzeilen
+{
+public:
+    explicit Trefferzeilen(const std::function<bool(QByteArrayView)> &ausgabe) : m_ausgabe(ausgabe)
+    {
+        m_puffer.reserve(Stueck);
     }
-    LexikonTabelle tabelle;
-    tabelle.ersetzeAlle(std::move(gelesen.inhalt.zeilen));
-    const qsizetype alle = tabelle.rowCount();
-    const Volltext::Ergebnis ergebnis =
-        nachKlang ? Volltext::sucheKlang(tabelle, argumente[1], alle) : Volltext::suche(tabelle, argumente[1], alle);
-    QString text;
-    for (const Volltext::Treffer &t : ergebnis.treffer) {
+
+    // The line of a row: its cells separated by tabs, a line break written as "<br>", a tab as
+    // a space. False once the output failed.
+    bool zeile(const Zeilenspeicher::Zeile &zeile)
+    {
         for (int column = 0; column < Eintrag::Spalten; ++column) {
             if (column > 0)
-                text += u'\t';
-            text += alsFeld(tabelle.cell(t.row, column));
+                schreibe("\t");
+            feld(zeile.zelle(column));
         }
-        text += u'\n';
+        schreibe("\n");
+        return m_ok;
     }
-    return {Aufruf::Art::Ausgabe, QString(), text};
-}
+    bool leere()
+    {
+        if (!m_puffer.isEmpty() && m_ok)
+            m_ok = m_ausgabe(m_puffer);
+        m_puffer.truncate(0);
+        return m_ok;
+    }
+
+private:
+    static constexpr qsizetype Stueck = 64 << 10;
+
+    void feld(QByteArrayView zelle)
+    {
+        const char *p = zelle.data();
+        const char *const ende = p + zelle.size();
+        const char *von = p;
+        for (; p < ende; ++p) {
+            const char c = *p;
+            if (c != '\t' && c != '\n' && c != '\r')
+                continue;
+            schreibe(QByteArrayView(von, p - von));
+            if (c == '\t') {
+                schreibe(" ");
+            } else {
+                schreibe(LexikonFormat::Umbruch);
+                if (c == '\r' && p + 1 < ende && p[1] == '\n')
+                    ++p;
+            }
+            von = p + 1;
+        }
+        schreibe(QByteArrayView(von, ende - von));
+    }
+    void schreibe(QByteArrayView bytes)
+    {
+        if (m_puffer.size() + bytes.size() > Stueck) {
+            leere();
+            if (bytes.size() > Stueck) {
+                if (m_ok)
+                    m_ok = m_ausgabe(bytes);
+                return;
+            }
+        }
+        m_puffer.append(bytes);
+    }
+
+    const std::function<bool(QByteArrayView)> &m_ausgabe;
+    QByteArray m_puffer;
+    bool m_ok = true;
+};
 
 } // namespace
 
@@ -201,11 +238,43 @@ Aufruf auswerten(const QStringList &argumente)
     return {Aufruf::Art::Fenster, QDir::cleanPath(QFileInfo(dateien[0]).absoluteFilePath()), QString()};
 }
 
+Aufruf suchen(const Aufruf &suche, const std::function<bool(QByteArrayView)> &ausgabe)
+{
+    Trefferzeilen zeilen(ausgabe);
+    const auto status = Dateisuche::suche(suche.datei, suche.text, suche.klang,
+                                          [&](const Zeilenspeicher::Zeile &zeile) { return zeilen.zeile(zeile); });
+    const bool geschrieben = zeilen.leere();
+    const QString pfad = QDir::toNativeSeparators(suche.datei);
+    switch (status) {
+    case LexikonDatei::Gelesen::Status::Gelesen:
+        break;
+    case LexikonDatei::Gelesen::Status::Fehlt:
+        return fehler(u"Die Lexikondatei gibt es nicht: "_s + pfad);
+    case LexikonDatei::Gelesen::Status::NichtGeoeffnet:
+        return fehler(u"Die Lexikondatei kann nicht gelesen werden: "_s + pfad);
+    case LexikonDatei::Gelesen::Status::FalscheDaten:
+        return fehler(u"Das ist keine Lexikondatei: "_s + pfad);
+    case LexikonDatei::Gelesen::Status::Abgebrochen:
+        break; // only the output stops a search
+    }
+    if (!geschrieben)
+        return fehler(u"Die gefundenen Einträge konnten nicht ausgegeben werden."_s);
+    return {Aufruf::Art::Ausgabe, QString(), QString()};
+}
+
 int ausgeben(const Aufruf &aufruf)
 {
     switch (aufruf.art) {
     case Aufruf::Art::Fenster:
         return 0;
+    case Aufruf::Art::Suche: {
+        const Aufruf ergebnis = suchen(aufruf, [](QByteArrayView bytes) {
+            return std::fwrite(bytes.data(), 1, size_t(bytes.size()), stdout) == size_t(bytes.size());
+        });
+        if (std::fflush(stdout) != 0 && ergebnis.art != Aufruf::Art::Fehler)
+            return ausgeben(fehler(u"Die gefundenen Einträge konnten nicht ausgegeben werden."_s));
+        return ausgeben(ergebnis);
+    }
     case Aufruf::Art::Hilfe:
     case Aufruf::Art::Version:
     case Aufruf::Art::Ausgabe:

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <QByteArrayView>
 #include <QString>
 #include <QStringList>
+
+#include <functional>
 
 // What the program is asked to do by its command line.
 struct Aufruf
@@ -10,16 +13,20 @@ struct Aufruf
         Fenster, // open the lexicon window
         Hilfe,   // print the help text
         Version, // print the name and version
-        Ausgabe, // print the answer of a calendar subcommand or of a search
+        Ausgabe, // print the answer of a calendar subcommand
+        Suche,   // search the lexicon datei for text and print the entries found
         Fehler,  // print the message and end with a failure
     };
 
     Art art = Art::Fenster;
     // Fenster: the lexicon file to open instead of the default one, as an absolute path;
-    // empty: the default lexicon.
+    // empty: the default lexicon. Suche: the lexicon file searched, as an absolute path.
     QString datei;
-    // Hilfe, Version and Ausgabe: the text to print; Fehler: the message.
+    // Hilfe, Version and Ausgabe: the text to print; Suche: the text sought; Fehler: the
+    // message.
     QString text;
+    // Suche: by the sound of the text.
+    bool klang = false;
 };
 
 namespace Kommandozeile {
@@ -30,14 +37,21 @@ namespace Kommandozeile {
 [[nodiscard]] bool nurText(const QStringList &argumente);
 
 // Reads the arguments, the program's name first. Needs the application object, whose name
-// and version the help and version texts show. A search reads the lexicon file (the
-// default lexicon when none is named) and answers with the entries found, one line each:
-// Begriff, deutsch, Art, englisch, separated by tabs, a line break within a cell written
-// as "<br>" (as in the file), a tab within a cell as a space.
+// and version the help and version texts show. A search names the lexicon file (the
+// default lexicon when none is named); suchen() runs it.
 [[nodiscard]] Aufruf auswerten(const QStringList &argumente);
 
-// Prints the text of a help, version or error answer (errors on the error output) and
-// returns the program's exit code.
+// Runs a search (Suche): reads the lexicon file piece by piece and hands the lines of the
+// entries found to ausgabe as they are found, in file order, one line each: Begriff,
+// deutsch, Art, englisch, separated by tabs, a line break within a cell written as "<br>"
+// (as in the file), a tab within a cell as a space; the text as UTF-8, whatever bytes it
+// holds. ausgabe returns false when it could not take them. The answer is an Ausgabe
+// without text, or the Fehler that ended the search (a file that is missing, unreadable or
+// no lexicon, or the output refused).
+[[nodiscard]] Aufruf suchen(const Aufruf &suche, const std::function<bool(QByteArrayView)> &ausgabe);
+
+// Prints the text of a help, version or error answer (errors on the error output), or runs
+// a search onto the standard output, and returns the program's exit code.
 int ausgeben(const Aufruf &aufruf);
 
 } // namespace Kommandozeile

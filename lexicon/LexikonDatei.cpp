@@ -64,9 +64,11 @@ public:
     [[nodiscard]] char *data() const { return m_daten; }
     [[nodiscard]] qsizetype size() const { return m_groesse; }
     // Twice the room, keeping the first belegt bytes.
-    void verdopple(qsizetype belegt)
+    void verdopple(qsizetype belegt) { setzeGroesse(2 * m_groesse, belegt); }
+    // Room for groesse bytes, keeping the first belegt bytes.
+    void setzeGroesse(qsizetype groesse, qsizetype belegt)
     {
-        Lesepuffer neu(2 * m_groesse);
+        Lesepuffer neu(groesse);
         std::memcpy(neu.m_daten, m_daten, size_t(belegt));
         std::swap(m_daten, neu.m_daten);
         std::swap(m_groesse, neu.m_groesse);
@@ -137,6 +139,9 @@ bool leseZeilen(const Quelle &quelle, qsizetype groesse, QByteArrayView vorrat, 
         const qsizetype genommen = zerleger.lies(QByteArrayView(puffer.data(), belegt), dateiEnde);
         std::memmove(puffer.data(), puffer.data() + genommen, size_t(belegt - genommen));
         belegt -= genommen;
+        // Once a very long line is read, its room goes back.
+        if (puffer.size() > groesse && belegt < groesse)
+            puffer.setzeGroesse(std::max(groesse, vorrat.size() + 1), belegt);
         if (!weiter())
             return false;
     }
@@ -289,50 +294,60 @@ void setzeFreienSpeicher(std::function<qint64()> f)
 
 namespace {
 
-Gelesen leseGanz(const QString &pfad, LexikonFormat::Modus modus, const Speicherfrage &weiter,
-                 const Fortschritt &fortschritt)
+// Opens the file and reads its first bytes into kopf: the header decides before the rest
+// is read, so that a large file that is no lexicon costs a few bytes, not its size in
+// time and memory. False, with the status in g, when there is no such file, it is no
+// regular file, it cannot be read or it does not begin with the header.
+bool oeffne(const QString &pfad, QFile &f, QByteArray &kopf, Gelesen &g)
 {
-    Gelesen g;
     const QFileInfo info(pfad);
     if (pfad.isEmpty() || !info.exists())
-        return g;
+        return false;
     g.status = Gelesen::Status::NichtGeoeffnet;
     // Only a regular file is a lexicon. Opening does not wait (a FIFO would block for
     // ever), and the opened file itself is checked, so nothing put in the place of the
     // name after a look at it is read: a FIFO, a device such as /dev/zero, a folder.
     // A lexicon compiled into the program (":/…", the starter lexicon) is no file of the
     // file system; it is read as it is.
-    QFile f;
     if (pfad.startsWith(u":/")) {
         f.setFileName(pfad);
         if (!f.open(QIODevice::ReadOnly))
-            return g;
+            return false;
     } else {
         const int fd = ::open(QFile::encodeName(pfad).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
         if (fd < 0)
-            return g;
+            return false;
         struct stat st = {};
         if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
             ::close(fd);
-            return g;
+            return false;
         }
         g.stand = standAus(st);
         // Unbuffered, so that only the bytes asked for are read.
         if (!f.open(fd, QIODevice::ReadOnly | QIODevice::Unbuffered, QFileDevice::AutoCloseHandle)) {
             ::close(fd);
-            return g;
+            return false;
         }
     }
-    // The header decides before the rest is read: a large file that is no lexicon costs
-    // a few bytes, not its size in time and memory.
-    QByteArray kopf = f.read(LexikonFormat::Kopfbytes);
+    kopf = f.read(LexikonFormat::Kopfbytes);
     if (f.error() != QFileDevice::NoError)
-        return g;
+        return false;
     g.geleseneBytes = kopf.size();
     if (!LexikonFormat::beginntMitKopfzeile(kopf)) {
         g.status = Gelesen::Status::FalscheDaten;
-        return g;
+        return false;
     }
+    return true;
+}
+
+Gelesen leseGanz(const QString &pfad, LexikonFormat::Modus modus, const Speicherfrage &weiter,
+                 const Fortschritt &fortschritt)
+{
+    Gelesen g;
+    QFile f;
+    QByteArray kopf;
+    if (!oeffne(pfad, f, kopf, g))
+        return g;
     const qint64 groesse = f.size();
     if (kopf.size() == LexikonFormat::Kopfbytes) {
         // A file too large for the free memory is read only when the caller says so.
@@ -406,6 +421,46 @@ Gelesen lesen(const QString &pfad, LexikonFormat::Modus modus, const Speicherfra
     if (g.status == Gelesen::Status::Gelesen && g.stand.vorhanden)
         g.geaendertBeimLesen = stand(pfad) != g.stand;
     return g;
+}
+
+Gelesen::Status durchlaufen(const QString &pfad, const JedesStueck &stueck)
+{
+    Gelesen g;
+    QFile f;
+    QByteArray kopf;
+    if (!oeffne(pfad, f, kopf, g))
+        return g.status;
+    if (kopf.size() == LexikonFormat::Kopfbytes)
+        kopf += f.read(1);
+    if (f.error() != QFileDevice::NoError)
+        return Gelesen::Status::NichtGeoeffnet;
+    const qint64 daten = LexikonFormat::datenAnfang(kopf);
+
+    // The rows of a piece lie in memory that the next piece uses again, so that its pages
+    // are touched once; a piece of lines takes at most three bytes of text a byte (a line
+    // of Windows-1252) and a record for every two bytes.
+    LexikonFormat::Ergebnis e;
+    constexpr qsizetype Stueck = DurchlaufStueck;
+    e.zeilen.reserviereText(Stueck);
+    e.zeilen.reserve(Stueck / 32);
+    LexikonFormat::Zerleger zerleger(e);
+    std::atomic<qint64> gelesen{kopf.size()};
+    bool abgebrochen = false;
+    const bool ok = leseZeilen(
+        [&f](char *ziel, qint64 n) {
+            const qint64 r = f.read(ziel, n);
+            return f.error() == QFileDevice::NoError ? r : -1;
+        },
+        Stueck, QByteArrayView(kopf).sliced(daten), zerleger, gelesen,
+        [&] {
+            abgebrochen = !e.zeilen.empty() && !stueck(e.zeilen);
+            e.zeilen.leeren(3 * Stueck);
+            e.zeilen.reserviereText(Stueck);
+            return !abgebrochen;
+        });
+    if (abgebrochen)
+        return Gelesen::Status::Abgebrochen;
+    return ok ? Gelesen::Status::Gelesen : Gelesen::Status::NichtGeoeffnet;
 }
 
 namespace {

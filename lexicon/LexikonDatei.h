@@ -63,6 +63,18 @@ using Fortschritt = std::function<bool(qint64 gelesen, qint64 gesamt)>;
 [[nodiscard]] Gelesen lesen(const QString &pfad, LexikonFormat::Modus modus, const Speicherfrage &weiter = {},
                             const Fortschritt &fortschritt = {});
 
+// Reads the file as lesen() reads it in load mode, but without keeping it: the rows of
+// each piece of about DurchlaufStueck bytes are handed to stueck, in file order, and
+// dropped before the next piece is read into the same memory. The memory stays bounded
+// whatever the number of lines: the buffer of a piece, the rows of one piece (at most
+// three times its bytes of text and a record of 16 bytes for every two bytes), and for a
+// line longer than a piece the line twice (read, and as its row) while it is taken apart.
+// stueck returns false to stop (the outcome is then Abgebrochen). Fehlt, NichtGeoeffnet
+// and FalscheDaten as lesen() tells them; NichtGeoeffnet also when a read fails on the way.
+using JedesStueck = std::function<bool(const Zeilenspeicher &zeilen)>;
+inline constexpr qsizetype DurchlaufStueck = 4 << 20;
+[[nodiscard]] Gelesen::Status durchlaufen(const QString &pfad, const JedesStueck &stueck);
+
 // The memory that reading a file of that size takes at its peak, and the memory that is
 // free now (MemAvailable). Tests replace the latter; an empty function restores it.
 [[nodiscard]] qint64 speicherbedarf(qint64 dateigroesse);

@@ -150,6 +150,24 @@ void Zeilenspeicher::clear()
     m_zeilen = {};
 }
 
+void Zeilenspeicher::leeren(size_t behalten)
+{
+    m_zeilen.clear();
+    // The largest block that may stay is kept, emptied.
+    Block bleibt;
+    for (const Block &b : m_bloecke) {
+        if (b.groesse <= behalten && b.groesse > bleibt.groesse)
+            bleibt = b;
+    }
+    for (const Block &b : m_bloecke) {
+        if (b.daten != bleibt.daten)
+            Grossspeicher::gib(b.daten, b.groesse);
+    }
+    m_bloecke.clear();
+    if (bleibt.daten)
+        m_bloecke.push_back({bleibt.daten, bleibt.groesse, 0});
+}
+
 void Zeilenspeicher::reserviereText(qsizetype bytes)
 {
     if (bytes <= 0)
@@ -236,7 +254,11 @@ QString Zeilenspeicher::zelle(size_t i, int column) const
 
 void Zeilenspeicher::zelle(size_t i, int column, QString &text) const
 {
-    const QByteArrayView b = utf8(i, column);
+    dekodiere(utf8(i, column), text);
+}
+
+void Zeilenspeicher::dekodiere(QByteArrayView b, QString &text)
+{
     if (text.capacity() < b.size())
         text.reserve(b.size());
     text.resize(b.size());

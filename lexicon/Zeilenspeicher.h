@@ -117,6 +117,8 @@ public:
     [[nodiscard]] QString zelle(size_t i, int column) const;
     // The cell decoded into text, whose memory is reused: no allocation once it is large enough.
     void zelle(size_t i, int column, QString &text) const;
+    // The text of a cell's UTF-8 as zelle() decodes it, into text whose memory is reused.
+    static void dekodiere(QByteArrayView utf8, QString &text);
     // The first n UTF-16 units of the cell (fewer when it is shorter), without decoding the rest.
     [[nodiscard]] QString anfang(size_t i, int column, qsizetype n) const;
     // The cell's length in UTF-16 units, as QString counts it.
@@ -167,6 +169,11 @@ public:
     // Appends the rows of andere, taking over its text as it is.
     void haengeAn(Zeilenspeicher &&andere);
     void clear();
+    // Takes every row out, keeping the memory of the records and of the last block of text
+    // when that is no larger than behalten: for a reader that hands on the rows of each piece
+    // of a file and then reads the next piece into the same memory, whose pages are touched
+    // once. A larger block (a very long line) goes back at once.
+    void leeren(size_t behalten);
 
     // Gives back every block of text in which neither a row of this store nor a row of
     // weitere (rows kept elsewhere that refer to this store's text, such as removed rows an

@@ -3,6 +3,7 @@
 #include "lexicon/Eintrag.h"
 #include "lexicon/LexikonTabelle.h"
 #include "search/KoelnerPhonetik.h"
+#include "search/Volltextindex.h"
 
 #include <array>
 #include <string_view>
@@ -83,27 +84,29 @@ bool enthaeltGenau(QByteArrayView zelle, const QByteArray &gesucht)
 struct Suchwort
 {
     QString text;
-    QByteArray utf8; // for a word found exactly
+    QByteArray utf8; // for a word found exactly, and for a folded word in the folded UTF-8
     bool genau = false;
+    bool inUtf8 = false; // a folded word without a lone surrogate, found in the fold's UTF-8
 };
 
 // The cells of one row, decoded and folded when first asked for; the memory stays for
-// the next row.
+// the next row. A folded word is looked for in the fold of the cell's UTF-8 (that of
+// Volltextindex, the fold of falte() written as UTF-8), which takes no decoding: both are
+// valid UTF-16 and UTF-8, so one holds the word where the other does.
 class Zeile
 {
 public:
-    explicit Zeile(const LexikonTabelle &tabelle) : m_tabelle(tabelle) {}
-
-    void setRow(qint64 row)
+    void setZeile(const Zeilenspeicher::Zeile &zeile)
     {
-        m_row = row;
+        m_zeile = zeile;
         m_gelesen.fill(false);
         m_gefaltet.fill(false);
+        m_utf8Gefaltet.fill(false);
     }
     const QString &roh(int column)
     {
         if (!m_gelesen[size_t(column)]) {
-            m_tabelle.cell(m_row, column, m_roh[size_t(column)]);
+            Zeilenspeicher::dekodiere(m_zeile.zelle(column), m_roh[size_t(column)]);
             m_gelesen[size_t(column)] = true;
         }
         return m_roh[size_t(column)];
@@ -116,12 +119,22 @@ public:
         }
         return m_falt[size_t(column)];
     }
+    QByteArrayView gefaltetUtf8(int column)
+    {
+        std::string &f = m_faltUtf8[size_t(column)];
+        if (!m_utf8Gefaltet[size_t(column)]) {
+            Volltextindex::falte(m_zeile.zelle(column), f);
+            m_utf8Gefaltet[size_t(column)] = true;
+        }
+        return {f.data(), qsizetype(f.size())};
+    }
     // The first column that holds the word; -1 when none does.
     int spalteMit(const Suchwort &w)
     {
         for (int column = 0; column < Eintrag::Spalten; ++column) {
-            const bool da =
-                w.genau ? enthaeltGenau(m_tabelle.utf8(m_row, column), w.utf8) : gefaltet(column).contains(w.text);
+            const bool da = w.genau    ? enthaeltGenau(m_zeile.zelle(column), w.utf8)
+                            : w.inUtf8 ? enthaeltGenau(gefaltetUtf8(column), w.utf8)
+                                       : gefaltet(column).contains(w.text);
             if (da)
                 return column;
         }
@@ -129,12 +142,13 @@ public:
     }
 
 private:
-    const LexikonTabelle &m_tabelle;
-    qint64 m_row = -1;
+    Zeilenspeicher::Zeile m_zeile;
     std::array<QString, Eintrag::Spalten> m_roh;
     std::array<QString, Eintrag::Spalten> m_falt;
+    std::array<std::string, Eintrag::Spalten> m_faltUtf8;
     std::array<bool, Eintrag::Spalten> m_gelesen{};
     std::array<bool, Eintrag::Spalten> m_gefaltet{};
+    std::array<bool, Eintrag::Spalten> m_utf8Gefaltet{};
 };
 
 } // namespace
@@ -216,9 +230,7 @@ std::vector<Volltext::Wort> Volltext::woerter(QStringView anfrage)
 
 struct Volltext::Pruefung::Daten
 {
-    explicit Daten(const LexikonTabelle &t) : tabelle(t), zeile(t) {}
-
-    const LexikonTabelle &tabelle;
+    const LexikonTabelle *tabelle = nullptr;
     bool klang = false;
     bool nichts = true;
     // The full-text search
@@ -231,12 +243,16 @@ struct Volltext::Pruefung::Daten
     QString begriff;
     QString code;
 
-    std::optional<Treffer> volltext(qint64 row, bool stelle);
-    std::optional<Treffer> nachKlang(qint64 row, bool stelle);
+    std::optional<Treffer> volltext(const Zeilenspeicher::Zeile &z, qint64 row, bool stelle);
+    std::optional<Treffer> nachKlang(const Zeilenspeicher::Zeile &z, qint64 row, bool stelle);
 };
 
-Volltext::Pruefung::Pruefung(const LexikonTabelle &tabelle, QStringView anfrage, bool klang)
-    : d(std::make_unique<Daten>(tabelle))
+Volltext::Pruefung::Pruefung(const LexikonTabelle &tabelle, QStringView anfrage, bool klang) : Pruefung(anfrage, klang)
+{
+    d->tabelle = &tabelle;
+}
+
+Volltext::Pruefung::Pruefung(QStringView anfrage, bool klang) : d(std::make_unique<Daten>())
 {
     d->klang = klang;
     if (klang) {
@@ -260,6 +276,10 @@ Volltext::Pruefung::Pruefung(const LexikonTabelle &tabelle, QStringView anfrage,
             // A word of combining marks alone folds to nothing.
             if (s.text.isEmpty())
                 continue;
+            // A lone surrogate may match half of a pair in the folded text, which UTF-8
+            // cannot show: such a word is looked for in the folded text itself.
+            s.utf8 = s.text.toUtf8();
+            s.inUtf8 = QString::fromUtf8(s.utf8) == s.text;
         }
         d->gesucht.push_back(std::move(s));
     }
@@ -275,14 +295,23 @@ bool Volltext::Pruefung::findetNichts() const
 
 std::optional<Volltext::Treffer> Volltext::Pruefung::treffer(qint64 row, bool stelle)
 {
-    if (d->nichts || row < 0 || row >= d->tabelle.rowCount())
+    if (d->nichts || !d->tabelle || row < 0 || row >= d->tabelle->rowCount())
         return std::nullopt;
-    return d->klang ? d->nachKlang(row, stelle) : d->volltext(row, stelle);
+    const Zeilenspeicher::Zeile &z = d->tabelle->zeilen().zeile(size_t(row));
+    return d->klang ? d->nachKlang(z, row, stelle) : d->volltext(z, row, stelle);
 }
 
-std::optional<Volltext::Treffer> Volltext::Pruefung::Daten::volltext(qint64 row, bool stelle)
+std::optional<Volltext::Treffer> Volltext::Pruefung::treffer(const Zeilenspeicher::Zeile &zeile, bool stelle)
 {
-    zeile.setRow(row);
+    if (d->nichts)
+        return std::nullopt;
+    return d->klang ? d->nachKlang(zeile, -1, stelle) : d->volltext(zeile, -1, stelle);
+}
+
+std::optional<Volltext::Treffer> Volltext::Pruefung::Daten::volltext(const Zeilenspeicher::Zeile &z, qint64 row,
+                                                                     bool stelle)
+{
+    zeile.setZeile(z);
     const int erste = zeile.spalteMit(gesucht.front());
     if (erste < 0)
         return std::nullopt;
@@ -314,9 +343,10 @@ std::optional<Volltext::Treffer> Volltext::Pruefung::Daten::volltext(qint64 row,
     return t;
 }
 
-std::optional<Volltext::Treffer> Volltext::Pruefung::Daten::nachKlang(qint64 row, bool stelle)
+std::optional<Volltext::Treffer> Volltext::Pruefung::Daten::nachKlang(const Zeilenspeicher::Zeile &z, qint64 row,
+                                                                      bool stelle)
 {
-    tabelle.cell(row, Eintrag::Begriff, begriff);
+    Zeilenspeicher::dekodiere(z.zelle(Eintrag::Begriff), begriff);
     Treffer t{row, Eintrag::Begriff, 0, 0};
     KoelnerPhonetik::code(begriff, code);
     if (code == klangcode) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "lexicon/Zeilenspeicher.h"
+
 #include <QString>
 #include <QStringView>
 
@@ -94,6 +96,9 @@ class Pruefung
 {
 public:
     Pruefung(const LexikonTabelle &tabelle, QStringView anfrage, bool klang);
+    // For rows that are in no table, such as the rows of a file read piece by piece: only
+    // the check of a row given as its text.
+    Pruefung(QStringView anfrage, bool klang);
     ~Pruefung();
     Pruefung(const Pruefung &) = delete;
     Pruefung &operator=(const Pruefung &) = delete;
@@ -103,6 +108,8 @@ public:
     // The hit in the row, none when the row is not found. Without stelle, the position and
     // length are left 0: for rows that are only counted.
     [[nodiscard]] std::optional<Treffer> treffer(qint64 row, bool stelle = true);
+    // The same for a row given as its text; the hit's row is -1.
+    [[nodiscard]] std::optional<Treffer> treffer(const Zeilenspeicher::Zeile &zeile, bool stelle = false);
 
 private:
     struct Daten;

@@ -1380,6 +1380,19 @@ QByteArray Volltextindex::falte(QByteArrayView utf8)
     return QByteArray(aus.data(), qsizetype(aus.size()));
 }
 
+void Volltextindex::falte(QByteArrayView utf8, std::string &aus)
+{
+    aus.clear();
+    bool klangSicher = true;
+    if (falteUtf8(utf8, aus, klangSicher))
+        return;
+    // Decoded as the table decodes its cells.
+    QString text;
+    Zeilenspeicher::dekodiere(utf8, text);
+    const QByteArray gefaltet = Volltext::falte(text).toUtf8();
+    aus.assign(gefaltet.constData(), size_t(gefaltet.size()));
+}
+
 // ---- Completing a search from the table ----
 
 Volltext::Ergebnis Volltextindex::vervollstaendige(const LexikonTabelle &tabelle, QStringView anfrage, bool klang,

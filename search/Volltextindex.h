@@ -7,6 +7,7 @@
 
 #include <atomic>
 #include <memory>
+#include <string>
 #include <vector>
 
 class LexikonTabelle;
@@ -131,6 +132,8 @@ public:
 
     // The fold of a cell's UTF-8 as the index holds it: that of Volltext::falte, as UTF-8.
     [[nodiscard]] static QByteArray falte(QByteArrayView utf8);
+    // The same into aus, whose memory is reused: for passes over many cells.
+    static void falte(QByteArrayView utf8, std::string &aus);
 
 signals:
     // The table changed and the index with it, or a build anew is done: a search of an

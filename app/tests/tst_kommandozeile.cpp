@@ -1,15 +1,45 @@
 // Reading the command line: a lexicon file to open, the help, the version and the
 // mistakes, and which arguments need no window.
 
+#include "TestDateien.h"
 #include "app/Anwendung.h"
 #include "app/Kommandozeile.h"
 
 #include <QDir>
+#include <QTemporaryDir>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
 
 Q_DECLARE_METATYPE(Aufruf::Art)
+
+namespace {
+
+// What the command line answers, a search run to its end: the lines it printed, or its
+// message.
+struct Antwort
+{
+    Aufruf::Art art = Aufruf::Art::Fenster;
+    QByteArray ausgabe;
+    QString text;
+};
+
+Antwort antwort(const QStringList &argumente)
+{
+    const Aufruf a = Kommandozeile::auswerten(QStringList{u"dorvaklin"_s} + argumente);
+    if (a.art != Aufruf::Art::Suche)
+        return {a.art, QByteArray(), a.text};
+    Antwort t;
+    const Aufruf e = Kommandozeile::suchen(a, [&](QByteArrayView b) {
+        t.ausgabe += b;
+        return true;
+    });
+    t.art = e.art;
+    t.text = e.text;
+    return t;
+}
+
+} // namespace
 
 class KommandozeileTest : public QObject
 {
@@ -147,9 +177,82 @@ private slots:
         QFETCH(QStringList, argumente);
         QFETCH(Aufruf::Art, art);
         QFETCH(QString, text);
-        const Aufruf a = Kommandozeile::auswerten(QStringList{u"dorvaklin"_s} + argumente);
+        const Antwort a = antwort(argumente);
         QCOMPARE(a.art, art);
-        QCOMPARE(a.text, text);
+        QCOMPARE(art == Aufruf::Art::Fehler ? a.text : QString::fromUtf8(a.ausgabe), text);
+        if (art == Aufruf::Art::Fehler)
+            QVERIFY(a.ausgabe.isEmpty());
+    }
+
+    // Lines as files hold them: each hit is written whole, whatever bytes it holds, in the
+    // order of the file, however its lines end and whichever encoding each line has.
+    void suche_besondereZeilen_ganzeTrefferInDateiordnung_data()
+    {
+        QTest::addColumn<QByteArray>("zeilen");
+        QTest::addColumn<QStringList>("suche");
+        QTest::addColumn<QByteArray>("ausgabe");
+        QTest::newRow("NUL inside a hit, hits after it")
+            << "Dorf\0mitte#Ort\0#Art#village\nAcker#Feld##\nDorfkrug#Wirtshaus##inn\n"_ba << QStringList{u"dorf"_s}
+            << "Dorf\0mitte\tOrt\0\tArt\tvillage\nDorfkrug\tWirtshaus\t\tinn\n"_ba;
+        QTest::newRow("a hit in each column")
+            << QByteArray("Mühle#Mahlwerk##mill\nMüller#betreibt die Mühle##miller\nMahd#Ernte#Mühlenrecht#"
+                          "\nMast#Baum##MUHLE beam\nMuhme#Tante##aunt\n")
+            << QStringList{u"mühle"_s}
+            << QByteArray("Mühle\tMahlwerk\t\tmill\nMüller\tbetreibt die Mühle\t\tmiller\nMahd\tErnte\t"
+                          "Mühlenrecht\t\nMast\tBaum\t\tMUHLE beam\n");
+        QTest::newRow("every word, in different columns")
+            << QByteArray("Vogt#Amtmann#Amt#bailiff\nVogtei#Amtsbezirk##bailiwick\n") << QStringList{u"VOGT bailiff"_s}
+            << QByteArray("Vogt\tAmtmann\tAmt\tbailiff\n");
+        QTest::newRow("Windows-1252 lines beside UTF-8")
+            << QByteArray("Sch\xF6"
+                          "ffe#Urteiler \x84"
+                          "am Gericht\x93"
+                          "#Amt#\nSchöffenbank#Bank der Schöffen##\n")
+            << QStringList{u"schoffe"_s}
+            << QByteArray("Schöffe\tUrteiler „am Gericht“\tAmt\t\nSchöffenbank\tBank der Schöffen\t\t\n");
+        QTest::newRow("CR, CR LF and LF line ends")
+            << QByteArray("Hufe#Land\r\nHufner#Bauer\rHufschmied#Schmied\nHufeisen#Eisen") << QStringList{u"huf"_s}
+            << QByteArray("Hufe\tLand\t\t\nHufner\tBauer\t\t\nHufschmied\tSchmied\t\t\nHufeisen\tEisen\t\t\n");
+        QTest::newRow("line breaks and tabs in a cell")
+            << QByteArray("Gevatter#Pate<BR>Taufzeuge<br>auch\tFreund##godfather\n") << QStringList{u"pate"_s}
+            << QByteArray("Gevatter\tPate<br>Taufzeuge<br>auch Freund\t\tgodfather\n");
+        QTest::newRow("titles, extra fields, the end marker")
+            << QByteArray("<Title>#Wort#Sinn#Art#en\nZoll#Abgabe#Recht#toll#zuviel\n<ende zeilentabelle>\n"
+                          "Zollhaus#Haus##\n")
+            << QStringList{u"zoll"_s} << QByteArray("Zoll\tAbgabe\tRecht\ttoll\n");
+        QTest::newRow("by sound") << QByteArray("Schmidt#Handwerker##smith\nSchmied#Handwerker##\nSchulz#Amt##\n")
+                                  << QStringList{u"--klang"_s, u"Schmitt"_s}
+                                  << QByteArray("Schmidt\tHandwerker\t\tsmith\nSchmied\tHandwerker\t\t\n");
+        QTest::newRow("by sound, a word of the term")
+            << QByteArray("Johann Meyer#Name##\nMeyerhof#Hof##\n") << QStringList{u"--klang"_s, u"Maier"_s}
+            << QByteArray("Johann Meyer\tName\t\t\n");
+    }
+    void suche_besondereZeilen_ganzeTrefferInDateiordnung()
+    {
+        QFETCH(QByteArray, zeilen);
+        QFETCH(QStringList, suche);
+        QFETCH(QByteArray, ausgabe);
+        const QTemporaryDir ordner;
+        const QString datei = ordner.filePath(u"Test.LEX"_s);
+        schreibe(datei, "\xEF\xBB\xBF" + Kopf + "\n" + zeilen);
+        const Antwort a = antwort(QStringList{u"suche"_s} + suche + QStringList{datei});
+        QCOMPARE(a.art, Aufruf::Art::Ausgabe);
+        QCOMPARE(a.ausgabe, ausgabe);
+    }
+
+    // Output that cannot be written ends the search with a message.
+    void suche_ausgabeScheitert_meldetFehler()
+    {
+        const QString lexikon = QDir(QString::fromUtf8(DORVAK_FIXTURES)).filePath(u"suche.LEX"_s);
+        const Aufruf a = Kommandozeile::auswerten({u"dorvaklin"_s, u"suche"_s, u"verwalter"_s, lexikon});
+        int aufrufe = 0;
+        const Aufruf e = Kommandozeile::suchen(a, [&](QByteArrayView) {
+            ++aufrufe;
+            return false;
+        });
+        QCOMPARE(e.art, Aufruf::Art::Fehler);
+        QCOMPARE(e.text, u"Die gefundenen Einträge konnten nicht ausgegeben werden."_s);
+        QCOMPARE(aufrufe, 1);
     }
 
     void auswerten_sagtWasZuTunIst_data()

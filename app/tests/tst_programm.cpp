@@ -1,7 +1,9 @@
 // The program itself: --help and --version print and end without a window, so they work
 // without a display; a wrong command line ends with a message and a failure.
 
+#include <QFile>
 #include <QProcess>
+#include <QTemporaryDir>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
@@ -100,6 +102,23 @@ private slots:
         QCOMPARE(f.code, 1);
         QCOMPARE(f.aus, QString());
         QVERIFY2(f.fehler.contains(u"Dorvak: Das ist keine Lexikondatei: "_s), qPrintable(f.fehler));
+    }
+
+    // A NUL byte in an entry found is printed with the rest of the entry, and the entries
+    // after it follow.
+    void suche_nulImTreffer_allesGedruckt()
+    {
+        const QTemporaryDir ordner;
+        const QString lexikon = ordner.filePath(u"Nul.LEX"_s);
+        QFile f(lexikon);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("Stammgeflecht - Lexikondatei\n\nDorf\0mitte#Ort##\nDorfkrug#Wirtshaus##\n"_ba);
+        f.close();
+        const Lauf l = starte({u"suche"_s, u"dorf"_s, lexikon}, false);
+        QVERIFY(l.beendet);
+        QCOMPARE(l.code, 0);
+        QCOMPARE(l.fehler, QString());
+        QCOMPARE(l.aus, u"Dorf\0mitte\tOrt\t\t\nDorfkrug\tWirtshaus\t\t\n"_s);
     }
 
     void falscheKommandozeile_endetMitMeldung_data()
