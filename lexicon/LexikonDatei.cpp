@@ -436,16 +436,26 @@ Gelesen::Status durchlaufen(const QString &pfad, const JedesStueck &stueck)
         return Gelesen::Status::NichtGeoeffnet;
     const qint64 daten = LexikonFormat::datenAnfang(kopf);
 
-    // The rows of a piece lie in memory that the next piece uses again, so that its pages
-    // are touched once; a piece of lines takes at most three bytes of text a byte (a line
-    // of Windows-1252) and a record for every two bytes.
+    // While the rows of one piece are handed on, on a thread of its own, the next piece is
+    // read and taken apart into a second store; the two take turns. The rows of a piece lie
+    // in memory that the piece after next uses again, so that its pages are touched once.
+    // A piece of lines takes at most three bytes of text a byte (a line of Windows-1252) and
+    // a record for every two bytes.
     LexikonFormat::Ergebnis e;
     constexpr qsizetype Stueck = DurchlaufStueck;
     e.zeilen.reserviereText(Stueck);
     e.zeilen.reserve(Stueck / 32);
+    Zeilenspeicher uebergeben;
+    std::future<bool> weitergegeben;
+    bool abgebrochen = false;
+    // Waits for the piece handed on before.
+    auto abwarten = [&] {
+        if (weitergegeben.valid())
+            abgebrochen = !weitergegeben.get() || abgebrochen;
+        return !abgebrochen;
+    };
     LexikonFormat::Zerleger zerleger(e);
     std::atomic<qint64> gelesen{kopf.size()};
-    bool abgebrochen = false;
     const bool ok = leseZeilen(
         [&f](char *ziel, qint64 n) {
             const qint64 r = f.read(ziel, n);
@@ -453,11 +463,21 @@ Gelesen::Status durchlaufen(const QString &pfad, const JedesStueck &stueck)
         },
         Stueck, QByteArrayView(kopf).sliced(daten), zerleger, gelesen,
         [&] {
-            abgebrochen = !e.zeilen.empty() && !stueck(e.zeilen);
+            if (!abwarten())
+                return false;
+            if (e.zeilen.empty())
+                return true;
+            std::swap(e.zeilen, uebergeben);
             e.zeilen.leeren(3 * Stueck);
             e.zeilen.reserviereText(Stueck);
+            try {
+                weitergegeben = std::async(std::launch::async, [&] { return stueck(uebergeben); });
+            } catch (const std::system_error &) {
+                abgebrochen = !stueck(uebergeben); // no thread to be had: this one does it
+            }
             return !abgebrochen;
         });
+    (void)abwarten();
     if (abgebrochen)
         return Gelesen::Status::Abgebrochen;
     return ok ? Gelesen::Status::Gelesen : Gelesen::Status::NichtGeoeffnet;

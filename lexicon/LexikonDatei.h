@@ -65,12 +65,15 @@ using Fortschritt = std::function<bool(qint64 gelesen, qint64 gesamt)>;
 
 // Reads the file as lesen() reads it in load mode, but without keeping it: the rows of
 // each piece of about DurchlaufStueck bytes are handed to stueck, in file order, and
-// dropped before the next piece is read into the same memory. The memory stays bounded
-// whatever the number of lines: the buffer of a piece, the rows of one piece (at most
-// three times its bytes of text and a record of 16 bytes for every two bytes), and for a
-// line longer than a piece the line twice (read, and as its row) while it is taken apart.
-// stueck returns false to stop (the outcome is then Abgebrochen). Fehlt, NichtGeoeffnet
-// and FalscheDaten as lesen() tells them; NichtGeoeffnet also when a read fails on the way.
+// dropped once the piece after them is read. stueck runs on another thread while that next
+// piece is read, one piece at a time and in order; it returns false to stop (the outcome is
+// then Abgebrochen). Fehlt, NichtGeoeffnet and FalscheDaten as lesen() tells them;
+// NichtGeoeffnet also when a read fails on the way.
+//
+// The memory stays bounded whatever the number of lines: the read buffer of a piece and the
+// rows of two pieces (each at most three times its bytes of text, and a record of 16 bytes
+// for every two bytes). A line longer than a piece is held twice while it is taken apart
+// (read, and as its row); the buffer's room goes back at once, the row's with the piece.
 using JedesStueck = std::function<bool(const Zeilenspeicher &zeilen)>;
 inline constexpr qsizetype DurchlaufStueck = 4 << 20;
 [[nodiscard]] Gelesen::Status durchlaufen(const QString &pfad, const JedesStueck &stueck);
