@@ -1384,7 +1384,24 @@ void Volltextindex::falte(QByteArrayView utf8, std::string &aus)
 {
     aus.clear();
     bool klangSicher = true;
-    if (falteUtf8(utf8, aus, klangSicher))
+    // falteUtf8() makes room for half as much again as it is given: a long cell goes in parts,
+    // each ending with a whole character, so that no more memory is touched than the fold
+    // takes.
+    // The room is made at once: as the fold grew, each move to more room would touch the
+    // fold twice.
+    constexpr qsizetype Teil = 64 << 10;
+    aus.reserve(size_t(utf8.size() + Teil));
+    bool ok = true;
+    for (qsizetype von = 0; von < utf8.size() && ok;) {
+        qsizetype bis = std::min(utf8.size(), von + Teil);
+        while (bis < utf8.size() && bis > von && (uchar(utf8[bis]) & 0xC0) == 0x80)
+            --bis;
+        if (bis == von)
+            bis = std::min(utf8.size(), von + Teil); // no character begins there: not UTF-8
+        ok = falteUtf8(utf8.sliced(von, bis - von), aus, klangSicher);
+        von = bis;
+    }
+    if (ok)
         return;
     // Decoded as the table decodes its cells.
     QString text;
