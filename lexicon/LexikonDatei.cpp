@@ -266,8 +266,13 @@ std::optional<Gelesen> leseInZweiHaelften(int fd, qint64 groesse, const QByteArr
 
 qint64 speicherbedarf(qint64 dateigroesse)
 {
-    // The table's text takes at most the file's size, the rows' records about a fifth of it.
-    return dateigroesse + dateigroesse / 4 + (8 << 20);
+    // Measured with bench/dorvak_ladespitze: a file of one long line is held twice at the
+    // peak, as it is read and as its row; a file of entries of usual length (over 100 bytes)
+    // takes 1.15 to 1.26 times its size, text and records. Twice the size covers both and
+    // every file whose lines are 26 bytes long or longer on average; the rest is the
+    // program's own. Only a file of very many very short lines takes more (up to 14 times
+    // for lines of one letter): each row has records of about 26 bytes besides its text.
+    return 2 * dateigroesse + (32 << 20);
 }
 
 qint64 freierSpeicher()

@@ -78,8 +78,9 @@ using JedesStueck = std::function<bool(const Zeilenspeicher &zeilen)>;
 inline constexpr qsizetype DurchlaufStueck = 4 << 20;
 [[nodiscard]] Gelesen::Status durchlaufen(const QString &pfad, const JedesStueck &stueck);
 
-// The memory that reading a file of that size takes at its peak, and the memory that is
-// free now (MemAvailable). Tests replace the latter; an empty function restores it.
+// The memory that reading a file of that size takes at its peak (twice its size: a file of
+// one long line is held twice; see the definition for what it covers), and the memory that
+// is free now (MemAvailable). Tests replace the latter; an empty function restores it.
 [[nodiscard]] qint64 speicherbedarf(qint64 dateigroesse);
 [[nodiscard]] qint64 freierSpeicher();
 void setzeFreienSpeicher(std::function<qint64()> f);
