@@ -122,6 +122,11 @@ public:
         const Offen o(m_offen);
         return m_dialoge->erneutLaden(parent, datei);
     }
+    Sperrantwort gesperrt(QWidget *parent, const QString &datei, const QString &rechner, qint64 prozess) override
+    {
+        const Offen o(m_offen);
+        return m_dialoge->gesperrt(parent, datei, rechner, prozess);
+    }
 
 private:
     class Offen
