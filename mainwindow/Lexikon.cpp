@@ -305,6 +305,8 @@ void Lexikon::closeEvent(QCloseEvent *event)
         // Saved, or given up by the user: nothing is left to restore.
         m_wiederherstellung->verwerfen();
         event->accept();
+        // Another window may have the file now.
+        sperreFreigeben();
     } else {
         event->ignore();
     }
