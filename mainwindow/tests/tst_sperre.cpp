@@ -1,6 +1,7 @@
 // The lock on an open lexicon file: taken on loading, shown to a second window or a second
 // program, taken over from a process that is gone, given up on closing and on switching
-// files; a save that another save overtakes asks before it replaces that file.
+// files; a save that another save overtakes asks before it replaces that file; and two
+// programs that save one file at nearly the same moment lose no row.
 
 #include "lexicon/Lexikonsperre.h"
 
@@ -8,9 +9,11 @@
 #include "TestDateien.h"
 #include "TestFenster.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QLockFile>
 #include <QProcess>
+#include <QRandomGenerator>
 #include <QSysInfo>
 
 using namespace Qt::StringLiterals;
@@ -91,6 +94,16 @@ public:
 private:
     QProcess m_p;
 };
+
+// The value of "name=wert" in a line of the child's output; -1 when it is missing.
+int wert(const QString &zeile, const QString &name)
+{
+    for (const QString &teil : zeile.split(u' ')) {
+        if (teil.startsWith(name + u'='))
+            return teil.sliced(name.size() + 1).toInt();
+    }
+    return -1;
+}
 
 QByteArray lexikon(const QStringList &begriffe)
 {
@@ -432,6 +445,92 @@ private slots:
         f->setLexChanged(true);
         f->_fileLexikonsichern_Action();
         QCOMPARE(f.dialoge->ueberschreibFragen.size(), ueberschreiben ? 1 : 2);
+    }
+
+    // Two programs load one lexicon, each adds its own row, and both save at nearly the
+    // same moment, the second opening the file against the first one's lock. Whichever
+    // saves first, the other one is asked and keeps that version: a row that a program
+    // reports saved is in the file, and the file is always a whole lexicon.
+    // DORVAK_WETTLAEUFE sets the number of runs (scripts/wettlauf.sh).
+    void zweiProgramme_sichernZugleich_verlierenKeineZeile()
+    {
+        const int laeufe =
+            qEnvironmentVariableIsSet("DORVAK_WETTLAEUFE") ? qEnvironmentVariableIntValue("DORVAK_WETTLAEUFE") : 24;
+        const quint32 saat = qEnvironmentVariableIsSet("DORVAK_WETTLAUF_SAAT")
+                                 ? quint32(qEnvironmentVariableIntValue("DORVAK_WETTLAUF_SAAT"))
+                                 : QRandomGenerator::global()->generate();
+        QRandomGenerator zufall(saat);
+        // Large enough that a save takes a while, so that the saves overlap.
+        QStringList alt;
+        for (int i = 0; i < 20000; ++i)
+            alt << u"Begriff%1"_s.arg(i, 5, 10, QChar(u'0'));
+
+        QStringList verloren;
+        int beideGesichert = 0;
+        int spaetGefunden = 0;
+        for (int lauf = 0; lauf < laeufe; ++lauf) {
+            QTemporaryDir ordner;
+            const QString datei = ordner.filePath(u"Lexikon.LEX"_s);
+            schreibe(datei, lexikon(alt));
+            const QString begriff[2] = {u"ZeileVonA"_s, u"ZeileVonB"_s};
+            Kind a(datei, u"trotzdem"_s);
+            Kind b(datei, u"trotzdem"_s);
+            const QString geladenA = a.geladen();
+            const QString geladenB = b.geladen();
+            QCOMPARE(wert(geladenA, u"zeilen"_s), alt.size());
+            QCOMPARE(wert(geladenB, u"zeilen"_s), alt.size());
+            // Exactly one of them found the other's lock.
+            QCOMPARE(wert(geladenA, u"sperrfragen"_s) + wert(geladenB, u"sperrfragen"_s), 1);
+
+            // Up to 60 ms apart, either one first.
+            const qint64 moment = QDateTime::currentMSecsSinceEpoch() + 200;
+            const qint64 abstand = zufall.bounded(61);
+            const bool aZuerst = zufall.bounded(2) == 0;
+            a.sende("sichern " + QByteArray::number(moment + (aZuerst ? 0 : abstand)) + ' ' + begriff[0].toUtf8());
+            b.sende("sichern " + QByteArray::number(moment + (aZuerst ? abstand : 0)) + ' ' + begriff[1].toUtf8());
+            const QStringList aus[2] = {a.ende(), b.ende()};
+
+            const QString wie =
+                u"run %1 (seed %2, %3 ms, %4 first)"_s.arg(lauf).arg(saat).arg(abstand).arg(aZuerst ? u"A"_s : u"B"_s);
+            auto gelesen = LexikonDatei::lesen(datei, LexikonFormat::Modus::Laden);
+            if (gelesen.status != LexikonDatei::Gelesen::Status::Gelesen) {
+                verloren << wie + u": the file is no lexicon"_s;
+                continue;
+            }
+            LexikonTabelle ende;
+            ende.ersetzeAlle(std::move(gelesen.inhalt.zeilen));
+            const QStringList im = begriffe(ende);
+            int gesichert = 0;
+            for (int k = 0; k < 2; ++k) {
+                const QString &ergebnis = aus[k].value(0);
+                if (wert(ergebnis, u"gesichert"_s) == 1) {
+                    ++gesichert;
+                    if (!im.contains(begriff[k]))
+                        verloren << wie + u": "_s + begriff[k] + u" reported saved, not in the file"_s;
+                } else if (wert(ergebnis, u"gesichert"_s) != 0 || wert(ergebnis, u"ueberschreibfragen"_s) != 1) {
+                    verloren << wie + u": "_s + begriff[k] + u" neither saved nor asked: "_s + aus[k].join(u" | ");
+                } else if (wert(ergebnis, u"vorherUnveraendert"_s) == 1) {
+                    ++spaetGefunden;
+                }
+            }
+            if (gesichert == 0)
+                verloren << wie + u": nobody saved"_s;
+            beideGesichert += gesichert == 2 ? 1 : 0;
+            // Every row of before, and the rows of those who saved, nothing else.
+            QStringList erwartet = alt;
+            for (const QString &eigen : begriff) {
+                if (im.contains(eigen))
+                    erwartet << eigen;
+            }
+            if (im != erwartet)
+                verloren << wie
+                                + u": the file holds %1 rows, not the %2 expected"_s.arg(im.size()).arg(
+                                    erwartet.size());
+        }
+        qInfo("%d runs (seed %u): %d saves refused that began while the file was still as loaded, %d runs where "
+              "both saved, %lld faults",
+              laeufe, saat, spaetGefunden, beideGesichert, qlonglong(verloren.size()));
+        QVERIFY2(verloren.isEmpty(), qPrintable(verloren.join(u'\n')));
     }
 };
 
