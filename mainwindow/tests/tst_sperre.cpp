@@ -51,10 +51,16 @@ QStringList dateienIn(const QString &ordner)
 class Kind
 {
 public:
-    Kind(const QString &datei, const QString &antwort)
+    // ohneVorrechte: without the permission overrides root has, so that folder permissions
+    // count.
+    Kind(const QString &datei, const QString &antwort, bool ohneVorrechte = false)
     {
         m_p.setProcessChannelMode(QProcess::SeparateChannels);
-        m_p.start(QString::fromUtf8(SPERRE_KIND), {datei, antwort});
+        if (ohneVorrechte)
+            m_p.start(u"setpriv"_s, {u"--bounding-set=-dac_override,-dac_read_search,-fowner"_s,
+                                     QString::fromUtf8(SPERRE_KIND), datei, antwort});
+        else
+            m_p.start(QString::fromUtf8(SPERRE_KIND), {datei, antwort});
     }
     ~Kind()
     {
@@ -405,6 +411,32 @@ private slots:
         QCOMPARE(lies(datei), lexikon({u"Abt"_s, u"Erstes"_s}));
         QVERIFY(!erstes->lexChanged());
         QCOMPARE(dateienIn(ordner.path()).size(), 1);
+    }
+
+    // A read-only folder takes no lock: the file opens all the same, without a question.
+    void ordnerNurLesbar_oeffnetOhneSperre()
+    {
+        QTemporaryDir ordner;
+        const QString unter = ordner.filePath(u"nur-lesen"_s);
+        QVERIFY(QDir(ordner.path()).mkdir(u"nur-lesen"_s));
+        const QString datei = unter + u"/Lexikon.LEX"_s;
+        schreibe(datei, lexikon({u"Abt"_s}));
+        QVERIFY(QFile::setPermissions(unter, QFile::ReadOwner | QFile::ExeOwner | QFile::ReadUser | QFile::ExeUser
+                                                 | QFile::ReadGroup | QFile::ExeGroup | QFile::ReadOther
+                                                 | QFile::ExeOther));
+        // Both at once: neither finds a lock of the other.
+        Kind erstes(datei, u"abbrechen"_s, true);
+        Kind zweites(datei, u"abbrechen"_s, true);
+        const QString geladen[2] = {erstes.geladen(), zweites.geladen()};
+        const QStringList ende[2] = {erstes.ende(), zweites.ende()};
+        QFile::setPermissions(unter, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        if (geladen[0].isEmpty())
+            QSKIP("setpriv cannot drop the permission overrides here");
+        QCOMPARE(geladen[0], u"geladen zeilen=1 sperrfragen=0 nurLesen=0"_s);
+        QCOMPARE(geladen[1], geladen[0]);
+        QCOMPARE(ende[0], QStringList{});
+        QCOMPARE(ende[1], QStringList{});
+        QCOMPARE(dateienIn(unter), QStringList{u"Lexikon.LEX"_s});
     }
 
     // Another writer replaces the file after the save began, past the look at its start:
