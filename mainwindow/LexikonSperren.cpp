@@ -30,6 +30,9 @@ QString geoeffnetVon(const Lexikonsperre::Halter &h)
 
 bool Lexikon::sperreZumLaden(const QString &pfad)
 {
+    // A file read again before its first reading was taken keeps its lock and its answer.
+    if (m_ladeSperre && m_ladeSperre->gilt(pfad))
+        return true;
     m_ladeSperre.reset();
     m_ladeZugriff = Zugriff::Eigen;
     // A file that is not there has no lock yet: its first save takes it. The current file
