@@ -464,6 +464,8 @@ void Lexikon::wiederherstellen(const Wiederherstellung::Fund &f)
     if (ueberschriften)
         m_tabelle->setHeadings(*ueberschriften);
     m_LexikonDatei = f.zieldatei == StartlexikonDatei ? QString() : f.zieldatei;
+    // The lock of a file no longer current goes; the restored file's is taken by its first save.
+    sperreNachfuehren();
     m_bekannteDatei = f.basis;
     m_bekannterStand = f.basisStand;
     // This window's record continues the one restored, which goes once the new one is written.
