@@ -1,6 +1,7 @@
 #include "lexicon/LexikonDatei.h"
 
 #include "lexicon/LexikonTabelle.h"
+#include "lexicon/Lexikonsperre.h"
 #include "lexicon/SichereDatei.h"
 
 #include <QFile>
@@ -16,8 +17,10 @@
 #include <future>
 #include <mutex>
 #include <optional>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <system_error>
+#include <thread>
 #include <unistd.h>
 #include <utility>
 
@@ -631,9 +634,77 @@ Gesichert mit(Gesichert::Status status)
     return g;
 }
 
+// Saves in one folder take turns from the last look at their target to its replacement: a
+// lock on the folder itself, held for a moment. The kernel gives it up when its holder
+// ends, however it ends, so a killed save leaves nothing behind that others must clear.
+class Ordnersperre
+{
+public:
+    enum class Ergebnis { Genommen, Belegt, NichtMoeglich };
+
+    explicit Ordnersperre(const QString &ordner)
+        : m_fd(::open(QFile::encodeName(ordner).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC))
+    {}
+    ~Ordnersperre() { freigeben(); }
+    Ordnersperre(const Ordnersperre &) = delete;
+    Ordnersperre &operator=(const Ordnersperre &) = delete;
+
+    // NichtMoeglich where the file system has no such locks (some network shares): the
+    // save then goes on with its last look alone.
+    Ergebnis nehmen(std::chrono::milliseconds warten)
+    {
+        if (m_fd < 0)
+            return Ergebnis::NichtMoeglich;
+        const auto ende = std::chrono::steady_clock::now() + warten;
+        for (;;) {
+            if (::flock(m_fd, LOCK_EX | LOCK_NB) == 0)
+                return Ergebnis::Genommen;
+            if (errno == EINTR)
+                continue;
+            if (errno != EWOULDBLOCK)
+                return Ergebnis::NichtMoeglich;
+            if (std::chrono::steady_clock::now() >= ende)
+                return Ergebnis::Belegt;
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+    }
+
+    void freigeben()
+    {
+        if (m_fd >= 0)
+            ::close(m_fd);
+        m_fd = -1;
+    }
+
+private:
+    int m_fd;
+};
+
+std::function<void(const QString &)> &vorDemErsetzenHaken()
+{
+    static std::function<void(const QString &)> f;
+    return f;
+}
+
+std::atomic<qint64> &sicherungsWartezeit()
+{
+    static std::atomic<qint64> ms{5000};
+    return ms;
+}
+
 } // namespace
 
-Gesichert schreiben(const QString &pfad, const LexikonTabelle &tabelle)
+void setzeVorDemErsetzen(std::function<void(const QString &pfad)> f)
+{
+    vorDemErsetzenHaken() = std::move(f);
+}
+
+void setzeSicherungsWartezeit(std::chrono::milliseconds zeit)
+{
+    sicherungsWartezeit() = zeit.count();
+}
+
+Gesichert schreiben(const QString &pfad, const LexikonTabelle &tabelle, const std::optional<Stand> &erwartet)
 {
     using Status = Gesichert::Status;
     QString stelle = u"2"_s;
@@ -666,10 +737,37 @@ Gesichert schreiben(const QString &pfad, const LexikonTabelle &tabelle)
         const bool geschrieben = Stueckweise(datei, tabelle.zeilen()).schreibe(i);
         i = bis < 0 ? 0 : bis;
         stelle = u"14"_s;
-        if (!geschrieben || !datei.abschliessen())
-            return mit(Status::NichtGesichert);
+        // The last look at the target and its replacement, with no other save between them:
+        // a file another writer put there after the save began stays.
+        Ordnersperre sperre(QFileInfo(Lexikonsperre::sperrdatei(pfad)).absolutePath());
+        std::optional<Status> zurueck;
+        Stand vorgefunden;
+        datei.setzeVorDemErsetzen([&] {
+            if (const auto &haken = vorDemErsetzenHaken())
+                haken(pfad);
+            if (sperre.nehmen(std::chrono::milliseconds(sicherungsWartezeit().load()))
+                == Ordnersperre::Ergebnis::Belegt) {
+                zurueck = Status::AndereSicherung;
+                return false;
+            }
+            vorgefunden = stand(pfad);
+            if (erwartet && vorgefunden != *erwartet) {
+                zurueck = Status::FremdGeaendert;
+                return false;
+            }
+            return true;
+        });
+        if (!geschrieben || !datei.abschliessen()) {
+            if (!datei.zurueckgehalten())
+                return mit(Status::NichtGesichert);
+            Gesichert g = mit(zurueck.value_or(Status::NichtGesichert));
+            g.stand = vorgefunden;
+            return g;
+        }
+        // The state of this save's file, taken before another save may replace it.
         Gesichert g = mit(Status::Gesichert);
         g.stand = stand(pfad);
+        sperre.freigeben();
         return g;
     } catch (...) {
         Gesichert g = mit(Status::Fehler);

@@ -4,8 +4,10 @@
 
 #include <QString>
 
+#include <chrono>
 #include <exception>
 #include <functional>
+#include <optional>
 
 class LexikonTabelle;
 
@@ -93,10 +95,12 @@ struct Gesichert
         OrdnerNichtBeschreibbar, // its folder is not writable
         NichtGeoeffnet,          // no writable temporary file resulted
         NichtGesichert,          // writing or putting the file in place failed
+        FremdGeaendert,          // another writer replaced the file after the state expected; stand is its state now
+        AndereSicherung,         // another save in the file's folder did not put its file in place in time
         Fehler,                  // a failure was raised on the way; see below
     };
     Status status = Status::Gesichert;
-    Stand stand; // of the file written, when Gesichert
+    Stand stand; // of the file written, when Gesichert; of the file found, when FremdGeaendert
 
     // For Fehler: the step reached ("2" to "14", see schreiben()), the row being written
     // and the last row, the line of that row as far as it could be made, and the failure.
@@ -117,6 +121,18 @@ struct Gesichert
 // its folder, "4.1" folder not writable, "4.2" creating the file, "5"/"6" created or
 // not, "7" writing the header, "9" writing the rows ("12" the line of row i, "10" when
 // even that line cannot be made), "14" putting the file in place.
-[[nodiscard]] Gesichert schreiben(const QString &pfad, const LexikonTabelle &tabelle);
+//
+// With erwartet, the file must still be in that state (not vorhanden: there must be none)
+// when the new content replaces it, else it stays as it is (FremdGeaendert). Saves in one
+// folder take turns from that last look to the replace, so that no other save of the
+// program comes between them; a save waits a few seconds for another one to end there.
+[[nodiscard]] Gesichert schreiben(const QString &pfad, const LexikonTabelle &tabelle,
+                                  const std::optional<Stand> &erwartet = std::nullopt);
+
+// Called by schreiben() once the new content is on the disk, before the last look at the
+// target: tests put another writer's file there. An empty function removes it.
+void setzeVorDemErsetzen(std::function<void(const QString &pfad)> f);
+// How long a save waits for another save in the same folder (5 s); tests shorten it.
+void setzeSicherungsWartezeit(std::chrono::milliseconds zeit);
 
 } // namespace LexikonDatei

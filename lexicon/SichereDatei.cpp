@@ -102,6 +102,11 @@ bool SichereDatei::abschliessen()
         abbrechen();
         return false;
     }
+    if (m_vorDemErsetzen && !m_vorDemErsetzen()) {
+        m_zurueckgehalten = true;
+        abbrechen();
+        return false;
+    }
     const bool ersetzt = m_datei.commit();
     vergissRest();
     if (!ersetzt)

@@ -4,6 +4,8 @@
 #include <QSaveFile>
 #include <QString>
 
+#include <functional>
+
 // Writes a file so that the former file survives every failure: the content goes to a
 // temporary file in the same folder, which replaces the target only after everything
 // is written and on the disk. A replaced file keeps its permission bits, and when the
@@ -32,6 +34,12 @@ public:
     [[nodiscard]] bool abschliessen();
     // Drops the temporary file; the target stays as it was.
     void abbrechen();
+
+    // Asked by abschliessen() once the new content is on the disk, right before it replaces
+    // the target: false keeps the target as it is and drops the temporary file.
+    void setzeVorDemErsetzen(std::function<bool()> pruefung) { m_vorDemErsetzen = std::move(pruefung); }
+    // Whether abschliessen() failed because that check said no.
+    [[nodiscard]] bool zurueckgehalten() const { return m_zurueckgehalten; }
 
     [[nodiscard]] QString fehler() const { return m_datei.errorString(); }
 
@@ -65,4 +73,6 @@ private:
     QSaveFile m_datei;
     qint64 m_angestossen = 0; // the bytes the disk was asked to write so far
     QString m_notiz;          // the note of a named temporary file, while it is written
+    std::function<bool()> m_vorDemErsetzen;
+    bool m_zurueckgehalten = false;
 };

@@ -122,6 +122,11 @@ public:
         const Offen o(m_offen);
         return m_dialoge->erneutLaden(parent, datei);
     }
+    Sperrantwort gesperrt(QWidget *parent, const QString &datei, const QString &rechner, qint64 prozess) override
+    {
+        const Offen o(m_offen);
+        return m_dialoge->gesperrt(parent, datei, rechner, prozess);
+    }
 
 private:
     class Offen
@@ -300,6 +305,8 @@ void Lexikon::closeEvent(QCloseEvent *event)
         // Saved, or given up by the user: nothing is left to restore.
         m_wiederherstellung->verwerfen();
         event->accept();
+        // Another window may have the file now.
+        sperreFreigeben();
     } else {
         event->ignore();
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "lexicon/LexikonDatei.h"
+#include "lexicon/Lexikonsperre.h"
 #include "platform/Dialoge.h"
 #include "platform/Melder.h"
 
@@ -80,6 +81,8 @@ public:
     // one takes a moment and is read at once. Tests lower it.
     void setzeHintergrundAb(qint64 bytes) { m_hintergrundAb = bytes; }
     [[nodiscard]] bool laedt() const { return m_laden != nullptr; }
+    // Whether the current file is open only to read, because another window has it open.
+    [[nodiscard]] bool nurLesen() const { return m_zugriff == Zugriff::NurLesen; }
 
     // Loading, saving, merging
     // zurueck: the file that becomes current again when the chosen one is rejected or
@@ -205,6 +208,16 @@ private:
     // In a text control, undo and redo act on the control's own history while it has one.
     bool verlaufstasteImTextfeld(QObject *feld, QKeyEvent *taste);
     void sortiertSichern(const QString &routine);
+    // The lock of the current file (LexikonSperren.cpp). Before a file is loaded: its lock,
+    // and the question when another window has it open; false when the user cancels.
+    bool sperreZumLaden(const QString &pfad);
+    // After a load: the lock follows the current file, the loaded one or the one before.
+    void sperreNachfuehren();
+    // Before a save into the current file: its lock; false, with a notice, when another
+    // window has it open and this one only reads it.
+    bool sperreZumSichern();
+    void sperreFreigeben();
+    void zugriffZeigen();
     QString waehleDatei();
     void editorFuellen(qint64 row);
     // The editor shows the meaning of its row as the table now holds it, replacing only
@@ -238,6 +251,14 @@ private:
     // a save asks before it replaces a version that another program wrote meanwhile.
     QString m_bekannteDatei;
     LexikonDatei::Stand m_bekannterStand;
+    // How this window has its current file: with its lock, only to read it, or against the
+    // lock another window holds. The lock of a file being loaded waits in m_ladeSperre until
+    // the file is loaded.
+    enum class Zugriff { Eigen, NurLesen, Trotzdem };
+    std::unique_ptr<Lexikonsperre> m_sperre;
+    Zugriff m_zugriff = Zugriff::Eigen;
+    std::unique_ptr<Lexikonsperre> m_ladeSperre;
+    Zugriff m_ladeZugriff = Zugriff::Eigen;
     bool m_LexChanged = false;
 
     // View state

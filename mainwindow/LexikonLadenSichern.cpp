@@ -63,10 +63,18 @@ void Lexikon::leseDatei(bool hinzu, const QString &zurueck)
     try {
         if (m_LexikonDatei.isEmpty())
             m_LexikonDatei = waehleDatei();
+        if (!hinzu && !sperreZumLaden(m_LexikonDatei)) {
+            // Not opened: the current file stays as it was.
+            m_LexikonDatei = zurueck;
+            zeigeZeilenzahl();
+            return;
+        }
         // A large file is read in the background; the window shows it coming.
         const QFileInfo info(m_LexikonDatei);
         if (!m_LexikonDatei.startsWith(u":/") && info.isFile() && info.size() >= m_hintergrundAb) {
             ladeImHintergrund(hinzu, zurueck, info.size());
+            if (!hinzu && !m_laden)
+                sperreNachfuehren();
             return;
         }
         auto gelesen =
@@ -76,6 +84,8 @@ void Lexikon::leseDatei(bool hinzu, const QString &zurueck)
                                 });
         uebernimm(gelesen, hinzu, zurueck);
     } catch (...) {
+        if (!hinzu)
+            sperreNachfuehren();
         Fehlerbehandlung(routine, std::current_exception());
     }
 }
@@ -129,6 +139,8 @@ void Lexikon::uebernimm(LexikonDatei::Gelesen &gelesen, bool hinzu, const QStrin
         break;
     }
     }
+    if (!hinzu)
+        sperreNachfuehren();
     zeigeZeilenzahl();
 }
 
@@ -200,7 +212,10 @@ void Lexikon::brichLadenAb()
 {
     if (!m_laden)
         return;
-    m_LexikonDatei = beendeLaden(true)->zurueck;
+    const std::unique_ptr<Hintergrundladen> laden = beendeLaden(true);
+    m_LexikonDatei = laden->zurueck;
+    if (!laden->hinzu)
+        sperreNachfuehren();
     zeigeZeilenzahl();
 }
 
@@ -250,16 +265,26 @@ bool Lexikon::LexikonSichern()
         Fehlerstelle = u"1"_s;
         if (m_LexikonDatei.isEmpty())
             return false;
+        if (!sperreZumSichern())
+            return false;
 
         // Another program (a sync client, a second Dorvak) may have written the file since this
         // window read or wrote it; its version is not replaced without asking.
+        LexikonDatei::Stand jetzt = LexikonDatei::stand(m_LexikonDatei);
         if (m_bekannteDatei == m_LexikonDatei) {
-            const LexikonDatei::Stand jetzt = LexikonDatei::stand(m_LexikonDatei);
             if (jetzt.vorhanden && jetzt != m_bekannterStand && !m_dialoge->ueberschreiben(this, m_LexikonDatei))
                 return false;
         }
+        // The file as it is now is the one this save replaces. One that another writer puts
+        // there while the lexicon is written is not replaced without asking either.
         using Status = LexikonDatei::Gesichert::Status;
-        const auto g = LexikonDatei::schreiben(m_LexikonDatei, *m_tabelle);
+        auto g = LexikonDatei::schreiben(m_LexikonDatei, *m_tabelle, jetzt);
+        while (g.status == Status::FremdGeaendert) {
+            if (!m_dialoge->ueberschreiben(this, m_LexikonDatei))
+                return false;
+            jetzt = g.stand;
+            g = LexikonDatei::schreiben(m_LexikonDatei, *m_tabelle, jetzt);
+        }
         switch (g.status) {
         case Status::Gesichert:
             m_bekannteDatei = m_LexikonDatei;
@@ -278,6 +303,12 @@ bool Lexikon::LexikonSichern()
             break;
         case Status::NichtGesichert:
             hinweis(u"Datei konnte nicht gesichert werden!"_s);
+            break;
+        case Status::FremdGeaendert:
+            break; // the user kept the other version
+        case Status::AndereSicherung:
+            hinweis(u"Die Lexikondatei wird gerade von einem anderen Fenster gesichert. Bitte sichern Sie "
+                    u"das Lexikon gleich noch einmal."_s);
             break;
         case Status::Fehler:
             Fehlerbehandlung(sicherungsRoutine(g.fehlerstelle, g.i, g.bis, g.zeile), g.ausnahme);
@@ -433,6 +464,8 @@ void Lexikon::wiederherstellen(const Wiederherstellung::Fund &f)
     if (ueberschriften)
         m_tabelle->setHeadings(*ueberschriften);
     m_LexikonDatei = f.zieldatei == StartlexikonDatei ? QString() : f.zieldatei;
+    // The lock of a file no longer current goes; the restored file's is taken by its first save.
+    sperreNachfuehren();
     m_bekannteDatei = f.basis;
     m_bekannterStand = f.basisStand;
     // This window's record continues the one restored, which goes once the new one is written.

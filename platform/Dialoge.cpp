@@ -104,6 +104,37 @@ std::unique_ptr<QMessageBox> neuladefrage(QWidget *parent, const QString &datei)
     return box;
 }
 
+std::unique_ptr<QMessageBox> sperrfrage(QWidget *parent, const QString &datei, const QString &rechner, qint64 prozess)
+{
+    auto box = std::make_unique<QMessageBox>(parent);
+    box->setTextFormat(Qt::PlainText);
+    box->setIcon(QMessageBox::Warning);
+    const QString wer = prozess > 0 ? u"in einem anderen Fenster geöffnet (Rechner „%1“, Prozess %2)"_s.arg(
+                            rechner.isEmpty() ? u"unbekannt"_s : rechner, QString::number(prozess))
+                                    : u"von einem anderen Programm geöffnet"_s;
+    box->setText(u"Die Lexikondatei ist bereits "_s + wer
+                 + u". Wer sie trotzdem öffnet und sichert, kann dort gemachte Änderungen überschreiben."_s);
+    box->setInformativeText(datei);
+    QPushButton *nurLesen = box->addButton(u"Nur lesen"_s, QMessageBox::AcceptRole);
+    box->addButton(u"Trotzdem öffnen"_s, QMessageBox::DestructiveRole);
+    QPushButton *abbrechen = box->addButton(u"Abbrechen"_s, QMessageBox::RejectRole);
+    box->setDefaultButton(nurLesen);
+    box->setEscapeButton(abbrechen);
+    return box;
+}
+
+Dialoge::Sperrantwort sperrantwort(const QMessageBox &frage)
+{
+    switch (frage.buttonRole(frage.clickedButton())) {
+    case QMessageBox::AcceptRole:
+        return Dialoge::Sperrantwort::NurLesen;
+    case QMessageBox::DestructiveRole:
+        return Dialoge::Sperrantwort::TrotzdemOeffnen;
+    default:
+        return Dialoge::Sperrantwort::Abbrechen;
+    }
+}
+
 } // namespace Meldungsfenster
 
 void QtDialoge::hinweis(QWidget *parent, const QString &text)
@@ -149,6 +180,13 @@ bool QtDialoge::erneutLaden(QWidget *parent, const QString &datei)
     const auto frage = Meldungsfenster::neuladefrage(parent, datei);
     frage->exec();
     return frage->buttonRole(frage->clickedButton()) == QMessageBox::AcceptRole;
+}
+
+Dialoge::Sperrantwort QtDialoge::gesperrt(QWidget *parent, const QString &datei, const QString &rechner, qint64 prozess)
+{
+    const auto frage = Meldungsfenster::sperrfrage(parent, datei, rechner, prozess);
+    frage->exec();
+    return Meldungsfenster::sperrantwort(*frage);
 }
 
 QString QtDialoge::dateiOeffnen(QWidget *parent, const QString &titel, const QString &ordner, const QString &filter)

@@ -14,6 +14,7 @@ class Dialoge
 {
 public:
     enum class Antwort { Sichern, Abbrechen, NichtSichern };
+    enum class Sperrantwort { NurLesen, TrotzdemOeffnen, Abbrechen };
 
     virtual ~Dialoge() = default;
 
@@ -35,6 +36,10 @@ public:
     virtual bool wiederherstellen(QWidget *parent, const QString &beschreibung) = 0;
     // The file changed on the disk while it was read: true to read it again.
     virtual bool erneutLaden(QWidget *parent, const QString &datei) = 0;
+    // Another window, or another instance of the program, has the lexicon file open: open it
+    // only to read, open it anyway, or not at all. rechner and prozess name the holder; they
+    // are empty and 0 when its lock names none.
+    virtual Sperrantwort gesperrt(QWidget *parent, const QString &datei, const QString &rechner, qint64 prozess) = 0;
 };
 
 // The real dialogs: QMessageBox and QFileDialog.
@@ -50,6 +55,7 @@ public:
     bool trotzGroesseLaden(QWidget *parent, qint64 groesse, qint64 bedarf, qint64 frei) override;
     bool wiederherstellen(QWidget *parent, const QString &beschreibung) override;
     bool erneutLaden(QWidget *parent, const QString &datei) override;
+    Sperrantwort gesperrt(QWidget *parent, const QString &datei, const QString &rechner, qint64 prozess) override;
 };
 
 // The message boxes that QtDialoge shows, built but not yet shown. Every text in them is
@@ -78,5 +84,11 @@ namespace Meldungsfenster {
 // Whether a file that changed while it was read is read again: "Erneut laden" (the
 // default) or "Behalten".
 [[nodiscard]] std::unique_ptr<QMessageBox> neuladefrage(QWidget *parent, const QString &datei);
+
+// Whether a lexicon file that another window has open is opened: the default "Nur lesen",
+// "Trotzdem öffnen", or "Abbrechen" (also Escape); the holder as in Dialoge::gesperrt.
+[[nodiscard]] std::unique_ptr<QMessageBox> sperrfrage(QWidget *parent, const QString &datei, const QString &rechner,
+                                                      qint64 prozess);
+[[nodiscard]] Dialoge::Sperrantwort sperrantwort(const QMessageBox &frage);
 
 } // namespace Meldungsfenster

@@ -35,6 +35,14 @@ public:
     std::deque<bool> wiederherstellungsAntworten;
     QStringList neuladeFragen;
     std::deque<bool> neuladeAntworten;
+    struct Sperrfrage
+    {
+        QString datei;
+        QString rechner;
+        qint64 prozess = 0;
+    };
+    QList<Sperrfrage> sperrFragen;
+    std::deque<Sperrantwort> sperrAntworten;
 
     void hinweis(QWidget *, const QString &text) override { hinweise << text; }
     void fehlerbericht(QWidget *, const QString &meldung) override { fehlerberichte << meldung; }
@@ -71,6 +79,13 @@ public:
     {
         neuladeFragen << datei;
         return naechste(neuladeAntworten, false);
+    }
+    // A lexicon file another window has open; without a prepared answer: open it anyway, as
+    // a window did before files were locked.
+    Sperrantwort gesperrt(QWidget *, const QString &datei, const QString &rechner, qint64 prozess) override
+    {
+        sperrFragen.append({datei, rechner, prozess});
+        return naechste(sperrAntworten, Sperrantwort::TrotzdemOeffnen);
     }
     QString dateiSichern(QWidget *, const QString &vorschlag, const QString &filter) override
     {

@@ -107,6 +107,11 @@ public:
         m_waehrend();
         return skript.erneutLaden(p, datei);
     }
+    Sperrantwort gesperrt(QWidget *p, const QString &datei, const QString &rechner, qint64 prozess) override
+    {
+        m_waehrend();
+        return skript.gesperrt(p, datei, rechner, prozess);
+    }
 
 private:
     std::function<void()> m_waehrend;

@@ -244,7 +244,9 @@ private slots:
         QCOMPARE(f.dialoge->hinweise, QStringList{"Datei konnte nicht gesichert werden!"});
         QVERIFY(f->lexChanged());
         QCOMPARE(lies(datei), alt);
-        QCOMPARE(QDir(ordner.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"Lexikon.LEX"});
+        // Nothing of the save is left; the lock is the window's, which still has the file open.
+        QCOMPARE(QDir(ordner.path()).entryList(QDir::Files | QDir::Hidden, QDir::Name),
+                 (QStringList{".~lock.Lexikon.LEX#", "Lexikon.LEX"}));
         QCOMPARE(f->tabelle().rowCount(), zeilen);
     }
 };

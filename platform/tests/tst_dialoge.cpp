@@ -30,6 +30,7 @@ QStringList knoepfe(const QMessageBox &box)
 } // namespace
 
 Q_DECLARE_METATYPE(Dialoge::Antwort)
+Q_DECLARE_METATYPE(Dialoge::Sperrantwort)
 
 class DialogeTest : public QObject
 {
@@ -91,6 +92,59 @@ private slots:
         QCOMPARE(knoepfe(*frage), (QStringList{u"Abbrechen"_s, u"Laden"_s}));
         QCOMPARE(frage->defaultButton()->text(), u"Abbrechen"_s);
         QCOMPARE(frage->escapeButton()->text(), u"Abbrechen"_s);
+    }
+
+    // The question about a file another window has open names who holds it.
+    void sperrfrage_namesTheHolder_data()
+    {
+        QTest::addColumn<QString>("rechner");
+        QTest::addColumn<qint64>("prozess");
+        QTest::addColumn<QString>("genannt");
+        QTest::newRow("a window of this or another machine")
+            << u"werkstatt"_s << qint64(4711)
+            << u"in einem anderen Fenster geöffnet (Rechner „werkstatt“, Prozess 4711)"_s;
+        QTest::newRow("a machine without a name")
+            << QString() << qint64(12) << u"in einem anderen Fenster geöffnet (Rechner „unbekannt“, Prozess 12)"_s;
+        QTest::newRow("a lock that names nobody") << QString() << qint64(0) << u"von einem anderen Programm geöffnet"_s;
+    }
+    void sperrfrage_namesTheHolder()
+    {
+        QFETCH(QString, rechner);
+        QFETCH(qint64, prozess);
+        QFETCH(QString, genannt);
+        const auto frage = Meldungsfenster::sperrfrage(nullptr, u"/daten/<Lexikon>.LEX"_s, rechner, prozess);
+        QCOMPARE(frage->textFormat(), Qt::PlainText);
+        QCOMPARE(frage->text(), u"Die Lexikondatei ist bereits "_s + genannt
+                                    + u". Wer sie trotzdem öffnet und sichert, kann dort gemachte Änderungen "
+                                      u"überschreiben."_s);
+        QCOMPARE(frage->informativeText(), u"/daten/<Lexikon>.LEX"_s);
+        QCOMPARE(knoepfe(*frage), (QStringList{u"Abbrechen"_s, u"Nur lesen"_s, u"Trotzdem öffnen"_s}));
+        QCOMPARE(frage->defaultButton()->text(), u"Nur lesen"_s);
+        QCOMPARE(frage->escapeButton()->text(), u"Abbrechen"_s);
+    }
+
+    void sperrfrage_answerFollowsTheButtonPressed_data()
+    {
+        QTest::addColumn<QString>("knopf");
+        QTest::addColumn<Dialoge::Sperrantwort>("antwort");
+        QTest::newRow("read only") << u"Nur lesen"_s << Dialoge::Sperrantwort::NurLesen;
+        QTest::newRow("open anyway") << u"Trotzdem öffnen"_s << Dialoge::Sperrantwort::TrotzdemOeffnen;
+        QTest::newRow("cancel") << u"Abbrechen"_s << Dialoge::Sperrantwort::Abbrechen;
+    }
+    void sperrfrage_answerFollowsTheButtonPressed()
+    {
+        QFETCH(QString, knopf);
+        QFETCH(Dialoge::Sperrantwort, antwort);
+        const auto frage = Meldungsfenster::sperrfrage(nullptr, u"/daten/Lexikon.LEX"_s, u"werkstatt"_s, 4711);
+        frage->show();
+        QAbstractButton *gedrueckt = nullptr;
+        for (QAbstractButton *k : frage->buttons()) {
+            if (k->text() == knopf)
+                gedrueckt = k;
+        }
+        QVERIFY(gedrueckt);
+        QTest::mouseClick(gedrueckt, Qt::LeftButton);
+        QCOMPARE(Meldungsfenster::sperrantwort(*frage), antwort);
     }
 
     void speicherfrage_answerFollowsTheButtonPressed_data()
