@@ -134,6 +134,9 @@ Aufruf suche(const QStringList &argumente, bool nachKlang)
         return fehler(u"Das ist keine Lexikondatei: "_s + QDir::toNativeSeparators(pfad));
     case LexikonDatei::Gelesen::Status::Abgebrochen:
         return fehler(u"Die Lexikondatei wurde nicht ganz gelesen: "_s + QDir::toNativeSeparators(pfad));
+    case LexikonDatei::Gelesen::Status::VerweisOhneDatei:
+        return fehler(u"Die Lexikondatei ist ein Verweis, der auf keine Datei führt: "_s
+                      + QDir::toNativeSeparators(pfad));
     }
     LexikonTabelle tabelle;
     tabelle.ersetzeAlle(std::move(gelesen.inhalt.zeilen));

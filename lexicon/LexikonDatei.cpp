@@ -293,6 +293,12 @@ Gelesen leseGanz(const QString &pfad, LexikonFormat::Modus modus, const Speicher
                  const Fortschritt &fortschritt)
 {
     Gelesen g;
+    // A link that leads nowhere is not a missing file: taken for one, it would open as an
+    // empty lexicon whose save replaces the link.
+    if (!pfad.startsWith(u":/") && SichereDatei::istVerweisOhneDatei(pfad)) {
+        g.status = Gelesen::Status::VerweisOhneDatei;
+        return g;
+    }
     const QFileInfo info(pfad);
     if (pfad.isEmpty() || !info.exists())
         return g;
@@ -560,7 +566,11 @@ Gesichert schreiben(const QString &pfad, const LexikonTabelle &tabelle)
     qint64 i = 0;
     qint64 bis = 0;
     try {
-        const QFileInfo ziel(pfad);
+        if (SichereDatei::istVerweisOhneDatei(pfad))
+            return mit(Status::VerweisOhneDatei);
+        // A link's file is replaced where it is, in its own folder.
+        const QFileInfo verweis(pfad);
+        const QFileInfo ziel(verweis.isSymLink() ? verweis.canonicalFilePath() : pfad);
         if (ziel.exists() && !ziel.isDir() && !ziel.isWritable())
             return mit(Status::Schreibgeschuetzt);
         stelle = u"4"_s;

@@ -34,10 +34,11 @@ struct Gelesen
 {
     enum class Status {
         Gelesen,
-        Fehlt,          // no file of that name
-        NichtGeoeffnet, // a folder, or the file could not be read
-        FalscheDaten,   // the first line is not the header
-        Abgebrochen,    // the caller did not go on: too large for the free memory, or stopped
+        Fehlt,            // no file of that name
+        NichtGeoeffnet,   // a folder, or the file could not be read
+        FalscheDaten,     // the first line is not the header
+        Abgebrochen,      // the caller did not go on: too large for the free memory, or stopped
+        VerweisOhneDatei, // a link that leads to no regular file: a loop, nothing, a folder
     };
     Status status = Status::Fehlt;
     LexikonFormat::Ergebnis inhalt; // the entries, when Gelesen
@@ -78,6 +79,7 @@ struct Gesichert
         NichtGeoeffnet,          // no writable temporary file resulted
         NichtGesichert,          // writing or putting the file in place failed
         Fehler,                  // a failure was raised on the way; see below
+        VerweisOhneDatei,        // a link that leads to no regular file; it stays as it is
     };
     Status status = Status::Gesichert;
     Stand stand; // of the file written, when Gesichert

@@ -5,6 +5,8 @@
 #include "app/Kommandozeile.h"
 
 #include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
@@ -150,6 +152,26 @@ private slots:
         const Aufruf a = Kommandozeile::auswerten(QStringList{u"dorvaklin"_s} + argumente);
         QCOMPARE(a.art, art);
         QCOMPARE(a.text, text);
+    }
+
+    // A link that leads to no file is named as such, not taken for a missing file.
+    void suche_verweisOhneDatei_sagtEs_data()
+    {
+        QTest::addColumn<QString>("ziel"); // what the link leads to, in its folder
+        QTest::newRow("loop") << u"Lexikon.LEX"_s;
+        QTest::newRow("dangling") << u"fehlt.LEX"_s;
+        QTest::newRow("folder") << u"."_s;
+    }
+    void suche_verweisOhneDatei_sagtEs()
+    {
+        QFETCH(QString, ziel);
+        QTemporaryDir ordner;
+        const QString pfad = ordner.filePath(u"Lexikon.LEX"_s);
+        QVERIFY(QFile::link(ordner.filePath(ziel), pfad));
+        const Aufruf a = Kommandozeile::auswerten({u"dorvaklin"_s, u"suche"_s, u"Pate"_s, pfad});
+        QCOMPARE(a.art, Aufruf::Art::Fehler);
+        QCOMPARE(a.text, u"Die Lexikondatei ist ein Verweis, der auf keine Datei führt: "_s
+                             + QDir::toNativeSeparators(QDir::cleanPath(pfad)));
     }
 
     void auswerten_sagtWasZuTunIst_data()

@@ -74,6 +74,31 @@ private slots:
         QCOMPARE(lies(datei), QByteArray("Kein Lexikon\nA#b\n"));
     }
 
+    // A default lexicon that is a link leading to no file: the window says so, and the
+    // link does not become the target of the next save.
+    void start_verweisOhneDatei_data()
+    {
+        QTest::addColumn<QString>("ziel");
+        QTest::newRow("loop") << u"Lexikon.LEX"_s;
+        QTest::newRow("dangling") << u"fehlt.LEX"_s;
+        QTest::newRow("folder") << u"."_s;
+    }
+    void start_verweisOhneDatei()
+    {
+        QFETCH(QString, ziel);
+        QTemporaryDir ordner;
+        const QString datei = ordner.filePath(u"Lexikon.LEX"_s);
+        QVERIFY(QFile::link(ordner.filePath(ziel), datei));
+        Fenster f(ordner.path());
+        QCOMPARE(f.dialoge->hinweise, QStringList{u"Die Lexikondatei ist ein Verweis, der auf keine Datei führt: "_s
+                                                  + QDir::toNativeSeparators(datei)});
+        QVERIFY(f->lexikonDatei().isEmpty());
+        f->tabelle().appendRow(u"x");
+        f->_fileLexikonsichern_Action();
+        QCOMPARE(f.dialoge->sichernDialoge.size(), 1);
+        QVERIFY(QFileInfo(datei).isSymLink());
+    }
+
     // ---- Opening ----
 
     void oeffnen_zeigtDenDialog()
@@ -119,6 +144,10 @@ private slots:
         QTest::newRow("empty file") << "leer.lex" << QByteArray() << "Falsche Daten";
         QTest::newRow("binary") << "bild.png" << QByteArray("\x89PNG\r\n\x1a\n\0\0\0", 11) << "Falsche Daten";
         QTest::newRow("folder") << "ordner" << QByteArray() << "Lexikon konnte nicht geöffnet werden";
+        const QString verweis = u"Die Lexikondatei ist ein Verweis, der auf keine Datei führt: %1"_s;
+        QTest::newRow("link loop") << "verweis.lex" << QByteArray("verweis.lex") << verweis;
+        QTest::newRow("dangling link") << "verweis.lex" << QByteArray("fehlt.lex") << verweis;
+        QTest::newRow("link to a folder") << "verweis.lex" << QByteArray(".") << verweis;
     }
 
     void oeffnen_abgewiesen()
@@ -134,12 +163,14 @@ private slots:
         const QString fremd = ordner.filePath(name);
         if (name == u"ordner")
             QVERIFY(QDir(ordner.path()).mkdir(name));
+        else if (name == u"verweis.lex")
+            QVERIFY(QFile::link(ordner.filePath(QString::fromUtf8(inhalt)), fremd));
         else
             schreibe(fremd, inhalt);
         f.dialoge->antworten.push_back(Dialoge::Antwort::NichtSichern);
         f.dialoge->oeffnenAntworten.push_back(fremd);
         f->_fileLexikonOeffnen_Action();
-        QCOMPARE(f.dialoge->hinweise, QStringList{hinweis});
+        QCOMPARE(f.dialoge->hinweise, QStringList{QString(hinweis).replace(u"%1"_s, QDir::toNativeSeparators(fremd))});
         QCOMPARE(begriffe(f->tabelle()), QStringList{"Abt"});
         QVERIFY(f->lexChanged());
         QCOMPARE(f->lexikonDatei(), aktuell);
