@@ -301,6 +301,44 @@ private slots:
         QCOMPARE(g.stand, LexikonDatei::stand(datei));
     }
 
+    // The line a notice names for the first line that is not UTF-8 counts every line of the
+    // file, the header first, whatever the line ends, also when the file is read in two
+    // halves.
+    void lesen_windows1252Zeile_zaehltJedeZeile_data()
+    {
+        QTest::addColumn<QByteArray>("ende");
+        QTest::addColumn<QByteArray>("bom");
+        QTest::addColumn<bool>("gross");
+        QTest::newRow("LF") << QByteArray("\n") << QByteArray() << false;
+        QTest::newRow("CR LF") << QByteArray("\r\n") << QByteArray() << false;
+        QTest::newRow("CR") << QByteArray("\r") << QByteArray() << false;
+        QTest::newRow("CR LF after a byte-order mark") << QByteArray("\r\n") << QByteArray("\xEF\xBB\xBF") << false;
+        QTest::newRow("CR LF, two halves") << QByteArray("\r\n") << QByteArray() << true;
+        QTest::newRow("LF, two halves") << QByteArray("\n") << QByteArray() << true;
+    }
+    void lesen_windows1252Zeile_zaehltJedeZeile()
+    {
+        QFETCH(QByteArray, ende);
+        QFETCH(QByteArray, bom);
+        QFETCH(bool, gross);
+        QByteArray datei = bom + "Stammgeflecht - Lexikondatei" + ende + ende + "Abt#Vorsteher##" + ende;
+        qsizetype zeile = 3;
+        const qsizetype bis = gross ? (12 << 20) : 0;
+        while (datei.size() < bis) {
+            datei += "Begriff " + QByteArray::number(zeile) + "#Bedeutung##" + ende;
+            ++zeile;
+        }
+        datei += "M\xFChle#Muehle##" + ende + "Gro\xDF#gross##" + ende;
+        QTemporaryDir ordner;
+        const QString pfad = ordner.filePath(u"Lexikon.LEX"_s);
+        QVERIFY(schreibe(pfad, datei));
+        const auto gelesen = LexikonDatei::lesen(pfad, LexikonFormat::Modus::Laden);
+        QCOMPARE(gelesen.status, LexikonDatei::Gelesen::Status::Gelesen);
+        QCOMPARE(gelesen.inhalt.windows1252Zeilen, qsizetype(2));
+        QCOMPARE(gelesen.inhalt.ersteWindows1252Zeile, zeile + 1);
+        QCOMPARE(qsizetype(gelesen.inhalt.zeilen.size()), zeile);
+    }
+
     void schreiben_refusedTarget_leavesEverythingAsItWas_data()
     {
         QTest::addColumn<QString>("ziel");

@@ -160,6 +160,10 @@ private slots:
         QTest::newRow("0400 owner reads only") << 0400;
         QTest::newRow("0000 nobody") << 0000;
         QTest::newRow("0755") << 0755;
+        QTest::newRow("02640 set-group-ID") << 02640;
+        QTest::newRow("04755 set-user-ID") << 04755;
+        QTest::newRow("01644 sticky") << 01644;
+        QTest::newRow("06750 both set-IDs") << 06750;
     }
     void ersetzt_behaeltDieRechte()
     {
@@ -398,6 +402,24 @@ private slots:
         QCOMPARE(bleibt, erwartet);
         QCOMPARE(inhalt(pfad), QByteArray("neu"));
         QCOMPARE(inhalt(ordner.filePath(u"Andere.LEX.Ab12Cd"_s)), QByteArray("fremd"));
+    }
+
+    // When the temporary file cannot take the target's place (another program put a
+    // folder there meanwhile), the save is not reported as done and leaves nothing behind.
+    void ersetzenScheitert_meldetEsUndHinterlaesstNichts()
+    {
+        QTemporaryDir ordner;
+        const QString pfad = ordner.filePath(u"Lexikon.LEX"_s);
+        schreibeDatei(pfad, "alt");
+        SichereDatei d(pfad);
+        QVERIFY(d.oeffnen());
+        QVERIFY(d.schreiben("neu"));
+        QVERIFY(QFile::remove(pfad));
+        QVERIFY(QDir(ordner.path()).mkpath(u"Lexikon.LEX/belegt"_s));
+        QVERIFY(!d.abschliessen());
+        QVERIFY(QFileInfo(pfad).isDir());
+        QCOMPARE(QDir(ordner.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
+                 QStringList{u"Lexikon.LEX"_s});
     }
 
     // A save killed after its temporary file got its name and before it took the target's

@@ -240,6 +240,40 @@ private slots:
         }
     }
 
+    // "Sichern" before another file replaces the table, and the save fails: the other
+    // file is not loaded, the table stays changed and its file stays the current one.
+    void oeffnen_sichernScheitert_laedtNicht()
+    {
+        QTemporaryDir ordner;
+        QVERIFY(QDir(ordner.path()).mkdir(u"weg"_s));
+        const QString aktuell = ordner.filePath(u"weg/aktuell.lex"_s);
+        const QString andere = ordner.filePath(u"andere.lex"_s);
+        schreibe(andere, "Stammgeflecht - Lexikondatei\n\nNeu###\n");
+        for (const bool perKnopf : {false, true}) {
+            schreibe(aktuell, "Stammgeflecht - Lexikondatei\n\nAlt###\n");
+            Fenster f(ordner.path());
+            f->setLexikonDatei(aktuell);
+            f->LexikonLaden();
+            f->tabelle().setCell(0, 0, u"Geaendert");
+            f->setLexChanged(true);
+            // Its folder is gone: the save cannot write it.
+            QVERIFY(QDir(ordner.filePath(u"weg"_s)).removeRecursively());
+            f.dialoge->antworten.push_back(Dialoge::Antwort::Sichern);
+            f.dialoge->oeffnenAntworten.push_back(andere);
+            if (perKnopf)
+                f.knopf("PushButton1")->click();
+            else
+                f->_fileLexikonOeffnen_Action();
+            QCOMPARE(f.dialoge->speicherfragen, 1);
+            QCOMPARE(f.dialoge->hinweise.size(), 1);
+            QVERIFY(f.dialoge->oeffnenDialoge.isEmpty());
+            QCOMPARE(begriffe(f->tabelle()), QStringList{u"Geaendert"_s});
+            QCOMPARE(f->lexikonDatei(), aktuell);
+            QVERIFY(f->lexChanged());
+            QVERIFY(QDir(ordner.path()).mkdir(u"weg"_s));
+        }
+    }
+
     // A file that needs more memory than is free is loaded only when the user says so.
     void oeffnen_zuGrossFuerDenSpeicher_fragtVorDemLesen_data()
     {
