@@ -256,6 +256,8 @@ Aufruf suchen(const Aufruf &suche, const std::function<bool(QByteArrayView)> &au
         return fehler(u"Das ist keine Lexikondatei: "_s + pfad);
     case LexikonDatei::Gelesen::Status::Abgebrochen:
         break; // only the output stops a search
+    case LexikonDatei::Gelesen::Status::VerweisOhneDatei:
+        return fehler(u"Die Lexikondatei ist ein Verweis, der auf keine Datei führt: "_s + pfad);
     }
     if (!geschrieben)
         return fehler(u"Die gefundenen Einträge konnten nicht ausgegeben werden."_s);

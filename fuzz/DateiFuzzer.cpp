@@ -112,6 +112,8 @@ QByteArray statusName(LexikonDatei::Gelesen::Status status)
         return "status FalscheDaten";
     case S::Abgebrochen:
         return "status Abgebrochen";
+    case S::VerweisOhneDatei:
+        return "status VerweisOhneDatei";
     }
     return "status " + QByteArray::number(int(status));
 }

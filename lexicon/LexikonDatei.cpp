@@ -308,6 +308,12 @@ namespace {
 // regular file, it cannot be read or it does not begin with the header.
 bool oeffne(const QString &pfad, QFile &f, QByteArray &kopf, Gelesen &g)
 {
+    // A link that leads nowhere is not a missing file: taken for one, it would open as an
+    // empty lexicon whose save replaces the link.
+    if (!pfad.startsWith(u":/") && SichereDatei::istVerweisOhneDatei(pfad)) {
+        g.status = Gelesen::Status::VerweisOhneDatei;
+        return false;
+    }
     const QFileInfo info(pfad);
     if (pfad.isEmpty() || !info.exists())
         return false;
@@ -711,7 +717,11 @@ Gesichert schreiben(const QString &pfad, const LexikonTabelle &tabelle, const st
     qint64 i = 0;
     qint64 bis = 0;
     try {
-        const QFileInfo ziel(pfad);
+        if (SichereDatei::istVerweisOhneDatei(pfad))
+            return mit(Status::VerweisOhneDatei);
+        // A link's file is replaced where it is, in its own folder.
+        const QFileInfo verweis(pfad);
+        const QFileInfo ziel(verweis.isSymLink() ? verweis.canonicalFilePath() : pfad);
         if (ziel.exists() && !ziel.isDir() && !ziel.isWritable())
             return mit(Status::Schreibgeschuetzt);
         stelle = u"4"_s;

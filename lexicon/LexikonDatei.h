@@ -36,10 +36,11 @@ struct Gelesen
 {
     enum class Status {
         Gelesen,
-        Fehlt,          // no file of that name
-        NichtGeoeffnet, // a folder, or the file could not be read
-        FalscheDaten,   // the first line is not the header
-        Abgebrochen,    // the caller did not go on: too large for the free memory, or stopped
+        Fehlt,            // no file of that name
+        NichtGeoeffnet,   // a folder, or the file could not be read
+        FalscheDaten,     // the first line is not the header
+        Abgebrochen,      // the caller did not go on: too large for the free memory, or stopped
+        VerweisOhneDatei, // a link that leads to no regular file: a loop, nothing, a folder
     };
     Status status = Status::Fehlt;
     LexikonFormat::Ergebnis inhalt; // the entries, when Gelesen
@@ -98,6 +99,7 @@ struct Gesichert
         FremdGeaendert,          // another writer replaced the file after the state expected; stand is its state now
         AndereSicherung,         // another save in the file's folder did not put its file in place in time
         Fehler,                  // a failure was raised on the way; see below
+        VerweisOhneDatei,        // a link that leads to no regular file; it stays as it is
     };
     Status status = Status::Gesichert;
     Stand stand; // of the file written, when Gesichert; of the file found, when FremdGeaendert

@@ -3,11 +3,13 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRandomGenerator>
 #include <QRegularExpression>
 #include <QSysInfo>
 
 #include <cerrno>
 #include <csignal>
+#include <cstdlib>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -18,26 +20,44 @@ namespace {
 
 constexpr QLatin1StringView NotizEndung{".sichern"};
 
+// The name of this machine as it stands in notes and in the names of temporary files:
+// letters, digits, dots and hyphens only.
+QString rechnername()
+{
+    QString name = QSysInfo::machineHostName();
+    for (QChar &c : name) {
+        if (!(c.isLetterOrNumber() && c.unicode() < 0x80) && c != u'.' && c != u'-')
+            c = u'-';
+    }
+    return name.isEmpty() ? u"-"_s : name;
+}
+
 // The content of a note: the machine and the process that writes the temporary file.
 QByteArray notizInhalt()
 {
-    return QSysInfo::machineHostName().toUtf8() + '\n' + QByteArray::number(qint64(::getpid())) + '\n';
+    return rechnername().toUtf8() + '\n' + QByteArray::number(qint64(::getpid())) + '\n';
 }
 
-// Whether the process a note names may still be writing: it runs on this machine, or
-// the note names another machine (whose processes cannot be asked).
+// Whether the process may still be writing: it runs on this machine, or it runs on another
+// machine (whose processes cannot be asked).
+bool schreiberLebt(const QString &rechner, const QByteArray &prozess)
+{
+    if (rechner != rechnername())
+        return true;
+    bool ok = false;
+    const qint64 pid = prozess.toLongLong(&ok);
+    if (!ok || pid <= 0 || pid != qint64(pid_t(pid)))
+        return false;
+    return ::kill(pid_t(pid), 0) == 0 || errno == EPERM;
+}
+
+// The same for the process a note names.
 bool schreiberLebt(const QByteArray &notiz)
 {
     const QList<QByteArray> teile = notiz.split('\n');
     if (teile.size() < 2)
         return false; // a note killed before its content was written
-    if (QString::fromUtf8(teile[0]) != QSysInfo::machineHostName())
-        return true;
-    bool ok = false;
-    const qint64 pid = teile[1].toLongLong(&ok);
-    if (!ok || pid <= 0 || pid != qint64(pid_t(pid)))
-        return false;
-    return ::kill(pid_t(pid), 0) == 0 || errno == EPERM;
+    return schreiberLebt(QString::fromUtf8(teile[0]), teile[1]);
 }
 
 bool entferne(const QString &pfad)
@@ -45,7 +65,41 @@ bool entferne(const QString &pfad)
     return ::unlink(QFile::encodeName(pfad).constData()) == 0;
 }
 
+// Six letters, as QSaveFile puts them into the name of a temporary file.
+QString zufallsEndung()
+{
+    QString endung(6, Qt::Uninitialized);
+    for (QChar &c : endung) {
+        const quint32 z = QRandomGenerator::global()->bounded(52u);
+        c = QChar(z < 26 ? u'A' + char16_t(z) : u'a' + char16_t(z - 26));
+    }
+    return endung;
+}
+
+// The file a save of pfad replaces: pfad itself, or for a link the file it leads to, by its
+// canonical path. Empty for a link that does not end at a regular file.
+QString ersetzteDatei(const QString &pfad)
+{
+    const QByteArray name = QFile::encodeName(pfad);
+    struct stat st = {};
+    if (::lstat(name.constData(), &st) != 0 || !S_ISLNK(st.st_mode))
+        return pfad;
+    char *ziel = ::realpath(name.constData(), nullptr);
+    if (!ziel)
+        return {};
+    const QString datei = QFile::decodeName(ziel);
+    std::free(ziel);
+    if (::stat(QFile::encodeName(datei).constData(), &st) != 0 || !S_ISREG(st.st_mode))
+        return {};
+    return datei;
+}
+
 } // namespace
+
+bool SichereDatei::istVerweisOhneDatei(const QString &pfad)
+{
+    return !pfad.isEmpty() && ersetzteDatei(pfad).isEmpty();
+}
 
 SichereDatei::SichereDatei(const QString &pfad) : m_datei(pfad)
 {
@@ -62,10 +116,19 @@ SichereDatei::~SichereDatei()
 
 bool SichereDatei::oeffnen()
 {
+    // QSaveFile follows a link for at most 128 steps and then writes over the link itself;
+    // the link is followed here, and a link that leads to no file is left alone.
+    const QString ziel = ersetzteDatei(m_datei.fileName());
+    if (ziel.isEmpty())
+        return false;
+    m_datei.setFileName(ziel);
     raeumeResteAuf();
     if (!m_datei.open(QIODevice::WriteOnly))
         return false;
-    notiereRest();
+    const QString temporaer = temporaererPfad(m_datei.handle());
+    m_anonym = temporaer.isEmpty();
+    if (!m_anonym && QFileInfo(temporaer).absolutePath() == QFileInfo(ziel).absolutePath())
+        notiere(temporaer);
     return true;
 }
 
@@ -107,7 +170,7 @@ bool SichereDatei::abschliessen()
         abbrechen();
         return false;
     }
-    const bool ersetzt = m_datei.commit();
+    const bool ersetzt = m_anonym ? benenneUndErsetze() : m_datei.commit();
     vergissRest();
     if (!ersetzt)
         return false;
@@ -142,8 +205,20 @@ void SichereDatei::raeumeResteAuf()
     const QDir ordner = ziel.absoluteDir();
     const QRegularExpression muster(u"^\\."_s + QRegularExpression::escape(ziel.fileName()) + u"\\.([A-Za-z0-9]{6})"_s
                                     + QRegularExpression::escape(QString(NotizEndung)) + u'$');
+    // An anonymous file named for its rename names its writer itself.
+    const QRegularExpression benannt(u"^\\."_s + QRegularExpression::escape(ziel.fileName())
+                                     + u"\\.[A-Za-z]{6}\\.([0-9]+)\\.([A-Za-z0-9.-]+)"_s
+                                     + QRegularExpression::escape(QString(NotizEndung)) + u'$');
     const QStringList notizen = ordner.entryList(QDir::Files | QDir::Hidden | QDir::System);
     for (const QString &name : notizen) {
+        if (const QRegularExpressionMatch rest = benannt.match(name); rest.hasMatch()) {
+            const QString pfad = ordner.filePath(name);
+            struct stat st = {};
+            if (!schreiberLebt(rest.captured(2), rest.captured(1).toLatin1())
+                && ::lstat(QFile::encodeName(pfad).constData(), &st) == 0 && S_ISREG(st.st_mode))
+                (void)entferne(pfad);
+            continue;
+        }
         const QRegularExpressionMatch treffer = muster.match(name);
         if (!treffer.hasMatch())
             continue;
@@ -160,16 +235,10 @@ void SichereDatei::raeumeResteAuf()
     }
 }
 
-void SichereDatei::notiereRest()
+void SichereDatei::notiere(const QString &temporaer)
 {
-    const QString pfad = temporaererPfad(m_datei.handle());
-    if (pfad.isEmpty())
-        return;
-    const QFileInfo temporaer(pfad);
-    const QFileInfo ziel(m_datei.fileName());
-    if (temporaer.absolutePath() != ziel.absolutePath())
-        return;
-    const QString notizPfad = ziel.absoluteDir().filePath(u'.' + temporaer.fileName() + NotizEndung);
+    const QFileInfo info(temporaer);
+    const QString notizPfad = info.absoluteDir().filePath(u'.' + info.fileName() + NotizEndung);
     QFile notiz(notizPfad);
     if (!notiz.open(QIODevice::WriteOnly | QIODevice::NewOnly))
         return; // without a note the save still works; only a leftover would stay
@@ -178,6 +247,41 @@ void SichereDatei::notiereRest()
         m_notiz = notizPfad;
     else
         (void)entferne(notizPfad);
+}
+
+bool SichereDatei::benenneUndErsetze()
+{
+    // QSaveFile would name the anonymous file itself, "<name>.XXXXXX", a name that says
+    // nothing of its writer: a save killed before the rename would leave it behind for
+    // good. The name given here says which process wrote it, so that the next save can
+    // tell a leftover from a save still at work. Between the two calls lies the only
+    // moment at which a killed save leaves anything.
+    const QFileInfo ziel(m_datei.fileName());
+    const QByteArray quelle = "/proc/self/fd/" + QByteArray::number(m_datei.handle());
+    const QString endung = u'.' + QString::number(qint64(::getpid())) + u'.' + rechnername() + NotizEndung;
+    for (int versuch = 0; versuch < 16; ++versuch) {
+        const QString temporaer = ziel.absoluteDir().filePath(u'.' + ziel.fileName() + u'.' + zufallsEndung() + endung);
+        if (::linkat(AT_FDCWD, quelle.constData(), AT_FDCWD, QFile::encodeName(temporaer).constData(),
+                     AT_SYMLINK_FOLLOW)
+            != 0) {
+            if (errno == EEXIST)
+                continue;
+            break; // a name too long, say: QSaveFile names it its own way
+        }
+        const bool ersetzt = ersetze(temporaer, ziel.absoluteFilePath());
+        if (!ersetzt)
+            (void)entferne(temporaer);
+        // The file is in place or its name is gone: QSaveFile only closes it.
+        m_datei.cancelWriting();
+        (void)m_datei.commit();
+        return ersetzt;
+    }
+    return m_datei.commit();
+}
+
+bool SichereDatei::ersetze(const QString &temporaer, const QString &ziel)
+{
+    return ::rename(QFile::encodeName(temporaer).constData(), QFile::encodeName(ziel).constData()) == 0;
 }
 
 void SichereDatei::vergissRest()

@@ -11,11 +11,17 @@
 // is written and on the disk. A replaced file keeps its permission bits, and when the
 // program runs as root also its owner and group.
 //
+// A link is followed to the file it leads to, which is replaced; the link stays. A link that
+// leads to no regular file (a loop, a dangling link, a link to a folder) is never replaced.
+//
 // Where the file system offers no anonymous temporary files (network shares, FAT), the
 // temporary file has a name, "<name>.XXXXXX", and a save that is killed leaves it behind.
 // While such a file is written, a hidden note ".<name>.XXXXXX.sichern" beside it names
-// the writing process; the next save of the same file removes the temporary files whose
-// writer is gone, and nothing else.
+// the writing process. An anonymous temporary file needs a name for the rename that puts
+// it in place; it is given a hidden one that names its writer itself,
+// ".<name>.XXXXXX.<process>.<machine>.sichern", and a save killed between the two steps
+// leaves that. The next save of the same file removes the temporary files whose writer is
+// gone, and nothing else.
 class SichereDatei
 {
 public:
@@ -25,7 +31,7 @@ public:
     SichereDatei &operator=(const SichereDatei &) = delete;
 
     // Removes what killed saves of the same file left, then creates the temporary file;
-    // false when no writable file results.
+    // false when no writable file results or the name is a link that leads to no file.
     [[nodiscard]] bool oeffnen();
     // Writes all of the bytes; false on a write error.
     [[nodiscard]] bool schreiben(QByteArrayView bytes);
@@ -43,6 +49,10 @@ public:
 
     [[nodiscard]] QString fehler() const { return m_datei.errorString(); }
 
+    // Whether pfad is a symbolic link that does not end at a regular file: a loop, a link
+    // to nothing or to a folder. Such a name is neither read nor replaced.
+    [[nodiscard]] static bool istVerweisOhneDatei(const QString &pfad);
+
 protected:
     // One write call on the temporary file: bytes written, or -1. Tests replace it to
     // make the device fail.
@@ -57,11 +67,18 @@ protected:
     // The path of the open temporary file, when it has a name in the folder; empty for an
     // anonymous one, which vanishes by itself when the program dies. Tests replace it.
     [[nodiscard]] virtual QString temporaererPfad(int handle) const;
+    // Puts the named temporary file in place of the target (rename): true when it is
+    // there. Tests replace it to end the process at that moment.
+    virtual bool ersetze(const QString &temporaer, const QString &ziel);
 
 private:
     void raeumeResteAuf();
-    void notiereRest();
+    // Writes the note of a named temporary file.
+    void notiere(const QString &temporaer);
     void vergissRest();
+    // Gives the anonymous temporary file a name beside the target and renames it over the
+    // target; false when that fails, and then the target is untouched.
+    bool benenneUndErsetze();
 
     // Gives the temporary file the permission bits (and as root the owner and group) of
     // the file it replaces; nothing for a new file.
@@ -75,4 +92,5 @@ private:
     QString m_notiz;          // the note of a named temporary file, while it is written
     std::function<bool()> m_vorDemErsetzen;
     bool m_zurueckgehalten = false;
+    bool m_anonym = false;    // the temporary file has no name in the folder
 };

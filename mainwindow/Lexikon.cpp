@@ -276,7 +276,8 @@ void Lexikon::Event_Open(const QString &programmOrdner)
         m_Label3->clear();
         m_LexikonDatei =
             programmOrdner.isEmpty() ? QString() : QDir(programmOrdner).filePath(FileTypes::StandardDatei.toString());
-        if (!m_LexikonDatei.isEmpty() && QFileInfo::exists(m_LexikonDatei))
+        // A link there that leads to no file is read too, so that the window says so.
+        if (!m_LexikonDatei.isEmpty() && (QFileInfo::exists(m_LexikonDatei) || QFileInfo(m_LexikonDatei).isSymLink()))
             LexikonLaden();
         m_Suchstart = -1;
     } catch (...) {

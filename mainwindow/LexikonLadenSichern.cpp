@@ -34,6 +34,12 @@ QString windows1252Hinweis(qsizetype zeilen, qsizetype erste)
                .arg(erste);
 }
 
+// A link in the lexicon's place that leads to no file is neither read nor replaced.
+QString verweisOhneDatei(const QString &pfad)
+{
+    return u"Die Lexikondatei ist ein Verweis, der auf keine Datei führt: "_s + QDir::toNativeSeparators(pfad);
+}
+
 } // namespace
 
 QString Lexikon::waehleDatei()
@@ -108,6 +114,10 @@ void Lexikon::uebernimm(LexikonDatei::Gelesen &gelesen, bool hinzu, const QStrin
         break;
     case Status::Abgebrochen:
         // The user chose not to load a file too large for the free memory.
+        m_LexikonDatei = zurueck;
+        break;
+    case Status::VerweisOhneDatei:
+        hinweis(verweisOhneDatei(m_LexikonDatei));
         m_LexikonDatei = zurueck;
         break;
     case Status::Gelesen: {
@@ -312,6 +322,9 @@ bool Lexikon::LexikonSichern()
             break;
         case Status::Fehler:
             Fehlerbehandlung(sicherungsRoutine(g.fehlerstelle, g.i, g.bis, g.zeile), g.ausnahme);
+            break;
+        case Status::VerweisOhneDatei:
+            hinweis(verweisOhneDatei(m_LexikonDatei));
             break;
         }
         return false;

@@ -6,6 +6,7 @@
 #include "app/Kommandozeile.h"
 
 #include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -253,6 +254,26 @@ private slots:
         QCOMPARE(e.art, Aufruf::Art::Fehler);
         QCOMPARE(e.text, u"Die gefundenen Einträge konnten nicht ausgegeben werden."_s);
         QCOMPARE(aufrufe, 1);
+    }
+
+    // A link that leads to no file is named as such, not taken for a missing file.
+    void suche_verweisOhneDatei_sagtEs_data()
+    {
+        QTest::addColumn<QString>("ziel"); // what the link leads to, in its folder
+        QTest::newRow("loop") << u"Lexikon.LEX"_s;
+        QTest::newRow("dangling") << u"fehlt.LEX"_s;
+        QTest::newRow("folder") << u"."_s;
+    }
+    void suche_verweisOhneDatei_sagtEs()
+    {
+        QFETCH(QString, ziel);
+        QTemporaryDir ordner;
+        const QString pfad = ordner.filePath(u"Lexikon.LEX"_s);
+        QVERIFY(QFile::link(ordner.filePath(ziel), pfad));
+        const Antwort a = antwort({u"suche"_s, u"Pate"_s, pfad});
+        QCOMPARE(a.art, Aufruf::Art::Fehler);
+        QCOMPARE(a.text, u"Die Lexikondatei ist ein Verweis, der auf keine Datei führt: "_s
+                             + QDir::toNativeSeparators(QDir::cleanPath(pfad)));
     }
 
     void auswerten_sagtWasZuTunIst_data()

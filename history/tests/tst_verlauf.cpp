@@ -342,6 +342,45 @@ private slots:
         QCOMPARE(v.stapel().count(), 0);
     }
 
+    // Whether closing must ask: a change since the save counts, also when the saved state
+    // can no longer be reached because a new step took the place of an undone one.
+    void veraendert_seitDemSichern_data()
+    {
+        QTest::addColumn<QStringList>("schritte"); // a: a cell changed, s: saved, z: undo, w: redo
+        QTest::addColumn<bool>("veraendert");
+        QTest::newRow("nothing") << QStringList{} << false;
+        QTest::newRow("saved") << QStringList{u"s"_s} << false;
+        QTest::newRow("changed, saved") << QStringList{u"a"_s, u"s"_s} << false;
+        QTest::newRow("changed") << QStringList{u"a"_s} << true;
+        QTest::newRow("changed, saved, undone") << QStringList{u"a"_s, u"s"_s, u"z"_s} << true;
+        QTest::newRow("changed, saved, undone, redone") << QStringList{u"a"_s, u"s"_s, u"z"_s, u"w"_s} << false;
+        QTest::newRow("changed, saved, undone, changed anew") << QStringList{u"a"_s, u"s"_s, u"z"_s, u"a"_s} << true;
+        QTest::newRow("changed twice, saved, undone twice, changed anew")
+            << QStringList{u"a"_s, u"a"_s, u"s"_s, u"z"_s, u"z"_s, u"a"_s} << true;
+        QTest::newRow("saved, changed, undone") << QStringList{u"s"_s, u"a"_s, u"z"_s} << false;
+    }
+    void veraendert_seitDemSichern()
+    {
+        QFETCH(QStringList, schritte);
+        QFETCH(bool, veraendert);
+        LexikonTabelle t;
+        t.ersetzeAlle(beispiel());
+        Verlauf v(t);
+        int n = 0;
+        for (const QString &s : schritte) {
+            if (s == u"a") {
+                ++n;
+                t.setCell(n % 5, 1, u"Änderung %1"_s.arg(n));
+            } else if (s == u"s")
+                v.stapel().setClean();
+            else if (s == u"z")
+                v.rueckgaengig();
+            else
+                v.wiederholen();
+        }
+        QCOMPARE(v.veraendert(), veraendert);
+    }
+
     // The selection of a step comes back with it: the one before when undone, the one
     // after when redone.
     void auswahl_kommtMitDemSchritt()

@@ -3,6 +3,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -48,7 +49,7 @@ bool laufeDurch(const QString &pfad, const char *seed)
 } // namespace
 
 // A save killed at any moment leaves the file complete: the old version or the new one,
-// never a mixture, a shortened file or a stray file beside it.
+// never a mixture or a shortened file; nothing beside it that the next save leaves.
 class AbbruchTest : public QObject
 {
     Q_OBJECT
@@ -81,6 +82,8 @@ private slots:
 
         int alteGesehen = 0;
         int neueGesehen = 0;
+        int resteGesehen = 0;
+        const QRegularExpression rest(u"^\\.Lexikon\\.LEX\\.[A-Za-z]{6}\\.[0-9]+\\.[A-Za-z0-9.-]+\\.sichern$"_s);
         constexpr int Schritte = 12;
         for (int schritt = 0; schritt <= Schritte * 3 / 2; ++schritt) {
             {
@@ -101,12 +104,26 @@ private slots:
                 qPrintable(u"killed after %1 of %2 ms: the file is neither version"_s.arg(dauer * schritt / Schritte)
                                .arg(dauer)));
             (summe == altSumme ? alteGesehen : neueGesehen) += 1;
-            QCOMPARE(QDir(ordner.path()).entryList(QDir::Files | QDir::Hidden | QDir::System),
-                     QStringList{u"Lexikon.LEX"_s});
+            // Beside it at most what a save killed between naming its temporary file and
+            // the rename leaves: the whole new version under a hidden name that says whose
+            // it is. The next save removes it.
+            for (const QString &name : QDir(ordner.path()).entryList(QDir::Files | QDir::Hidden | QDir::System)) {
+                if (name == u"Lexikon.LEX")
+                    continue;
+                QVERIFY2(rest.match(name).hasMatch(), qPrintable(name));
+                QCOMPARE(pruefsumme(inhalt(ordner.filePath(name))), neuSumme);
+                ++resteGesehen;
+            }
         }
+        // A save that runs to its end leaves the file alone in its folder.
+        QVERIFY(laufeDurch(pfad, "2"));
+        QCOMPARE(pruefsumme(inhalt(pfad)), neuSumme);
+        QCOMPARE(QDir(ordner.path()).entryList(QDir::Files | QDir::Hidden | QDir::System),
+                 QStringList{u"Lexikon.LEX"_s});
         // The first kills came before the save could end.
         QVERIFY(alteGesehen > 0);
-        qInfo("old file kept %d times, new file in place %d times", alteGesehen, neueGesehen);
+        qInfo("old file kept %d times, new file in place %d times, %d leftovers", alteGesehen, neueGesehen,
+              resteGesehen);
     }
 };
 

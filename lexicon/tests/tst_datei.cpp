@@ -139,7 +139,7 @@ private slots:
         QTest::addColumn<int>("zeilen");
         using S = LexikonDatei::Gelesen::Status;
         QTest::newRow("FIFO") << u"fifo"_s << S::NichtGeoeffnet << 0;
-        QTest::newRow("link to a FIFO") << u"link zur fifo"_s << S::NichtGeoeffnet << 0;
+        QTest::newRow("link to a FIFO") << u"link zur fifo"_s << S::VerweisOhneDatei << 0;
         QTest::newRow("/dev/zero") << u"/dev/zero"_s << S::NichtGeoeffnet << 0;
         QTest::newRow("/dev/null") << u"/dev/null"_s << S::NichtGeoeffnet << 0;
         QTest::newRow("link to a lexicon") << u"link zur datei"_s << S::Gelesen << 1;
@@ -204,6 +204,139 @@ private slots:
             QVERIFY2(gelesen.geleseneBytes <= LexikonFormat::Kopfbytes,
                      qPrintable(QString::number(gelesen.geleseneBytes)));
         }
+    }
+
+    // A link in the lexicon's place that does not end at a regular file is neither read
+    // as a missing (empty) lexicon nor replaced by a save; the outcome says so. A link to
+    // a lexicon, also over another link, is read, and its save replaces the file it leads
+    // to and keeps the link.
+    void verweis_ohneDatei_wederGelesenNochErsetzt_data()
+    {
+        QTest::addColumn<QString>("art");
+        QTest::newRow("loop of two links") << u"schleife"_s;
+        QTest::newRow("link to itself") << u"selbst"_s;
+        QTest::newRow("dangling link") << u"ins leere"_s;
+        QTest::newRow("link to a folder") << u"ordner"_s;
+        QTest::newRow("link to a dangling link") << u"kette ins leere"_s;
+    }
+    void verweis_ohneDatei_wederGelesenNochErsetzt()
+    {
+        QFETCH(QString, art);
+        QTemporaryDir ordner;
+        const QString pfad = ordner.filePath(u"Lexikon.LEX"_s);
+        const QString anderer = ordner.filePath(u"anderer"_s);
+        QString ziel;
+        if (art == u"schleife"_s) {
+            ziel = anderer;
+            QVERIFY(QFile::link(pfad, anderer));
+        } else if (art == u"selbst"_s) {
+            ziel = pfad;
+        } else if (art == u"ins leere"_s) {
+            ziel = ordner.filePath(u"fehlt.LEX"_s);
+        } else if (art == u"ordner"_s) {
+            ziel = anderer;
+            QVERIFY(QDir(ordner.path()).mkdir(u"anderer"_s));
+        } else {
+            ziel = anderer;
+            QVERIFY(QFile::link(ordner.filePath(u"fehlt.LEX"_s), anderer));
+        }
+        QVERIFY(QFile::link(ziel, pfad));
+        auto eintraege = [&] {
+            return QDir(ordner.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+        };
+        const QStringList vorher = eintraege();
+
+        const auto gelesen = LexikonDatei::lesen(pfad, LexikonFormat::Modus::Laden);
+        QCOMPARE(gelesen.status, LexikonDatei::Gelesen::Status::VerweisOhneDatei);
+        QCOMPARE(gelesen.inhalt.zeilen.size(), size_t(0));
+
+        LexikonTabelle tabelle;
+        tabelle.appendRow(u"Abt");
+        const auto g = LexikonDatei::schreiben(pfad, tabelle);
+        QCOMPARE(g.status, LexikonDatei::Gesichert::Status::VerweisOhneDatei);
+        QVERIFY(!g.ok());
+        QVERIFY(QFileInfo(pfad).isSymLink());
+        QCOMPARE(QFile::symLinkTarget(pfad), QFileInfo(ziel).absoluteFilePath());
+        QCOMPARE(eintraege(), vorher);
+        QVERIFY(!QFile::exists(ordner.filePath(u"fehlt.LEX"_s)));
+    }
+
+    void verweis_aufDatei_liestUndErsetztDieDatei_data()
+    {
+        QTest::addColumn<int>("glieder"); // links between the name and the file
+        QTest::newRow("one link") << 1;
+        QTest::newRow("a link to a link") << 2;
+    }
+    void verweis_aufDatei_liestUndErsetztDieDatei()
+    {
+        QFETCH(int, glieder);
+        QTemporaryDir ordner;
+        QVERIFY(QDir(ordner.path()).mkdir(u"woanders"_s));
+        const QString datei = ordner.filePath(u"woanders/Echt.LEX"_s);
+        QVERIFY(schreibe(datei, "Stammgeflecht - Lexikondatei\n\nAlt###\n"));
+        QVERIFY(QFile::setPermissions(datei, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup));
+        QString naechstes = datei;
+        for (int k = 1; k < glieder; ++k) {
+            const QString zwischen = ordner.filePath(u"glied%1"_s.arg(k));
+            QVERIFY(QFile::link(naechstes, zwischen));
+            naechstes = zwischen;
+        }
+        const QString pfad = ordner.filePath(u"Lexikon.LEX"_s);
+        QVERIFY(QFile::link(naechstes, pfad));
+
+        const auto gelesen = LexikonDatei::lesen(pfad, LexikonFormat::Modus::Laden);
+        QCOMPARE(gelesen.status, LexikonDatei::Gelesen::Status::Gelesen);
+        QCOMPARE(gelesen.inhalt.zeilen.size(), size_t(1));
+
+        LexikonTabelle tabelle;
+        tabelle.appendRow(u"Neu");
+        const auto g = LexikonDatei::schreiben(pfad, tabelle);
+        QCOMPARE(g.status, LexikonDatei::Gesichert::Status::Gesichert);
+        QVERIFY(QFileInfo(pfad).isSymLink());
+        QCOMPARE(QFile::symLinkTarget(pfad), naechstes);
+        QCOMPARE(lies(datei), QByteArray("Stammgeflecht - Lexikondatei\n\nNeu###\n"));
+        QCOMPARE(QFile::permissions(datei) & 0x0FFF, QFile::ReadUser | QFile::WriteUser | QFile::ReadGroup);
+        QCOMPARE(QDir(ordner.filePath(u"woanders"_s)).entryList(QDir::Files | QDir::Hidden),
+                 QStringList{u"Echt.LEX"_s});
+        QCOMPARE(g.stand, LexikonDatei::stand(datei));
+    }
+
+    // The line a notice names for the first line that is not UTF-8 counts every line of the
+    // file, the header first, whatever the line ends, also when the file is read in two
+    // halves.
+    void lesen_windows1252Zeile_zaehltJedeZeile_data()
+    {
+        QTest::addColumn<QByteArray>("ende");
+        QTest::addColumn<QByteArray>("bom");
+        QTest::addColumn<bool>("gross");
+        QTest::newRow("LF") << QByteArray("\n") << QByteArray() << false;
+        QTest::newRow("CR LF") << QByteArray("\r\n") << QByteArray() << false;
+        QTest::newRow("CR") << QByteArray("\r") << QByteArray() << false;
+        QTest::newRow("CR LF after a byte-order mark") << QByteArray("\r\n") << QByteArray("\xEF\xBB\xBF") << false;
+        QTest::newRow("CR LF, two halves") << QByteArray("\r\n") << QByteArray() << true;
+        QTest::newRow("LF, two halves") << QByteArray("\n") << QByteArray() << true;
+    }
+    void lesen_windows1252Zeile_zaehltJedeZeile()
+    {
+        QFETCH(QByteArray, ende);
+        QFETCH(QByteArray, bom);
+        QFETCH(bool, gross);
+        QByteArray datei = bom + "Stammgeflecht - Lexikondatei" + ende + ende + "Abt#Vorsteher##" + ende;
+        qsizetype zeile = 3;
+        const qsizetype bis = gross ? (12 << 20) : 0;
+        while (datei.size() < bis) {
+            datei += "Begriff " + QByteArray::number(zeile) + "#Bedeutung##" + ende;
+            ++zeile;
+        }
+        datei += "M\xFChle#Muehle##" + ende + "Gro\xDF#gross##" + ende;
+        QTemporaryDir ordner;
+        const QString pfad = ordner.filePath(u"Lexikon.LEX"_s);
+        QVERIFY(schreibe(pfad, datei));
+        const auto gelesen = LexikonDatei::lesen(pfad, LexikonFormat::Modus::Laden);
+        QCOMPARE(gelesen.status, LexikonDatei::Gelesen::Status::Gelesen);
+        QCOMPARE(gelesen.inhalt.windows1252Zeilen, qsizetype(2));
+        QCOMPARE(gelesen.inhalt.ersteWindows1252Zeile, zeile + 1);
+        QCOMPARE(qsizetype(gelesen.inhalt.zeilen.size()), zeile);
     }
 
     void schreiben_refusedTarget_leavesEverythingAsItWas_data()

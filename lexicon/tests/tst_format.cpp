@@ -158,6 +158,12 @@ private slots:
             << QStringList{"A|||", u"B|ä||"_s, "C|||", u"ü|||"_s} << 2 << 4;
         QTest::newRow("ignored text after the fourth # is not judged") << kopf + "A#b#c#d#\xFF\n"
                                                                        << QStringList{"A|b|c|d"} << 0 << 0;
+        QTest::newRow("a stray byte after the fourth # keeps the umlauts")
+            << kopf + "\nM\xC3\xBChle#M\xC3\xBCller#Beruf#miller#\xFF\xFE\n"
+            << QStringList{u"Mühle|Müller|Beruf|miller"_s} << 0 << 0;
+        QTest::newRow("a stray byte after the fourth #, Windows-1252 fields")
+            << kopf + "\nM\xFChle#M\xFCller#Beruf#miller#\xC3\xBC\n"
+            << QStringList{u"Mühle|Müller|Beruf|miller"_s} << 1 << 3;
     }
 
     void kodierung_jeZeile()
@@ -193,6 +199,12 @@ private slots:
             << QStringList{" ", " ", " ", " abbot "} << u"###abbot"_s;
         QTest::newRow("line and paragraph separators in deutsch to br")
             << QStringList{"x", u"a\u2028b\u2029c"_s, "", ""} << u"x#a<br>b<br>c##"_s;
+        QTest::newRow("LF in the kind and the English meaning to a space, nothing else to do")
+            << QStringList{"Abt", "Vorsteher", "Be\nruf", "ab\nbot"} << u"Abt#Vorsteher#Be ruf#ab bot"_s;
+        QTest::newRow("LF in the term to a space, nothing else to do")
+            << QStringList{"Ab\nt", "Vor\nsteher", "Beruf", "abbot"} << u"Ab t#Vor<br>steher#Beruf#abbot"_s;
+        QTest::newRow("LF in the English meaning only, after one in deutsch")
+            << QStringList{"Abt", "a\nb", "", "c\nd"} << u"Abt#a<br>b##c d"_s;
         QTest::newRow("line breaks in the one-line cells to a space")
             << QStringList{u"a\u2028b"_s, "", u"c\u2029d"_s, "e\r\nf\ng\rh"} << u"a b##c d#e f g h"_s;
     }

@@ -3,11 +3,13 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QSysInfo>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 using namespace Qt::StringLiterals;
@@ -81,6 +83,16 @@ private:
     QString m_temporaer;
 };
 
+// A save that is killed right before its temporary file takes the target's place.
+class StirbtVorDemErsetzen final : public SichereDatei
+{
+public:
+    using SichereDatei::SichereDatei;
+
+protected:
+    bool ersetze(const QString &, const QString &) override { ::_exit(3); }
+};
+
 // Shows what the real lookup finds for an open file.
 class TemporaererPfad final : public SichereDatei
 {
@@ -148,6 +160,10 @@ private slots:
         QTest::newRow("0400 owner reads only") << 0400;
         QTest::newRow("0000 nobody") << 0000;
         QTest::newRow("0755") << 0755;
+        QTest::newRow("02640 set-group-ID") << 02640;
+        QTest::newRow("04755 set-user-ID") << 04755;
+        QTest::newRow("01644 sticky") << 01644;
+        QTest::newRow("06750 both set-IDs") << 06750;
     }
     void ersetzt_behaeltDieRechte()
     {
@@ -346,6 +362,13 @@ private slots:
         schreibeDatei(ordner.filePath(u".Lexikon.LEX.Xy98Zz.sichern"_s), lebt);
         schreibeDatei(ordner.filePath(u"Lexikon.LEX.Qq11Ww"_s), "laeuft anderswo");
         schreibeDatei(ordner.filePath(u".Lexikon.LEX.Qq11Ww.sichern"_s), "ein-anderer-rechner\n1\n");
+        // an anonymous file named for its rename, its writer gone: removed; still at work
+        // here or on another machine: stays
+        const QByteArray rechner = QSysInfo::machineHostName().toUtf8();
+        schreibeDatei(ordner.filePath(u".Lexikon.LEX.AbCdEf.2147483646."_s + rechner + u".sichern"_s), "halb");
+        schreibeDatei(ordner.filePath(u".Lexikon.LEX.GhIjKl.%1."_s.arg(::getpid()) + rechner + u".sichern"_s),
+                      "laeuft");
+        schreibeDatei(ordner.filePath(u".Lexikon.LEX.MnOpQr.1.ein-anderer-rechner.sichern"_s), "laeuft anderswo");
         // the user's own files that look alike: stay
         schreibeDatei(ordner.filePath(u"Lexikon.LEX.backup"_s), "Sicherheitskopie");
         schreibeDatei(ordner.filePath(u"Lexikon.LEX.Ab12Cd.alt"_s), "eigene Datei");
@@ -363,7 +386,9 @@ private slots:
 
         QStringList bleibt = QDir(ordner.path()).entryList(QDir::Files | QDir::Hidden | QDir::System);
         bleibt.sort();
-        QStringList erwartet{u".Andere.LEX.Ab12Cd.sichern"_s,
+        QStringList erwartet{u".Lexikon.LEX.GhIjKl.%1."_s.arg(::getpid()) + rechner + u".sichern"_s,
+                             u".Lexikon.LEX.MnOpQr.1.ein-anderer-rechner.sichern"_s,
+                             u".Andere.LEX.Ab12Cd.sichern"_s,
                              u".Lexikon.LEX.Qq11Ww.sichern"_s,
                              u".Lexikon.LEX.Xy98Zz.sichern"_s,
                              u"Andere.LEX.Ab12Cd"_s,
@@ -377,6 +402,64 @@ private slots:
         QCOMPARE(bleibt, erwartet);
         QCOMPARE(inhalt(pfad), QByteArray("neu"));
         QCOMPARE(inhalt(ordner.filePath(u"Andere.LEX.Ab12Cd"_s)), QByteArray("fremd"));
+    }
+
+    // When the temporary file cannot take the target's place (another program put a
+    // folder there meanwhile), the save is not reported as done and leaves nothing behind.
+    void ersetzenScheitert_meldetEsUndHinterlaesstNichts()
+    {
+        QTemporaryDir ordner;
+        const QString pfad = ordner.filePath(u"Lexikon.LEX"_s);
+        schreibeDatei(pfad, "alt");
+        SichereDatei d(pfad);
+        QVERIFY(d.oeffnen());
+        QVERIFY(d.schreiben("neu"));
+        QVERIFY(QFile::remove(pfad));
+        QVERIFY(QDir(ordner.path()).mkpath(u"Lexikon.LEX/belegt"_s));
+        QVERIFY(!d.abschliessen());
+        QVERIFY(QFileInfo(pfad).isDir());
+        QCOMPARE(QDir(ordner.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
+                 QStringList{u"Lexikon.LEX"_s});
+    }
+
+    // A save killed after its temporary file got its name and before it took the target's
+    // place leaves the former file whole, and the file beside it has a note: the next save
+    // removes both.
+    void getoetetVorDemErsetzen_derNaechsteRaeumtAuf()
+    {
+        QTemporaryDir ordner;
+        const QString pfad = ordner.filePath(u"Lexikon.LEX"_s);
+        schreibeDatei(pfad, "alt");
+        const pid_t kind = ::fork();
+        QVERIFY(kind >= 0);
+        if (kind == 0) {
+            StirbtVorDemErsetzen d(pfad);
+            if (!d.oeffnen() || !d.schreiben("neu"))
+                ::_exit(1);
+            (void)d.abschliessen();
+            ::_exit(2); // the temporary file had a name from the start
+        }
+        int status = 0;
+        QCOMPARE(::waitpid(kind, &status, 0), kind);
+        QVERIFY(WIFEXITED(status));
+        if (WEXITSTATUS(status) == 2)
+            QSKIP("This file system gives no anonymous temporary files");
+        QCOMPARE(WEXITSTATUS(status), 3);
+        QCOMPARE(inhalt(pfad), QByteArray("alt"));
+        QStringList rest = QDir(ordner.path()).entryList(QDir::Files | QDir::Hidden | QDir::System);
+        rest.removeAll(u"Lexikon.LEX"_s);
+        QCOMPARE(rest.size(), 1);
+        const QRegularExpression name(u"^\\.Lexikon\\.LEX\\.[A-Za-z]{6}\\.%1\\.[A-Za-z0-9.-]+\\.sichern$"_s.arg(kind));
+        QVERIFY2(name.match(rest[0]).hasMatch(), qPrintable(rest[0]));
+        QCOMPARE(inhalt(ordner.filePath(rest[0])), QByteArray("neu"));
+
+        SichereDatei d(pfad);
+        QVERIFY(d.oeffnen());
+        QVERIFY(d.schreiben("neuer"));
+        QVERIFY(d.abschliessen());
+        QCOMPARE(QDir(ordner.path()).entryList(QDir::Files | QDir::Hidden | QDir::System),
+                 QStringList{u"Lexikon.LEX"_s});
+        QCOMPARE(inhalt(pfad), QByteArray("neuer"));
     }
 
     void ordnerFehlt_oeffnenScheitert()

@@ -8,11 +8,47 @@
 
 #include "ScheiterndeAllokation.h"
 
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <cerrno>
+
 using namespace Qt::StringLiterals;
+
+extern "C" void *__libc_malloc(size_t groesse);
+extern "C" void *__libc_realloc(void *p, size_t groesse);
+
+namespace {
+// From this size on, a block of the C library's allocator fails, as it does when the memory
+// is short; 0: none fails. The text of a row's line grows its buffer that way.
+std::atomic<size_t> grosseBloeckeScheitern{0};
+
+bool scheitert(size_t groesse)
+{
+    const size_t ab = grosseBloeckeScheitern.load();
+    return ab > 0 && groesse >= ab;
+}
+} // namespace
+
+extern "C" void *malloc(size_t groesse) noexcept
+{
+    if (scheitert(groesse)) {
+        errno = ENOMEM;
+        return nullptr;
+    }
+    return __libc_malloc(groesse);
+}
+
+extern "C" void *realloc(void *p, size_t groesse) noexcept
+{
+    if (scheitert(groesse)) {
+        errno = ENOMEM;
+        return nullptr;
+    }
+    return __libc_realloc(p, groesse);
+}
 
 class SichernfehlerTest : public QObject
 {
@@ -70,6 +106,42 @@ private slots:
             QVERIFY(f.open(QIODevice::WriteOnly) && f.write(alt) == alt.size());
         }
         QVERIFY(fehlschlaege > 0);
+    }
+
+    // The error report names the row whose line could not be made, in whichever piece and
+    // on whichever thread it lies, and the last row.
+    void schreiben_zeileScheitert_nenntIhreZeile_data()
+    {
+        QTest::addColumn<int>("zeile");
+        QTest::newRow("first row") << 0;
+        QTest::newRow("in the first piece") << 1'000;
+        QTest::newRow("in a later piece") << 60'000;
+        QTest::newRow("last row") << 99'999;
+    }
+    void schreiben_zeileScheitert_nenntIhreZeile()
+    {
+        QFETCH(int, zeile);
+        QTemporaryDir ordner;
+        const QString ziel = ordner.filePath(u"Lexikon.LEX"_s);
+        LexikonTabelle tabelle;
+        LexikonTabelle::Zeilen zeilen;
+        for (int n = 0; n < 100'000; ++n) {
+            if (n == zeile)
+                zeilen.emplace_back(u"Lang", QString(6 << 20, u'x'), u"", u"long");
+            else
+                zeilen.emplace_back(u"Begriff %1"_s.arg(n), QString(90, u'b'), u"", u"");
+        }
+        tabelle.ersetzeAlle(std::move(zeilen));
+
+        grosseBloeckeScheitern = 5 << 20;
+        const LexikonDatei::Gesichert g = LexikonDatei::schreiben(ziel, tabelle);
+        grosseBloeckeScheitern = 0;
+        QCOMPARE(g.status, LexikonDatei::Gesichert::Status::Fehler);
+        QCOMPARE(g.i, qint64(zeile));
+        QCOMPARE(g.bis, qint64(99'999));
+        QVERIFY(g.fehlerstelle == u"10"_s || g.fehlerstelle == u"12"_s);
+        QVERIFY(!QFile::exists(ziel));
+        QCOMPARE(QDir(ordner.path()).entryList(QDir::Files | QDir::Hidden), QStringList());
     }
 };
 

@@ -162,6 +162,48 @@ private slots:
         QCOMPARE(f->lexikonDatei(), datei);
     }
 
+    // Closing while a file is read, the save question answered "Sichern": the table goes
+    // into the file it came from, never over the file that was being read; without such a
+    // file the save dialog asks for one.
+    void schliessenWaehrendDesLadens_sichern_schreibtInDieVorigeDatei_data()
+    {
+        QTest::addColumn<bool>("vorigeDatei");
+        QTest::newRow("the table's file") << true;
+        QTest::newRow("no file yet") << false;
+    }
+    void schliessenWaehrendDesLadens_sichern_schreibtInDieVorigeDatei()
+    {
+        QFETCH(bool, vorigeDatei);
+        QTemporaryDir ordner;
+        const QString gross = schreibeLexikon(ordner, u"Gross.LEX"_s, 200'000);
+        QVERIFY(!gross.isEmpty());
+        const QByteArray grossVorher = [&] {
+            QFile g(gross);
+            return g.open(QIODevice::ReadOnly) ? g.readAll() : QByteArray();
+        }();
+        const QString vorige = vorigeDatei ? schreibeLexikon(ordner, u"Vorige.LEX"_s, 3) : QString();
+        const QString gewaehlt = ordner.filePath(u"Gewaehlt.LEX"_s);
+        Fenster f;
+        QVERIFY(f.zeigen());
+        f->setzeHintergrundAb(1024);
+        f->tabelle().ersetzeAlle(fenstertest::fuenfZeilen());
+        f->setLexChanged(true);
+        f->setLexikonDatei(gross);
+        f->LexikonLaden(vorige);
+        QVERIFY(f->laedt());
+        f.dialoge->antworten.push_back(Dialoge::Antwort::Sichern);
+        f.dialoge->sichernAntworten.push_back(gewaehlt);
+        QVERIFY(f->close());
+        QCOMPARE(f.dialoge->speicherfragen, 1);
+        QCOMPARE(f.dialoge->sichernDialoge.size(), vorigeDatei ? 0 : 1);
+        QFile g(gross);
+        QVERIFY(g.open(QIODevice::ReadOnly));
+        QVERIFY(g.readAll() == grossVorher);
+        QFile gesichert(vorigeDatei ? vorige : gewaehlt);
+        QVERIFY(gesichert.open(QIODevice::ReadOnly));
+        QCOMPARE(gesichert.readAll().count('\n'), 2 + 5);
+    }
+
     // A file larger than the free memory allows is asked about before the thread starts;
     // "no" leaves everything as it was.
     void speicherfrage_vorDemHintergrund()

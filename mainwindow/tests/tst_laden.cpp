@@ -74,6 +74,31 @@ private slots:
         QCOMPARE(lies(datei), QByteArray("Kein Lexikon\nA#b\n"));
     }
 
+    // A default lexicon that is a link leading to no file: the window says so, and the
+    // link does not become the target of the next save.
+    void start_verweisOhneDatei_data()
+    {
+        QTest::addColumn<QString>("ziel");
+        QTest::newRow("loop") << u"Lexikon.LEX"_s;
+        QTest::newRow("dangling") << u"fehlt.LEX"_s;
+        QTest::newRow("folder") << u"."_s;
+    }
+    void start_verweisOhneDatei()
+    {
+        QFETCH(QString, ziel);
+        QTemporaryDir ordner;
+        const QString datei = ordner.filePath(u"Lexikon.LEX"_s);
+        QVERIFY(QFile::link(ordner.filePath(ziel), datei));
+        Fenster f(ordner.path());
+        QCOMPARE(f.dialoge->hinweise, QStringList{u"Die Lexikondatei ist ein Verweis, der auf keine Datei führt: "_s
+                                                  + QDir::toNativeSeparators(datei)});
+        QVERIFY(f->lexikonDatei().isEmpty());
+        f->tabelle().appendRow(u"x");
+        f->_fileLexikonsichern_Action();
+        QCOMPARE(f.dialoge->sichernDialoge.size(), 1);
+        QVERIFY(QFileInfo(datei).isSymLink());
+    }
+
     // ---- Opening ----
 
     void oeffnen_zeigtDenDialog()
@@ -119,6 +144,10 @@ private slots:
         QTest::newRow("empty file") << "leer.lex" << QByteArray() << "Falsche Daten";
         QTest::newRow("binary") << "bild.png" << QByteArray("\x89PNG\r\n\x1a\n\0\0\0", 11) << "Falsche Daten";
         QTest::newRow("folder") << "ordner" << QByteArray() << "Lexikon konnte nicht geöffnet werden";
+        const QString verweis = u"Die Lexikondatei ist ein Verweis, der auf keine Datei führt: %1"_s;
+        QTest::newRow("link loop") << "verweis.lex" << QByteArray("verweis.lex") << verweis;
+        QTest::newRow("dangling link") << "verweis.lex" << QByteArray("fehlt.lex") << verweis;
+        QTest::newRow("link to a folder") << "verweis.lex" << QByteArray(".") << verweis;
     }
 
     void oeffnen_abgewiesen()
@@ -134,12 +163,14 @@ private slots:
         const QString fremd = ordner.filePath(name);
         if (name == u"ordner")
             QVERIFY(QDir(ordner.path()).mkdir(name));
+        else if (name == u"verweis.lex")
+            QVERIFY(QFile::link(ordner.filePath(QString::fromUtf8(inhalt)), fremd));
         else
             schreibe(fremd, inhalt);
         f.dialoge->antworten.push_back(Dialoge::Antwort::NichtSichern);
         f.dialoge->oeffnenAntworten.push_back(fremd);
         f->_fileLexikonOeffnen_Action();
-        QCOMPARE(f.dialoge->hinweise, QStringList{hinweis});
+        QCOMPARE(f.dialoge->hinweise, QStringList{QString(hinweis).replace(u"%1"_s, QDir::toNativeSeparators(fremd))});
         QCOMPARE(begriffe(f->tabelle()), QStringList{"Abt"});
         QVERIFY(f->lexChanged());
         QCOMPARE(f->lexikonDatei(), aktuell);
@@ -206,6 +237,40 @@ private slots:
             QCOMPARE(f->lexikonDatei(), geladen ? andere : aktuell);
             QCOMPARE(f->lexChanged(), !geladen);
             QCOMPARE(lies(aktuell), gesichert);
+        }
+    }
+
+    // "Sichern" before another file replaces the table, and the save fails: the other
+    // file is not loaded, the table stays changed and its file stays the current one.
+    void oeffnen_sichernScheitert_laedtNicht()
+    {
+        QTemporaryDir ordner;
+        QVERIFY(QDir(ordner.path()).mkdir(u"weg"_s));
+        const QString aktuell = ordner.filePath(u"weg/aktuell.lex"_s);
+        const QString andere = ordner.filePath(u"andere.lex"_s);
+        schreibe(andere, "Stammgeflecht - Lexikondatei\n\nNeu###\n");
+        for (const bool perKnopf : {false, true}) {
+            schreibe(aktuell, "Stammgeflecht - Lexikondatei\n\nAlt###\n");
+            Fenster f(ordner.path());
+            f->setLexikonDatei(aktuell);
+            f->LexikonLaden();
+            f->tabelle().setCell(0, 0, u"Geaendert");
+            f->setLexChanged(true);
+            // Its folder is gone: the save cannot write it.
+            QVERIFY(QDir(ordner.filePath(u"weg"_s)).removeRecursively());
+            f.dialoge->antworten.push_back(Dialoge::Antwort::Sichern);
+            f.dialoge->oeffnenAntworten.push_back(andere);
+            if (perKnopf)
+                f.knopf("PushButton1")->click();
+            else
+                f->_fileLexikonOeffnen_Action();
+            QCOMPARE(f.dialoge->speicherfragen, 1);
+            QCOMPARE(f.dialoge->hinweise.size(), 1);
+            QVERIFY(f.dialoge->oeffnenDialoge.isEmpty());
+            QCOMPARE(begriffe(f->tabelle()), QStringList{u"Geaendert"_s});
+            QCOMPARE(f->lexikonDatei(), aktuell);
+            QVERIFY(f->lexChanged());
+            QVERIFY(QDir(ordner.path()).mkdir(u"weg"_s));
         }
     }
 

@@ -177,6 +177,56 @@ private slots:
         QCOMPARE(sichern->text(), u"Lexikon sichern"_s);
     }
 
+    // A link in the lexicon's place that leads to no file is not replaced by a file of
+    // its own: the save says why and the lexicon stays changed.
+    void sichern_verweisOhneDatei_laesstDenVerweis_data()
+    {
+        QTest::addColumn<QString>("ziel");
+        QTest::newRow("loop") << u"Lexikon.LEX"_s;
+        QTest::newRow("dangling") << u"fehlt.LEX"_s;
+        QTest::newRow("folder") << u"."_s;
+    }
+    void sichern_verweisOhneDatei_laesstDenVerweis()
+    {
+        QFETCH(QString, ziel);
+        QTemporaryDir ordner;
+        const QString datei = ordner.filePath(u"Lexikon.LEX"_s);
+        QVERIFY(QFile::link(ordner.filePath(ziel), datei));
+        Fenster f;
+        f->setLexikonDatei(datei);
+        f.fuelle({u"Abt"_s});
+        f->setLexChanged(true);
+        f->_fileLexikonsichern_Action();
+        QCOMPARE(f.dialoge->hinweise, QStringList{u"Die Lexikondatei ist ein Verweis, der auf keine Datei führt: "_s
+                                                  + QDir::toNativeSeparators(datei)});
+        QVERIFY(f->lexChanged());
+        QCOMPARE(QFile::symLinkTarget(datei), QFileInfo(ordner.filePath(ziel)).absoluteFilePath());
+        QCOMPARE(QDir(ordner.path()).entryList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot),
+                 QStringList{u"Lexikon.LEX"_s});
+    }
+
+    // A link to a lexicon stays a link: the save replaces the file it leads to.
+    void sichern_verweisAufDatei_ersetztDieDatei()
+    {
+        QTemporaryDir ordner;
+        QVERIFY(QDir(ordner.path()).mkdir(u"echt"_s));
+        const QString echt = ordner.filePath(u"echt/Ahnen.LEX"_s);
+        schreibe(echt, Kopf + "\nalt###\n");
+        const QString datei = ordner.filePath(u"Lexikon.LEX"_s);
+        QVERIFY(QFile::link(echt, datei));
+        Fenster f(ordner.path());
+        f->setLexikonDatei(datei);
+        f->LexikonLaden();
+        QCOMPARE(begriffe(f->tabelle()), QStringList{u"alt"_s});
+        f->tabelle().setCell(0, 0, u"neu"_s);
+        f->_fileLexikonsichern_Action();
+        QVERIFY(f.dialoge->alleMeldungen().isEmpty());
+        QVERIFY(!f->lexChanged());
+        QCOMPARE(QFile::symLinkTarget(datei), echt);
+        QCOMPARE(lies(echt), Kopf + "\nneu###\n");
+        QCOMPARE(f.dialoge->ueberschreibFragen, QStringList());
+    }
+
     void sichern_schreibgeschuetzteDatei()
     {
         QTemporaryDir ordner;
