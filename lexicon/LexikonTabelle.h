@@ -8,6 +8,7 @@
 
 #include <array>
 #include <functional>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -27,6 +28,9 @@ public:
     using Bereiche = std::vector<std::pair<qint64, qint64>>;
 
     static constexpr int Spalten = Eintrag::Spalten;
+
+    // How the rows stand by the sort keys of a column (the list's compare rule).
+    enum class Ordnung { Aufsteigend, Absteigend, Ungeordnet };
 
     // Whoever keeps the table's changes, to take them back: it hears of every change of
     // the rows, once it is made.
@@ -100,6 +104,12 @@ public:
     // layoutAboutToBeChanged it sent has been followed by layoutChanged.
     void sortByColumn(int column, Qt::SortOrder order = Qt::AscendingOrder);
     void setHeadings(QStringView tabGetrennt);
+    // How the rows stand by a column now, whoever put them so: a sort, a file written in
+    // either direction, a file in no order at all. Known right after a sort by the column;
+    // otherwise one pass over the column's keys finds it, once until the table changes.
+    // Rows with equal keys stand in either order; a table of fewer than two rows is
+    // ascending.
+    [[nodiscard]] Ordnung ordnung(int column) const;
     [[nodiscard]] QString heading(int column) const { return m_ueberschriften[size_t(column)]; }
 
     // Bulk operations
@@ -150,7 +160,7 @@ private:
     // Removes every row i for which weg[i] holds, reported as one change.
     void entferneMarkierte(const std::vector<bool> &weg);
     void wende(Aenderung &aenderung, bool zurueck);
-    // Every change of the rows forgets the runs the last sort found.
+    // Every change of the rows forgets the runs the last sort found, and the columns' order.
     void vergissLaeufe() noexcept;
 
     Zeilen m_zeilen;
@@ -160,6 +170,8 @@ private:
         int column = -1; // -1: not known
         std::vector<bool> gleichWieVorige;
     } m_laeufe;
+    // The order of each column as far as known; forgotten with the runs.
+    mutable std::array<std::optional<Ordnung>, Spalten> m_ordnung;
     std::array<QString, Spalten> m_ueberschriften;
     Protokoll *m_protokoll = nullptr;
 };
