@@ -121,17 +121,12 @@ bool Lexikon::sortiereSicher(int column, Qt::SortOrder richtung)
         Fehlerbehandlung(u"Lexikon/Listbox1/CompareRows"_s, std::current_exception());
         return false;
     }
-    // The typing search looks in the column the list is sorted by, in its direction.
+    // The typing search looks in the column the list is sorted by.
     m_Sortierspalte = column;
     m_sortierteSpalte = column;
     m_sortRichtung = richtung;
     m_ListBox1->horizontalHeader()->setSortIndicator(column, richtung);
     return true;
-}
-
-Qt::SortOrder Lexikon::richtungVon(qint64 column) const
-{
-    return column == m_sortierteSpalte ? m_sortRichtung : Qt::AscendingOrder;
 }
 
 void Lexikon::ListBox1_DoubleClick()
@@ -357,7 +352,8 @@ void Lexikon::EditField1_TextChange()
 void Lexikon::Find(const QString &text, qint64 column)
 {
     try {
-        const qint64 zeile = ::Find(*m_tabelle, text, int(column), richtungVon(column));
+        // The table knows how its rows stand: as the list sorted them, or as a file had them.
+        const qint64 zeile = ::Find(*m_tabelle, text, int(column));
         if (zeile < 0)
             return;
         m_ListBox1->waehleZeile(zeile);
