@@ -236,7 +236,11 @@ int vergleicheAnfangUtf8(QByteArrayView utf8, QByteArrayView anfang)
 int vergleicheUtf8(QByteArrayView a, QByteArrayView b)
 {
     const qsizetype n = std::min(a.size(), b.size());
-    qsizetype i = 0;
+    // Equal bytes give equal keys: the keys can differ only from the character in which
+    // the bytes first differ. Neighbours in a sorted column share long beginnings.
+    qsizetype i = std::mismatch(a.begin(), a.begin() + n, b.begin()).first - a.begin();
+    while (i > 0 && i < a.size() && (uchar(a[i]) & 0xC0) == 0x80)
+        --i;
     for (; i < n; ++i) {
         const uchar x = uchar(a[i]);
         const uchar y = uchar(b[i]);
@@ -247,7 +251,7 @@ int vergleicheUtf8(QByteArrayView a, QByteArrayView b)
         if (kx != ky)
             return kx < ky ? -1 : 1;
     }
-    // All before was ASCII: both rests begin with a whole character.
+    // Both rests begin with a whole character.
     Utf8Leser la(a.sliced(i));
     Utf8Leser lb(b.sliced(i));
     for (;;) {

@@ -252,6 +252,8 @@ private slots:
         QTest::newRow("sharp s against SS") << u"Straße"_s << "STRASSE";
         QTest::newRow("unknown character after the tilde") << u"aЖ"_s << "a~";
         QTest::newRow("beyond U+FFFF") << u"a😀"_s << u"aЖЖ"_s;
+        QTest::newRow("umlauts that differ in their second byte") << u"Göttzaun"_s << u"Gätt"_s;
+        QTest::newRow("same bytes up to an umlaut and its base letter") << u"Kornlingsä"_s << u"Kornlingsb"_s;
         QTest::newRow("difference after a long common start")
             << QString(u"x"_s.repeated(100) + u"ä") << QString(u"X"_s.repeated(100) + u"b");
     }
