@@ -57,8 +57,20 @@ QVariant LexikonTabelle::data(const QModelIndex &index, int role) const
 {
     if (!checkIndex(index, CheckIndexOption::IndexIsValid))
         return {};
-    if (role == Qt::DisplayRole || role == Qt::EditRole)
+    if (role == Qt::EditRole)
         return cell(index.row(), index.column());
+    if (role == Qt::DisplayRole) {
+        // What a view shows, or reads to a screen reader, is a cell's beginning: laid out
+        // whole, a cell of megabytes would hold the window for minutes.
+        if (utf8(index.row(), index.column()).size() <= GezeigtHoechstens)
+            return cell(index.row(), index.column());
+        QString anfang = m_zeilen.anfang(size_t(index.row()), index.column(), GezeigtHoechstens + 1);
+        if (anfang.size() > GezeigtHoechstens) {
+            anfang.truncate(GezeigtHoechstens);
+            anfang += u'…';
+        }
+        return anfang;
+    }
     return {};
 }
 

@@ -48,6 +48,10 @@ public:
     };
     static constexpr QLatin1StringView ZeilenMimeTyp{"application/x-dorvak-zeilen"};
 
+    // How many characters of a cell data() gives for display; a longer cell ends in "…"
+    // there. The edit role gives the whole cell.
+    static constexpr qsizetype GezeigtHoechstens = 2'000;
+
     explicit LexikonTabelle(QObject *parent = nullptr);
 
     // QAbstractItemModel

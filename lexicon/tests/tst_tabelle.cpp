@@ -179,6 +179,32 @@ private slots:
         QCOMPARE(geaendert.count(), 1); // no signal for the same text
     }
 
+    // A view is given a cell's beginning to show, whatever its size; editing gets it whole.
+    void data_anzeige_nurDerAnfangEinerRiesigenZelle_data()
+    {
+        QTest::addColumn<QString>("zelle");
+        QTest::addColumn<bool>("ganz");
+        QTest::newRow("short") << u"Abt"_s << true;
+        QTest::newRow("as long as shown") << QString(LexikonTabelle::GezeigtHoechstens, u'x') << true;
+        QTest::newRow("one more") << QString(LexikonTabelle::GezeigtHoechstens + 1, u'x') << false;
+        QTest::newRow("more bytes than shown, not more characters")
+            << QString(LexikonTabelle::GezeigtHoechstens, u'€') << true;
+        QTest::newRow("umlauts, one more") << QString(LexikonTabelle::GezeigtHoechstens + 1, u'ä') << false;
+        QTest::newRow("megabytes") << QString(u"Anfang "_s + QString(3'000'000, u'z')) << false;
+    }
+    void data_anzeige_nurDerAnfangEinerRiesigenZelle()
+    {
+        QFETCH(QString, zelle);
+        QFETCH(bool, ganz);
+        LexikonTabelle t;
+        LexikonTabelle::Zeilen z;
+        z.emplace_back(u"a", zelle, u"", u"");
+        t.ersetzeAlle(std::move(z));
+        const QString gezeigt = t.index(0, 1).data(Qt::DisplayRole).toString();
+        QCOMPARE(gezeigt, ganz ? zelle : zelle.first(LexikonTabelle::GezeigtHoechstens) + u"…");
+        QCOMPARE(t.index(0, 1).data(Qt::EditRole).toString(), zelle);
+    }
+
     void sortierschluessel_data()
     {
         QTest::addColumn<QString>("text");
