@@ -219,18 +219,17 @@ char *schreibenUtf8(QByteArrayView utf8, char *ziel)
 
 int vergleicheAnfangUtf8(QByteArrayView utf8, QByteArrayView anfang)
 {
-    // No UTF-8 byte gives less than a third of a key byte: 3 × n bytes of whole characters
-    // give at least n key bytes.
-    qsizetype bis = std::min(utf8.size(), 3 * anfang.size() + 3);
-    while (bis < utf8.size() && bis > 0 && (uchar(utf8[bis]) & 0xC0) == 0x80)
-        --bis;
-    thread_local QByteArray schluessel;
-    schluessel.resize(2 * bis + 1);
-    const qsizetype laenge = schreibenUtf8(utf8.first(bis), schluessel.data()) - schluessel.constData();
-    const qsizetype n = std::min(laenge, anfang.size());
-    if (const int r = n > 0 ? std::memcmp(schluessel.constData(), anfang.data(), size_t(n)) : 0)
-        return r < 0 ? -1 : 1;
-    return laenge < anfang.size() ? -1 : 0; // a shorter key comes first
+    // Key byte against key byte, up to the first difference: most cells differ from the
+    // text at once.
+    Utf8Leser leser(utf8);
+    for (const char c : anfang) {
+        const int k = leser.naechstes();
+        if (k < 0)
+            return -1; // a shorter key comes first
+        if (k != uchar(c))
+            return k < uchar(c) ? -1 : 1;
+    }
+    return 0;
 }
 
 int vergleicheUtf8(QByteArrayView a, QByteArrayView b)
