@@ -217,6 +217,7 @@ qint64 Lexikon::editorZeile() const
 // its text is only ever written back there.
 void Lexikon::editorFuellen(qint64 row)
 {
+    m_EditField2->setzeGanzenText({});
     if (row < 0 || row > m_tabelle->lastRow()) {
         m_editorZeile = QPersistentModelIndex();
         m_EditField2->clear();
@@ -227,6 +228,10 @@ void Lexikon::editorFuellen(qint64 row)
     if (laenge > ListenDelegate::BearbeitbareLaenge) {
         // Too long to edit: its beginning is shown read-only, and nothing is written back.
         m_editorZeile = QPersistentModelIndex();
+        m_EditField2->setzeGanzenText(
+            [tabelle = m_tabelle, zeile = QPersistentModelIndex(m_tabelle->index(int(row), Eintrag::Deutsch))] {
+                return tabelle->cell(zeile.row(), Eintrag::Deutsch);
+            });
         m_EditField2->setReadOnly(true);
         m_EditField2->setPlainText(
             u"Die Bedeutung hat %1 Zeichen und ist zu lang, um sie hier zu bearbeiten. Ihr Anfang:\n"_s.arg(
