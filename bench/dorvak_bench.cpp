@@ -313,6 +313,37 @@ void messeSortieren(Lauf &l, LexikonTabelle &tabelle)
                          5, [&] { tabelle.ersetzeAlle(unsortiert); }, [&] { tabelle.sortByColumn(spalte); }),
                      hoechstens(Sortierziel), Namen[size_t(spalte)].toString());
     }
+    // How the rows stand, asked once after a load by the first keystroke of the typing
+    // search: a sorted file is the longest pass, a file in no order ends at once.
+    tabelle.ersetzeAlle(unsortiert);
+    tabelle.sortByColumn(0);
+    const LexikonTabelle::Zeilen sortiert = tabelle.zeilen();
+    volatile int ordnung = 0;
+    l.tab.zeiten(u"ordnung(0), a sorted file: one pass"_s,
+                 wiederhole(
+                     5, [&] { tabelle.ersetzeAlle(sortiert); }, [&] { ordnung = int(tabelle.ordnung(0)); }),
+                 keins(), u"once after a load"_s);
+    l.tab.zeiten(u"ordnung(0), file order"_s,
+                 wiederhole(
+                     5, [&] { tabelle.ersetzeAlle(unsortiert); }, [&] { ordnung = int(tabelle.ordnung(0)); }),
+                 keins());
+    // The typing search in a file in no order looks at every row.
+    tabelle.ersetzeAlle(unsortiert);
+    std::vector<QString> texte;
+    for (qint64 k = 0; k < 20; ++k)
+        texte.push_back(k % 2 ? tabelle.cell(k * 4999 % tabelle.rowCount(), 0).left(4)
+                              : LexikonErzeuger::suchtext(SaatB, k));
+    volatile qint64 summe = 0;
+    std::vector<double> tUngeordnet = wiederhole(3, {}, [&] {
+                                          qint64 s = 0;
+                                          for (const QString &t : texte)
+                                              s += Find(tabelle, t, 0);
+                                          summe = summe + s;
+                                      }).werte;
+    for (double &t : tUngeordnet)
+        t /= double(texte.size());
+    l.tab.zeiten(u"Find(table, text, 0), file order"_s, tUngeordnet, u"ms"_s, keins(),
+                 u"a keystroke in a file in no order; average of "_s + QString::number(texte.size()) + u" texts"_s);
     // Find below works on the table sorted by its first column.
     tabelle.ersetzeAlle(unsortiert);
     tabelle.sortByColumn(0);

@@ -57,8 +57,20 @@ QVariant LexikonTabelle::data(const QModelIndex &index, int role) const
 {
     if (!checkIndex(index, CheckIndexOption::IndexIsValid))
         return {};
-    if (role == Qt::DisplayRole || role == Qt::EditRole)
+    if (role == Qt::EditRole)
         return cell(index.row(), index.column());
+    if (role == Qt::DisplayRole) {
+        // What a view shows, or reads to a screen reader, is a cell's beginning: laid out
+        // whole, a cell of megabytes would hold the window for minutes.
+        if (utf8(index.row(), index.column()).size() <= GezeigtHoechstens)
+            return cell(index.row(), index.column());
+        QString anfang = m_zeilen.anfang(size_t(index.row()), index.column(), GezeigtHoechstens + 1);
+        if (anfang.size() > GezeigtHoechstens) {
+            anfang.truncate(GezeigtHoechstens);
+            anfang += u'…';
+        }
+        return anfang;
+    }
     return {};
 }
 
@@ -129,7 +141,11 @@ void LexikonTabelle::setCell(qint64 row, int column, QStringView text)
     if (alt == text)
         return;
     m_zeilen.setzeZelle(size_t(row), column, text);
+    // The order of the other columns stays as it was.
+    const auto ordnung = m_ordnung;
     vergissLaeufe();
+    m_ordnung = ordnung;
+    m_ordnung[size_t(column)].reset();
     const QModelIndex i = index(alsInt(row), column);
     emit dataChanged(i, i, {Qt::DisplayRole, Qt::EditRole});
     if (m_protokoll)
@@ -357,8 +373,31 @@ size_t LexikonTabelle::gibUnbenutztenTextFrei()
     return m_zeilen.gibUnbenutzteBloeckeFrei(gehalten);
 }
 
+LexikonTabelle::Ordnung LexikonTabelle::ordnung(int column) const
+{
+    if (column < 0 || column >= Spalten)
+        return Ordnung::Ungeordnet;
+    std::optional<Ordnung> &bekannt = m_ordnung[size_t(column)];
+    if (bekannt)
+        return *bekannt;
+    // Each row against the one before, until the rows are seen to go both ways.
+    bool aufsteigend = true;
+    bool absteigend = true;
+    for (size_t i = 1; i < m_zeilen.size() && (aufsteigend || absteigend); ++i) {
+        // After a sort by another column the rows lie scattered: ask a few rows ahead.
+        if (i + 16 < m_zeilen.size())
+            __builtin_prefetch(m_zeilen.zeilen()[i + 16].text);
+        const int r = Sortierschluessel::vergleicheUtf8(m_zeilen.utf8(i - 1, column), m_zeilen.utf8(i, column));
+        aufsteigend = aufsteigend && r <= 0;
+        absteigend = absteigend && r >= 0;
+    }
+    bekannt = aufsteigend ? Ordnung::Aufsteigend : absteigend ? Ordnung::Absteigend : Ordnung::Ungeordnet;
+    return *bekannt;
+}
+
 void LexikonTabelle::vergissLaeufe() noexcept
 {
+    m_ordnung.fill(std::nullopt);
     m_laeufe.column = -1;
     m_laeufe.gleichWieVorige.clear();
 }
@@ -371,6 +410,7 @@ void LexikonTabelle::sortByColumn(int column, Qt::SortOrder order)
     // duplicate commands that follow a sort reading every row's text again.
     Schluesselsortierung::Ergebnis sortiert = Schluesselsortierung::sortiere(m_zeilen, column, order);
     ordneNeu(std::move(sortiert.reihenfolge), true);
+    m_ordnung[size_t(column)] = order == Qt::AscendingOrder ? Ordnung::Aufsteigend : Ordnung::Absteigend;
     m_laeufe.column = column;
     m_laeufe.gleichWieVorige = std::move(sortiert.gleichWieVorige);
 }

@@ -8,6 +8,7 @@
 
 #include <array>
 #include <functional>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -28,6 +29,9 @@ public:
 
     static constexpr int Spalten = Eintrag::Spalten;
 
+    // How the rows stand by the sort keys of a column (the list's compare rule).
+    enum class Ordnung { Aufsteigend, Absteigend, Ungeordnet };
+
     // Whoever keeps the table's changes, to take them back: it hears of every change of
     // the rows, once it is made.
     class Protokoll
@@ -43,6 +47,10 @@ public:
         virtual void gehalteneZeilen(const std::function<void(std::span<const Zeilenspeicher::Zeile>)> &jede) const = 0;
     };
     static constexpr QLatin1StringView ZeilenMimeTyp{"application/x-dorvak-zeilen"};
+
+    // How many characters of a cell data() gives for display; a longer cell ends in "…"
+    // there. The edit role gives the whole cell.
+    static constexpr qsizetype GezeigtHoechstens = 2'000;
 
     explicit LexikonTabelle(QObject *parent = nullptr);
 
@@ -100,6 +108,12 @@ public:
     // layoutAboutToBeChanged it sent has been followed by layoutChanged.
     void sortByColumn(int column, Qt::SortOrder order = Qt::AscendingOrder);
     void setHeadings(QStringView tabGetrennt);
+    // How the rows stand by a column now, whoever put them so: a sort, a file written in
+    // either direction, a file in no order at all. Known right after a sort by the column;
+    // otherwise one pass over the column's keys finds it, once until the table changes.
+    // Rows with equal keys stand in either order; a table of fewer than two rows is
+    // ascending.
+    [[nodiscard]] Ordnung ordnung(int column) const;
     [[nodiscard]] QString heading(int column) const { return m_ueberschriften[size_t(column)]; }
 
     // Bulk operations
@@ -150,7 +164,7 @@ private:
     // Removes every row i for which weg[i] holds, reported as one change.
     void entferneMarkierte(const std::vector<bool> &weg);
     void wende(Aenderung &aenderung, bool zurueck);
-    // Every change of the rows forgets the runs the last sort found.
+    // Every change of the rows forgets the runs the last sort found, and the columns' order.
     void vergissLaeufe() noexcept;
 
     Zeilen m_zeilen;
@@ -160,6 +174,8 @@ private:
         int column = -1; // -1: not known
         std::vector<bool> gleichWieVorige;
     } m_laeufe;
+    // The order of each column as far as known; forgotten with the runs.
+    mutable std::array<std::optional<Ordnung>, Spalten> m_ordnung;
     std::array<QString, Spalten> m_ueberschriften;
     Protokoll *m_protokoll = nullptr;
 };

@@ -107,6 +107,50 @@ private:
     char m_rest = 0;
 };
 
+// Walks the key of valid UTF-8 text one byte at a time.
+class Utf8Leser
+{
+public:
+    explicit Utf8Leser(QByteArrayView utf8) : m_p(utf8.data()), m_ende(utf8.data() + utf8.size()) {}
+
+    // The next key byte, or -1 at the end.
+    int naechstes()
+    {
+        if (m_rest) {
+            const int r = uchar(m_rest);
+            m_rest = 0;
+            return r;
+        }
+        if (m_p >= m_ende)
+            return -1;
+        const uchar b = uchar(*m_p);
+        if (b < 0x80) {
+            ++m_p;
+            return b >= 'a' && b <= 'z' ? b - ('a' - 'A') : b;
+        }
+        char16_t c;
+        if (b < 0xE0) {
+            c = char16_t(((b & 0x1F) << 6) | (uchar(m_p[1]) & 0x3F));
+            m_p += 2;
+        } else if (b < 0xF0) {
+            c = char16_t(((b & 0x0F) << 12) | ((uchar(m_p[1]) & 0x3F) << 6) | (uchar(m_p[2]) & 0x3F));
+            m_p += 3;
+        } else {
+            m_p += 4; // the two UTF-16 units of a character beyond U+FFFF
+            m_rest = Unbekannt;
+            return uchar(Unbekannt);
+        }
+        const Faltung f = falte(c);
+        m_rest = f.zweites;
+        return uchar(f.erstes);
+    }
+
+private:
+    const char *m_p;
+    const char *m_ende;
+    char m_rest = 0;
+};
+
 } // namespace
 
 char *schreiben(QStringView text, char *ziel)
@@ -175,18 +219,48 @@ char *schreibenUtf8(QByteArrayView utf8, char *ziel)
 
 int vergleicheAnfangUtf8(QByteArrayView utf8, QByteArrayView anfang)
 {
-    // No UTF-8 byte gives less than a third of a key byte: 3 × n bytes of whole characters
-    // give at least n key bytes.
-    qsizetype bis = std::min(utf8.size(), 3 * anfang.size() + 3);
-    while (bis < utf8.size() && bis > 0 && (uchar(utf8[bis]) & 0xC0) == 0x80)
-        --bis;
-    thread_local QByteArray schluessel;
-    schluessel.resize(2 * bis + 1);
-    const qsizetype laenge = schreibenUtf8(utf8.first(bis), schluessel.data()) - schluessel.constData();
-    const qsizetype n = std::min(laenge, anfang.size());
-    if (const int r = n > 0 ? std::memcmp(schluessel.constData(), anfang.data(), size_t(n)) : 0)
-        return r < 0 ? -1 : 1;
-    return laenge < anfang.size() ? -1 : 0; // a shorter key comes first
+    // Key byte against key byte, up to the first difference: most cells differ from the
+    // text at once.
+    Utf8Leser leser(utf8);
+    for (const char c : anfang) {
+        const int k = leser.naechstes();
+        if (k < 0)
+            return -1; // a shorter key comes first
+        if (k != uchar(c))
+            return k < uchar(c) ? -1 : 1;
+    }
+    return 0;
+}
+
+int vergleicheUtf8(QByteArrayView a, QByteArrayView b)
+{
+    const qsizetype n = std::min(a.size(), b.size());
+    // Equal bytes give equal keys: the keys can differ only from the character in which
+    // the bytes first differ. Neighbours in a sorted column share long beginnings.
+    qsizetype i = std::mismatch(a.begin(), a.begin() + n, b.begin()).first - a.begin();
+    while (i > 0 && i < a.size() && (uchar(a[i]) & 0xC0) == 0x80)
+        --i;
+    for (; i < n; ++i) {
+        const uchar x = uchar(a[i]);
+        const uchar y = uchar(b[i]);
+        if ((x | y) >= 0x80)
+            break;
+        const int kx = x >= 'a' && x <= 'z' ? x - ('a' - 'A') : x;
+        const int ky = y >= 'a' && y <= 'z' ? y - ('a' - 'A') : y;
+        if (kx != ky)
+            return kx < ky ? -1 : 1;
+    }
+    // Both rests begin with a whole character.
+    Utf8Leser la(a.sliced(i));
+    Utf8Leser lb(b.sliced(i));
+    for (;;) {
+        const int x = la.naechstes();
+        const int y = lb.naechstes();
+        if (x != y)
+            return x < y ? -1 : 1;
+        if (x < 0)
+            return 0;
+    }
 }
 
 bool gleichUtf8(QByteArrayView a, QByteArrayView b)

@@ -25,6 +25,10 @@ char *schreibenUtf8(QByteArrayView utf8, char *ziel);
 // first). Reads the text in place.
 [[nodiscard]] int vergleicheAnfangUtf8(QByteArrayView utf8, QByteArrayView anfang);
 
+// Compares the keys of the UTF-8 texts a and b, which must be valid, without building
+// them: <0, 0 or >0. Reads no further than the first difference.
+[[nodiscard]] int vergleicheUtf8(QByteArrayView a, QByteArrayView b);
+
 // Whether the UTF-8 texts a and b have the same key.
 [[nodiscard]] bool gleichUtf8(QByteArrayView a, QByteArrayView b);
 

@@ -92,12 +92,13 @@ void EintragEditor::focusOutEvent(QFocusEvent *event)
 
 bool EintragEditor::canInsertFromMimeData(const QMimeData *source) const
 {
-    return source->hasText();
+    return !isReadOnly() && source->hasText();
 }
 
 void EintragEditor::insertFromMimeData(const QMimeData *source)
 {
-    if (!source->hasText())
+    // Pasting reaches here also while the editor is read-only; it then takes nothing.
+    if (isReadOnly() || !source->hasText())
         return;
     const QString text = mitLF(source->text());
     const QString problem = Zellentext::problem(text, 1);
@@ -107,4 +108,15 @@ void EintragEditor::insertFromMimeData(const QMimeData *source)
         return;
     }
     textCursor().insertText(text);
+}
+
+QMimeData *EintragEditor::createMimeDataFromSelection() const
+{
+    const QTextCursor c = textCursor();
+    if (m_ganz && c.selectionStart() == 0 && c.selectionEnd() >= document()->characterCount() - 1) {
+        auto *mime = new QMimeData;
+        mime->setText(m_ganz());
+        return mime;
+    }
+    return QTextEdit::createMimeDataFromSelection();
 }

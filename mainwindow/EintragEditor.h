@@ -23,6 +23,9 @@ public:
     [[nodiscard]] static QString mitLF(QString text);
 
     void setzeAblehnung(std::function<void(const QString &)> f) { m_ablehnung = std::move(f); }
+    // While set, the editor shows only the beginning of a text too long for it: copying all
+    // it shows copies the whole text, which ganz gives.
+    void setzeGanzenText(std::function<QString()> ganz) { m_ganz = std::move(ganz); }
 
 signals:
     // The focus went to another control of the window.
@@ -34,9 +37,11 @@ protected:
     void changeEvent(QEvent *event) override;
     bool canInsertFromMimeData(const QMimeData *source) const override;
     void insertFromMimeData(const QMimeData *source) override;
+    QMimeData *createMimeDataFromSelection() const override;
 
 private:
     void auswahlNurMitFokus();
 
     std::function<void(const QString &)> m_ablehnung;
+    std::function<QString()> m_ganz;
 };

@@ -517,6 +517,13 @@ bool Lexikon::Clipboardfunktionen(const QString &key, EintragEditor *textArea, Q
         const QChar k = key.isEmpty() ? QChar() : key.front().toLower();
         if (textArea) {
             QTextCursor c = textArea->textCursor();
+            if (textArea->isReadOnly() && (k == u'x' || k == u'c' || k == u'v')) {
+                // A meaning too long to edit shows its beginning: nothing is cut or pasted,
+                // and copying all of it copies the whole meaning.
+                if (k != u'v')
+                    textArea->copy();
+                return true;
+            }
             switch (k.unicode()) {
             case 28:
                 c.movePosition(QTextCursor::Start);

@@ -184,8 +184,6 @@ private:
     // Before a load replaces a changed table: the save question. True when the caller may go
     // on: the changes are in their file, or the user gives them up.
     bool vorDemErsetzen();
-    // The direction the list is sorted in by a column; file order counts as ascending.
-    [[nodiscard]] Qt::SortOrder richtungVon(qint64 column) const;
     // Sorts and reports a failure of the sort, which then leaves the rows as they were.
     bool sortiereSicher(int column, Qt::SortOrder richtung);
     void zeigeZeilenzahl();

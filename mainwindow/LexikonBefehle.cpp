@@ -121,17 +121,12 @@ bool Lexikon::sortiereSicher(int column, Qt::SortOrder richtung)
         Fehlerbehandlung(u"Lexikon/Listbox1/CompareRows"_s, std::current_exception());
         return false;
     }
-    // The typing search looks in the column the list is sorted by, in its direction.
+    // The typing search looks in the column the list is sorted by.
     m_Sortierspalte = column;
     m_sortierteSpalte = column;
     m_sortRichtung = richtung;
     m_ListBox1->horizontalHeader()->setSortIndicator(column, richtung);
     return true;
-}
-
-Qt::SortOrder Lexikon::richtungVon(qint64 column) const
-{
-    return column == m_sortierteSpalte ? m_sortRichtung : Qt::AscendingOrder;
 }
 
 void Lexikon::ListBox1_DoubleClick()
@@ -222,6 +217,7 @@ qint64 Lexikon::editorZeile() const
 // its text is only ever written back there.
 void Lexikon::editorFuellen(qint64 row)
 {
+    m_EditField2->setzeGanzenText({});
     if (row < 0 || row > m_tabelle->lastRow()) {
         m_editorZeile = QPersistentModelIndex();
         m_EditField2->clear();
@@ -232,6 +228,10 @@ void Lexikon::editorFuellen(qint64 row)
     if (laenge > ListenDelegate::BearbeitbareLaenge) {
         // Too long to edit: its beginning is shown read-only, and nothing is written back.
         m_editorZeile = QPersistentModelIndex();
+        m_EditField2->setzeGanzenText(
+            [tabelle = m_tabelle, zeile = QPersistentModelIndex(m_tabelle->index(int(row), Eintrag::Deutsch))] {
+                return tabelle->cell(zeile.row(), Eintrag::Deutsch);
+            });
         m_EditField2->setReadOnly(true);
         m_EditField2->setPlainText(
             u"Die Bedeutung hat %1 Zeichen und ist zu lang, um sie hier zu bearbeiten. Ihr Anfang:\n"_s.arg(
@@ -357,7 +357,8 @@ void Lexikon::EditField1_TextChange()
 void Lexikon::Find(const QString &text, qint64 column)
 {
     try {
-        const qint64 zeile = ::Find(*m_tabelle, text, int(column), richtungVon(column));
+        // The table knows how its rows stand: as the list sorted them, or as a file had them.
+        const qint64 zeile = ::Find(*m_tabelle, text, int(column));
         if (zeile < 0)
             return;
         m_ListBox1->waehleZeile(zeile);

@@ -32,6 +32,46 @@ qint64 Find(const LexikonTabelle &tabelle, QStringView text, int column, Qt::Sor
 
 namespace {
 
+// Find in a column in no order: one pass over its cells.
+qint64 findeUngeordnet(const LexikonTabelle &tabelle, const QByteArray &schluessel, int column)
+{
+    const qint64 anzahl = tabelle.rowCount();
+    qint64 danach = -1;  // the least cell after the text so far
+    qint64 groesste = 0; // the greatest cell so far, while none is after the text
+    for (qint64 i = 0; i < anzahl; ++i) {
+        const QByteArrayView zelle = tabelle.utf8(i, column);
+        const int r = Sortierschluessel::vergleicheAnfangUtf8(zelle, schluessel);
+        if (r == 0)
+            return i;
+        if (r > 0) {
+            if (danach < 0 || Sortierschluessel::vergleicheUtf8(zelle, tabelle.utf8(danach, column)) < 0)
+                danach = i;
+        } else if (danach < 0 && Sortierschluessel::vergleicheUtf8(zelle, tabelle.utf8(groesste, column)) > 0) {
+            groesste = i;
+        }
+    }
+    return danach >= 0 ? danach : groesste;
+}
+
+} // namespace
+
+qint64 Find(const LexikonTabelle &tabelle, QStringView text, int column)
+{
+    if (tabelle.rowCount() <= 1)
+        return -1;
+    switch (tabelle.ordnung(column)) {
+    case LexikonTabelle::Ordnung::Aufsteigend:
+        return Find(tabelle, text, column, Qt::AscendingOrder);
+    case LexikonTabelle::Ordnung::Absteigend:
+        return Find(tabelle, text, column, Qt::DescendingOrder);
+    case LexikonTabelle::Ordnung::Ungeordnet:
+        break;
+    }
+    return findeUngeordnet(tabelle, Sortierschluessel::von(text), column);
+}
+
+namespace {
+
 // Simple case folding, with a table for Latin-1, where nearly all text of a lexicon is.
 class Faltung
 {

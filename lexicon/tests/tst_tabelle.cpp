@@ -23,6 +23,8 @@ void fuelle(LexikonTabelle &t, const QStringList &begriffe)
 
 } // namespace
 
+Q_DECLARE_METATYPE(LexikonTabelle::Ordnung)
+
 class LexikonTabelleTest : public QObject
 {
     Q_OBJECT
@@ -177,6 +179,32 @@ private slots:
         QCOMPARE(geaendert.count(), 1); // no signal for the same text
     }
 
+    // A view is given a cell's beginning to show, whatever its size; editing gets it whole.
+    void data_anzeige_nurDerAnfangEinerRiesigenZelle_data()
+    {
+        QTest::addColumn<QString>("zelle");
+        QTest::addColumn<bool>("ganz");
+        QTest::newRow("short") << u"Abt"_s << true;
+        QTest::newRow("as long as shown") << QString(LexikonTabelle::GezeigtHoechstens, u'x') << true;
+        QTest::newRow("one more") << QString(LexikonTabelle::GezeigtHoechstens + 1, u'x') << false;
+        QTest::newRow("more bytes than shown, not more characters")
+            << QString(LexikonTabelle::GezeigtHoechstens, u'€') << true;
+        QTest::newRow("umlauts, one more") << QString(LexikonTabelle::GezeigtHoechstens + 1, u'ä') << false;
+        QTest::newRow("megabytes") << QString(u"Anfang "_s + QString(3'000'000, u'z')) << false;
+    }
+    void data_anzeige_nurDerAnfangEinerRiesigenZelle()
+    {
+        QFETCH(QString, zelle);
+        QFETCH(bool, ganz);
+        LexikonTabelle t;
+        LexikonTabelle::Zeilen z;
+        z.emplace_back(u"a", zelle, u"", u"");
+        t.ersetzeAlle(std::move(z));
+        const QString gezeigt = t.index(0, 1).data(Qt::DisplayRole).toString();
+        QCOMPARE(gezeigt, ganz ? zelle : zelle.first(LexikonTabelle::GezeigtHoechstens) + u"…");
+        QCOMPARE(t.index(0, 1).data(Qt::EditRole).toString(), zelle);
+    }
+
     void sortierschluessel_data()
     {
         QTest::addColumn<QString>("text");
@@ -227,6 +255,101 @@ private slots:
         QCOMPARE(Sortierschluessel::gleichUtf8(a.toUtf8(), b.toUtf8()), gleich);
         QCOMPARE(Sortierschluessel::gleichUtf8(b.toUtf8(), a.toUtf8()), gleich);
         QCOMPARE(Sortierschluessel::vergleiche(a, b) == 0, gleich);
+    }
+
+    // Comparing two cells as the table holds them (UTF-8) gives what comparing their keys
+    // gives, also where the ASCII at the start ends and folding begins.
+    void vergleicheUtf8_wieDieSchluessel_data()
+    {
+        QTest::addColumn<QString>("a");
+        QTest::addColumn<QString>("b");
+        QTest::newRow("other case") << "Taufe"
+                                    << "TAUFE";
+        QTest::newRow("first letter") << "Abt"
+                                      << "zunft";
+        QTest::newRow("prefix") << "Tauf"
+                                << "Taufe";
+        QTest::newRow("empty and not") << ""
+                                       << "a";
+        QTest::newRow("not letters that differ in bit 5") << "a@"
+                                                          << "a`";
+        QTest::newRow("umlaut folds before the next letter") << u"Äbtissin"_s << "Ahne";
+        QTest::newRow("sharp s as two letters") << u"abß"_s << "abst";
+        QTest::newRow("sharp s against SS") << u"Straße"_s << "STRASSE";
+        QTest::newRow("unknown character after the tilde") << u"aЖ"_s << "a~";
+        QTest::newRow("beyond U+FFFF") << u"a😀"_s << u"aЖЖ"_s;
+        QTest::newRow("umlauts that differ in their second byte") << u"Göttzaun"_s << u"Gätt"_s;
+        QTest::newRow("same bytes up to an umlaut and its base letter") << u"Kornlingsä"_s << u"Kornlingsb"_s;
+        QTest::newRow("difference after a long common start")
+            << QString(u"x"_s.repeated(100) + u"ä") << QString(u"X"_s.repeated(100) + u"b");
+    }
+    void vergleicheUtf8_wieDieSchluessel()
+    {
+        QFETCH(QString, a);
+        QFETCH(QString, b);
+        const int erwartet = std::clamp(Sortierschluessel::von(a).compare(Sortierschluessel::von(b)), -1, 1);
+        QCOMPARE(std::clamp(Sortierschluessel::vergleicheUtf8(a.toUtf8(), b.toUtf8()), -1, 1), erwartet);
+        QCOMPARE(std::clamp(Sortierschluessel::vergleicheUtf8(b.toUtf8(), a.toUtf8()), -1, 1), -erwartet);
+        QCOMPARE(Sortierschluessel::vergleicheUtf8(a.toUtf8(), a.toUtf8()), 0);
+    }
+
+    // The table tells how its rows stand by a column, as a file put them: the typing search
+    // relies on it.
+    void ordnung_wieDieZeilenStehen_data()
+    {
+        using O = LexikonTabelle::Ordnung;
+        QTest::addColumn<QStringList>("zeilen");
+        QTest::addColumn<O>("ordnung");
+        QTest::newRow("empty") << QStringList{} << O::Aufsteigend;
+        QTest::newRow("one row") << QStringList{"Zunft"} << O::Aufsteigend;
+        QTest::newRow("ascending") << QStringList{"Abt", "ahne", "Pate", "Zehnt"} << O::Aufsteigend;
+        QTest::newRow("descending") << QStringList{"Zehnt", "Pate", "ahne", "Abt"} << O::Absteigend;
+        QTest::newRow("descending with equal keys")
+            << QStringList{"Zehnt", "pate", "Pate", "PATE", "Abt"} << O::Absteigend;
+        QTest::newRow("all keys equal") << QStringList{"Pate", "PATE", "pate"} << O::Aufsteigend;
+        QTest::newRow("neither") << QStringList{"Abt", "Zehnt", "Pate"} << O::Ungeordnet;
+        QTest::newRow("out of order only in the last row")
+            << QStringList{"Abt", "Ahne", "Pate", "Zehnt", "Meier"} << O::Ungeordnet;
+        // Sorted by another rule (umlauts after z, as their bytes are): not by the list's.
+        QTest::newRow("umlaut after z") << QStringList{"Abt", "Ahne", "Zunft", "Äbtissin"} << O::Ungeordnet;
+        QTest::newRow("umlaut as its base letter") << QStringList{"Abt", "Äbtissin", "Ahne", "Zunft"} << O::Aufsteigend;
+    }
+    void ordnung_wieDieZeilenStehen()
+    {
+        QFETCH(QStringList, zeilen);
+        QFETCH(LexikonTabelle::Ordnung, ordnung);
+        LexikonTabelle t;
+        fuelle(t, zeilen);
+        QCOMPARE(t.ordnung(0), ordnung);
+        QCOMPARE(t.ordnung(0), ordnung); // asked again, known
+    }
+
+    // What the table knows of its order follows every change of the rows.
+    void ordnung_folgtJederAenderung()
+    {
+        using O = LexikonTabelle::Ordnung;
+        LexikonTabelle t;
+        fuelle(t, {"Pate", "Abt", "Zehnt", "Meier"});
+        QCOMPARE(t.ordnung(0), O::Ungeordnet);
+        // The meanings "d:<term>" follow the terms: sorted by one, sorted by the other.
+        t.sortByColumn(0, Qt::DescendingOrder);
+        QCOMPARE(t.ordnung(0), O::Absteigend);
+        QCOMPARE(t.ordnung(1), O::Absteigend);
+        t.setCell(1, 1, u"a"_s); // another column: the terms stay in order
+        QCOMPARE(t.ordnung(0), O::Absteigend);
+        QCOMPARE(t.ordnung(1), O::Ungeordnet);
+        t.setCell(3, 0, u"Zz"_s);
+        QCOMPARE(t.ordnung(0), O::Ungeordnet);
+        t.sortByColumn(0);
+        QCOMPARE(t.ordnung(0), O::Aufsteigend);
+        t.verschiebeZeilen({{0, 0}}, 4); // the first row dragged to the end
+        QCOMPARE(t.ordnung(0), O::Ungeordnet);
+        t.removeRow(3);
+        QCOMPARE(t.ordnung(0), O::Aufsteigend);
+        t.appendRow(u"Abt"_s);
+        QCOMPARE(t.ordnung(0), O::Ungeordnet);
+        fuelle(t, {"Zehnt", "Abt"});
+        QCOMPARE(t.ordnung(0), O::Absteigend);
     }
 
     void sortiertNachDerVergleichsregel()

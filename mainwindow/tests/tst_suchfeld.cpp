@@ -2,6 +2,7 @@
 // shows its soundex code, the button steps through the matches.
 
 #include "TabellenText.h"
+#include "TestDateien.h"
 #include "TestFenster.h"
 
 #include <QHeaderView>
@@ -14,6 +15,16 @@ namespace {
 // The window with the search field and the soundex label under it at hand.
 struct Suchfenster : fenstertest::Fenster
 {
+    using fenstertest::Fenster::Fenster;
+
+    // Types the text into the emptied search field; the term of the row it selects.
+    [[nodiscard]] QString tippe(const QString &text) const
+    {
+        suchfeld->clear();
+        QTest::keyClicks(suchfeld, text);
+        return w->tabelle().cell(auswahl(), Eintrag::Begriff);
+    }
+
     QLineEdit *suchfeld = control<QLineEdit>("EditField1");
     QLabel *soundex = control<QLabel>("StaticText3");
 };
@@ -95,6 +106,85 @@ private slots:
         f.suchfeld->clear();
         QTest::keyClicks(f.suchfeld, u"p"_s);
         QCOMPARE(f.auswahl(), 2);
+    }
+
+    // Sorted Z→A and saved, the lexicon is written in that order; opened again, typing
+    // finds each term in it.
+    void tippen_absteigendGesichert_findetNachDemOeffnen()
+    {
+        QTemporaryDir ordner;
+        const QString datei = ordner.filePath(u"Lexikon.LEX"_s);
+        schreibe(datei, Kopf + "\nAbdecker#Schinder##\nMeier#Verwalter##\nPate#Taufzeuge##\nZehnt#Abgabe##\n");
+        {
+            Suchfenster f(ordner.path());
+            f.w->show();
+            QHeaderView *kopf = f.w->liste()->horizontalHeader();
+            QTest::mouseClick(kopf->viewport(), Qt::LeftButton, {}, QPoint(kopf->sectionViewportPosition(0) + 5, 5));
+            QTest::mouseClick(kopf->viewport(), Qt::LeftButton, {}, QPoint(kopf->sectionViewportPosition(0) + 5, 5));
+            f.w->_fileLexikonsichern_Action();
+        }
+        QCOMPARE(lies(datei), Kopf + "\nZehnt#Abgabe##\nPate#Taufzeuge##\nMeier#Verwalter##\nAbdecker#Schinder##\n");
+
+        Suchfenster f(ordner.path());
+        QCOMPARE(f.tippe(u"Meier"_s), u"Meier"_s);
+        QCOMPARE(f.tippe(u"Pate"_s), u"Pate"_s);
+        QCOMPARE(f.tippe(u"Zehnt"_s), u"Zehnt"_s);
+        QCOMPARE(f.tippe(u"abd"_s), u"Abdecker"_s);
+        QCOMPARE(f.tippe(u"N"_s), u"Meier"_s); // between terms: the one after it in this order
+    }
+
+    // A file in another order than the list's, or in none, is searched as it stands.
+    void tippen_dateiInAndererOrdnung_findetDenBegriff_data()
+    {
+        QTest::addColumn<QByteArray>("zeilen");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("begriff");
+        const QByteArray absteigend = "Zehnt###\nPate###\nMeier###\nAhne###\nAbdecker###\n";
+        QTest::newRow("descending, middle") << absteigend << "mei"
+                                            << "Meier";
+        QTest::newRow("descending, last") << absteigend << "Abdecker"
+                                          << "Abdecker";
+        const QByteArray vonHand = "Pate###\nZehnt###\nAbdecker###\nMeier###\nAhne###\n";
+        QTest::newRow("by hand, whole term") << vonHand << "meier"
+                                             << "Meier";
+        QTest::newRow("by hand, prefix") << vonHand << "ah"
+                                         << "Ahne";
+        QTest::newRow("by hand, last") << vonHand << "Ahne"
+                                       << "Ahne";
+        QTest::newRow("by hand, first") << vonHand << "Pa"
+                                        << "Pate";
+        QTest::newRow("umlauts after z") << QByteArray("Abt###\nAhne###\nZunft###\n\xc3\x84"
+                                                       "btissin###\n")
+                                         << u"Äbti"_s << u"Äbtissin"_s;
+    }
+    void tippen_dateiInAndererOrdnung_findetDenBegriff()
+    {
+        QFETCH(QByteArray, zeilen);
+        QFETCH(QString, text);
+        QFETCH(QString, begriff);
+        QTemporaryDir ordner;
+        schreibe(ordner.filePath(u"Lexikon.LEX"_s), Kopf + "\n" + zeilen);
+        Suchfenster f(ordner.path());
+        QCOMPARE(f.tippe(text), begriff);
+    }
+
+    // After a descending sort another file is opened: it is searched in its own order.
+    void tippen_nachOeffnenEinerAnderenDatei_findetInIhrerOrdnung()
+    {
+        QTemporaryDir ordner;
+        const QString andere = ordner.filePath(u"Andere.LEX"_s);
+        schreibe(andere, Kopf + "\nAbt###\nAhne###\nMeier###\nPate###\nZehnt###\n");
+        Suchfenster f;
+        f.fuelle({"Abend", "Taufe", "Zeuge"});
+        f.w->show();
+        f.w->ListBox1_HeaderPressed(Eintrag::Begriff);
+        f.w->ListBox1_HeaderPressed(Eintrag::Begriff);
+        QCOMPARE(begriffe(f.w->tabelle()), (QStringList{"Zeuge", "Taufe", "Abend"}));
+        f.dialoge->oeffnenAntworten.push_back(andere);
+        f.w->_fileLexikonOeffnen_Action();
+        QCOMPARE(f.w->tabelle().rowCount(), 5);
+        QCOMPARE(f.tippe(u"Meier"_s), u"Meier"_s);
+        QCOMPARE(f.tippe(u"ahn"_s), u"Ahne"_s);
     }
 
     // Of equal rows the first is found, also when the typed text becomes the whole term.

@@ -91,6 +91,59 @@ private slots:
         QCOMPARE(Find(*t, text, 0, Qt::DescendingOrder), zeile);
     }
 
+    // Without a direction Find asks the table how its rows stand: a file may come in
+    // either direction, or in none (written by hand, merged, sorted by another rule). It
+    // lands on the first row that begins with the text, else where the text would stand.
+    void find_ordnungDerTabelle_data()
+    {
+        QTest::addColumn<QStringList>("begriffe");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<qint64>("zeile");
+        const QStringList absteigend{"Zeuge", "Taufe", "taufe", "Patenschaft", "Pate", "Abend", "Abbau", "Abb"};
+        QTest::newRow("descending, whole term") << absteigend << "abend" << qint64(5);
+        QTest::newRow("descending, first of equal terms") << absteigend << "Taufe" << qint64(1);
+        QTest::newRow("descending, extension before the term") << absteigend << "abb" << qint64(6);
+        QTest::newRow("descending, between terms") << absteigend << "Q" << qint64(3);
+        const QStringList ungeordnet{"Pate", "Zehnt", "Abdecker", "Meier", "Ahne"};
+        QTest::newRow("no order, whole term") << ungeordnet << "meier" << qint64(3);
+        QTest::newRow("no order, prefix") << ungeordnet << "Ah" << qint64(4);
+        QTest::newRow("no order, first row") << ungeordnet << "Pate" << qint64(0);
+        QTest::newRow("no order, first of two with the prefix") << ungeordnet << "A" << qint64(2);
+        QTest::newRow("no order, umlaut folds") << ungeordnet << u"Äh"_s << qint64(4);
+        QTest::newRow("no order, between terms: the next one after it") << ungeordnet << "b" << qint64(3);
+        QTest::newRow("no order, above all: the greatest") << ungeordnet << "zz" << qint64(1);
+        QTest::newRow("no order, below all: the least") << ungeordnet << "0" << qint64(2);
+        QTest::newRow("no order, empty text") << ungeordnet << "" << qint64(0);
+        QTest::newRow("no order, first of equal greatest")
+            << QStringList{"Abt", "taufe", "Ahne", "Taufe"} << "Taufen" << qint64(1);
+        QTest::newRow("no order, first of equal next ones")
+            << QStringList{"Zehnt", "pate", "Abt", "Pate"} << "B" << qint64(1);
+        // Umlauts after z, as their bytes sort: a binary search would miss the term.
+        const QStringList andereRegel{"Abt", "Ahne", "Zunft", "Äbtissin"};
+        QTest::newRow("other rule, umlaut term") << andereRegel << "abti" << qint64(3);
+        QTest::newRow("other rule, the term before it") << andereRegel << "abt" << qint64(0);
+    }
+    void find_ordnungDerTabelle()
+    {
+        QFETCH(QStringList, begriffe);
+        QFETCH(QString, text);
+        QFETCH(qint64, zeile);
+        const LexikonTabelle *t = tabelle(begriffe, this);
+        QCOMPARE(Find(*t, text, 0), zeile);
+    }
+
+    // A term changed after a sort puts the column out of order: Find still finds every term.
+    void find_nachAenderungEinesBegriffs_findetJedenBegriff()
+    {
+        LexikonTabelle *t = tabelle({"Abt", "Ahne", "Meier", "Pate", "Zehnt"}, this);
+        t->sortByColumn(0, Qt::DescendingOrder);
+        QCOMPARE(Find(*t, u"ahne"_s, 0), qint64(3));
+        t->setCell(3, 0, u"Zins"_s); // Zehnt, Pate, Meier, Zins, Abt
+        for (qint64 i = 0; i < t->rowCount(); ++i)
+            QCOMPARE(Find(*t, t->cell(i, 0), 0), i);
+        QCOMPARE(Find(*t, u"Ahne"_s, 0), qint64(2)); // gone: the next term after it
+    }
+
     void findTrifftJedenBegriffEinerGrossenListe()
     {
         QStringList begriffe;
@@ -106,6 +159,18 @@ private slots:
         for (int i = 0; i < 1000; ++i)
             QCOMPARE(Find(*ab, begriffe[i].toLower(), 0, Qt::DescendingOrder), qint64(i));
         QCOMPARE(Find(*ab, u"B0499x"_s, 0, Qt::DescendingOrder), qint64(500));
+        // Found in that order without being told it.
+        for (int i = 0; i < 1000; ++i)
+            QCOMPARE(Find(*ab, begriffe[i], 0), qint64(i));
+
+        // In no order at all: every term is found where it is.
+        QStringList gemischt;
+        for (int i = 0; i < 1000; ++i)
+            gemischt << u"B%1"_s.arg(i * 7 % 1000, 4, 10, QChar(u'0'));
+        const LexikonTabelle *ungeordnet = tabelle(gemischt, this);
+        for (int i = 0; i < 1000; ++i)
+            QCOMPARE(Find(*ungeordnet, gemischt[i].toLower(), 0), qint64(i));
+        QCOMPARE(ungeordnet->cell(Find(*ungeordnet, u"B0499x"_s, 0), 0), u"B0500"_s);
     }
 
     void teiltext_data()
