@@ -92,5 +92,5 @@ private:
     QString m_notiz;          // the note of a named temporary file, while it is written
     std::function<bool()> m_vorDemErsetzen;
     bool m_zurueckgehalten = false;
-    bool m_anonym = false;    // the temporary file has no name in the folder
+    bool m_anonym = false; // the temporary file has no name in the folder
 };

@@ -100,25 +100,30 @@ void Lexikon::uebernimm(LexikonDatei::Gelesen &gelesen, bool hinzu, const QStrin
 {
     using Status = LexikonDatei::Gelesen::Status;
     // A file that turns out not to be a lexicon must not become the target of the
-    // next save: the current file goes back to the one before.
+    // next save: the current file goes back to the one before. A merge never changes the
+    // current file: its command keeps it, also while the file is read in the background.
+    const auto zurueckZurVorigen = [&] {
+        if (!hinzu)
+            m_LexikonDatei = zurueck;
+    };
     switch (gelesen.status) {
     case Status::Fehlt:
         break;
     case Status::NichtGeoeffnet:
-        m_LexikonDatei = zurueck;
+        zurueckZurVorigen();
         hinweis(u"Lexikon konnte nicht geöffnet werden"_s);
         break;
     case Status::FalscheDaten:
-        m_LexikonDatei = zurueck;
+        zurueckZurVorigen();
         hinweis(u"Falsche Daten"_s);
         break;
     case Status::Abgebrochen:
         // The user chose not to load a file too large for the free memory.
-        m_LexikonDatei = zurueck;
+        zurueckZurVorigen();
         break;
     case Status::VerweisOhneDatei:
         hinweis(verweisOhneDatei(m_LexikonDatei));
-        m_LexikonDatei = zurueck;
+        zurueckZurVorigen();
         break;
     case Status::Gelesen: {
         auto &inhalt = gelesen.inhalt;
@@ -223,7 +228,8 @@ void Lexikon::brichLadenAb()
     if (!m_laden)
         return;
     const std::unique_ptr<Hintergrundladen> laden = beendeLaden(true);
-    m_LexikonDatei = laden->zurueck;
+    if (!laden->hinzu)
+        m_LexikonDatei = laden->zurueck;
     if (!laden->hinzu)
         sperreNachfuehren();
     zeigeZeilenzahl();

@@ -3,6 +3,7 @@
 // another window holds it, this one opens the file only to read it, or against the lock
 // when the user says so.
 
+#include "lexicon/SichereDatei.h"
 #include "mainwindow/Lexikon.h"
 
 #include <QFileInfo>
@@ -74,7 +75,8 @@ void Lexikon::sperreNachfuehren()
 
 bool Lexikon::sperreZumSichern()
 {
-    if (!imDateisystem(m_LexikonDatei))
+    // A link that leads to no file is not saved to (the save says why): it gets no lock.
+    if (!imDateisystem(m_LexikonDatei) || SichereDatei::istVerweisOhneDatei(m_LexikonDatei))
         return true;
     if (!m_sperre || !m_sperre->gilt(m_LexikonDatei)) {
         // Saved under this name for the first time: its lock replaces the former file's.

@@ -103,6 +103,42 @@ private slots:
         QVERIFY(f->lexChanged());
     }
 
+    // A merge read in the background that is refused, or given up by closing, leaves the
+    // current file the window's: the next save writes there, not to the merged file.
+    void hinzufuegenAbgelehnt_aktuelleDateiBleibt_data()
+    {
+        QTest::addColumn<bool>("schliessen");
+        QTest::newRow("not a lexicon") << false;
+        QTest::newRow("window closed meanwhile") << true;
+    }
+    void hinzufuegenAbgelehnt_aktuelleDateiBleibt()
+    {
+        QFETCH(bool, schliessen);
+        QTemporaryDir ordner;
+        const QString eigene = schreibeLexikon(ordner, u"Eigenes.LEX"_s, 3);
+        const QString fremde = ordner.filePath(u"Fremd.LEX"_s);
+        if (schliessen)
+            QCOMPARE(schreibeLexikon(ordner, u"Fremd.LEX"_s, 200'000), fremde);
+        else
+            schreibe(fremde, QByteArray(64 << 10, 'x'));
+        Fenster f;
+        f->setzeHintergrundAb(1024);
+        f->setLexikonDatei(eigene);
+        f->LexikonLaden();
+        QCOMPARE(f->tabelle().rowCount(), 3);
+        f.dialoge->oeffnenAntworten = {fremde};
+        f->_fileLexikonhinzu_Action();
+        if (schliessen) {
+            QVERIFY(f->laedt());
+            QVERIFY(f->close());
+        }
+        QTRY_VERIFY_WITH_TIMEOUT(!f->laedt(), 60000);
+        QCOMPARE(f->lexikonDatei(), eigene);
+        QCOMPARE(f->tabelle().rowCount(), 3);
+        if (!schliessen)
+            QCOMPARE(f.dialoge->hinweise, QStringList{u"Falsche Daten"_s});
+    }
+
     // Closing while a file is read gives the reading up: the table is as it was, and the
     // window closes as it would have before.
     void schliessen_waehrendDesLadens()
