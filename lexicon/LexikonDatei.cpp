@@ -437,7 +437,7 @@ Gelesen lesen(const QString &pfad, LexikonFormat::Modus modus, const Speicherfra
     return g;
 }
 
-Gelesen::Status durchlaufen(const QString &pfad, const JedesStueck &stueck)
+Gelesen::Status durchlaufen(const QString &pfad, const JedesStueck &stueck, QByteArrayView nurMit)
 {
     Gelesen g;
     QFile f;
@@ -469,6 +469,7 @@ Gelesen::Status durchlaufen(const QString &pfad, const JedesStueck &stueck)
         return !abgebrochen;
     };
     LexikonFormat::Zerleger zerleger(e);
+    zerleger.nurZeilenMit(nurMit);
     std::atomic<qint64> gelesen{kopf.size()};
     const bool ok = leseZeilen(
         [&f](char *ziel, qint64 n) {

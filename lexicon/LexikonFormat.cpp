@@ -10,6 +10,7 @@
 #include <cstring>
 #include <emmintrin.h>
 #include <memory>
+#include <string_view>
 
 namespace LexikonFormat {
 namespace {
@@ -325,14 +326,93 @@ bool istUtf8(QByteArrayView bytes)
     return istUtf8(reinterpret_cast<const uchar *>(bytes.data()), bytes.size());
 }
 
+// Where a word occurs in the lines, in any letter case: its letter that is the rarest in
+// German text is looked for in both cases with memchr, then the word around it is compared.
+class Wortsuche
+{
+public:
+    void setze(QByteArrayView wort)
+    {
+        m_wort.clear();
+        // A word beyond ASCII or with a line end is not looked for: all lines are kept.
+        for (const char c : wort)
+            if (uchar(c) >= 0x80 || c == '\n' || c == '\r')
+                return;
+        for (const char c : wort)
+            m_wort += klein(c);
+        // From the rarest letter to the most common; other bytes count as rarer still.
+        static constexpr std::string_view Haeufigkeit = "qxyjvpzwkfbgmoclutahrdisen ";
+        m_anker = 0;
+        qsizetype bester = 0;
+        for (qsizetype k = 0; k < m_wort.size(); ++k) {
+            const size_t rang = Haeufigkeit.find(m_wort[k]);
+            const qsizetype wert = rang == std::string_view::npos ? -1 : qsizetype(rang);
+            if (k == 0 || wert < bester) {
+                bester = wert;
+                m_anker = k;
+            }
+        }
+    }
+    [[nodiscard]] bool aktiv() const { return !m_wort.isEmpty(); }
+
+    // Before the first finde() in new data.
+    void neueDaten() { m_klein = m_gross = -1; }
+    // Where the word begins at ab or after it in daten; daten.size() when nowhere. The places
+    // of the anchor found before are kept: the calls for the same data go forward only.
+    qsizetype finde(QByteArrayView daten, qsizetype ab)
+    {
+        const qsizetype n = daten.size();
+        const char a = m_wort[m_anker];
+        const char A = a >= 'a' && a <= 'z' ? char(a - 0x20) : a;
+        for (qsizetype von = ab + m_anker; von + (m_wort.size() - m_anker) <= n;) {
+            if (m_klein < von)
+                m_klein = naechstes(daten, von, a);
+            if (A == a)
+                m_gross = m_klein;
+            else if (m_gross < von)
+                m_gross = naechstes(daten, von, A);
+            const qsizetype stelle = std::min(m_klein, m_gross);
+            if (stelle + (m_wort.size() - m_anker) > n)
+                break;
+            const qsizetype anfang = stelle - m_anker;
+            if (passt(daten.data() + anfang))
+                return anfang;
+            von = stelle + 1;
+        }
+        return n;
+    }
+
+private:
+    static char klein(char c) { return c >= 'A' && c <= 'Z' ? char(c + 0x20) : c; }
+    static qsizetype naechstes(QByteArrayView daten, qsizetype von, char c)
+    {
+        const void *p = std::memchr(daten.data() + von, c, size_t(daten.size() - von));
+        return p ? static_cast<const char *>(p) - daten.data() : daten.size();
+    }
+    bool passt(const char *p) const
+    {
+        for (qsizetype k = 0; k < m_wort.size(); ++k)
+            if (klein(p[k]) != m_wort[k])
+                return false;
+        return true;
+    }
+
+    QByteArray m_wort; // in lower case
+    qsizetype m_anker = 0;
+    qsizetype m_klein = -1;
+    qsizetype m_gross = -1;
+};
+
 struct Zerleger::Zustand
 {
     Ergebnis &ergebnis;
     Dekodierer dekodiere;
     qsizetype nummer = 1; // the header is line 1
     bool fertig = false;
+    Wortsuche wortsuche;
 
-    void zeile(QByteArrayView z, const Blick &blick)
+    // weglassen: an entry line that is to become no row.
+    void zeile(QByteArrayView z, const Blick &blick, bool weglassen)
     {
         ++nummer;
         if (gleichOhneFall(z, Endemarke)) {
@@ -343,12 +423,12 @@ struct Zerleger::Zustand
             return;
         if (istTitelzeile(z))
             ergebnis.ueberschriften = ueberschriftenAus(z, nummer, dekodiere);
-        else
+        else if (!weglassen)
             eintragAus(z, blick, nummer, dekodiere, ergebnis.zeilen);
     }
 };
 
-Zerleger::Zerleger(Ergebnis &ergebnis) : m_zustand(std::make_unique<Zustand>(Zustand{ergebnis, {}})) {}
+Zerleger::Zerleger(Ergebnis &ergebnis) : m_zustand(std::make_unique<Zustand>(Zustand{ergebnis, {}, 1, false, {}})) {}
 
 Zerleger::~Zerleger() = default;
 
@@ -368,6 +448,9 @@ qsizetype Zerleger::lies(QByteArrayView daten, bool dateiEnde)
     Zustand &z = *m_zustand;
     const char *const basis = daten.data();
     qsizetype pos = 0;
+    // Where the word of nurZeilenMit() begins next, at pos or after it.
+    qsizetype fund = -1;
+    z.wortsuche.neueDaten();
     while (pos < daten.size() && !z.fertig) {
         const char *const anfang = basis + pos;
         const size_t rest = size_t(daten.size() - pos);
@@ -385,7 +468,14 @@ qsizetype Zerleger::lies(QByteArrayView daten, bool dateiEnde)
         } else {
             weiter = pos + qsizetype(bis) + 1;
         }
-        z.zeile({anfang, qsizetype(bis)}, blick);
+        bool weglassen = false;
+        if (z.wortsuche.aktiv() && !blick.nichtAscii) {
+            if (fund < pos)
+                fund = z.wortsuche.finde(daten, pos);
+            // The word holds no line end: where it begins in the line, it ends there too.
+            weglassen = fund >= pos + qsizetype(bis);
+        }
+        z.zeile({anfang, qsizetype(bis)}, blick, weglassen);
         pos = weiter;
     }
     return z.fertig ? daten.size() : pos;
@@ -397,6 +487,11 @@ void Zerleger::abschliessen()
     e.windows1252Zeilen = m_zustand->dekodiere.windows1252Zeilen();
     e.ersteWindows1252Zeile = m_zustand->dekodiere.ersteWindows1252Zeile();
     e.kodierung = e.windows1252Zeilen > 0 ? Kodierung::Windows1252 : Kodierung::Utf8;
+}
+
+void Zerleger::nurZeilenMit(QByteArrayView wort)
+{
+    m_zustand->wortsuche.setze(wort);
 }
 
 qsizetype datenAnfang(QByteArrayView anfang)

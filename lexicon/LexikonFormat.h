@@ -72,6 +72,10 @@ public:
     [[nodiscard]] qsizetype zeilen() const;
     // Puts what was found about the encodings into the result.
     void abschliessen();
+    // From now on only the entry lines that hold wort (ASCII, in any letter case) or a byte
+    // beyond ASCII in their fields become rows: for a search that finds no other line. The
+    // header, title lines and the end marker are read as before. An empty wort keeps all.
+    void nurZeilenMit(QByteArrayView wort);
 
 private:
     struct Zustand;

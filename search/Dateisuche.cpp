@@ -2,7 +2,32 @@
 
 #include "search/Volltext.h"
 
+#include <algorithm>
+
 namespace Dateisuche {
+namespace {
+
+// The longest word of the query whose every hit lies in the bytes of a line of ASCII fields
+// as that word in some letter case: a folded word (or one found exactly) of ASCII alone.
+// Folding keeps every ASCII character but the capitals, which become small, and a line of
+// ASCII decodes to the same characters with "<br>" as a line break, which no word holds.
+// Empty when no word is like that (or the search is by sound): then every line is read.
+QByteArray vorauswahl(QStringView anfrage, bool klang)
+{
+    QByteArray bestes;
+    if (klang)
+        return bestes;
+    for (const Volltext::Wort &w : Volltext::woerter(anfrage)) {
+        const QString text = w.genau ? w.text : Volltext::falte(w.text);
+        const bool ascii = std::all_of(text.cbegin(), text.cend(),
+                                       [](QChar c) { return c.unicode() < 0x80 && c != u'\n' && c != u'\r'; });
+        if (ascii && text.size() > bestes.size())
+            bestes = text.toLatin1();
+    }
+    return bestes;
+}
+
+} // namespace
 
 LexikonDatei::Gelesen::Status suche(const QString &pfad, QStringView anfrage, bool klang, const Gefunden &gefunden)
 {
@@ -14,13 +39,16 @@ LexikonDatei::Gelesen::Status suche(const QString &pfad, QStringView anfrage, bo
         const Status status = LexikonDatei::durchlaufen(pfad, [](const Zeilenspeicher &) { return false; });
         return status == Status::Abgebrochen ? Status::Gelesen : status;
     }
-    return LexikonDatei::durchlaufen(pfad, [&](const Zeilenspeicher &zeilen) {
-        for (const Zeilenspeicher::Zeile &zeile : zeilen.zeilen()) {
-            if (pruefung.treffer(zeile) && !gefunden(zeile))
-                return false;
-        }
-        return true;
-    });
+    return LexikonDatei::durchlaufen(
+        pfad,
+        [&](const Zeilenspeicher &zeilen) {
+            for (const Zeilenspeicher::Zeile &zeile : zeilen.zeilen()) {
+                if (pruefung.treffer(zeile) && !gefunden(zeile))
+                    return false;
+            }
+            return true;
+        },
+        vorauswahl(anfrage, klang));
 }
 
 } // namespace Dateisuche
