@@ -16,14 +16,35 @@ using namespace Qt::StringLiterals;
 namespace {
 
 // A lexicon of more than two pieces: umlauts, ß, accents as letters and as combining
-// marks, lines of Windows-1252, LF, CR LF and CR line ends, line breaks in deutsch, a NUL,
-// missing and extra fields, empty and title lines, a line longer than a piece, and the end
-// marker with lines after it.
+// marks, a letter that folds to ASCII (the Kelvin sign), digits and punctuation, lines of
+// Windows-1252, LF, CR LF and CR line ends, line breaks in deutsch, a NUL, missing and extra
+// fields (a word only beyond the fourth), empty and title lines, a line longer than a piece,
+// and the end marker with lines after it.
 QByteArray grosseDatei()
 {
-    const QList<QByteArray> woerter{"Dorf", "Mühle", "Straße", "Schöffe", "Café",        "Cafe\xCC\x81",
-                                    "Pate", "Hufe",  "DORF",   "Vogt",    "Meier",       "Mayr",
-                                    "Zins", "Acker", "Maß",    "Kätner",  "village mill"};
+    const QList<QByteArray> woerter{"Dorf",
+                                    "Mühle",
+                                    "Straße",
+                                    "Schöffe",
+                                    "Café",
+                                    "Cafe\xCC\x81",
+                                    "Pate",
+                                    "Hufe",
+                                    "DORF",
+                                    "Vogt",
+                                    "Meier",
+                                    "Mayr",
+                                    "Zins",
+                                    "Acker",
+                                    "Maß",
+                                    "Kätner",
+                                    "village mill",
+                                    "Anno 1712",
+                                    "St.Jakob",
+                                    "Zehnt-Hof",
+                                    "(Amt)",
+                                    "\xE2\x84\xAA"
+                                    "elvin"};
     QByteArray d = "\xEF\xBB\xBF" + Kopf + "\n<Title>#Begriff#Deutsch#Art#Englisch\n";
     quint32 x = 12345;
     auto zufall = [&x](quint32 n) {
@@ -57,7 +78,7 @@ QByteArray grosseDatei()
             z = "Dorf"; // one field
             break;
         case 3:
-            z += "#Dorf#Mühle"; // fields beyond the fourth
+            z += "#Dorf#Mühle Zuviel"; // fields beyond the fourth
             break;
         case 4:
             z.clear(); // an empty line
@@ -104,24 +125,46 @@ private slots:
     {
         QTest::addColumn<QString>("anfrage");
         QTest::addColumn<bool>("klang");
-        QTest::newRow("a word in any letter case") << u"dorf"_s << false;
-        QTest::newRow("umlaut typed plain") << u"MUHLE"_s << false;
-        QTest::newRow("sharp s typed as ss") << u"strasse"_s << false;
-        QTest::newRow("accents as letters and as marks") << u"café"_s << false;
-        QTest::newRow("two words") << u"dorf pate"_s << false;
-        QTest::newRow("across a line break") << u"mühle<br>dorf"_s << false;
-        QTest::newRow("exact") << u"\"Dorf\""_s << false;
-        QTest::newRow("exact with a space") << u"\"village mill\""_s << false;
-        QTest::newRow("in the long line") << u"muhlrad"_s << false;
-        QTest::newRow("Windows-1252") << u"schöffe"_s << false;
-        QTest::newRow("nothing") << u"Zunft"_s << false;
-        QTest::newRow("by sound") << u"Maier"_s << true;
-        QTest::newRow("by sound, accented") << u"Cafe"_s << true;
+        QTest::addColumn<bool>("findet");
+        QTest::newRow("a word in any letter case") << u"dorf"_s << false << true;
+        QTest::newRow("umlaut typed plain") << u"MUHLE"_s << false << true;
+        QTest::newRow("sharp s typed as ss") << u"strasse"_s << false << true;
+        QTest::newRow("accents as letters and as marks") << u"café"_s << false << true;
+        QTest::newRow("two words") << u"dorf pate"_s << false << true;
+        QTest::newRow("across a line break") << u"mühle<br>dorf"_s << false << true;
+        QTest::newRow("exact") << u"\"Dorf\""_s << false << true;
+        QTest::newRow("exact with a space") << u"\"village mill\""_s << false << true;
+        QTest::newRow("in the long line") << u"muhlrad"_s << false << true;
+        QTest::newRow("Windows-1252") << u"schöffe"_s << false << true;
+        QTest::newRow("nothing") << u"Zunft"_s << false << false;
+        QTest::newRow("by sound") << u"Maier"_s << true << true;
+        QTest::newRow("by sound, accented") << u"Cafe"_s << true << true;
+        // Words that lines of ASCII hold only in other spellings, or hold where no cell
+        // does: a search that skips lines by their bytes must not skip these.
+        QTest::newRow("only with an umlaut") << u"KATNER"_s << false << true;
+        QTest::newRow("only with ß") << u"MASS"_s << false << true;
+        QTest::newRow("ß typed") << u"maß"_s << false << true;
+        QTest::newRow("a letter beyond ASCII folded to ASCII") << u"kelvin"_s << false << true;
+        QTest::newRow("line break as typed in the file") << u"<br>"_s << false << true;
+        QTest::newRow("part of a line break") << u"br"_s << false << true;
+        QTest::newRow("a word and a line break") << u"PATE<BR>"_s << false << true;
+        QTest::newRow("exact across a line break") << u"\"Dorf<br>Pate\""_s << false << true;
+        QTest::newRow("digits") << u"1712"_s << false << true;
+        QTest::newRow("digits and a letter") << u"no 71"_s << false << true;
+        QTest::newRow("punctuation") << u"st.jakob"_s << false << true;
+        QTest::newRow("a hyphen") << u"T-HOF"_s << false << true;
+        QTest::newRow("brackets") << u"(amt)"_s << false << true;
+        QTest::newRow("exact in upper case") << u"\"DORF\""_s << false << true;
+        QTest::newRow("exact in the wrong case") << u"\"ST.JAKOB\""_s << false << false;
+        QTest::newRow("only beyond the fourth field") << u"zuviel"_s << false << false;
+        QTest::newRow("across the field separator") << u"dorf#"_s << false << false;
+        QTest::newRow("exact with the line break it becomes") << u"\"Dorf\nPate\""_s << false << true;
     }
     void suche_wieInDerTabelle()
     {
         QFETCH(QString, anfrage);
         QFETCH(bool, klang);
+        QFETCH(bool, findet);
         LexikonDatei::Gelesen g = LexikonDatei::lesen(m_datei, LexikonFormat::Modus::Laden);
         QCOMPARE(g.status, LexikonDatei::Gelesen::Status::Gelesen);
         LexikonTabelle tabelle;
@@ -140,8 +183,7 @@ private slots:
         QCOMPARE(status, LexikonDatei::Gelesen::Status::Gelesen);
         QCOMPARE(gefunden.size(), erwartet.size());
         QCOMPARE(gefunden, erwartet);
-        if (anfrage != u"Zunft")
-            QVERIFY(!gefunden.isEmpty());
+        QCOMPARE(!gefunden.isEmpty(), findet);
         QVERIFY(!gefunden.contains(u"Dorf|nach dem Ende||"_s));
     }
 
