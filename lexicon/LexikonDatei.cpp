@@ -437,7 +437,8 @@ Gelesen lesen(const QString &pfad, LexikonFormat::Modus modus, const Speicherfra
     return g;
 }
 
-Gelesen::Status durchlaufen(const QString &pfad, const JedesStueck &stueck, QByteArrayView nurMit)
+Gelesen::Status durchlaufen(const QString &pfad, const JedesStueck &stueck, QByteArrayView nurMit,
+                            const LexikonFormat::Zerleger::Vorpruefung &nichtAscii)
 {
     Gelesen g;
     QFile f;
@@ -469,7 +470,7 @@ Gelesen::Status durchlaufen(const QString &pfad, const JedesStueck &stueck, QByt
         return !abgebrochen;
     };
     LexikonFormat::Zerleger zerleger(e);
-    zerleger.nurZeilenMit(nurMit);
+    zerleger.nurZeilenMit(nurMit, nichtAscii);
     std::atomic<qint64> gelesen{kopf.size()};
     const bool ok = leseZeilen(
         [&f](char *ziel, qint64 n) {

@@ -79,11 +79,13 @@ using Fortschritt = std::function<bool(qint64 gelesen, qint64 gesamt)>;
 // (read, and as its row); the buffer's room goes back at once, the row's with the piece.
 //
 // With nurMit (ASCII, no line end), the entry lines whose fields are ASCII and do not hold
-// it in any letter case are skipped unread (LexikonFormat::Zerleger::nurZeilenMit): for a
-// search that cannot find them.
+// it in any letter case are skipped unread, and the lines with other bytes that nichtAscii
+// (when given) turns down (LexikonFormat::Zerleger::nurZeilenMit): for a search that cannot
+// find them.
 using JedesStueck = std::function<bool(const Zeilenspeicher &zeilen)>;
 inline constexpr qsizetype DurchlaufStueck = 4 << 20;
-[[nodiscard]] Gelesen::Status durchlaufen(const QString &pfad, const JedesStueck &stueck, QByteArrayView nurMit = {});
+[[nodiscard]] Gelesen::Status durchlaufen(const QString &pfad, const JedesStueck &stueck, QByteArrayView nurMit = {},
+                                          const LexikonFormat::Zerleger::Vorpruefung &nichtAscii = {});
 
 // The memory that reading a file of that size takes at its peak (twice its size: a file of
 // one long line is held twice; see the definition for what it covers), and the memory that

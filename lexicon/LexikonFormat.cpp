@@ -410,6 +410,7 @@ struct Zerleger::Zustand
     qsizetype nummer = 1; // the header is line 1
     bool fertig = false;
     Wortsuche wortsuche;
+    Vorpruefung nichtAscii;
 
     // weglassen: an entry line that is to become no row.
     void zeile(QByteArrayView z, const Blick &blick, bool weglassen)
@@ -428,7 +429,8 @@ struct Zerleger::Zustand
     }
 };
 
-Zerleger::Zerleger(Ergebnis &ergebnis) : m_zustand(std::make_unique<Zustand>(Zustand{ergebnis, {}, 1, false, {}})) {}
+Zerleger::Zerleger(Ergebnis &ergebnis) : m_zustand(std::make_unique<Zustand>(Zustand{ergebnis, {}, 1, false, {}, {}}))
+{}
 
 Zerleger::~Zerleger() = default;
 
@@ -474,6 +476,9 @@ qsizetype Zerleger::lies(QByteArrayView daten, bool dateiEnde)
                 fund = z.wortsuche.finde(daten, pos);
             // The word holds no line end: where it begins in the line, it ends there too.
             weglassen = fund >= pos + qsizetype(bis);
+        } else if (z.wortsuche.aktiv() && z.nichtAscii) {
+            const qsizetype felder = blick.trenner == Eintrag::Spalten ? blick.stelle.back() : qsizetype(bis);
+            weglassen = !z.nichtAscii({anfang, felder});
         }
         z.zeile({anfang, qsizetype(bis)}, blick, weglassen);
         pos = weiter;
@@ -489,9 +494,10 @@ void Zerleger::abschliessen()
     e.kodierung = e.windows1252Zeilen > 0 ? Kodierung::Windows1252 : Kodierung::Utf8;
 }
 
-void Zerleger::nurZeilenMit(QByteArrayView wort)
+void Zerleger::nurZeilenMit(QByteArrayView wort, Vorpruefung nichtAscii)
 {
     m_zustand->wortsuche.setze(wort);
+    m_zustand->nichtAscii = std::move(nichtAscii);
 }
 
 qsizetype datenAnfang(QByteArrayView anfang)

@@ -8,6 +8,7 @@
 #include <QLatin1StringView>
 #include <QString>
 
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -72,10 +73,14 @@ public:
     [[nodiscard]] qsizetype zeilen() const;
     // Puts what was found about the encodings into the result.
     void abschliessen();
+    // Says of the fields of an entry line (the bytes before a fourth "#") that hold a byte
+    // beyond ASCII whether the line may hold the word of nurZeilenMit().
+    using Vorpruefung = std::function<bool(QByteArrayView felder)>;
     // From now on only the entry lines that hold wort (ASCII, in any letter case) or a byte
-    // beyond ASCII in their fields become rows: for a search that finds no other line. The
-    // header, title lines and the end marker are read as before. An empty wort keeps all.
-    void nurZeilenMit(QByteArrayView wort);
+    // beyond ASCII in their fields become rows: for a search that finds no other line; of
+    // the latter, only those that nichtAscii (when given) lets through. The header, title
+    // lines and the end marker are read as before. An empty wort keeps all.
+    void nurZeilenMit(QByteArrayView wort, Vorpruefung nichtAscii = {});
 
 private:
     struct Zustand;

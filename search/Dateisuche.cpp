@@ -1,8 +1,11 @@
 #include "search/Dateisuche.h"
 
 #include "search/Volltext.h"
+#include "search/Volltextindex.h"
 
 #include <algorithm>
+#include <string>
+#include <string_view>
 
 namespace Dateisuche {
 namespace {
@@ -39,6 +42,8 @@ LexikonDatei::Gelesen::Status suche(const QString &pfad, QStringView anfrage, bo
         const Status status = LexikonDatei::durchlaufen(pfad, [](const Zeilenspeicher &) { return false; });
         return status == Status::Abgebrochen ? Status::Gelesen : status;
     }
+    // The word that lines must hold to be parsed: the lowercase ASCII of a query word.
+    const QByteArray wort = vorauswahl(anfrage, klang).toLower();
     return LexikonDatei::durchlaufen(
         pfad,
         [&](const Zeilenspeicher &zeilen) {
@@ -48,7 +53,17 @@ LexikonDatei::Gelesen::Status suche(const QString &pfad, QStringView anfrage, bo
             }
             return true;
         },
-        vorauswahl(anfrage, klang));
+        wort,
+        [&wort, falt = std::string()](QByteArrayView felder) mutable {
+            // A line of Windows-1252 is left to the full check; a line of UTF-8 holds the
+            // word in a cell only where the fold of its bytes holds it: the fold goes
+            // character by character, and the cells are those bytes cut at "#" and "<br>".
+            if (!LexikonFormat::istUtf8(felder))
+                return true;
+            Volltextindex::falte(felder, falt);
+            return std::string_view(falt).find(std::string_view(wort.constData(), size_t(wort.size())))
+                   != std::string_view::npos;
+        });
 }
 
 } // namespace Dateisuche
