@@ -340,6 +340,13 @@ public:
                 return;
         for (const char c : wort)
             m_wort += klein(c);
+        m_maske.fill(0);
+        for (qsizetype k = 0; k < m_wort.size() && k < 64; ++k) {
+            const char c = m_wort[k];
+            m_maske[uchar(c)] |= quint64(1) << k;
+            if (c >= 'a' && c <= 'z')
+                m_maske[uchar(c - 0x20)] |= quint64(1) << k;
+        }
         // From the rarest letter to the most common; other bytes count as rarer still.
         static constexpr std::string_view Haeufigkeit = "qxyjvpzwkfbgmoclutahrdisen ";
         m_anker = 0;
@@ -354,6 +361,35 @@ public:
         }
     }
     [[nodiscard]] bool aktiv() const { return !m_wort.isEmpty(); }
+
+    // Whether bytes with some beyond ASCII may hold the word once decoded and folded: where
+    // the word's letters are their ASCII bytes in any case, and each run of other bytes may
+    // stand for anything of up to two characters a byte (a byte of Windows-1252 such as "ß"
+    // folds to two). The prefixes of the word that end at a byte are kept as bits (shift-and).
+    [[nodiscard]] bool vielleichtIn(QByteArrayView bytes) const
+    {
+        const qsizetype n = m_wort.size();
+        if (n >= 64)
+            return true;
+        const quint64 ganz = quint64(1) << (n - 1);
+        quint64 d = 0;
+        for (qsizetype i = 0; i < bytes.size();) {
+            const uchar b = uchar(bytes[i]);
+            if (b < 0x80) {
+                d = ((d << 1) | 1) & m_maske[b];
+                ++i;
+            } else {
+                qsizetype lauf = 0;
+                while (i < bytes.size() && uchar(bytes[i]) >= 0x80)
+                    ++i, ++lauf;
+                for (qsizetype k = 0; k < 2 * lauf && k < n; ++k)
+                    d |= (d << 1) | 1;
+            }
+            if (d & ganz)
+                return true;
+        }
+        return false;
+    }
 
     // Before the first finde() in new data.
     void neueDaten() { m_klein = m_gross = -1; }
@@ -397,7 +433,8 @@ private:
         return true;
     }
 
-    QByteArray m_wort; // in lower case
+    QByteArray m_wort;                  // in lower case
+    std::array<quint64, 128> m_maske{}; // for each ASCII byte, the places of the word it may fill
     qsizetype m_anker = 0;
     qsizetype m_klein = -1;
     qsizetype m_gross = -1;
@@ -476,9 +513,10 @@ qsizetype Zerleger::lies(QByteArrayView daten, bool dateiEnde)
                 fund = z.wortsuche.finde(daten, pos);
             // The word holds no line end: where it begins in the line, it ends there too.
             weglassen = fund >= pos + qsizetype(bis);
-        } else if (z.wortsuche.aktiv() && z.nichtAscii) {
-            const qsizetype felder = blick.trenner == Eintrag::Spalten ? blick.stelle.back() : qsizetype(bis);
-            weglassen = !z.nichtAscii({anfang, felder});
+        } else if (z.wortsuche.aktiv()) {
+            const QByteArrayView felder(anfang,
+                                        blick.trenner == Eintrag::Spalten ? blick.stelle.back() : qsizetype(bis));
+            weglassen = !z.wortsuche.vielleichtIn(felder) || (z.nichtAscii && !z.nichtAscii(felder));
         }
         z.zeile({anfang, qsizetype(bis)}, blick, weglassen);
         pos = weiter;

@@ -69,7 +69,7 @@ QByteArray grosseDatei()
         case 0:
             z = "Sch\xF6"
                 "ffe#Gericht \x84"
-                "Dorf\x93#Amt#"; // Windows-1252
+                "Dorf\x93#Amt Ma\xDF#"; // Windows-1252
             break;
         case 1:
             z = "Nul\0Dorf#mit NUL##"_ba;
