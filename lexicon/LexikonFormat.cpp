@@ -364,9 +364,10 @@ public:
 
     // Whether bytes with some beyond ASCII may hold the word once decoded and folded: where
     // the word's letters are their ASCII bytes in any case, and each run of other bytes may
-    // stand for anything of up to two characters a byte (a byte of Windows-1252 such as "ß"
-    // folds to two). The prefixes of the word that end at a byte are kept as bits (shift-and).
-    [[nodiscard]] bool vielleichtIn(QByteArrayView bytes) const
+    // stand for anything of up to two characters a character (ß folds to "ss"); in
+    // Windows-1252 (utf8 false) each byte is a character. The prefixes of the word that end
+    // at a byte are kept as bits (shift-and).
+    [[nodiscard]] bool vielleichtIn(QByteArrayView bytes, bool utf8) const
     {
         const qsizetype n = m_wort.size();
         if (n >= 64)
@@ -379,10 +380,10 @@ public:
                 d = ((d << 1) | 1) & m_maske[b];
                 ++i;
             } else {
-                qsizetype lauf = 0;
-                while (i < bytes.size() && uchar(bytes[i]) >= 0x80)
-                    ++i, ++lauf;
-                for (qsizetype k = 0; k < 2 * lauf && k < n; ++k)
+                qsizetype zeichen = 0;
+                for (; i < bytes.size() && uchar(bytes[i]) >= 0x80; ++i)
+                    zeichen += !utf8 || (uchar(bytes[i]) & 0xC0) != 0x80;
+                for (qsizetype k = 0; k < 2 * zeichen && k < n; ++k)
                     d |= (d << 1) | 1;
             }
             if (d & ganz)
@@ -516,7 +517,11 @@ qsizetype Zerleger::lies(QByteArrayView daten, bool dateiEnde)
         } else if (z.wortsuche.aktiv()) {
             const QByteArrayView felder(anfang,
                                         blick.trenner == Eintrag::Spalten ? blick.stelle.back() : qsizetype(bis));
-            weglassen = !z.wortsuche.vielleichtIn(felder) || (z.nichtAscii && !z.nichtAscii(felder));
+            // Counted by the characters of UTF-8 first; a line that is not UTF-8 is read
+            // as Windows-1252, where each byte is one.
+            const bool moeglich =
+                z.wortsuche.vielleichtIn(felder, true) || (!istUtf8(felder) && z.wortsuche.vielleichtIn(felder, false));
+            weglassen = !moeglich || (z.nichtAscii && !z.nichtAscii(felder));
         }
         z.zeile({anfang, qsizetype(bis)}, blick, weglassen);
         pos = weiter;

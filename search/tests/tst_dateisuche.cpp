@@ -69,7 +69,7 @@ QByteArray grosseDatei()
         case 0:
             z = "Sch\xF6"
                 "ffe#Gericht \x84"
-                "Dorf\x93#Amt Ma\xDF#"; // Windows-1252
+                "Dorf\x93#Amt Ma\xDF \x8Aulze#"; // Windows-1252
             break;
         case 1:
             z = "Nul\0Dorf#mit NUL##"_ba;
@@ -144,6 +144,7 @@ private slots:
         QTest::newRow("only with an umlaut") << u"KATNER"_s << false << true;
         QTest::newRow("only with ß") << u"MASS"_s << false << true;
         QTest::newRow("ß typed") << u"maß"_s << false << true;
+        QTest::newRow("a letter of Windows-1252 folded to ASCII") << u"SULZE"_s << false << true;
         QTest::newRow("a letter beyond ASCII folded to ASCII") << u"kelvin"_s << false << true;
         QTest::newRow("line break as typed in the file") << u"<br>"_s << false << true;
         QTest::newRow("part of a line break") << u"br"_s << false << true;
