@@ -317,16 +317,11 @@ void Wiederherstellung::angewandt(const Aenderung &aenderung, bool zurueck)
         const QString &nachher = zurueck ? z->alt : z->neu;
         // Typing into one cell is recorded as its last text, checked against the text
         // before the first key.
-        QByteArray summe;
-        if (m_tippenAb >= 0 && m_tippenZeile == z->row && m_tippenSpalte == z->column) {
+        const bool weiterGetippt = m_tippenAb >= 0 && m_tippenZeile == z->row && m_tippenSpalte == z->column;
+        const quint64 summe = weiterGetippt ? m_tippenVorher : textSumme(vorher);
+        if (weiterGetippt)
             m_offen.truncate(m_tippenAb);
-            summe = m_tippenVorher;
-        } else {
-            Strom t(&summe, QIODevice::WriteOnly);
-            t << textSumme(vorher);
-        }
-        s << quint8(Art::Zelle) << qint64(z->row) << qint32(z->column);
-        s.writeRawData(summe.constData(), int(summe.size()));
+        s << quint8(Art::Zelle) << qint64(z->row) << qint32(z->column) << summe;
         s << nachher << m_tabelle.anfang(z->row, 0, Gezeigt + 1);
         const qsizetype ab = m_offen.size();
         vormerken(e);

@@ -131,5 +131,5 @@ private:
     qsizetype m_tippenAb = -1;
     qint64 m_tippenZeile = -1;
     int m_tippenSpalte = -1;
-    QByteArray m_tippenVorher; // what the cell held before that typing, as recorded
+    quint64 m_tippenVorher = 0; // the check sum of the cell's text before that typing
 };
