@@ -27,6 +27,18 @@ QStringList knoepfe(const QMessageBox &box)
     return texte;
 }
 
+// Clicks the button with that caption; false when the box has none.
+bool klicke(const QMessageBox &box, const QString &knopf)
+{
+    for (QAbstractButton *k : box.buttons()) {
+        if (k->text() == knopf) {
+            QTest::mouseClick(k, Qt::LeftButton);
+            return true;
+        }
+    }
+    return false;
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(Dialoge::Antwort)
@@ -137,13 +149,7 @@ private slots:
         QFETCH(Dialoge::Sperrantwort, antwort);
         const auto frage = Meldungsfenster::sperrfrage(nullptr, u"/daten/Lexikon.LEX"_s, u"werkstatt"_s, 4711);
         frage->show();
-        QAbstractButton *gedrueckt = nullptr;
-        for (QAbstractButton *k : frage->buttons()) {
-            if (k->text() == knopf)
-                gedrueckt = k;
-        }
-        QVERIFY(gedrueckt);
-        QTest::mouseClick(gedrueckt, Qt::LeftButton);
+        QVERIFY(klicke(*frage, knopf));
         QCOMPARE(Meldungsfenster::sperrantwort(*frage), antwort);
     }
 
@@ -161,13 +167,7 @@ private slots:
         QFETCH(Dialoge::Antwort, antwort);
         const auto frage = Meldungsfenster::speicherfrage(nullptr);
         frage->show();
-        QAbstractButton *gedrueckt = nullptr;
-        for (QAbstractButton *k : frage->buttons()) {
-            if (k->text() == knopf)
-                gedrueckt = k;
-        }
-        QVERIFY(gedrueckt);
-        QTest::mouseClick(gedrueckt, Qt::LeftButton);
+        QVERIFY(klicke(*frage, knopf));
         QCOMPARE(Meldungsfenster::antwort(*frage), antwort);
     }
 
