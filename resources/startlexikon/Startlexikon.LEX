@@ -127,7 +127,7 @@ Amtsschreiber#Schreiber eines Amtes#Beruf#clerk of a district office
 an#Jahr (im französischen Revolutionskalender, z. B. an XII)#Datierung#year (in the French Republican calendar, e.g. an XII)
 Anabaptista#Wiedertäufer, Täufer#Latein#Anabaptist
 Anbauer#Besitzer einer spät angelegten kleinen Stelle ohne Anteil an den alten Hufen (niedersächsisch)#Stand#holder of a small, late-founded holding without share in the old hides (Lower Saxon)
-ancilla#Magd (lat.)#Beruf#maid (Latin)
+ancilla#Magd: Dienerin in Haus oder Hof (lat.)#Beruf#maid, female servant in house or farm (Latin)
 Andergeschwisterkind#Cousin oder Cousine zweiten Grades (Kind eines Geschwisterkindes der Eltern)#Verwandtschaft#second cousin
 Andreae#Andreastag, 30. November#Datierung#St Andrew, 30 November
 Anerbe#einziger Hoferbe, der den Hof ungeteilt erhält#Recht#sole heir to the undivided farm
@@ -183,9 +183,9 @@ atrophia#Abzehrung, besonders bei Kindern (lat.)#Krankheit#atrophy, wasting, esp
 Aufgebot#öffentliche Bekanntgabe einer beabsichtigten Ehe, meist an drei Sonntagen, damit Ehehindernisse gemeldet werden können#Kirche#banns, public notice of an intended marriage, mostly on three Sundays, so that impediments can be reported
 Augstmonat#August#Datierung#August
 Augusti#des August, im August (lat.)#Datierung#of August (Latin)
-aurifaber#Goldschmied (lat.)#Beruf#goldsmith (Latin)
+aurifaber#Goldschmied: arbeitete Schmuck und Geräte aus Gold und Silber (lat.)#Beruf#goldsmith, who made jewellery and plate of gold and silver (Latin)
 aurifex#Goldschmied (Nebenform von aurifaber) (lat.)#Beruf#goldsmith (variant of aurifaber) (Latin)
-auriga#Fuhrmann (lat.)#Beruf#carter, coachman (Latin)
+auriga#Fuhrmann, Kutscher: lenkte Pferdewagen für Fracht oder Personen (lat.)#Beruf#carter, coachman, who drove horse-drawn wagons for goods or passengers (Latin)
 Ausbürger#Bürger einer Stadt, der auswärts wohnt#Stand#citizen of a town living elsewhere
 Ausgedinge#Altenteil (österreichisch, böhmisch, schlesisch)#Recht#reserved portion of a retired farmer (Austrian, Bohemian, Silesian)
 Ausgedinger#Altbauer im Ausgedinge#Stand#retired farmer living on his reserved portion
@@ -205,10 +205,10 @@ avia#Großmutter#Latein#grandmother
 avunculus#Onkel mütterlicherseits, Bruder der Mutter#Latein#maternal uncle, mother's brother
 avus#Großvater#Latein#grandfather
 b. m.#beatae memoriae: seligen Angedenkens, verstorben (lat.)#Abkürzung#of blessed memory, deceased (Latin)
-Bäcker#Brotbäcker#Beruf#baker
+Bäcker#buk Brot und Gebäck im eigenen Backofen zum Verkauf; in Städten zünftig und streng beaufsichtigt (Brotgewicht, Brotpreis, Brotschau), auf dem Land buken viele Familien selbst; heute Bäcker#Beruf#baked bread and pastry for sale in his own oven; in towns a guild trade under strict control (weight and price of bread, bread inspection), in the country many families baked their own; today baker
 Bader#Betreiber einer Badestube; zugleich Wundarzt, Barbier und Schröpfer#Beruf#keeper of a bathhouse; also surgeon, barber and cupper
 Balbierer#Barbier, Wundarzt#Beruf#barber-surgeon
-balneator#Bader (lat.)#Beruf#bathhouse keeper (Latin)
+balneator#Bader: betrieb eine Badestube, schröpfte und ließ zur Ader (lat.)#Beruf#bathhouse keeper, who also cupped and bled (Latin)
 Bankert#uneheliches Kind#Verwandtschaft#bastard, illegitimate child
 Bannmühle#Mühle, in der die Untertanen mahlen lassen mussten#Land und Abgaben#mill where subjects were bound to grind
 bannum#Aufgebot#Latein#banns
@@ -230,7 +230,7 @@ baptizavi#ich habe getauft (der Pfarrer spricht von sich selbst)#Latein#I baptiz
 baptizavit#er hat getauft#Latein#he baptized
 Barbarae#Barbaratag, 4. Dezember#Datierung#St Barbara, 4 December
 Barbier#Bartscherer; oft zugleich Wundarzt#Beruf#barber; often also surgeon
-barbitonsor#Barbier (lat.)#Beruf#barber (Latin)
+barbitonsor#Barbier: schor Bart und Haar, oft zugleich Wundarzt (lat.)#Beruf#barber, who shaved beards and cut hair, often also a surgeon (Latin)
 Barchentweber#webt Barchent (Mischgewebe aus Leinen und Baumwolle)#Beruf#fustian weaver
 Barnabae#Barnabastag, 11. Juni#Datierung#St Barnabas, 11 June
 Bartholomaei#Bartholomäustag, 24. August#Datierung#St Bartholomew, 24 August
@@ -264,17 +264,17 @@ Benefizium#Pfründe#Kirche#benefice
 Bergknappe#Bergmann#Beruf#miner
 Bergmann#arbeitete im Bergwerk auf Erz, Silber, Kupfer, Salz oder Kohle, etwa im Harz, Erzgebirge, Siegerland oder Ruhrgebiet: als Häuer vor Ort, als Förder- oder Zimmerhäuer, Haspelknecht, Schlepper; alle Bergleute einer Grube bildeten die Knappschaft mit eigener Unterstützungskasse, waren vielerorts von Wehrdienst und persönlichen Steuern befreit; man unterschied den Bergmann „vom Leder“ (Arbeiter) vom Bergmann „von der Feder“ (Beamter)#Beruf#miner, who worked in a mine for ore, silver, copper, salt or coal, e.g. in the Harz, Ore Mountains, Siegerland or Ruhr: as a hewer at the face, a haulier, timberman or windlass man; all miners of a mine formed the Knappschaft with its own relief fund, and in many places were exempt from military service and personal taxes; the working miner "of the leather" was distinguished from the mining official "of the pen"
 besagt#genannt, erwähnt#Allgemein#said, mentioned
-Besenbinder#bindet Besen#Beruf#broom maker
+Besenbinder#band Besen aus Birkenreisig, Heidekraut oder Ginster an einen Stiel; oft Nebenerwerb armer Leute auf dem Land, meist ohne eigene Zunft, die Ware wurde vielfach hausierend verkauft; heute Bürsten- und Pinselmacher#Beruf#bound brooms of birch twigs, heather or broom to a handle; often a sideline of poor country people, mostly without a guild of its own, the wares often sold by pedlars; today brush and paintbrush maker
 Besthaupt#das beste Stück Vieh als Abgabe an den Herrn beim Tod eines Hörigen#Land und Abgaben#best beast given to the lord on a bondsman's death
 Betglocke#Gebetläuten am Morgen, Mittag und Abend; als Zeitangabe#Datierung#prayer bell at morning, noon and evening; used to tell the time
 Beulenpest#Pest mit Beulen (geschwollenen Lymphknoten)#Krankheit#bubonic plague
 Beunde#eingezäuntes Sonderland nahe dem Hof, frei vom Flurzwang#Land und Abgaben#enclosed land near the farm, free from common cropping
 Beutler#stellt Beutel, Taschen und Handschuhe aus Leder her#Beruf#pouch maker, leather worker
 Bgr.#Bürger#Abkürzung#burgher
-bibliopola#Buchhändler (lat.)#Beruf#bookseller (Latin)
+bibliopola#Buchhändler: verkaufte Bücher, oft zugleich Verleger (lat.)#Beruf#bookseller, often also publisher (Latin)
 Bierbrauer#braute Bier aus Malz (gekeimtem und gedarrtem Getreide, meist Gerste), Wasser und Hopfen; das Malz bereitete die Brauerei früher meist selbst; heute Brauer und Mälzer#Beruf#brewer, who made beer from malt (sprouted and kiln-dried grain, mostly barley), water and hops; breweries once usually made their own malt; today called Brauer und Mälzer
 Bierschenk#Bierwirt#Beruf#ale keeper
-Bildschnitzer#schnitzt Figuren aus Holz#Beruf#woodcarver
+Bildschnitzer#schnitzte aus Lindenholz Figuren, Altäre, Kanzeln und Zierrat für Kirchen und Häuser, die oft ein Fassmaler bemalte; heute Holzbildhauer#Beruf#carved figures, altars, pulpits and ornaments for churches and houses from limewood, often painted by a gilder-painter; today wood sculptor
 Binder#Böttcher (österreichisch)#Beruf#cooper (Austrian)
 bis#zweimal#Latein#twice
 bissextus#Schalttag der römischen Zählung: der sechste Tag vor den Kalenden des März wurde im Schaltjahr doppelt gezählt („bis sextus“), daher gilt je nach Zählung der 24. oder der 25. Tag des Februar als Schalttag (lat.)#Datierung#leap day of the Roman count: in a leap year the sixth day before the Kalends of March was counted twice ("bis sextus"), hence, depending on the count, the 24th or the 25th day of February is taken as the leap day (Latin)
@@ -285,7 +285,7 @@ Blattern#Pocken#Krankheit#smallpox
 blauer Husten#Keuchhusten#Krankheit#whooping cough
 Blaufärber#färbt mit Indigo oder Waid blau#Beruf#blue dyer
 Blechschmied#Klempner#Beruf#tinsmith
-Bleicher#bleicht Leinwand und Garn#Beruf#bleacher
+Bleicher#machte Leinwand und Garn weiß: kochte sie in Lauge, legte sie auf der Bleichwiese aus und begoss sie wochenlang mit Wasser; betrieb oft eine Bleiche am Fluss; heute Textilveredler#Beruf#whitened linen and yarn: boiled them in lye, spread them on the bleaching green and watered them for weeks; often ran a bleachfield by a river; today textile finisher
 Bleichsucht#Chlorose: Blutarmut mit blasser, ins Grünliche gehender Haut, Müdigkeit und Herzklopfen, vor allem bei jungen Frauen in der Pubertät; heute als Eisenmangelanämie erklärt (Eisenmangel durch Menstruation und eisenarme Kost)#Krankheit#green sickness, chlorosis: anaemia with pale, greenish skin, tiredness and palpitations, chiefly in young women at puberty; today explained as iron-deficiency anaemia (from menstruation and an iron-poor diet)
 Blödsinn#Schwachsinn, geistige Behinderung#Krankheit#idiocy, mental disability
 Blutfluss#starke Blutung, besonders bei Frauen#Krankheit#haemorrhage, especially in women
@@ -297,20 +297,20 @@ Bodenzins#Grundzins#Land und Abgaben#ground rent
 Bönhase#Handwerker ohne Zunftrecht (norddeutsch)#Stand#craftsman working without guild right (North German)
 Bonifatii#Bonifatiustag: 5. Juni (Bonifatius, Apostel der Deutschen) oder 14. Mai (Bonifatius von Tarsus, einer der Eisheiligen); welcher gemeint ist, zeigt oft erst die Gegend oder der Zusammenhang#Datierung#St Boniface: 5 June (Boniface, apostle of the Germans) or 14 May (Boniface of Tarsus, one of the ice saints); often only the region or context tells which
 Bortenwirker#Posamentierer: wob auf dem Posamentier- oder Bandstuhl Bänder, Borten und Tressen aus Seide, Wolle, Leinen oder Gold- und Silberfaden, besonders in der Barockzeit; in Augsburg um 1750 über 200 Meister; mit Bandmühle und Jacquardstuhl im 19. Jahrhundert zur Fabrikarbeit geworden#Beruf#braid weaver, passementerie maker, who wove ribbons, braids and galloons of silk, wool, linen or gold and silver thread on a ribbon loom, especially in the Baroque period; in Augsburg over 200 masters around 1750; with the ribbon mill and the Jacquard loom it became factory work in the 19th century
-Bote#Bote, Überbringer von Briefen und Nachrichten#Beruf#messenger
+Bote#trug Briefe, Nachrichten und kleine Waren zu Fuß oder zu Pferd, oft als bestellter Bote einer Stadt, eines Amtes oder Klosters auf festen Wegen; vor dem Ausbau der Post die wichtigste Nachrichtenverbindung; heute Briefträger, Kurier#Beruf#carried letters, news and small goods on foot or on horseback, often as the appointed messenger of a town, office or monastery on fixed routes; before the post was built up the main link for news; today postman, courier
 Böttcher#stellte aus gebogenen Holzdauben und Reifen Fässer, Tonnen, Bottiche, Zuber, Eimer und Butterfässer her; das Fass war bis ins 19. Jahrhundert das Transport- und Lagergefäß für Wein, Bier, Fisch, Salz, Butter und Getreide; man unterschied Groß- oder Schwarzbinder (Eiche) und Klein- oder Weißbinder (Nadelholz); regional Büttner, Küfer, Schäffler, Binder; heute Böttcher (Küfer)#Beruf#cooper, who made casks, barrels, vats, tubs, buckets and butter churns from bent wooden staves and hoops; until the 19th century the cask was the container for transporting and storing wine, beer, fish, salt, butter and grain; heavy coopers (oak) were distinguished from light or white coopers (softwood); regionally called Büttner, Küfer, Schäffler, Binder
 Brache#unbestelltes Feld, das ein Jahr ruht#Land und Abgaben#fallow
 Brachet#Juni#Datierung#June
 Brachmonat#Juni (Monat, in dem die Brache umgepflügt wird)#Datierung#June (month of ploughing the fallow)
 Brand#Wundbrand, Absterben von Gewebe (Gangrän)#Krankheit#gangrene, mortification
-Branntweinbrenner#brennt Branntwein#Beruf#distiller
-Brauer#Bierbrauer#Beruf#brewer
-Bräuer#Bierbrauer#Beruf#brewer
+Branntweinbrenner#destillierte in der Brennblase Branntwein aus Korn, Obst oder (seit dem späten 18. Jahrhundert) Kartoffeln; oft Nebengewerbe von Bauern, Gütern und Wirten, in Städten auch eigenes Gewerbe; heute Destillateur, Brenner#Beruf#distilled spirits in a still from grain, fruit or (from the late 18th century) potatoes; often a sideline of farmers, estates and innkeepers, in towns also a trade of its own; today distiller
+Brauer#Handwerker, der aus Malz, Hopfen und Wasser Bier braute (Maischen, Würze kochen, Gären lassen); in Städten meist zünftig und oft an das Braurecht eines Hauses gebunden, auf dem Land häufig zugleich Wirt; heute Brauer und Mälzer#Beruf#craftsman who brewed beer from malt, hops and water (mashing, boiling the wort, fermenting); in towns usually a guild member and often bound to a house's brewing right, in the country often also the innkeeper; today brewer and maltster
+Bräuer#ältere, besonders oberdeutsche Form von Brauer: braute Bier aus Malz und Hopfen, in Bayern oft zugleich Wirt (Bräu); heute Brauer und Mälzer#Beruf#older, especially Upper German form of Brauer: brewed beer from malt and hops, in Bavaria often also the innkeeper (Bräu); today brewer and maltster
 Braugerechtigkeit#Recht, Bier zu brauen#Land und Abgaben#right to brew
 Bräune#Halsentzündung mit Atemnot, besonders Diphtherie oder Krupp#Krankheit#quinsy, throat inflammation with choking, especially diphtheria or croup
 Brautleute#Braut und Bräutigam#Verwandtschaft#bride and bridegroom
 Brautschatz#Mitgift#Recht#dowry
-braxator#Bierbrauer (lat.)#Beruf#brewer (Latin)
+braxator#Bierbrauer: braute Bier aus Malz und Hopfen (mittellateinisch, von braxare: brauen) (lat.)#Beruf#brewer, who brewed beer from malt and hops (Medieval Latin, from braxare: to brew) (Latin)
 Brechruhr#Erbrechen und Durchfall; oft Cholera#Krankheit#vomiting and diarrhoea; often cholera
 Brenner#Branntweinbrenner; auch Köhler oder Kalkbrenner#Beruf#distiller; also charcoal or lime burner
 Briefprotokoll#amtliches Buch mit Abschriften von Verträgen und Urkunden#Recht#register of deeds and contracts
@@ -327,8 +327,8 @@ Brustwassersucht#Wasseransammlung in der Brusthöhle#Krankheit#dropsy of the che
 Bube#Junge; älter auch: Knecht#Allgemein#boy; older also: servant lad
 bubulcus#Rinderhirt, Ochsenknecht (lat.)#Beruf#cowherd, ox driver (Latin)
 Buch#Buch<br>als Papiermaß 24 oder 25 Bogen#Maß und Münze#book; as a measure of paper a quire of 24 or 25 sheets
-Buchbinder#bindet Bücher#Beruf#bookbinder
-Büchsenmacher#stellt Gewehre her#Beruf#gunsmith
+Buchbinder#falzte und heftete die gedruckten oder beschriebenen Bogen und band sie in Pappe, Leder oder Pergament ein; Stadthandwerk seit dem 15. Jahrhundert, in kleinen Orten oft zugleich Händler mit Papier, Kalendern und Gebetbüchern; heute Buchbinder#Beruf#folded and sewed the printed or written sheets and bound them in board, leather or parchment; a town craft since the 15th century, in small towns often also selling paper, almanacs and prayer books; today bookbinder
+Büchsenmacher#fertigte und reparierte Handfeuerwaffen (Büchsen, Flinten, Pistolen) mit Lauf, Schloss und Schaft; Stadthandwerk, oft im Dienst eines Landesherrn oder Zeughauses; heute ebenso Büchsenmacher#Beruf#made and repaired small arms (rifles, muskets, pistols) with barrel, lock and stock; a town craft, often in the service of a sovereign or an arsenal; today still gunsmith
 Büdner#Kleinbauer mit eigenem Haus, Garten und wenig Land, besonders in Mecklenburg, Pommern und Brandenburg (von „Bude“); in Mecklenburg 1753 auf herzoglichem Land eingeführt, um die Abwanderung zu bremsen: anfangs mit etwa 100 Quadratruten Gartenland und Weiderecht für eine Kuh und Kleinvieh, später oft bis etwa 5 Hektar; lebte meist zusätzlich von Tagelohn oder einem kleinen Handwerk; in Mecklenburg vom (1846 wieder eingeführten) Häusler unterschieden#Stand#smallholder with a house of his own, a garden and little land, especially in Mecklenburg, Pomerania and Brandenburg (from "Bude", hut); introduced in Mecklenburg in 1753 on ducal land to stem emigration: at first with about 100 square rods of garden and grazing for one cow and small stock, later often up to about 5 hectares; usually also lived by day labour or a small craft; in Mecklenburg distinguished from the Häusler (reintroduced in 1846)
 Büdnerei#Anwesen eines Büdners: kleines Haus mit Garten und wenig Land, in Mecklenburg meist am Dorfrand angelegt und mit B und einer Nummer gezählt#Stand#a Büdner's holding: small house with garden and little land, in Mecklenburg usually laid out at the edge of the village and numbered with B and a number
 Bürger#Einwohner einer Stadt mit vollem Bürgerrecht#Stand#burgher, citizen with full civic rights
@@ -337,7 +337,7 @@ Bürgereid#Eid bei der Aufnahme als Bürger#Recht#oath taken on admission as a b
 Bürgergeld#Gebühr für die Aufnahme ins Bürgerrecht#Land und Abgaben#fee for admission to citizenship
 Bürgermeister#Vorsteher einer Stadt oder Gemeinde#Beruf#burgomaster, mayor
 Bürgerrecht#volles Recht eines Bürgers in einer Stadt#Recht#citizenship, burgher right
-Bürstenbinder#stellt Bürsten her#Beruf#brush maker
+Bürstenbinder#setzte Bündel aus Schweineborsten oder Tierhaar in gebohrte Bürstenhölzer und befestigte sie mit Pech, Draht oder Zwirn; machte Bürsten und Pinsel aller Art, seit dem späten 19. Jahrhundert von Maschinen verdrängt; heute Bürsten- und Pinselmacher#Beruf#set tufts of hog bristle or animal hair into drilled brush backs and fixed them with pitch, wire or thread; made brushes and paintbrushes of all kinds, displaced by machines from the late 19th century; today brush and paintbrush maker
 Bußtag#Buß- und Bettag#Datierung#day of repentance and prayer
 Büttel#Gerichtsdiener, Ordnungshüter#Beruf#beadle, constable
 Büttner#Böttcher, Fassmacher (fränkisch, mitteldeutsch)#Beruf#cooper (Franconian, Central German)
@@ -347,9 +347,9 @@ ca.#circa: ungefähr (lat.)#Abkürzung#about (Latin)
 cadaver#Leichnam#Latein#corpse
 Caeciliae#Cäcilientag, 22. November#Datierung#St Cecilia, 22 November
 caelebs#ledig, unverheiratet#Latein#single, unmarried
-caementarius#Maurer (lat.)#Beruf#mason (Latin)
+caementarius#Maurer (von caementum: Bruchstein) (lat.)#Beruf#mason (from caementum: rubble stone) (Latin)
 caeremoniae#Zeremonien, feierliche Gebräuche#Latein#ceremonies
-calcearius#Schuhmacher (lat.)#Beruf#shoemaker (Latin)
+calcearius#Schuhmacher, Schuster (von calceus: Schuh): fertigte und flickte Schuhe (lat.)#Beruf#shoemaker (from calceus: shoe), who made and mended shoes (Latin)
 calciarius#Schuhmacher (Nebenform von calcearius) (lat.)#Beruf#shoemaker (variant of calcearius) (Latin)
 calculus#Stein, Steinleiden (lat.)#Krankheit#stone, calculus (Latin)
 Calendae#Kalendae, der erste Tag des Monats (lat.)#Datierung#Kalends, the first day of the month (Latin)
@@ -359,7 +359,7 @@ Cantate#vierter Sonntag nach Ostern#Datierung#fourth Sunday after Easter
 cantor#Kantor: Leiter des Kirchengesangs und oft zugleich Lehrer; auch Vorsänger (lat.)#Beruf#cantor: leader of church singing and often also schoolmaster; also precentor (Latin)
 capella#Kapelle#Latein#chapel
 capellanus#Kaplan (lat.)#Kirche#chaplain, curate (Latin)
-carbonarius#Köhler (lat.)#Beruf#charcoal burner (Latin)
+carbonarius#Köhler: brannte im Meiler Holzkohle (lat.)#Beruf#charcoal burner, who made charcoal in a clamp (Latin)
 carnifex#in Kirchenbüchern meist Metzger, Fleischer (wörtlich „Fleischmacher“)<br>im klassischen Latein und in Gerichtsakten: Henker, Scharfrichter; welcher gemeint ist, zeigt oft erst der Zusammenhang (lat.)#Beruf#in church books mostly butcher (literally "flesh-maker"); in classical Latin and court records: executioner; often only the context tells which (Latin)
 carpentarius#Zimmermann; auch Wagner (lat.)#Beruf#carpenter; also cartwright (Latin)
 castrum#Burg, Schloss#Latein#castle
@@ -368,18 +368,18 @@ catarrhus#Katarrh (lat.)#Krankheit#catarrh (Latin)
 Catharinae#Katharinentag, 25. November#Datierung#St Catherine, 25 November
 Cathedra Petri#Petri Stuhlfeier, 22. Februar (lat.)#Datierung#Chair of St Peter, 22 February (Latin)
 Catholicus#katholisch; Katholik#Latein#Catholic
-caupo#Wirt (lat.)#Beruf#innkeeper (Latin)
+caupo#Gastwirt, Schankwirt: führte ein Wirtshaus mit Ausschank und oft Herberge (lat.)#Beruf#innkeeper, who kept a tavern, often with lodging (Latin)
 cellarius#Kellermeister; Verwalter der Vorräte (lat.)#Beruf#cellarer; keeper of stores (Latin)
 cemeterium#Friedhof, Kirchhof#Latein#cemetery, churchyard
 centenarius#hundertjährig#Latein#a hundred years old
 centesimo#hundertsten#Latein#hundredth
 centum#hundert#Latein#hundred
 centurio#Hauptmann (einer Kompanie) (lat.)#Beruf#captain (of a company) (Latin)
-cerarius#Wachszieher (lat.)#Beruf#wax chandler (Latin)
-cerevisiarius#Bierbrauer (lat.)#Beruf#brewer (Latin)
+cerarius#Wachszieher: zog Kerzen aus Wachs, in Süddeutschland oft zugleich Lebzelter (lat.)#Beruf#wax chandler, who drew wax candles, in southern Germany often also a gingerbread baker (Latin)
+cerevisiarius#Bierbrauer (von cerevisia: Bier) (lat.)#Beruf#brewer (from cerevisia: beer) (Latin)
 Charfreitag#Karfreitag (ältere Schreibung)#Datierung#Good Friday (old spelling)
 Chiragra#Gicht an den Händen#Krankheit#chiragra, gout in the hands
-chirurgus#Wundarzt (lat.)#Beruf#surgeon (Latin)
+chirurgus#Wundarzt: behandelte Wunden, Brüche und Geschwüre, handwerklich ausgebildet (lat.)#Beruf#surgeon, who treated wounds, fractures and sores, trained as a craftsman (Latin)
 Chlorose#Bleichsucht, heute Eisenmangelanämie (griechisch chloros: blassgrün)#Krankheit#chlorosis, green sickness, today iron-deficiency anaemia (Greek chloros, pale green)
 chlorosis#Bleichsucht, heute Eisenmangelanämie (lat.)#Krankheit#chlorosis, green sickness, today iron-deficiency anaemia (Latin)
 Cholera#Cholera (seit 1831 in Deutschland)#Krankheit#cholera (in Germany from 1831)
@@ -457,9 +457,9 @@ copulatus#getraut (vom Mann)#Latein#married (of the man)
 copulavi#ich habe getraut (der Pfarrer spricht von sich selbst)#Latein#I married (them) (the priest of himself)
 copulavit#er hat getraut#Latein#he married (them)
 copuliert#getraut#Kirche#married (in church)
-coquus#Koch (lat.)#Beruf#cook (Latin)
+coquus#Koch, meist an einem Hof, Kloster oder Gut (lat.)#Beruf#cook, mostly at a court, monastery or estate (Latin)
 coram#in Gegenwart von, vor (Zeugen, dem Pfarrer)#Latein#in the presence of, before (witnesses, the priest)
-coriarius#Gerber (lat.)#Beruf#tanner (Latin)
+coriarius#Gerber, Lederer: machte aus Tierhäuten Leder (von corium: Haut, Leder) (lat.)#Beruf#tanner, who made leather from hides (from corium: hide, leather) (Latin)
 Corpus Christi#Fronleichnam (lat.)#Datierung#Corpus Christi (Latin)
 cras#morgen#Latein#tomorrow
 cui nomen#dem der Name (gegeben wurde), mit Namen#Latein#to whom the name (was given), named
@@ -476,7 +476,7 @@ D#500 (römisches Zahlzeichen)#Latein#500 (Roman numeral)
 d. Ä.#der Ältere#Abkürzung#the elder
 d. J.#des Jahres; dieses Jahres<br>auch: der Jüngere#Abkürzung#of the year; of this year; also: the younger
 d. M.#dieses Monats#Abkürzung#of this month
-Dachdecker#deckt Dächer#Beruf#roofer
+Dachdecker#deckte Dächer mit Ziegeln, Schiefer, Schindeln, Stroh oder Reet und hielt sie dicht; in Städten zünftig und nach dem Material oft getrennt (Ziegeldecker, Schieferdecker, Strohdecker); heute Dachdecker#Beruf#covered roofs with tiles, slate, shingles, straw or reed and kept them weatherproof; in towns a guild trade, often divided by material (tile, slate and thatch roofers); today roofer
 dahier#hier#Allgemein#here
 Darmgicht#heftige Kolik; oft Darmverschluss#Krankheit#severe colic; often bowel obstruction
 Darrsucht#Auszehrung, Abmagerung (besonders bei Kindern)#Krankheit#wasting (especially in children)
@@ -566,7 +566,7 @@ Dnus#Dominus: Herr (lat.)#Abkürzung#lord, Mr (Latin)
 do.#dito: desgleichen, ebenso#Abkürzung#ditto
 doctissimus#hochgelehrt (Titel)#Latein#most learned (title)
 doctor#Doktor; Gelehrter#Latein#doctor; scholar
-doliarius#Böttcher (lat.)#Beruf#cooper (Latin)
+doliarius#Böttcher, Fassmacher (von dolium: Fass) (lat.)#Beruf#cooper, cask maker (from dolium: cask) (Latin)
 Domäne#staatliches, landesherrliches Gut#Land und Abgaben#state or princely demesne
 domi#zu Hause#Latein#at home
 domi baptizatus#zu Hause getauft (meist Nottaufe)#Latein#baptized at home (usually an emergency baptism)
@@ -686,7 +686,7 @@ eodem anno#im selben Jahr#Latein#in the same year
 eodem die#am selben Tag#Latein#on the same day
 eodem mense#im selben Monat#Latein#in the same month
 Epakte#Alter des Mondes am Jahresanfang (zur Osterrechnung)#Datierung#epact, age of the moon at the start of the year (for reckoning Easter)
-ephippiarius#Sattler (lat.)#Beruf#saddler (Latin)
+ephippiarius#Sattler: machte Sättel und Pferdegeschirr (von ephippium: Sattel) (lat.)#Beruf#saddler, who made saddles and harness (from ephippium: saddle) (Latin)
 Ephorie#Aufsichtsbezirk eines Superintendenten (sächsisch, evangelisch)#Kirche#superintendency (Saxon, Protestant)
 epilepsia#Fallsucht, Epilepsie (lat.)#Krankheit#epilepsy (Latin)
 Epiphania Domini#Erscheinung des Herrn, 6. Januar (lat.)#Datierung#Epiphany, 6 January (Latin)
@@ -709,7 +709,7 @@ Ertag#Dienstag (bairisch)#Datierung#Tuesday (Bavarian)
 erysipelas#Rotlauf, Wundrose (lat.)#Krankheit#erysipelas (Latin)
 Esch#alte Ackerflur nahe dem Dorf (nordwestdeutsch)#Land und Abgaben#old arable field near the village (North-West German)
 Eselsbegräbnis#Verscharrung ohne kirchliche Feier (z. B. bei Selbstmördern oder Exkommunizierten)#Kirche#burial without church rites (e.g. of suicides or excommunicates)
-Essigbrauer#stellt Essig her#Beruf#vinegar maker
+Essigbrauer#stellte Essig her, indem er Wein, Bier oder Obstmost in Fässern sauer werden ließ (Essiggärung), auch Essigsieder oder Essigmacher genannt; städtisches Gewerbe; heute Lebensmittelherstellung (Essigfabrik)#Beruf#made vinegar by letting wine, beer or cider turn sour in casks (acetic fermentation), also called Essigsieder or Essigmacher; a town trade; today food industry (vinegar works)
 Estomihi#Sonntag Estomihi, 7. Sonntag vor Ostern, Sonntag vor Aschermittwoch (Quinquagesimä)#Datierung#Quinquagesima, seventh Sunday before Easter, the Sunday before Ash Wednesday
 et#und#Latein#and
 et ux.#et uxor: und Ehefrau (lat.)#Abkürzung#and wife (Latin)
@@ -731,20 +731,20 @@ expositus#ausgesetzt; Findelkind (Knabe)#Latein#abandoned; foundling (boy)
 extra muros#außerhalb der Mauern, vor der Stadt#Latein#outside the walls
 extrema unctio#Letzte Ölung, Krankensalbung#Latein#extreme unction
 Exulanten#Glaubensflüchtlinge, besonders evangelische aus Österreich und Böhmen#Kirche#religious exiles, especially Protestants from Austria and Bohemia
-faber#Handwerker, besonders Schmied (lat.)#Beruf#craftsman, especially smith (Latin)
-faber ferrarius#Schmied (lat.)#Beruf#blacksmith (Latin)
-faber lignarius#Zimmermann (lat.)#Beruf#carpenter (Latin)
+faber#Handwerker, der harten Werkstoff bearbeitet; allein meist der Schmied, mit Beiwort das Handwerk (faber ferrarius: Schmied, faber lignarius: Zimmermann) (lat.)#Beruf#craftsman working a hard material; alone usually the smith, with an added word the trade (faber ferrarius: smith, faber lignarius: carpenter) (Latin)
+faber ferrarius#Schmied, Eisenschmied: schmiedete Hufeisen, Ackergeräte, Beschläge und Werkzeug (lat.)#Beruf#blacksmith, who forged horseshoes, farm tools, fittings and implements (Latin)
+faber lignarius#Holzhandwerker: meist Zimmermann, je nach Gegend und Schreiber auch Tischler, Schreiner (lat.)#Beruf#woodworker: usually carpenter, depending on region and writer also joiner (Latin)
 Fabiani et Sebastiani#Fabian und Sebastian, 20. Januar#Datierung#SS Fabian and Sebastian, 20 January
 Faden#Längenmaß der Seefahrt, etwa 1,8 m#Maß und Münze#fathom at sea, about 1.8 m
 Fähnrich#Fahnenträger; unterster Offiziersanwärter#Beruf#ensign
-Fährmann#führt die Fähre#Beruf#ferryman
+Fährmann#setzte Menschen, Vieh und Wagen mit Kahn oder Fähre über einen Fluss oder See und nahm dafür das Fährgeld; die Fähre gehörte oft einer Herrschaft oder Stadt und war verpachtet; heute Fährführer, Schiffsführer#Beruf#ferried people, cattle and carts across a river or lake by boat or ferry for the ferry toll; the ferry often belonged to a lord or town and was leased out; today ferry operator, boatmaster
 fallende Sucht#Epilepsie#Krankheit#epilepsy, falling sickness
 Fallsucht#Epilepsie#Krankheit#epilepsy, falling sickness
 familia#Familie; Hausgemeinschaft mit dem Gesinde#Latein#family; household including servants
 Familienbuch#Kirchenbuch, das die Einträge nach Familien ordnet#Kirche#family register arranging the entries by family
 famula#Dienerin, Magd (lat.)#Beruf#maidservant (Latin)
 famulus#Diener, Knecht; Gehilfe (lat.)#Beruf#servant, farmhand; assistant (Latin)
-Färber#färbt Garn und Stoffe#Beruf#dyer
+Färber#färbte Garn, Tuch und Leinwand in Küpen und Kesseln mit Pflanzen- und Tierfarbstoffen (Waid, Indigo, Krapp, Galläpfel); in Städten zünftig, nach Verfahren in Blau-, Schön- und Schwarzfärber geteilt; heute Textilveredler#Beruf#dyed yarn, cloth and linen in vats and kettles with plant and animal dyes (woad, indigo, madder, oak galls); in towns a guild trade, divided by method into blue, fancy and black dyers; today textile finisher
 Fassbinder#Böttcher#Beruf#cooper
 Fastnacht#Vorabend und Tage vor der Fastenzeit; besonders der Dienstag vor Aschermittwoch#Datierung#Shrovetide; especially Shrove Tuesday
 Fastnachtshuhn#Huhn als Abgabe an Fastnacht#Land und Abgaben#hen due at Shrovetide
@@ -786,7 +786,7 @@ Feuerstättenverzeichnis#Verzeichnis der Haushalte (Feuerstellen) für die Steue
 Feuerstelle#Herd; als Zähleinheit: ein Haushalt#Allgemein#hearth; counted: a household
 Fideikommiss#unveräußerliches und unteilbares Familienvermögen, meist Grundbesitz#Recht#entailed family estate, inalienable and indivisible
 fidejussor#Bürge; in Taufeinträgen: Pate#Latein#surety; in baptism entries: godparent
-figulus#Töpfer (lat.)#Beruf#potter (Latin)
+figulus#Töpfer, Hafner: formte und brannte Geschirr und Ofenkacheln aus Ton (lat.)#Beruf#potter, who shaped and fired vessels and stove tiles from clay (Latin)
 fil.#filius, filia: Sohn, Tochter (lat.)#Abkürzung#son, daughter (Latin)
 filia#Tochter#Latein#daughter
 filia illegitima#uneheliche Tochter#Latein#illegitimate daughter
@@ -870,7 +870,7 @@ Fructidor#Monat des französischen Revolutionskalenders, etwa 18. August bis 16.
 Frühmesser#Priester, der die Frühmesse liest (Inhaber einer Frühmesspfründe)#Kirche#priest holding the early-mass benefice
 Fuder#großes Weinmaß, meist um 1.000 Liter, regional verschieden<br>allgemein auch: eine Wagenladung (Heu, Holz, Mist)#Maß und Münze#tun, large wine measure of about 1,000 litres by region; generally also: a cartload (hay, wood, dung)
 Fuhrmann#befördert Güter oder Personen mit Pferd und Wagen#Beruf#carter, carrier
-fullo#Walker (lat.)#Beruf#fuller (Latin)
+fullo#Walker: verdichtete Wolltuch in der Walkmühle (lat.)#Beruf#fuller, who thickened woollen cloth in the fulling mill (Latin)
 fulmine ictus#vom Blitz getroffen#Latein#struck by lightning
 funus#Leichenbegängnis, Begräbnis; auch der Leichnam#Latein#funeral; also the corpse
 fürsichtig#umsichtig (Ehrenbeiwort für Ratsherren und Bürger)#Stand#prudent (honorific of councillors and burghers)
@@ -881,7 +881,7 @@ Gähtaufe#Nottaufe#Kirche#emergency baptism
 Gallenfieber#Fieber mit Erbrechen von Galle und Gelbfärbung#Krankheit#bilious fever
 Galli#Gallustag, 16. Oktober; auch Zinstermin#Datierung#St Gall, 16 October; also a term day
 gangraena#Brand, Wundbrand (lat.)#Krankheit#gangrene (Latin)
-Gänsehirt#Hüter der Gänse#Beruf#gooseherd
+Gänsehirt#trieb die Gänse des Dorfes täglich auf Anger, Bachufer und Stoppelfelder und hütete sie, oft ein Kind, Alter oder eine arme Frau im Dienst der Gemeinde; heute ohne Entsprechung#Beruf#drove the village geese daily to the green, the brook and the stubble fields and watched them, often a child, an old man or a poor woman employed by the village; no present-day equivalent
 Gärtner#Gärtner<br>in Schlesien und Sachsen: Besitzer einer kleinen Stelle mit Haus und Garten, zu Diensten auf dem Gut verpflichtet#Stand#gardener; in Silesia and Saxony: smallholder with house and garden, owing labour to the estate
 Gastwirt#Inhaber eines Gasthauses#Beruf#innkeeper
 Gaudete#dritter Adventssonntag#Datierung#third Sunday of Advent
@@ -950,10 +950,10 @@ ggr.#gute Groschen#Abkürzung#good groschen
 Gicht#Gelenkleiden<br>in älteren Quellen auch: Krämpfe, Lähmung, Gliederreißen#Krankheit#gout; in older sources also: cramps, palsy, rheumatic pains
 Gichter#Krämpfe, besonders bei Kindern (süddeutsch)#Krankheit#convulsions, especially in children (South German)
 Gilde#Genossenschaft von Kaufleuten oder Handwerkern#Recht#guild of merchants or craftsmen
-Glasbläser#bläst Glas#Beruf#glass blower
+Glasbläser#nahm in der Glashütte mit der Glasmacherpfeife glühende Glasmasse aus dem Ofen und blies und formte sie zu Hohl- und Flachglas; die Hütten lagen wegen des Holzbedarfs in Waldgebirgen (Bayerischer Wald, Thüringer Wald, Böhmen); heute Glasmacher, während Glasbläser heute den meint, der Glas vor der Lampe formt#Beruf#took molten glass from the furnace at the glassworks with the blowpipe and blew and shaped it into hollow and flat glass; the works lay in wooded hills because of the wood they needed (Bavarian Forest, Thuringian Forest, Bohemia); today glassmaker, while glassblower now means one who shapes glass at the lamp
 Glasmacher#schmolz in der Glashütte aus Quarzsand und Pottasche (aus Holzasche) Glas und blies daraus Gefäße, Fensterglas und Perlen; die Waldglashütten, etwa im Bayerischen Wald und im Böhmerwald seit dem Spätmittelalter, zogen weiter, wenn das Holz ringsum verbraucht war, und hatten eigene Siedlungen mit Holzhauern und Aschenbrennern; heute Glasmacher oder Glasbläser in wenigen Hütten#Beruf#glassmaker, who melted quartz sand and potash (from wood ash) into glass in a glassworks and blew vessels, window glass and beads; the forest glassworks, e.g. in the Bavarian and Bohemian Forests from the late Middle Ages, moved on once the wood around was used up, and had settlements of their own with woodcutters and ash burners
 Glockengießer#goss Kirchenglocken aus Bronze (meist rund 78 % Kupfer und 22 % Zinn) in Lehmformen, große Glocken bis in die Neuzeit an Ort und Stelle in einer eigens gegrabenen Gussgrube, oft als wandernder Gießer; goss daneben Geschütze, Taufbecken, Mörser und Leuchter; seit dem 13. Jahrhundert weltliches Handwerk, vorher Sache der Klöster; heute Metall- und Glockengießer#Beruf#bell founder, who cast church bells of bronze (mostly about 78 % copper and 22 % tin) in clay moulds, large bells until modern times on the spot in a specially dug casting pit, often as a travelling founder; also cast cannon, fonts, mortars and candlesticks; a lay craft from the 13th century, before that the work of monasteries
-Glöckner#läutet die Glocken#Beruf#bell-ringer
+Glöckner#läutete die Kirchenglocken zu Gottesdienst, Gebetszeiten, Taufe und Begräbnis und bei Feuer oder Unwetter; oft zugleich Küster oder Totengräber; heute Küster, Mesner#Beruf#rang the church bells for services, hours of prayer, baptisms and funerals and in case of fire or storm; often also sexton or gravedigger; today sexton, sacristan
 glores#Schwägerinnen (Mehrzahl von glos)#Latein#sisters-in-law (plural of glos)
 glos#Schwägerin; genau die Schwester des Ehemanns (Gegenstück zu levir, dem Bruder des Ehemanns), in Kirchenbüchern oft allgemein für Schwägerin#Latein#sister-in-law; strictly the husband's sister (counterpart of levir, the husband's brother), in church books often any sister-in-law
 Gnaden#Anrede für Adelige und hohe Personen (Euer Gnaden)#Allgemein#form of address for nobles and persons of rank (Your Grace)
@@ -1025,7 +1025,7 @@ Handdienst#Frondienst mit der Hand, ohne Gespann#Land und Abgaben#manual labour 
 Handelsmann#Kaufmann, Händler#Beruf#merchant, trader
 Handlohn#Abgabe an den Grundherrn bei Besitzwechsel (süddeutsch)#Land und Abgaben#fine on change of tenant (South German)
 Handschrift#eigenhändig unterschriebener Schuldschein#Recht#signed bond, note of hand
-Handschuhmacher#stellt Handschuhe her#Beruf#glover
+Handschuhmacher#schnitt und nähte Handschuhe aus feinem, meist weißgegerbtem Leder von Ziege, Lamm oder Hirsch; städtisches Handwerk, oft mit den Beutlern verbunden; heute fast nur noch industriell (Lederverarbeitung)#Beruf#cut and sewed gloves from fine, mostly alum-tawed leather of goat, lamb or deer; a town craft, often joined with the pouch makers; today almost only industrial (leather goods)
 Harnruhr#Krankheit mit übermäßiger Harnmenge und unstillbarem Durst: die Zuckerharnruhr ist der heutige Diabetes mellitus (Zuckerkrankheit), die einfache Harnruhr der Diabetes insipidus; bis zur Entdeckung des Insulins endete die Zuckerharnruhr meist tödlich#Krankheit#diabetes, a disease with excessive urine and unquenchable thirst: Zuckerharnruhr is today's diabetes mellitus, the simple form diabetes insipidus; until insulin was discovered diabetes mellitus was mostly fatal
 Harnverhaltung#Unfähigkeit, Wasser zu lassen#Krankheit#retention of urine
 Hauer#Bergmann, der das Gestein löst; im Weinbau: Winzer (österreichisch)#Beruf#hewer (in a mine); in winegrowing: vine grower (Austrian)
@@ -1118,7 +1118,7 @@ Höker#Kleinhändler mit Lebensmitteln (norddeutsch)#Beruf#huckster, small deale
 Holzgerechtigkeit#Recht, Holz aus einem Wald zu holen#Land und Abgaben#right to take wood from a forest
 Holzhacker#Holzfäller#Beruf#woodcutter
 Holzhauer#Holzfäller#Beruf#woodcutter
-Holzschuhmacher#stellt Holzschuhe her#Beruf#clog maker
+Holzschuhmacher#höhlte Holzschuhe (Klompen, Holsken) aus einem Stück Pappel-, Weiden- oder Erlenholz aus; verbreitet vor allem in Nordwestdeutschland, am Niederrhein und in den Niederlanden, oft Nebenerwerb von Kleinbauern; heute fast ausgestorben#Beruf#hollowed out clogs from a single piece of poplar, willow or alder; common above all in north-west Germany, the Lower Rhine and the Netherlands, often a sideline of smallholders; today almost extinct
 hon.#honestus, honesta: ehrbar (lat.)#Abkürzung#honest, respectable (Latin)
 honesta#ehrbar (Beiwort für Frauen einfachen Standes)#Latein#honest, respectable (epithet of women of common rank)
 honestus#ehrbar (Beiwort für Bürger, Bauern und Handwerker)#Latein#honest, respectable (epithet of burghers, farmers and craftsmen)
@@ -1127,7 +1127,7 @@ hora#Stunde#Latein#hour
 horarum#(im Alter) von ... Stunden#Latein#of ... hours (of age)
 Höriger#unfreier Bauer, an Hof und Herrn gebunden#Stand#bondsman, villein
 Hornung#Februar#Datierung#February
-hortulanus#Gärtner (lat.)#Beruf#gardener (Latin)
+hortulanus#Gärtner: bestellte einen Garten, oft einen herrschaftlichen oder Klostergarten; im deutschen Osten kann Gärtner auch einen Kleinstellenbesitzer meinen (lat.)#Beruf#gardener, often of a lord's or monastery's garden; in eastern Germany Gärtner may also mean a smallholder (Latin)
 hospes#Wirt; auch Gast, Fremder (lat.)#Beruf#innkeeper; also guest, stranger (Latin)
 hospitale#Spital, Armen- oder Krankenhaus#Latein#hospital, almshouse
 Hr.#Herr#Abkürzung#Mr
@@ -1150,7 +1150,7 @@ Hundswut#Tollwut#Krankheit#rabies
 Hurerei#außerehelicher Beischlaf (meist strafbar)#Recht#fornication (usually punishable)
 Hurkind#uneheliches Kind (derber Ausdruck)#Verwandtschaft#illegitimate child (coarse)
 Husar#leichter Reiter#Beruf#hussar
-Hutmacher#stellt Hüte her#Beruf#hatter
+Hutmacher#formte Hüte aus Filz (aus Schafwolle, Hasen- oder Biberhaar) über Holzformen, später auch aus Stroh; zünftiges Stadthandwerk; heute Modist#Beruf#shaped hats from felt (of sheep's wool, hare or beaver hair) over wooden blocks, later also from straw; a town guild craft; today milliner, hatter
 Hütte#Schmelzhütte, Glashütte; auch einfaches Haus#Allgemein#smelting works, glassworks; also a simple house
 Hüttenmann#Arbeiter in einer Schmelzhütte#Beruf#smelter worker
 Hutung#Viehweide, oft gemeinsam genutzt#Land und Abgaben#pasture, often common
@@ -1177,7 +1177,7 @@ illegitime natus#unehelich geboren#Latein#born out of wedlock
 illegitimi#unehelich (Mehrzahl)#Latein#illegitimate (plural)
 illegitimus#unehelich (männlich)#Latein#illegitimate (masculine)
 illustris#erlaucht (Titel für hohen Adel)#Latein#illustrious (title of high nobility)
-Imker#Bienenhalter#Beruf#beekeeper
+Imker#hielt Bienenvölker in Strohkörben oder Kästen beim Haus und erntete Honig und Wachs; das Wort stammt aus dem Niederdeutschen (Imme: Biene, kar: Korb) und verdrängte allmählich ältere Namen wie Zeidler oder Bienenvater; heute ebenso Imker (Tierwirt, Fachrichtung Imkerei)#Beruf#kept bee colonies in straw skeps or boxes near the house and harvested honey and wax; the word comes from Low German (Imme: bee, kar: basket) and gradually displaced older names such as Zeidler or Bienenvater; today still beekeeper
 impedimentum#Ehehindernis#Latein#impediment to marriage
 impraegnata#geschwängert#Latein#made pregnant
 in#in, auf#Latein#in, on
@@ -1241,7 +1241,7 @@ j#i am Ende einer römischen Zahl, als Schlussstrich geschrieben: ij = 2, iij = 
 J. U. D.#Juris utriusque Doctor: Doktor beider Rechte (des weltlichen und des Kirchenrechts) (lat.)#Abkürzung#doctor of both laws (civil and canon) (Latin)
 J. U. L.#Juris utriusque Licentiatus: Lizentiat beider Rechte (lat.)#Abkürzung#licentiate of both laws (Latin)
 Jacobi#Jakobstag, 25. Juli#Datierung#St James, 25 July
-Jäger#Jäger; oft im Dienst einer Herrschaft#Beruf#huntsman, often in a lord's service
+Jäger#Berufsjäger im Dienst eines Landesherrn, Adeligen oder Klosters: hegte und jagte das Wild, hielt die Hunde und hütete das Revier gegen Wilderer, denn die Jagd war ein Recht der Herrschaft; beim Militär seit dem 18. Jahrhundert auch ein leichter Infanterist; heute Berufsjäger, Revierjäger#Beruf#professional huntsman serving a sovereign, noble or monastery: kept and hunted the game, kept the hounds and guarded the preserve against poachers, since hunting was the lord's right; in the army from the 18th century also a light infantryman (rifleman); today professional hunter, gamekeeper
 Jahrtag#jährliche Gedenkmesse am Todestag, oft gestiftet#Kirche#anniversary mass on the day of death, often endowed
 Jahrzeit#jährliches Totengedenken, Jahrtag#Kirche#yearly commemoration of the dead
 Jähtaufe#Nottaufe#Kirche#emergency baptism
@@ -1321,7 +1321,7 @@ Kaviller#Abdecker (mitteldeutsch)#Beruf#knacker (Central German)
 Kegel#uneheliches Kind (daher „Kind und Kegel“: eheliche und uneheliche Kinder, die ganze Familie)#Verwandtschaft#illegitimate child (hence "Kind und Kegel": the whole family)
 Kellner#Verwalter der Einkünfte und Vorräte eines Amtes, Klosters oder Hofes#Beruf#steward in charge of revenues and stores
 Kerb#Kirchweihfest (hessisch, pfälzisch)#Datierung#parish fair (Hessian, Palatine)
-Kesselschmied#stellt Kessel her#Beruf#boilermaker, kettle smith
+Kesselschmied#trieb aus Kupfer- oder Eisenblech mit dem Hammer Kessel, Braupfannen und große Gefäße und nietete sie; im 19. Jahrhundert auch Hersteller von Dampfkesseln; heute Behälter- und Apparatebauer#Beruf#hammered kettles, brewing pans and large vessels from copper or iron sheet and riveted them; in the 19th century also maker of steam boilers; today tank and apparatus builder
 Kessler#Kesselmacher, Kesselflicker#Beruf#kettle maker, tinker
 Keuchhusten#Husten in krampfartigen Anfällen mit ziehendem Einatmen, für Säuglinge oft tödlich; auch Stickhusten oder blauer Husten; heute Keuchhusten (Pertussis)#Krankheit#whooping cough, coughing in spasms with a drawn-in whoop, often fatal for infants; also called Stickhusten or blauer Husten; today pertussis
 Kgl.#königlich#Abkürzung#royal
@@ -1373,7 +1373,7 @@ Knäblein#kleiner Junge, neugeborener Sohn#Verwandtschaft#little boy, newborn so
 Knappe#Bergmann; Gehilfe (besonders eines Müllers oder Tuchmachers); früher Edelknabe#Beruf#miner; journeyman (especially of a miller or clothier); earlier squire
 Knecht#Diener; besonders Bauernknecht, Arbeiter auf einem Hof#Beruf#servant; especially farmhand
 Knochenhauer#Metzger (norddeutsch)#Beruf#butcher (North German)
-Knopfmacher#stellt Knöpfe her#Beruf#button maker
+Knopfmacher#fertigte Knöpfe aus Horn, Bein, Holz oder Metall oder umflochtene und überzogene Stoffknöpfe; Stadthandwerk, oft den Posamentierern nahe; heute industriell gefertigt#Beruf#made buttons of horn, bone, wood or metal, or covered and braided fabric buttons; a town craft, often close to the trimmings makers; today made industrially
 Köbler#Kleinbauer, Inhaber eines kleinen Anwesens (bayerisch)#Stand#smallholder (Bavarian)
 Kodizill#Nachtrag zu einem Testament#Recht#codicil
 Kognaten#Blutsverwandte durch weibliche Linien; auch allgemein Blutsverwandte#Verwandtschaft#cognates, kin through the female line; also blood relatives in general
@@ -1456,10 +1456,10 @@ Landreiter#berittener Amtsbote, Polizeidiener eines Amtes#Beruf#mounted officer 
 Landsasse#Adeliger oder Gutsbesitzer unter der Landeshoheit eines Fürsten (nicht reichsunmittelbar)#Stand#noble or landowner subject to a territorial prince
 Landsknecht#Fußsoldat (16. und 17. Jahrhundert)#Beruf#mercenary foot soldier (16th and 17th century)
 Landstreicher#Umherziehender ohne festen Wohnsitz#Allgemein#tramp, vagrant
-lanifex#Wollweber (lat.)#Beruf#wool weaver (Latin)
-lanio#Metzger (lat.)#Beruf#butcher (Latin)
+lanifex#Wollweber: webte Stoffe aus Schafwolle (lat.)#Beruf#wool weaver, who wove cloth from sheep's wool (Latin)
+lanio#Metzger, Fleischer: schlachtete Vieh und verkaufte das Fleisch (lat.)#Beruf#butcher, who slaughtered livestock and sold the meat (Latin)
 lanius#Metzger, Fleischer (Nebenform von lanio) (lat.)#Beruf#butcher (variant of lanio) (Latin)
-lapicida#Steinmetz (lat.)#Beruf#stonemason (Latin)
+lapicida#Steinmetz: behaute Werkstein für Bauten, Grabmale und Brunnen (wörtlich Steinhauer) (lat.)#Beruf#stonemason, who dressed stone for buildings, gravestones and fountains (literally stone-cutter) (Latin)
 Lassbauer#Bauer, der ein Lassgut nutzt, ohne Eigentum und oft ohne Erbrecht#Stand#tenant farmer holding land at the lord's will
 Lassit#Lassbauer#Stand#tenant farmer holding land at the lord's will
 Last#großes Handels- und Schiffsmaß, für Getreide etwa 2 bis 3 Tonnen; regional verschieden#Maß und Münze#last, large measure of trade and shipping, for grain about 2 to 3 tonnes; varying by region
@@ -1530,7 +1530,7 @@ Lichtzieher#stellte Kerzen aus Talg (Unschlitt) her, indem er Dochte immer wiede
 lictor#Stadtknecht, Gerichtsdiener, Büttel (lat.)#Beruf#town constable, court servant, beadle (Latin)
 lignarius#Holzarbeiter: Holzhauer oder Zimmermann, je nach Zusammenhang (von lignum „Holz“) (lat.)#Beruf#woodworker: woodcutter or carpenter, depending on context (from lignum, wood) (Latin)
 Linie#kleines Längenmaß, meist ein Zwölftel Zoll (etwa 2 mm)#Maß und Münze#line, a twelfth of an inch (about 2 mm)
-linifex#Leineweber (lat.)#Beruf#linen weaver (Latin)
+linifex#Leineweber: webte Leinwand aus Flachs- oder Hanfgarn (von linum: Flachs) (lat.)#Beruf#linen weaver, who wove linen from flax or hemp yarn (from linum: flax) (Latin)
 locus#Ort#Latein#place
 Lohgerber#gerbt mit Lohe (Eichenrinde) schweres Leder#Beruf#tanner using bark (heavy leather)
 Lohmüller#mahlt Eichenrinde zu Lohe für die Gerber#Beruf#tan-bark miller
@@ -1553,7 +1553,7 @@ Lutheranus#lutherisch; Lutheraner#Latein#Lutheran
 M#1000 (römisches Zahlzeichen); hochgestellt nach einer Zahl: Tausende (iijm = 3000)#Latein#1000 (Roman numeral); raised after a number: thousands (iijm = 3000)
 m. c.#mensis currentis: des laufenden Monats (lat.)#Abkürzung#of the current month (Latin)
 m. p.#manu propria: eigenhändig (unterschrieben) (lat.)#Abkürzung#with one's own hand (signed) (Latin)
-macellarius#Metzger (lat.)#Beruf#butcher (Latin)
+macellarius#Metzger, Fleischverkäufer (von macellum: Fleischmarkt) (lat.)#Beruf#butcher, seller of meat (from macellum: meat market) (Latin)
 Madame#verheiratete Frau gehobenen Standes#Stand#married woman of higher rank
 Mag.#Magister: Inhaber des Magistergrades; auch Titel von Lehrern und Geistlichen (lat.)#Abkürzung#Master, holder of a master's degree; also a title of teachers and clergy (Latin)
 Magd#weibliche Dienstbotin; besonders Bauernmagd#Beruf#maid; especially farm maid
@@ -1570,7 +1570,7 @@ majorennis#volljährig, mündig#Latein#of full age
 majores#Vorfahren, Ahnen#Latein#ancestors
 Malefikant#Verbrecher, besonders ein zum Tod Verurteilter#Recht#criminal, especially one condemned to death
 Malefiz#schweres Verbrechen; Blutgerichtsbarkeit#Recht#felony; criminal jurisdiction
-Maler#Maler (Kunst- oder Anstreichmaler)#Beruf#painter
+Maler#strich Häuser, Räume, Möbel und Wagen an oder malte Bilder und Altäre; Anstreicher und Kunstmaler gehörten oft derselben Zunft an, welcher gemeint ist, zeigt der Zusammenhang; heute Maler und Lackierer oder Kunstmaler#Beruf#painted houses, rooms, furniture and carts, or pictures and altars; house painters and artists often belonged to the same guild, the context shows which is meant; today painter and varnisher or artist
 Malter#großes Getreidemaß, meist mehrere Scheffel, regional etwa 100 bis 700 Liter#Maß und Münze#large grain measure of several bushels, by region about 100 to 700 litres
 Mälzer#machte aus Getreide, meist Gerste, Braumalz: weichte es ein, ließ es auf der Tenne keimen und trocknete es dann auf der Darre; oft in der Brauerei selbst, später in eigenen Mälzereien; heute Brauer und Mälzer#Beruf#maltster, who turned grain, mostly barley, into brewing malt: steeped it, let it sprout on the malting floor and dried it on the kiln; often in the brewery itself, later in separate maltings
 Mamerti#Mamertustag, 11. Mai; in Norddeutschland, den Niederlanden und der Schweiz der erste der Eisheiligen#Datierung#St Mamertus, 11 May; in northern Germany, the Netherlands and Switzerland the first of the ice saints
@@ -1630,7 +1630,7 @@ Mauritii#Mauritiustag, 22. September#Datierung#St Maurice, 22 September
 Maut#Zoll, Wegegeld#Land und Abgaben#toll
 Medardi#Medardustag, 8. Juni#Datierung#St Medard, 8 June
 media nocte#um Mitternacht#Latein#at midnight
-medicus#Arzt (lat.)#Beruf#physician (Latin)
+medicus#Arzt mit Universitätsstudium (Doktor der Medizin), im Unterschied zum handwerklichen Wundarzt (lat.)#Beruf#physician with a university degree (doctor of medicine), as distinct from the craft-trained surgeon (Latin)
 Meier#Verwalter eines herrschaftlichen Hofes<br>später: Bauer, der einen Hof zu Meierrecht besitzt (nordwestdeutsch)#Stand#steward of a manor farm; later: farmer holding a farm by Meier tenure (North-West German)
 Meierbrief#Urkunde über die Verleihung eines Hofes zu Meierrecht#Land und Abgaben#deed granting a farm by Meier tenure
 Meierhof#Hof eines Meiers; herrschaftlicher Wirtschaftshof#Land und Abgaben#farm held by a Meier; manorial home farm
@@ -1649,11 +1649,11 @@ menses#Monate#Latein#months
 mensis#Monat; des Monats (Genitiv)#Latein#month; of the month
 mensis currentis#des laufenden Monats#Latein#of the current month
 mensium#(im Alter) von ... Monaten#Latein#of ... months (of age)
-mercator#Kaufmann (lat.)#Beruf#merchant (Latin)
+mercator#Kaufmann, Händler: handelte mit Waren, meist im Großen (lat.)#Beruf#merchant, trader, mostly on a large scale (Latin)
 mercenarius#Lohnarbeiter, Tagelöhner (lat.)#Beruf#hired worker, day labourer (Latin)
 meridie#mittags#Latein#at noon
 Mesner#Küster (süddeutsch)#Beruf#sexton (South German)
-Messerschmied#stellt Messer her#Beruf#cutler
+Messerschmied#schmiedete, härtete und schliff Messerklingen und setzte die Griffe an; zünftig, mit großen Zentren wie Solingen, wo Schmied, Schleifer und Reider (Griffmacher) getrennt arbeiteten; heute Schneidwerkzeugmechaniker#Beruf#forged, hardened and ground knife blades and fitted the handles; a guild trade with great centres such as Solingen, where smith, grinder and hafter worked separately; today cutting-tool mechanic
 Messidor#Monat des französischen Revolutionskalenders, etwa 19. Juni bis 18. Juli#Datierung#month of the French Republican calendar, about 19 June to 18 July
 Messner#Küster (süddeutsch)#Beruf#sexton (South German)
 Metze#Getreidemaß, regional sehr verschieden (in Preußen ein Sechzehntel Scheffel, der österreichische Metzen etwa 61 Liter)<br>auch: Mahllohn des Müllers#Maß und Münze#grain measure, very different by region (in Prussia a sixteenth of a bushel, the Austrian metzen about 61 litres); also: the miller's toll
@@ -1663,7 +1663,7 @@ Metzler#Metzger#Beruf#butcher
 mgr.#Mariengroschen#Abkürzung#mariengroschen
 Michaelis#Michaelistag, 29. September; wichtiger Zins- und Zieltermin#Datierung#Michaelmas, 29 September; an important term day
 Milchfieber#Fieber der Wöchnerin beim Einschießen der Milch#Krankheit#milk fever of a woman after childbirth
-miles#Soldat (lat.)#Beruf#soldier (Latin)
+miles#Soldat; in mittelalterlichen Urkunden auch Ritter (lat.)#Beruf#soldier; in medieval charters also knight (Latin)
 miles gregarius#einfacher Soldat (lat.)#Beruf#common soldier (Latin)
 mille#tausend#Latein#thousand
 millesimo#im tausendsten (Jahr), in Jahreszahlen: tausend#Latein#in the thousandth (year); in dates: one thousand
@@ -1678,9 +1678,9 @@ Mitgift#Vermögen, das die Braut in die Ehe bringt#Recht#dowry
 Mittelknecht#zweiter Knecht auf einem Hof (zwischen Groß- und Kleinknecht)#Beruf#second farmhand
 Mittfasten#Mitte der Fastenzeit; Sonntag Laetare#Datierung#Mid-Lent; Laetare Sunday
 mola#Mühle#Latein#mill
-molendinarius#Müller (lat.)#Beruf#miller (Latin)
+molendinarius#Müller, Betreiber einer Mühle (von molendinum: Mühle) (lat.)#Beruf#miller, keeper of a mill (from molendinum: mill) (Latin)
 molendinum#Mühle#Latein#mill
-molitor#Müller (lat.)#Beruf#miller (Latin)
+molitor#Müller: mahlte in der Wasser- oder Windmühle Getreide zu Mehl, oft als Pächter der Herrschaft (von mola: Mühle) (lat.)#Beruf#miller, who ground grain into flour in a water or wind mill, often as the lord's tenant (from mola: mill) (Latin)
 monachus#Mönch (lat.)#Kirche#monk (Latin)
 monasterium#Kloster#Latein#monastery
 monialis#Nonne (lat.)#Kirche#nun (Latin)
@@ -1712,7 +1712,7 @@ mündig#volljährig, rechtlich selbständig#Recht#of age, legally independent
 Mündigkeit#Volljährigkeit#Recht#majority, full age
 munitus#gestärkt, versehen (mit den Sakramenten)#Latein#fortified (with the sacraments)
 Münzfuß#Festlegung, wie viele Münzen aus einer Mark Silber oder Gold geprägt werden#Maß und Münze#coinage standard, how many coins are struck from a mark of silver or gold
-murarius#Maurer (lat.)#Beruf#mason (Latin)
+murarius#Maurer: errichtete Mauern und Gebäude aus Bruchstein und Ziegeln (von murus: Mauer) (lat.)#Beruf#mason, bricklayer, who built walls and buildings of rubble and brick (from murus: wall) (Latin)
 Musketier#Fußsoldat mit Muskete#Beruf#musketeer
 Musterrolle#Verzeichnis der wehrfähigen Männer#Land und Abgaben#muster roll
 Mutterkirche#Pfarrkirche, zu der Filialen gehören#Kirche#mother church to which daughter churches belong
@@ -1744,7 +1744,7 @@ naturalis#natürlich, leiblich; allein gebraucht oft: unehelich#Latein#natural, 
 natürliches Kind#uneheliches Kind#Verwandtschaft#natural, illegitimate child
 natus#geboren (von einem Knaben)#Latein#born (of a boy)
 natus est#ist geboren (von einem Knaben)#Latein#was born (of a boy)
-nauta#Schiffer (lat.)#Beruf#boatman (Latin)
+nauta#Schiffer, Schiffsmann: fuhr auf einem Schiff, meist auf Flüssen (lat.)#Beruf#boatman, sailor, who worked on a vessel, mostly on rivers (Latin)
 necatus#getötet#Latein#killed
 necessitas#Not, Notfall#Latein#necessity, emergency
 Neffe#Sohn des Bruders oder der Schwester<br>älter auch: Enkel#Verwandtschaft#nephew; older also: grandson
@@ -1798,7 +1798,7 @@ nupsit#hat geheiratet (meist von der Frau)#Latein#married (usually of the woman)
 nupta#verheiratet (von der Frau)#Latein#married (of a woman)
 nuptiae#Hochzeit#Latein#wedding
 nurus#Schwiegertochter#Latein#daughter-in-law
-nutrix#Amme (lat.)#Beruf#wet nurse (Latin)
+nutrix#Amme: stillte gegen Lohn ein fremdes Kind (lat.)#Beruf#wet nurse, who suckled another's child for pay (Latin)
 Nutznießung#Nießbrauch, Nutzungsrecht#Recht#usufruct, right of use
 o/o#geschieden (genealogisches Zeichen)#Abkürzung#divorced (genealogical sign)
 ob periculum mortis#wegen Todesgefahr#Latein#because of danger of death
@@ -1817,7 +1817,7 @@ Obrigkeit#Herrschaft, Behörde#Allgemein#authorities, government
 Obrist#Oberst#Beruf#colonel
 obstetrix#Hebamme#Latein#midwife
 occisus#getötet, erschlagen#Latein#killed, slain
-Ochsenhirt#Hüter der Ochsen#Beruf#oxherd
+Ochsenhirt#hütete die Zugochsen des Dorfes oder eines Gutes auf der Weide, wenn sie nicht im Gespann gingen; meist im Dienst der Gemeinde; heute Tierwirt#Beruf#watched the draught oxen of the village or an estate on the pasture when they were not in harness; mostly employed by the village; today livestock keeper
 Ochsenknecht#Knecht, der das Ochsengespann führt#Beruf#farmhand driving the oxen
 octava#achte; in der Kirche auch: Oktav, der achte Tag nach einem Fest#Latein#eighth; in church also: octave, the eighth day after a feast
 octavo#am achten (Tag), im achten (Jahr): Ordnungszahl 8 im Ablativ, wie sie in Daten steht#Latein#on the eighth (day), in the eighth (year): ordinal 8 in the ablative, as used in dates
@@ -1830,7 +1830,7 @@ octogenarius#achtzigjährig#Latein#eighty years old
 octogesimo#im achtzigsten; in Jahreszahlen: 80 (…80), z. B. millesimo septingentesimo octogesimo = 1780#Latein#in the eightieth; in years: 80, e.g. millesimo septingentesimo octogesimo = 1780
 octoginta#achtzig#Latein#eighty
 Oculi#dritter Fastensonntag, 4. Sonntag vor Ostern#Datierung#third Sunday in Lent, fourth Sunday before Easter
-Ofensetzer#setzt Kachelöfen#Beruf#stove fitter
+Ofensetzer#baute Kachelöfen und Herde aus gebrannten Ofenkacheln, Ziegeln und Lehm auf und hielt sie instand; oft zugleich Töpfer (Hafner), der die Kacheln selbst machte; heute Ofen- und Luftheizungsbauer#Beruf#built tiled stoves and hearths from fired stove tiles, bricks and clay and kept them in repair; often also the potter (Hafner) who made the tiles himself; today stove and air-heating builder
 Oheim#Onkel, besonders Bruder der Mutter<br>auch allgemein: männlicher Verwandter#Verwandtschaft#uncle, especially mother's brother; also generally: male relative
 Ohm#Weinmaß, etwa 130 bis 160 Liter#Maß und Münze#aam, wine measure of about 130 to 160 litres
 Ohm#Onkel, Oheim#Verwandtschaft#uncle
@@ -1845,12 +1845,12 @@ oo#verheiratet (genealogisches Zeichen, ersatzweise für ⚭)#Abkürzung#married
 operarius#Arbeiter, Tagelöhner (lat.)#Beruf#worker, day labourer (Latin)
 Opfermann#Küster (westfälisch, rheinisch)#Beruf#sexton (Westphalian, Rhenish)
 opifex#Handwerker, Arbeiter (lat.)#Beruf#craftsman, workman (Latin)
-opilio#Schäfer (lat.)#Beruf#shepherd (Latin)
+opilio#Schäfer: hütete die Schafherde, oft im Dienst der Gemeinde oder eines Guts (lat.)#Beruf#shepherd, who kept the flock, often employed by the village or an estate (Latin)
 oppidanus#Einwohner einer Stadt, Städter#Latein#townsman
 oppidum#Stadt (meist eine kleinere)#Latein#town (usually a small one)
 orbus#verwaist; kinderlos#Latein#orphaned; childless
-organista#Organist (lat.)#Beruf#organist (Latin)
-Orgelbauer#baut Orgeln#Beruf#organ builder
+organista#Organist: spielte die Kirchenorgel, oft zugleich Lehrer oder Küster (lat.)#Beruf#organist, who played the church organ, often also schoolmaster or sexton (Latin)
+Orgelbauer#baute, stimmte und pflegte Kirchenorgeln mit Gehäuse, Windladen, Bälgen und Pfeifen aus Zinn, Blei und Holz; zog oft für Monate von Kirche zu Kirche; heute Orgel- und Harmoniumbauer#Beruf#built, tuned and maintained church organs with case, wind chests, bellows and pipes of tin, lead and wood; often moved for months from church to church; today organ builder
 oriunda#gebürtig aus, stammend aus (weiblich)#Latein#native of, originating from (feminine)
 oriundus#gebürtig aus, stammend aus (männlich)#Latein#native of, originating from (masculine)
 orphanus#Waise, Waisenkind#Latein#orphan
@@ -1871,7 +1871,7 @@ Palmarum#Palmsonntag, Sonntag vor Ostern#Datierung#Palm Sunday, the Sunday befor
 Palmsonntag#Sonntag vor Ostern#Datierung#Palm Sunday
 Pancratii#Pankratiustag, 12. Mai; im Süden der erste der Eisheiligen (im Norden zählt Mamertus am 11. Mai als erster)#Datierung#St Pancras, 12 May; in the south the first of the ice saints (in the north Mamertus on 11 May comes first)
 panifex#Bäcker, Brotbäcker (wörtlich „Brotmacher“) (lat.)#Beruf#baker (literally "bread-maker") (Latin)
-pannifex#Tuchmacher (lat.)#Beruf#cloth maker (Latin)
+pannifex#Tuchmacher: stellte Wolltuch her (von pannus: Tuch) (lat.)#Beruf#clothier, maker of woollen cloth (from pannus: cloth) (Latin)
 Papiermüller#stellt Papier aus Lumpen her#Beruf#paper maker (at a paper mill)
 par.#parochus: Pfarrer; parochia: Pfarrei (lat.)#Abkürzung#parish priest; parish (Latin)
 paralysis#Lähmung (lat.)#Krankheit#palsy, paralysis (Latin)
@@ -1910,7 +1910,7 @@ Pauli Bekehrung#Pauli Bekehrung, 25. Januar#Datierung#Conversion of St Paul, 25 
 pauper#arm; der Arme#Latein#poor; the poor person
 Pechler#sammelt Harz und siedet daraus Pech#Beruf#resin gatherer, pitch maker
 Pechsieder#kochte in der Pechhütte im Wald das vom Pechler gesammelte Baumharz von Fichten und Kiefern zu Pech, Terpentinöl und Kolophonium; das Pech brauchten Brauer zum Auspichen der Fässer, Schuster und Sattler für den Zwirn, Fuhrleute als Wagenschmiere und Schiffbauer zum Abdichten; im 19. Jahrhundert weitgehend verschwunden#Beruf#pitch boiler, who in a forest pitch hut boiled the spruce and pine resin gathered by the resin tapper into pitch, turpentine and rosin; brewers needed the pitch to line casks, shoemakers and saddlers for their thread, carters as axle grease and shipbuilders for caulking; the trade largely vanished in the 19th century
-pellio#Kürschner (lat.)#Beruf#furrier (Latin)
+pellio#Kürschner: verarbeitete Felle zu Pelzkleidung und Futter (von pellis: Fell) (lat.)#Beruf#furrier, who made pelts into fur garments and linings (from pellis: pelt) (Latin)
 Pentecoste#Pfingsten (lat.)#Datierung#Pentecost (Latin)
 per subsequens matrimonium#durch die nachfolgende Ehe (der Eltern legitimiert)#Latein#by the subsequent marriage (of the parents, legitimated)
 per verba de praesenti#durch Worte der Gegenwart, d. h. mit dem jetzt gegebenen Jawort (gültige Eheschließung)#Latein#by words of the present, i.e. with consent given now (a valid marriage)
@@ -1919,7 +1919,7 @@ Pergamenter#stellt Pergament her#Beruf#parchment maker
 perillustris#hocherlaucht, sehr erlaucht (Titel)#Latein#most illustrious (title)
 peripneumonia#Lungenentzündung (lat.)#Krankheit#pneumonia (Latin)
 pertussis#Keuchhusten (lat.)#Krankheit#whooping cough (Latin)
-Perückenmacher#stellt Perücken her#Beruf#wigmaker
+Perückenmacher#knüpfte Perücken aus Menschen- oder Pferdehaar, frisierte und puderte sie; blühte im 17. und 18. Jahrhundert, als Perücken Mode waren, oft zugleich Friseur; heute Friseur, Perückenmacher beim Theater#Beruf#knotted wigs from human or horse hair, dressed and powdered them; flourished in the 17th and 18th centuries when wigs were fashionable, often also a hairdresser; today hairdresser, wigmaker for the theatre
 Pest#Pest; allgemein jede große tödliche Seuche#Krankheit#plague; generally any great deadly epidemic
 Pestilenz#Pest, Seuche#Krankheit#pestilence, plague
 pestis#Pest (lat.)#Krankheit#plague (Latin)
@@ -1935,7 +1935,7 @@ Pfarrer#Geistlicher einer Pfarrei#Kirche#parish priest, pastor
 Pfarrhof#Pfarrhaus mit Hof und Gut#Kirche#parsonage with farm
 Pfarrverweser#Verwalter einer freien Pfarrstelle#Kirche#administrator of a vacant parish
 Pfd.#Pfund#Abkürzung#pound
-Pfeifer#Pfeifer (beim Militär oder als Spielmann)#Beruf#piper, fifer
+Pfeifer#spielte die Querpfeife oder Schalmei: beim Militär mit dem Trommler für Marsch und Signale, sonst als Spielmann bei Hochzeiten und Festen; heute Musiker#Beruf#played the fife or shawm: in the army together with the drummer for marching and signals, otherwise as a minstrel at weddings and feasts; today musician
 Pfennig#kleine Münze; 12 Pfennig = 1 Groschen; ab 1873 ein Hundertstel Mark#Maß und Münze#penny, small coin; 12 pfennig = 1 groschen; from 1873 a hundredth of a mark
 Pferdeknecht#Knecht, der die Pferde versorgt und mit ihnen pflügt und fährt#Beruf#farmhand in charge of the horses
 Pferdner#Bauer, der Pferde hält und Spanndienste leistet#Stand#farmer keeping horses and owing team service
@@ -1943,7 +1943,7 @@ Pfingsten#Fest der Ausgießung des Heiligen Geistes, 7. Sonntag nach Ostern (49 
 Pfingstmontag#Montag nach Pfingsten#Datierung#Whit Monday
 Pfinztag#Donnerstag (bairisch)#Datierung#Thursday (Bavarian)
 Pfister#Bäcker (süddeutsch, besonders eines Klosters oder Hofes)#Beruf#baker (South German, especially of a monastery or court)
-Pflasterer#Straßenpflasterer#Beruf#paver
+Pflasterer#legte Straßen, Plätze und Höfe mit Feld- oder behauenen Steinen in einem Sandbett aus und rammte sie fest (auch Steinsetzer); oft im Dienst einer Stadt; heute Straßenbauer, Pflasterer#Beruf#paved streets, squares and yards with field stones or dressed stones set in sand and rammed firm (also Steinsetzer); often employed by a town; today road builder, paver
 Pflegekind#Kind, das bei fremden Leuten aufwächst#Verwandtschaft#foster child
 Pfleger#Verwalter eines Amtes (bayerisch, österreichisch); auch Vormund#Beruf#district administrator (Bavarian, Austrian); also guardian
 Pflichtteil#gesetzlicher Mindestanteil naher Angehöriger am Erbe#Recht#compulsory portion, legitim
@@ -1952,19 +1952,19 @@ Pfründe#Kirchenamt mit Einkünften; im Spital: Anspruch auf lebenslange Versorg
 Pfründner#Spitalbewohner, der sich eine lebenslange Versorgung erkauft hat oder sie erhält#Allgemein#resident of a hospital with a right to lifelong maintenance
 Pfund#Gewicht, regional etwa 460 bis 560 Gramm (Zollpfund ab 1858: 500 Gramm)<br>auch Rechnungsmünze: 240 Pfennige (Pfund Pfennige, Pfund Heller)#Maß und Münze#pound weight, by region about 460 to 560 grams (customs pound from 1858: 500 grams); also money of account: 240 pennies
 Pfuscher#Handwerker ohne Zunftrecht#Stand#craftsman working without guild right
-pharmacopola#Apotheker (lat.)#Beruf#apothecary (Latin)
+pharmacopola#Apotheker: bereitete und verkaufte Arzneien (lat.)#Beruf#apothecary, who prepared and sold medicines (Latin)
 Philippi et Jacobi#Philippus und Jakobus, 1. Mai#Datierung#SS Philip and James, 1 May
 phthisis#Schwindsucht (lat.)#Krankheit#consumption (Latin)
 Physikus#Amtsarzt einer Stadt oder eines Bezirks#Beruf#public health officer, town or district physician
 pia#fromm (weiblich)#Latein#pious (feminine)
 piae memoriae#frommen Angedenkens; d. h. verstorben (nach einem Namen)#Latein#of pious memory, i.e. deceased (after a name)
-pictor#Maler (lat.)#Beruf#painter (Latin)
+pictor#Maler: Kunstmaler oder Anstreicher, der Zusammenhang zeigt es (lat.)#Beruf#painter: artist or house painter, the context shows which (Latin)
 pie defunctus#fromm verstorben#Latein#died piously
 pie obiit#starb fromm, starb gottselig#Latein#died piously
 Pietisten#Anhänger einer evangelischen Frömmigkeitsbewegung (17. und 18. Jahrhundert)#Kirche#Pietists
-piscator#Fischer (lat.)#Beruf#fisherman (Latin)
+piscator#Fischer: fing Fische in Flüssen, Seen und Teichen, oft mit verliehenem Fischrecht (lat.)#Beruf#fisherman, who fished in rivers, lakes and ponds, often under a granted fishing right (Latin)
 Pistole#Goldmünze, ursprünglich spanisch, etwa 5 Taler wert; auch Sammelname für Goldmünzen dieser Art#Maß und Münze#pistole, gold coin, originally Spanish, worth about 5 thalers; also a name for gold coins of that kind
-pistor#Bäcker (lat.)#Beruf#baker (Latin)
+pistor#Bäcker: buk Brot zum Verkauf (ursprünglich Kornstampfer, von pinsere: stampfen) (lat.)#Beruf#baker, who baked bread for sale (originally grain pounder, from pinsere: to pound) (Latin)
 pius#fromm (männlich)#Latein#pious (masculine)
 plebanus#Leutpriester, Pfarrer (lat.)#Kirche#people's priest, parish priest (Latin)
 pleuritis#Rippenfellentzündung, Seitenstechen (lat.)#Krankheit#pleurisy (Latin)
@@ -2114,7 +2114,7 @@ Rentmeister#Verwalter der Einkünfte einer Herrschaft#Beruf#receiver of rents of
 repente#plötzlich, unerwartet#Latein#suddenly, unexpectedly
 Requiem#Totenmesse#Kirche#requiem, mass for the dead
 resp.#respektive: beziehungsweise#Abkürzung#respectively, or
-restio#Seiler (lat.)#Beruf#ropemaker (Latin)
+restio#Seiler: drehte Seile, Stricke und Taue aus Hanf (von restis: Seil) (lat.)#Beruf#ropemaker, who twisted ropes and cords from hemp (from restis: rope) (Latin)
 Reute#Rodung, gerodetes Land (süddeutsch)#Land und Abgaben#clearing (South German)
 reverendus#ehrwürdig (Titel für Geistliche)#Latein#reverend (title of clergy)
 Revers#schriftliche Verpflichtung, Gegenschein#Recht#written undertaking, counter-deed
@@ -2137,7 +2137,7 @@ römische Zahlen#Zahlzeichen I = 1, V = 5, X = 10, L = 50, C = 100, D = 500, M =
 Rorate#vierter Adventssonntag; auch die Adventsmesse am frühen Morgen#Datierung#fourth Sunday of Advent; also the early morning Advent mass
 Rose#Wundrose, Rotlauf#Krankheit#erysipelas
 Rosshirt#Pferdehirt#Beruf#horse herdsman
-rotarius#Wagner (lat.)#Beruf#wheelwright (Latin)
+rotarius#Wagner, Stellmacher: baute Wagen und Räder (von rota: Rad) (lat.)#Beruf#wheelwright, who built carts and wheels (from rota: wheel) (Latin)
 rote Ruhr#blutige Ruhr#Krankheit#bloody flux, dysentery
 Röteln#Röteln; in älteren Quellen oft nicht von Masern und Scharlach unterschieden#Krankheit#German measles; in older sources often not told apart from measles and scarlet fever
 Rotgerber#Lohgerber#Beruf#bark tanner
@@ -2167,17 +2167,17 @@ Sägmüller#betreibt eine Sägemühle, schneidet Bretter#Beruf#sawmiller
 Sakristei#Nebenraum der Kirche für Geräte und Gewänder#Kirche#sacristy, vestry
 Salbuch#Verzeichnis der Güter und Einkünfte einer Herrschaft#Land und Abgaben#register of a lordship's lands and revenues
 Salzburger#aus Salzburg vertriebene Protestanten (1731/32), viele in Ostpreußen angesiedelt#Kirche#Protestants expelled from Salzburg (1731/32), many settled in East Prussia
-Salzsieder#siedet Salz aus Sole#Beruf#salt boiler
+Salzsieder#kochte in einer Saline die Sole in großen Pfannen, bis das Salz auskristallisierte, zog es heraus und trocknete es; in Salzorten wie Lüneburg, Halle oder Reichenhall, oft im Lohn der Pfänner, die das Siederecht besaßen; heute Arbeiter einer Saline (Verfahrenstechnik)#Beruf#boiled brine in large pans at a saltworks until the salt crystallised, raked it out and dried it; in salt towns such as Lüneburg, Halle or Reichenhall, often paid by the Pfänner who held the right to boil; today saltworks worker (process engineering)
 Sämischgerber#gerbt mit Tran weiches Leder (Wildleder)#Beruf#chamois tanner
 Sankt-Veits-Tanz#Veitstanz, heute Chorea#Krankheit#St Vitus' dance, today chorea
-sartor#Schneider (lat.)#Beruf#tailor (Latin)
+sartor#Schneider: schnitt und nähte Kleidung nach Maß, auf dem Dorf oft auf der Stör im Haus der Kunden (lat.)#Beruf#tailor, who cut and sewed clothes to measure, in villages often working in the customer's house (Latin)
 Sattler#stellt Sättel und Geschirr her#Beruf#saddler
 Säuferwahnsinn#Delirium tremens#Krankheit#delirium tremens
 Säugamme#Amme, die ein fremdes Kind stillt#Beruf#wet nurse
 Sauhirt#Schweinehirt#Beruf#swineherd
 Säumer#befördert Waren mit Saumtieren über das Gebirge#Beruf#muleteer, packhorse driver
 sc.#scilicet: nämlich (lat.)#Abkürzung#namely (Latin)
-scabinus#Schöffe (lat.)#Beruf#lay judge, alderman (Latin)
+scabinus#Schöffe: Beisitzer und Urteiler am Gericht (lat.)#Beruf#lay judge, alderman sitting in court (Latin)
 scarlatina#Scharlach (lat.)#Krankheit#scarlet fever (Latin)
 Schäfer#Hirt der Schafe, oft mit eigener Herde oder im Dienst einer Gemeinde oder Gutsherrschaft#Beruf#shepherd
 Schäferknecht#Gehilfe des Schäfers#Beruf#shepherd's helper
@@ -2198,10 +2198,10 @@ Scheidemünze#Kleinmünze, deren Metallwert unter dem Nennwert liegt#Maß und M�
 Scheidung von Tisch und Bett#Trennung der Eheleute ohne Auflösung der Ehe#Recht#separation from bed and board without dissolving the marriage
 Schenke#Wirtshaus#Allgemein#tavern
 Schfl.#Scheffel#Abkürzung#bushel
-Schieferdecker#deckt Dächer mit Schiefer#Beruf#slater
-Schiffer#Binnenschiffer#Beruf#boatman, bargeman
+Schieferdecker#deckte Dächer, Türme und Wetterseiten mit Schieferplatten, die er mit dem Schieferhammer zurichtete und auf die Schalung nagelte; vor allem in Schiefergegenden (Thüringen, Rheinland, Westfalen, Hessen) und an Kirchtürmen; heute Dachdecker#Beruf#covered roofs, towers and weather walls with slates, which he dressed with the slater's hammer and nailed to the boarding; mainly in slate regions (Thuringia, Rhineland, Westphalia, Hesse) and on church towers; today roofer
+Schiffer#führte ein Lastschiff, meist auf Flüssen und Kanälen, und beförderte Waren, oft als Eigentümer des Schiffs; an der Küste auch Führer eines Handelsschiffs; heute Binnenschiffer, Schiffsführer#Beruf#commanded a cargo vessel, mostly on rivers and canals, and carried goods, often as the owner of the boat; on the coast also master of a merchant ship; today inland waterway skipper, boatmaster
 Schilling#Rechnungs- und Münzeinheit, regional verschieden, meist 12 Pfennig; in Lübeck und Hamburg ein Sechzehntel Mark#Maß und Münze#shilling, unit of account and coin varying by region, mostly 12 pfennig; in Lübeck and Hamburg a sixteenth of a mark
-Schindelmacher#stellt Holzschindeln her#Beruf#shingle maker
+Schindelmacher#spaltete aus Fichten-, Lärchen- oder Eichenholz dünne Brettchen (Schindeln) zum Decken von Dächern und Wänden; vor allem in Wald- und Gebirgsgegenden, oft als Winterarbeit neben der Landwirtschaft; heute fast nur noch in der Denkmalpflege#Beruf#split thin boards (shingles) from spruce, larch or oak for covering roofs and walls; mainly in forest and mountain regions, often as winter work beside farming; today almost only in the care of historic buildings
 Schinder#Abdecker, Wasenmeister#Beruf#knacker, flayer
 Schlachter#Metzger (norddeutsch)#Beruf#butcher (North German)
 Schlachtmonat#November#Datierung#November
@@ -2251,9 +2251,9 @@ Schwieger#Schwiegermutter#Verwandtschaft#mother-in-law
 Schwindsucht#Lungentuberkulose<br>allgemein: jede Krankheit mit langsamer Abmagerung und Kräfteverfall#Krankheit#consumption, pulmonary tuberculosis; generally any wasting disease
 Schwippschwager#Bruder oder Schwager des Schwagers oder der Schwägerin; Ehemann der Schwägerin#Verwandtschaft#brother-in-law's brother or brother-in-law; husband of a sister-in-law
 scorbutus#Skorbut, Scharbock (lat.)#Krankheit#scurvy (Latin)
-scriba#Schreiber (lat.)#Beruf#scribe, clerk (Latin)
-sculptor#Bildhauer (lat.)#Beruf#sculptor (Latin)
-scultetus#Schultheiß (lat.)#Beruf#village headman, reeve (Latin)
+scriba#Schreiber: Stadt-, Gerichts- oder Amtsschreiber (lat.)#Beruf#scribe, clerk of a town, court or office (Latin)
+sculptor#Bildhauer, Bildschnitzer: schuf Figuren aus Stein oder Holz (lat.)#Beruf#sculptor, carver of figures in stone or wood (Latin)
+scultetus#Schultheiß, Schulze: Dorfvorsteher und Richter im Namen der Herrschaft (lat.)#Beruf#village headman and judge acting for the lord (Latin)
 se ipsum suspendit#hat sich selbst erhängt#Latein#hanged himself
 Sebastiani#Sebastianstag, 20. Januar#Datierung#St Sebastian, 20 January
 Sechser#Münze zu 6 Pfennig oder 6 Kreuzer#Maß und Münze#coin of 6 pfennig or 6 kreuzer
@@ -2265,7 +2265,7 @@ Seelamt#feierliche Messe für einen Verstorbenen#Kirche#solemn requiem mass
 Seelenmesse#Messe für einen Verstorbenen#Kirche#requiem mass for a deceased person
 Seelenregister#Verzeichnis aller Pfarrangehörigen nach Haushalten#Kirche#register of souls, list of all parishioners by household
 Seidel#Flüssigkeitsmaß, etwa 0,35 bis 0,5 Liter#Maß und Münze#liquid measure of about 0.35 to 0.5 litres
-Seidenweber#webt Seide#Beruf#silk weaver
+Seidenweber#webte Stoffe, Bänder und Samt aus Seide, seit dem 17. und 18. Jahrhundert oft in Manufakturen (etwa in Krefeld, Berlin und Wien), vielfach von Glaubensflüchtlingen eingeführt; heute Weber, Textilindustrie#Beruf#wove cloth, ribbons and velvet of silk, from the 17th and 18th centuries often in manufactories (for example in Krefeld, Berlin and Vienna), often brought in by religious refugees; today weaver, textile industry
 Seifensieder#kochte Fett, meist Rindertalg, mit einer Lauge aus Holzasche oder Pottasche zu Schmier- und Kernseife für Haushalt, Walker und Bleicher; zog aus dem übrigen Talg oft auch Kerzen (daher Seifensieder und Lichtzieher in einer Zunft); wegen Feuergefahr und Gestank meist am Stadtrand#Beruf#soap boiler, who boiled fat, mostly beef tallow, with lye from wood ash or potash into soft and hard soap for households, fullers and bleachers; often also made tallow candles (hence soap boilers and chandlers in one guild); because of fire risk and stench usually at the edge of town
 Seiler#drehte aus Hanf oder Flachs Schnüre, Stricke, Seile und Taue: spann die Fasern rückwärtsgehend auf der Seilerbahn mit dem Seilerrad und schlug die Garne dann zu Seilen zusammen; für Landwirtschaft, Bau, Brunnen, Fischerei und Schifffahrt; nach 1860 von Spinnmaschine, Kette und Drahtseil weitgehend verdrängt#Beruf#ropemaker, who made twine, cords, ropes and cables from hemp or flax: spun the fibre walking backwards along the ropewalk with the spinning wheel and then laid the yarns into rope; for farming, building, wells, fishing and shipping; largely displaced after 1860 by spinning machines, chains and wire rope
 Seitenstechen#Stechen in der Seite; als Todesursache meist Rippenfell- oder Lungenentzündung#Krankheit#stitch in the side; as a cause of death mostly pleurisy or pneumonia
@@ -2278,7 +2278,7 @@ Seldner#Kleinbauer mit Haus und wenig Land (süddeutsch)#Stand#smallholder with 
 selig#verstorben (nach oder vor einem Namen: „der selige Hans“)#Allgemein#the late, deceased ("der selige Hans")
 semel#einmal#Latein#once
 sen.#senior: der Ältere (lat.)#Abkürzung#the elder (Latin)
-senator#Ratsherr (lat.)#Beruf#councillor (Latin)
+senator#Ratsherr: Mitglied des Stadtrats (lat.)#Beruf#councillor, member of the town council (Latin)
 senex#Greis, alter Mann; alt#Latein#old man; old
 senio confectus#vom Alter entkräftet#Latein#worn out by old age
 senior#der Ältere (zur Unterscheidung vom gleichnamigen Sohn)#Latein#the elder (to tell him from a son of the same name)
@@ -2312,7 +2312,7 @@ sepultus#begraben (von einem Mann oder Knaben)#Latein#buried (of a man or boy)
 sepultus est#ist begraben worden#Latein#was buried
 sequenti die#am folgenden Tag#Latein#on the following day
 Servatii#Servatiustag, 13. Mai#Datierung#St Servatius, 13 May
-servitor#Diener (lat.)#Beruf#servant (Latin)
+servitor#Diener, Bediensteter eines Herrn oder Hauses (lat.)#Beruf#servant, attendant of a master or household (Latin)
 servus#Knecht, Diener (lat.)#Beruf#servant, farmhand (Latin)
 sescenti#sechshundert (Nebenform von sexcenti) (Grundzahl, 600); in Jahreszahlen: mille sescenti = 1600#Latein#six hundred (variant of sexcenti) (cardinal, 600); in years: mille sescenti = 1600
 Sester#Getreidemaß (südwestdeutsch, schweizerisch), regional verschieden (in Baden 15 Liter)#Maß und Münze#grain measure (South-West German, Swiss), varying by region (in Baden 15 litres)
@@ -2331,7 +2331,7 @@ sexus#Geschlecht#Latein#sex, gender
 Sgr.#Silbergroschen#Abkürzung#silver groschen
 sic#so (genau so in der Vorlage)#Latein#thus (exactly so in the source)
 Siebenschläfer#Siebenschläfertag, 27. Juni#Datierung#Seven Sleepers, 27 June
-Siebmacher#stellt Siebe her#Beruf#sieve maker
+Siebmacher#spannte Siebböden aus Rosshaar, Draht oder gespaltenem Holz in Holzreifen, für Mühlen, Küche und Landwirtschaft (Mehl-, Getreide- und Sandsiebe); kleines Stadthandwerk, dem sich mancherorts die Besenbinder anschlossen; heute industriell gefertigt#Beruf#stretched sieve bottoms of horsehair, wire or split wood in wooden hoops, for mills, kitchens and farms (flour, grain and sand sieves); a small town craft, which in some places the broom makers joined; today made industrially
 Siebter#Gedenkgottesdienst am siebten Tag nach dem Tod#Kirche#memorial service on the seventh day after death
 Siechenhaus#Haus für unheilbar Kranke, früher für Aussätzige#Allgemein#house for the incurably sick, earlier for lepers
 Sigrist#Küster (schweizerisch, südwestdeutsch)#Beruf#sexton (Swiss, South-West German)
@@ -2375,8 +2375,8 @@ spectabilis#ansehnlich, angesehen (Titel für Amtleute und Ratsherren)#Latein#re
 Spengler#Klempner (süddeutsch, österreichisch)#Beruf#tinsmith, plumber (South German, Austrian)
 Spielmann#Musikant#Beruf#minstrel, musician
 Spindelmagen#Verwandte in weiblicher Linie, mütterlicherseits#Verwandtschaft#kin on the distaff side, in the female line
-Spinner#spinnt Garn#Beruf#spinner
-Spinnerin#spinnt Garn#Beruf#spinner (woman)
+Spinner#spann mit Spindel oder Spinnrad Flachs, Hanf oder Wolle zu Garn, meist in Heimarbeit für Weber oder Verleger; seit dem 19. Jahrhundert auch Arbeiter einer Spinnerei; heute Textilindustrie (Spinnerei)#Beruf#spun flax, hemp or wool into yarn with spindle or spinning wheel, mostly at home for weavers or merchants; from the 19th century also a worker in a spinning mill; today textile industry (spinning mill)
+Spinnerin#Frau, die mit Spinnrad oder Spindel Flachs, Hanf oder Wolle zu Garn spann, oft als Nebenerwerb armer Familien oder als Winterarbeit der Mägde in der Spinnstube; heute Textilindustrie (Spinnerei)#Beruf#woman who spun flax, hemp or wool into yarn with wheel or spindle, often as a sideline of poor families or as the maids' winter work in the spinning room; today textile industry (spinning mill)
 Spital#Einrichtung zur Pflege von Armen, Alten und Kranken#Allgemein#hospital, almshouse for the poor, old and sick
 Spitzpocken#Windpocken#Krankheit#chickenpox
 sponsa#Braut#Latein#bride
@@ -2437,7 +2437,7 @@ stilo novo#neuen Stils, gregorianisch (lat.)#Datierung#new style, Gregorian (Lat
 stilo vetere#alten Stils, julianisch (lat.)#Datierung#old style, Julian (Latin)
 stirps#Stamm, Abstammung, Geschlecht#Latein#stock, descent, lineage
 Stolgebühren#Gebühren für Taufe, Trauung, Begräbnis und andere Amtshandlungen#Kirche#surplice fees for baptisms, weddings, burials and other rites
-Strohdecker#deckt Dächer mit Stroh#Beruf#thatcher
+Strohdecker#deckte Dächer von Bauernhäusern und Scheunen mit Bündeln aus Roggenstroh oder Schilf (Reet); auf dem Land verbreitet, in Städten wegen der Brandgefahr früh verboten; heute Reetdachdecker#Beruf#thatched the roofs of farmhouses and barns with bundles of rye straw or reed; common in the country, banned early in towns because of the fire risk; today thatcher
 Strumpfstricker#strickte Strümpfe, Mützen und Handschuhe mit der Hand, als zünftiges Handwerk seit dem 16. Jahrhundert (in Straßburg 1535 belegt), süddeutsch und schweizerisch auch Lismer oder Hosenstricker; im 17./18. Jahrhundert vom Strumpfwirker mit dem Wirkstuhl verdrängt#Beruf#hand knitter of stockings, caps and gloves, a guild craft from the 16th century (recorded in Strasbourg in 1535), in the south and in Switzerland also called Lismer; displaced in the 17th/18th century by the frame knitter
 Strumpfwirker#stellte Strümpfe, Mützen, Handschuhe und andere Maschenwaren auf dem Wirkstuhl her, der alle Maschen einer Reihe zugleich bildete (erfunden 1589 von William Lee); nach Deutschland vor allem von hugenottischen Flüchtlingen nach 1685 gebracht; Zentren u. a. Sachsen (Chemnitz), Württemberg, Erlangen; im späten 19. Jahrhundert von der Fabrik abgelöst#Beruf#frame knitter, who made stockings, caps, gloves and other knitwear on the stocking frame, which formed all stitches of a row at once (invented by William Lee in 1589); brought to Germany mainly by Huguenot refugees after 1685; centres included Saxony (Chemnitz), Württemberg and Erlangen; replaced by factories in the late 19th century
 Stübchen#Flüssigkeitsmaß (norddeutsch), etwa 3,6 Liter#Maß und Münze#liquid measure (North German) of about 3.6 litres
@@ -2469,13 +2469,13 @@ susceptor#Pate, der das Kind aus der Taufe hebt#Latein#godfather, sponsor
 susceptores#Paten (Mehrzahl)#Latein#godparents, sponsors
 susceptrix#Patin, die das Kind aus der Taufe hebt#Latein#godmother
 suspensus#erhängt, gehängt#Latein#hanged
-sutor#Schuhmacher (lat.)#Beruf#shoemaker (Latin)
+sutor#Schuhmacher, Schuster: fertigte und flickte Schuhe und Stiefel (lat.)#Beruf#shoemaker, who made and mended shoes and boots (Latin)
 suus#sein, ihr (eigen)#Latein#his own, her own
 syndicus#Syndikus, Rechtsberater einer Stadt oder Körperschaft (lat.)#Beruf#syndic, legal adviser of a town or body (Latin)
 tabernarius#Wirt, Schankwirt (lat.)#Beruf#tavern keeper (Latin)
 tabes#Auszehrung, Schwindsucht (lat.)#Krankheit#wasting, consumption (Latin)
 Tagelöhner#Arbeiter, der tageweise gegen Lohn arbeitet, meist ohne eigenen Grundbesitz#Beruf#day labourer, usually without land of his own
-Taglöhner#Tagelöhner#Beruf#day labourer
+Taglöhner#oberdeutsche Form von Tagelöhner: arbeitete ohne feste Stelle gegen Tageslohn, meist in der Landwirtschaft (Ernte, Dreschen, Holz), oft zugleich Häusler oder Inwohner; heute Aushilfs- oder Saisonarbeiter#Beruf#Upper German form of Tagelöhner: worked without a fixed post for a day's wage, mostly on farms (harvest, threshing, wood), often also a cottager or lodger; today casual or seasonal worker
 Tagner#Tagelöhner (süddeutsch, schweizerisch)#Beruf#day labourer (South German, Swiss)
 Tagwerk#Flächenmaß, das an einem Tag bearbeitet werden kann (bayerisches Tagwerk 0,341 ha)#Maß und Münze#day's work, measure of land worked in a day (Bavarian 0.341 ha)
 Taler#große Silbermünze (seit dem 16. Jahrhundert); Hauptrechnungseinheit in Nord- und Mitteldeutschland#Maß und Münze#thaler, large silver coin (from the 16th century); main unit of account in North and Central Germany
@@ -2497,13 +2497,13 @@ Testament#letztwillige Verfügung#Recht#will, testament
 testes#Zeugen (Tauf- oder Trauzeugen)#Latein#witnesses (at a baptism or wedding)
 testis#Zeuge (Tauf- oder Trauzeuge)#Latein#witness (at a baptism or wedding)
 tetanus#Starrkrampf (lat.)#Krankheit#tetanus (Latin)
-textor#Weber (lat.)#Beruf#weaver (Latin)
+textor#Weber: webte Stoffe auf dem Webstuhl, auf dem Land meist Leinwand (Leineweber) (lat.)#Beruf#weaver, who wove cloth on the loom, in the country mostly linen (Latin)
 Thaler#Taler (ältere Schreibung)#Maß und Münze#thaler (old spelling)
 Thermidor#Monat des französischen Revolutionskalenders, etwa 19. Juli bis 17. August#Datierung#month of the French Republican calendar, about 19 July to 17 August
 Thomae#Thomastag, 21. Dezember#Datierung#St Thomas, 21 December
 thorus#Bett, Ehebett; übertragen: Ehe#Latein#bed, marriage bed; figuratively: marriage
 Tiburtii#Tiburtiustag, 14. April#Datierung#St Tiburtius, 14 April
-tinctor#Färber (lat.)#Beruf#dyer (Latin)
+tinctor#Färber: färbte Garn und Tuch (von tingere: färben) (lat.)#Beruf#dyer of yarn and cloth (from tingere: to dye) (Latin)
 Tischler#Möbel- und Bautischler#Beruf#joiner, cabinetmaker
 tit.#titulo, Titel: mit (vollem) Titel (lat.)#Abkürzung#with (full) title (Latin)
 Tlr.#Taler#Abkürzung#thaler
@@ -2513,7 +2513,7 @@ Tochtermann#Schwiegersohn (süddeutsch, schweizerisch)#Verwandtschaft#son-in-law
 Tödden#wandernde Händler aus dem nördlichen Westfalen, besonders mit Leinen#Beruf#itinerant traders from northern Westphalia, especially in linen
 Todfall#Abgabe beim Tod eines Hörigen#Land und Abgaben#heriot, death duty of a bondsman
 Tonne#Fass; als Maß regional verschieden (für Bier, Hering, Getreide, Salz)#Maß und Münze#barrel, cask; as a measure varying by region (beer, herring, grain, salt)
-Töpfer#stellt Tongeschirr her#Beruf#potter
+Töpfer#formte auf der Drehscheibe Töpfe, Schüsseln, Krüge und Ofenkacheln aus Ton, glasierte sie und brannte sie im Töpferofen; verbreitetes Dorf- und Stadthandwerk, regional auch Hafner, Häfner, Pötter oder Euler genannt; heute Keramiker#Beruf#shaped pots, bowls, jugs and stove tiles from clay on the wheel, glazed them and fired them in the kiln; a common village and town craft, in some regions called Hafner, Häfner, Pötter or Euler; today ceramicist
 Torfstecher#stach im entwässerten Moor mit Spaten und Stecheisen ziegelgroße Torfsoden, die den Sommer über an der Luft trockneten und als Brennstoff für Herde, Ziegeleien, Brauereien und Kalköfen dienten; besonders in Norddeutschland und im Alpenvorland, im großen Stil seit dem 18. Jahrhundert bei Holzmangel; oft Nebenerwerb von Moorbauern#Beruf#peat cutter, who cut brick-sized sods of peat with spade and cutting iron in a drained bog, to be dried in the air over the summer and burnt in hearths, brickworks, breweries and lime kilns; especially in northern Germany and the Alpine foothills, on a large scale from the 18th century when wood grew scarce; often a sideline of bog farmers
 Torschreiber#Schreiber am Stadttor, der Waren und Reisende aufschreibt und Abgaben erhebt#Beruf#gate clerk recording goods and travellers
 torus#Bett, Ehebett; übertragen: Ehe#Latein#bed, marriage bed; figuratively: marriage
@@ -2544,9 +2544,9 @@ triginta#dreißig#Latein#thirty
 Trinitatis#Fest der Dreifaltigkeit, Sonntag nach Pfingsten; evangelisch werden die folgenden Sonntage danach gezählt#Datierung#Trinity Sunday, the Sunday after Whitsun; Protestants count the following Sundays from it
 trismus#Kinnbackenkrampf (lat.)#Krankheit#lockjaw (Latin)
 trucidatus#niedergemetzelt, ermordet#Latein#slaughtered, murdered
-tubicen#Trompeter (lat.)#Beruf#trumpeter (Latin)
+tubicen#Trompeter, etwa beim Militär oder als Stadt- und Turmmusikant (lat.)#Beruf#trumpeter, for instance in the army or as a town or tower musician (Latin)
 Tuchbereiter#bearbeitet das Tuch nach dem Weben (walken, rauhen, scheren)#Beruf#cloth finisher
-Tuchmacher#stellt Wolltuch her#Beruf#clothier, woollen cloth maker
+Tuchmacher#stellte Wolltuch her: ließ die Wolle kämmen und spinnen, webte sie und gab das Tuch zum Walken, Rauen und Scheren weiter; bedeutendes städtisches Zunfthandwerk; heute Textilindustrie (Tuchfabrik)#Beruf#made woollen cloth: had the wool combed and spun, wove it and passed the cloth on for fulling, raising and shearing; an important town guild craft; today textile industry (cloth mill)
 Tuchscherer#schert das gewalkte Tuch glatt#Beruf#cloth shearer
 tugendsam#tugendhaft (Beiwort für Frauen und Jungfrauen)#Stand#virtuous (epithet of women and maidens)
 tumulata#beigesetzt, begraben (weiblich)#Latein#entombed, buried (feminine)
@@ -2558,7 +2558,7 @@ Türmer#Turmwächter: hält vom Kirch- oder Stadtturm Ausschau nach Feuer und Fe
 tussis#Husten (lat.)#Krankheit#cough (Latin)
 tutor#Vormund#Latein#guardian
 Typhus#heute in Deutschland der Bauch- oder Unterleibstyphus (Typhus abdominalis, durch Salmonella Typhi), früher Nervenfieber genannt<br>in älteren Texten und im Englischen (typhus) dagegen das Fleckfieber; vor 1880 wurden alle Seuchen mit hohem Fieber und Benommenheit „typhös“ genannt#Krankheit#in German today typhoid fever (typhus abdominalis, caused by Salmonella Typhi), formerly called Nervenfieber; in older texts and in English (typhus), by contrast, epidemic typhus (Fleckfieber); before 1880 every epidemic with high fever and stupor was called "typhous"
-typographus#Buchdrucker (lat.)#Beruf#printer (Latin)
+typographus#Buchdrucker: setzte Lettern und druckte Bücher und Schriften (lat.)#Beruf#printer, who set type and printed books and pamphlets (Latin)
 Übergabevertrag#Vertrag, mit dem ein Bauer den Hof zu Lebzeiten an einen Erben übergibt#Recht#contract by which a farmer hands over the farm to an heir in his lifetime
 Ulan#leichter Reiter mit Lanze#Beruf#uhlan, lancer
 ulcus#Geschwür (lat.)#Krankheit#ulcer (Latin)
@@ -2613,7 +2613,7 @@ Valentini#Valentinstag, 14. Februar#Datierung#St Valentine, 14 February
 variolae#Pocken, Blattern (lat.)#Krankheit#smallpox (Latin)
 Vasall#Lehnsmann#Stand#vassal
 Veitstanz#Krankheit mit unwillkürlichen, ruckartigen, ungeordneten Bewegungen von Gliedern und Gesicht (nach dem heiligen Veit, der dagegen angerufen wurde); früher ein Sammelname für vielerlei Zuckungen und Krämpfe; heute Chorea: meist Chorea minor (Sydenham) bei Kindern nach Streptokokkeninfekten, seltener die erbliche Chorea Huntington bei Erwachsenen#Krankheit#St Vitus' dance, a disease with involuntary, jerky, disordered movements of the limbs and face (named after St Vitus, invoked against it); formerly a catch-all for many kinds of twitching and fits; today chorea: mostly Sydenham's chorea in children after streptococcal infection, more rarely hereditary Huntington's disease in adults
-venator#Jäger (lat.)#Beruf#hunter (Latin)
+venator#Jäger, meist herrschaftlicher Berufsjäger (lat.)#Beruf#huntsman, usually a lord's professional hunter (Latin)
 Vendémiaire#Monat des französischen Revolutionskalenders, etwa 22. September bis 21. Oktober#Datierung#month of the French Republican calendar, about 22 September to 21 October
 venia aetatis#Volljährigkeitserklärung vor dem gesetzlichen Alter#Recht#declaration of majority before the legal age
 Ventôse#Monat des französischen Revolutionskalenders, etwa 19. Februar bis 20. März#Datierung#month of the French Republican calendar, about 19 February to 20 March
@@ -2653,7 +2653,7 @@ viduus#Witwer#Latein#widower
 Viehmagd#Magd, die das Vieh versorgt und melkt#Beruf#dairymaid, maid caring for cattle
 Viertel#Viertel eines größeren Maßes, für Getreide, Wein oder Land; regional verschieden#Maß und Münze#quarter of a larger measure, for grain, wine or land; varying by region
 Viertelbauer#Besitzer eines Viertelhofes#Stand#quarter-farmer holding a quarter farm
-vietor#Böttcher (lat.)#Beruf#cooper (Latin)
+vietor#Böttcher, Fassbinder: band Fässer, Bottiche und Eimer aus Holzdauben und Reifen (von viere: binden, flechten) (lat.)#Beruf#cooper, who made casks, vats and buckets from staves and hoops (from viere: to bind, plait) (Latin)
 vigesima#zwanzigste#Latein#twentieth
 vigesima nona#neunundzwanzigste#Latein#twenty-ninth
 vigesima octava#achtundzwanzigste#Latein#twenty-eighth
@@ -2683,14 +2683,14 @@ Vikar#Stellvertreter oder Gehilfe eines Pfarrers#Kirche#vicar, deputy or assista
 villa#Dorf; Landgut#Latein#village; country estate
 villicus#Meier, Gutsverwalter (lat.)#Beruf#steward, bailiff of an estate (Latin)
 Vincentii#Vinzenztag, 22. Januar#Datierung#St Vincent, 22 January
-vinitor#Winzer (lat.)#Beruf#vine grower (Latin)
+vinitor#Winzer, Weingärtner: bestellte Weinberge und kelterte Wein (lat.)#Beruf#vine grower, who tended vineyards and pressed wine (Latin)
 virg.#virgo: Jungfrau, ledige Frau (lat.)#Abkürzung#virgin, unmarried woman (Latin)
 virgo#Jungfrau; in Traueinträgen: ledige Frau#Latein#virgin; in marriage entries: unmarried woman, spinster
 virtuosa#tugendsam (Beiwort für Frauen)#Latein#virtuous (epithet of women)
 Visitatio Mariae#Mariä Heimsuchung, 2. Juli (lat.)#Datierung#Visitation of Mary, 2 July (Latin)
 Visitation#Besuch und Prüfung einer Pfarrei durch die Kirchenbehörde#Kirche#visitation, inspection of a parish by the church authority
 Viti#Veitstag, 15. Juni#Datierung#St Vitus, 15 June
-vitriarius#Glaser (lat.)#Beruf#glazier (Latin)
+vitriarius#Glaser, der Fenster verglaste; auch Glasmacher (von vitrum: Glas) (lat.)#Beruf#glazier, who glazed windows; also glassmaker (from vitrum: glass) (Latin)
 vitricus#Stiefvater#Latein#stepfather
 Vm.#Vormittag, vormittags#Abkürzung#forenoon
 Vogt#Verwalter und Richter im Namen eines Herrn; Amtmann#Beruf#reeve, bailiff acting for a lord
@@ -2710,11 +2710,11 @@ Vulgoname#Hausname, der im Volksmund für die Bewohner gebraucht wird (österrei
 vulnus#Wunde#Latein#wound
 Wachszieher#stellte Kerzen aus Bienenwachs her, vor allem für Kirchen und Höfe, dazu aus Wachs gegossene Figuren und Siegelwachs; das Wachs kam von Zeidlern und Imkern, vieles auch aus Polen und Russland#Beruf#wax chandler, who made beeswax candles, chiefly for churches and courts, as well as cast wax figures and sealing wax; the wax came from forest and village beekeepers, much of it also from Poland and Russia
 Wachtmeister#Unteroffizier bei der Reiterei#Beruf#sergeant (cavalry)
-Waffenschmied#schmiedet Waffen#Beruf#armourer, weaponsmith
+Waffenschmied#schmiedete Blankwaffen wie Schwerter, Spieße und Hellebarden, oft auch Rüstungsteile; neben ihn trat mit den Feuerwaffen der Büchsenmacher; heute Kunstschmied, Büchsenmacher#Beruf#forged edged weapons such as swords, spears and halberds, often also pieces of armour; with firearms the gunsmith came beside him; today art smith, gunsmith
 Wagner#Stellmacher: baut Wagen und Räder#Beruf#wheelwright, cartwright
 Waise#Kind, dessen Vater oder Mutter oder beide Eltern gestorben sind#Verwandtschaft#orphan
 Waldenser#Angehörige einer alten Glaubensbewegung; um 1700 in Südwestdeutschland angesiedelt#Kirche#Waldensians, settled in South-West Germany around 1700
-Walker#walkt Tuch#Beruf#fuller
+Walker#verdichtete gewebtes Wolltuch in der Walkmühle durch Stampfen in Wasser mit Walkerde oder Seife, bis es verfilzte, dicht und fest wurde; die Mühle stand am Wasserlauf; heute Textilveredler#Beruf#thickened woven woollen cloth in the fulling mill by pounding it in water with fuller's earth or soap until it felted and became dense; the mill stood on a stream; today textile finisher
 Walkmüller#walkt (verdichtet) Tuch in der Walkmühle#Beruf#fuller (at a fulling mill)
 Wallfahrt#Pilgerreise zu einem heiligen Ort#Kirche#pilgrimage
 Walpurgis#Walpurgistag, 1. Mai; Walpurgisnacht: Nacht zum 1. Mai; auch Zinstermin#Datierung#St Walburga, 1 May; Walpurgis Night: eve of 1 May; also a term day
@@ -2770,7 +2770,7 @@ wohlgeboren#Titel für Bürgerliche in höheren Stellungen#Stand#title of common
 wohlweise#Ehrenbeiwort für Ratsherren#Stand#most wise (honorific of councillors)
 Wolfgangi#Wolfgangstag, 31. Oktober#Datierung#St Wolfgang, 31 October
 Wollkämmer#kämmt Wolle für das Spinnen#Beruf#wool comber
-Wollweber#webt Wollstoffe#Beruf#wool weaver
+Wollweber#webte auf dem Trittwebstuhl Stoffe aus Schafwolle (Tuch, Flanell, Loden); in Städten zünftig und vom Leineweber getrennt; heute Weber, Textilindustrie#Beruf#wove cloth from sheep's wool on the treadle loom (broadcloth, flannel, loden); in towns a guild trade separate from the linen weavers; today weaver, textile industry
 Wonnemonat#Mai#Datierung#May
 Wundarzt#Chirurg ohne Universitätsstudium, handwerklich ausgebildet#Beruf#surgeon trained as a craftsman, not at a university
 Wundfieber#Fieber nach einer Verletzung (Wundinfektion)#Krankheit#wound fever
@@ -2797,7 +2797,7 @@ Zeitpacht#Pacht auf bestimmte Jahre#Land und Abgaben#lease for a fixed term of y
 Zelge#Flurabschnitt in der Dreifelderwirtschaft (süddeutsch, schweizerisch)#Land und Abgaben#one of the three great fields in three-field farming (South German, Swiss)
 Zentner#Gewicht von 100 Pfund (früher oft 110 oder mehr Pfund; Zollzentner ab 1858: 50 Kilogramm)#Maß und Münze#hundredweight of 100 pounds (earlier often 110 or more pounds; customs hundredweight from 1858: 50 kilograms)
 Zeugmacher#webt leichte Wollstoffe#Beruf#weaver of light woollen stuffs
-Zeugschmied#schmiedet Werkzeuge#Beruf#toolsmith
+Zeugschmied#schmiedete Werkzeuge und Geräte für Handwerk und Landwirtschaft (Äxte, Beile, Hauen, Meißel, Bohrer) und härtete sie; heute Werkzeugmechaniker, Metallbauer#Beruf#forged tools and implements for crafts and farming (axes, hatchets, hoes, chisels, augers) and hardened them; today toolmaker, metalworker
 Ziegler#stellt Ziegel her; Betreiber einer Ziegelei#Beruf#brick and tile maker
 Ziehkind#Pflegekind#Verwandtschaft#foster child
 Ziel#Zahlungstermin, Frist#Datierung#term day, date of payment
@@ -2809,7 +2809,7 @@ Zinsbuch#Verzeichnis der Zinspflichtigen und ihrer Abgaben#Land und Abgaben#rent
 Zinshuhn#Huhn als jährliche Abgabe an den Herrn#Land und Abgaben#hen given as yearly due to the lord
 Zinstag#Dienstag (alemannisch, schweizerisch)#Datierung#Tuesday (Alemannic, Swiss)
 Zoll#Längenmaß, meist ein Zwölftel Fuß (etwa 2,4 bis 2,9 cm)<br>auch: Abgabe auf Waren an Grenzen, Brücken und Straßen#Maß und Münze#inch, mostly a twelfth of a foot (about 2.4 to 2.9 cm); also: toll, duty on goods
-Zöllner#erhebt Zoll#Beruf#toll collector
+Zöllner#erhob an Brücken, Toren, Straßen und Flüssen den Zoll auf Waren und Reisende für den Landesherrn oder die Stadt, wohnte oft im Zollhaus; heute Zollbeamter#Beruf#collected the toll on goods and travellers at bridges, gates, roads and rivers for the sovereign or the town, often living in the toll house; today customs officer
 Ztr.#Zentner#Abkürzung#hundredweight
 Zuckerbäcker#Konditor#Beruf#confectioner
 Zuckerharnruhr#Diabetes mellitus, Zuckerkrankheit#Krankheit#diabetes mellitus
