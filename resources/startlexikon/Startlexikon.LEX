@@ -36,12 +36,15 @@ abortiva#zu früh geboren (von einem Mädchen): Frühgeburt oder Fehlgeburt#Late
 abortivum#Fehlgeburt, zu früh geborene Leibesfrucht#Latein#miscarriage, a foetus born too early
 abortivus#zu früh geboren (von einem Knaben): Frühgeburt oder Fehlgeburt; in Kirchenbüchern für ein zu früh, tot oder nicht lebensfähig geborenes Kind#Latein#born too early (of a boy): premature or miscarried; in church books for a child born too early, dead or unable to live
 abortus#Fehlgeburt#Latein#miscarriage
+abscessus#Geschwür, Eiterbeule (Abszess) (lat.)#Krankheit#abscess (Latin)
 Abschied#Entlassung<br>auch: Entlassungsschein, besonders aus dem Militär#Recht#discharge; also: discharge certificate, especially from the army
 Abschoss#Abzugsgeld, Nachsteuer#Land und Abgaben#emigration tax
+absolutus#losgesprochen (in der Beichte) (lat.)#Latein#absolved (in confession) (Latin)
 Abzehrung#Auszehrung, Abmagerung#Krankheit#wasting, emaciation
 Abzugsgeld#Abgabe beim Wegzug aus einem Herrschaftsgebiet mit dem Vermögen#Land und Abgaben#emigration tax on property taken out of the territory
 ac#und#Latein#and
 Acatholicus#nichtkatholisch (meist evangelisch)#Latein#non-Catholic (usually Protestant)
+accisor#Akziser, Einnehmer der Verbrauchssteuer (mittellateinisch) (lat.)#Beruf#excise collector (Medieval Latin) (Latin)
 accola#Inwohner: Bewohner eines Ortes ohne eigenes Haus, der zur Miete oder bei einem Bauern wohnt; oft gleichbedeutend mit incola gebraucht#Latein#lodger, inhabitant without a house of his own, living in rented rooms or with a farmer; often used like incola
 Acker#Acker<br>als Flächenmaß regional verschieden (sächsischer Acker etwa 0,55 ha)#Maß und Münze#field; as a measure of area varying by region (Saxon acker about 0.55 ha)
 Ackerbürger#Stadtbürger, der hauptsächlich von Landwirtschaft lebt#Stand#townsman living mainly from farming
@@ -76,9 +79,12 @@ aetatis suae#seines (ihres) Alters, im Alter von#Latein#of his (her) age, aged
 affinis#Verschwägerter, angeheirateter Verwandter#Latein#relative by marriage
 affinitas#Schwägerschaft (Verwandtschaft durch Heirat)#Latein#affinity (relationship by marriage)
 Aftermontag#Dienstag (schwäbisch)#Datierung#Tuesday (Swabian)
+agaso#Pferdeknecht, Trossknecht (lat.)#Beruf#groom, horse boy (Latin)
 Agathae#Agathentag, 5. Februar#Datierung#St Agatha, 5 February
 Agnaten#Verwandte im Mannesstamm (durch Männer vom gleichen Stammvater)#Verwandtschaft#agnates, kin in the male line
+agnatus#Agnat: Verwandter über den Mannesstamm (lat.)#Latein#agnate, relative through the male line (Latin)
 Agnetis#Agnestag, 21. Januar#Datierung#St Agnes, 21 January
+agonizans#im Todeskampf liegend (lat.)#Latein#in the death agony (Latin)
 agricola#Bauer, Ackerbauer#Latein#farmer, husbandman
 Ahm#Ohm, Weinmaß#Maß und Münze#aam, wine measure
 Ahn#Vorfahr#Verwandtschaft#ancestor
@@ -116,8 +122,11 @@ Altsitzer#Altbauer, der den Hof übergeben hat und vom Altenteil lebt#Stand#reti
 Altvater#Großvater; Vorfahr, Stammvater#Verwandtschaft#grandfather; ancestor, patriarch
 alumna#Pflegetochter, Zögling#Latein#foster daughter, pupil
 alumnus#Pflegesohn, Zögling#Latein#foster son, pupil
+alutarius#Weißgerber: gerbte mit Alaun feines, helles Leder (von aluta: weißgegerbtes Leder) (lat.)#Beruf#tawer, who tanned fine light leather with alum (from aluta: tawed leather) (Latin)
 Ambrosii#Ambrosiustag, 4. April (Todestag; ältere Kalender, evangelisch); im römischen Kalender 7. Dezember#Datierung#St Ambrose, 4 April (day of his death; older calendars, Protestant); in the Roman calendar 7 December
 amita#Tante väterlicherseits, Schwester des Vaters#Latein#paternal aunt, father's sister
+amita magna#Großtante: Schwester des Großvaters (lat.)#Latein#great-aunt: grandfather's sister (Latin)
+amitina#Base, Cousine: Tochter der Vaterschwester (lat.)#Latein#female cousin: daughter of the father's sister (Latin)
 amitinus#Vetter, Sohn der Vaterschwester#Latein#cousin, son of the father's sister
 Amme#Frau, die ein fremdes Kind stillt#Beruf#wet nurse
 Amt#Verwaltungs- und Gerichtsbezirk eines Landesherrn; auch eine Stelle, ein Dienst#Recht#district of administration and justice; also an office, a post
@@ -126,6 +135,7 @@ Amtshaus#Sitz eines Amtes#Allgemein#office of a district
 Amtsschreiber#Schreiber eines Amtes#Beruf#clerk of a district office
 an#Jahr (im französischen Revolutionskalender, z. B. an XII)#Datierung#year (in the French Republican calendar, e.g. an XII)
 Anabaptista#Wiedertäufer, Täufer#Latein#Anabaptist
+anasarca#Hautwassersucht (lat.)#Krankheit#dropsy under the skin (Latin)
 Anbauer#Besitzer einer spät angelegten kleinen Stelle ohne Anteil an den alten Hufen (niedersächsisch)#Stand#holder of a small, late-founded holding without share in the old hides (Lower Saxon)
 ancilla#Magd: Dienerin in Haus oder Hof (lat.)#Beruf#maid, female servant in house or farm (Latin)
 Andergeschwisterkind#Cousin oder Cousine zweiten Grades (Kind eines Geschwisterkindes der Eltern)#Verwandtschaft#second cousin
@@ -134,6 +144,7 @@ Anerbe#einziger Hoferbe, der den Hof ungeteilt erhält#Recht#sole heir to the un
 Anerbenrecht#Erbrecht, nach dem der Hof ungeteilt an einen Erben geht und die Geschwister abgefunden werden#Recht#impartible inheritance: the farm passes undivided to one heir, the siblings are paid off
 Anger#Grasplatz im Dorf, Dorfwiese#Land und Abgaben#village green
 angina#Halsentzündung, Bräune (lat.)#Krankheit#quinsy, sore throat (Latin)
+angina membranacea#häutige Bräune: Diphtherie oder Krupp (lat.)#Krankheit#membranous croup: diphtheria (Latin)
 anjetzo#jetzt#Allgemein#now
 Anker#kleines Fass für Wein oder Branntwein, etwa 34 bis 40 Liter#Maß und Münze#anker, small cask for wine or spirits of about 34 to 40 litres
 ann.#annorum: (im Alter) von ... Jahren; anno: im Jahr (lat.)#Abkürzung#of ... years; in the year (Latin)
@@ -151,7 +162,9 @@ annos nata#... Jahre alt (weiblich)#Latein#... years old (feminine)
 annos natus#... Jahre alt (männlich)#Latein#... years old (masculine)
 Annuntiatio Mariae#Mariä Verkündigung, 25. März (lat.)#Datierung#Annunciation, 25 March (Latin)
 annus#Jahr#Latein#year
+anserarius#Gänsehirt (von anser: Gans) (lat.)#Beruf#gooseherd (from anser: goose) (Latin)
 Anspänner#Bauer, der mit eigenem Gespann Spanndienste leistet (mitteldeutsch)#Stand#farmer owing team service with his own horses (Central German)
+ante altare#vor dem Altar (begraben) (lat.)#Latein#(buried) before the altar (Latin)
 ante copulationem#vor der Trauung (z. B. empfangen oder geboren)#Latein#before the wedding (e.g. conceived or born)
 ante diem#am ... Tag vor (den Kalenden, Nonen oder Iden), beide Endtage mitgezählt: ante diem III Idus Martii ist der dritte Tag vor den Iden des März, also zwei Tage vor ihnen (lat.)#Datierung#on the ... day before (the Kalends, Nones or Ides), counting both ends: ante diem III Idus Martii is the third day before the Ides of March, i.e. two days before them (Latin)
 ante meridiem#vormittags#Latein#before noon
@@ -164,22 +177,37 @@ anus#alte Frau, Greisin#Latein#old woman
 Anverwandte#Verwandte (Mehrzahl oder weiblich)#Verwandtschaft#relatives; female relative
 Anverwandter#Verwandter#Verwandtschaft#relative
 Anwesen#Grundstück mit Haus und Hof#Land und Abgaben#property, homestead
+aphthae#Schwämmchen, Soor (Mundpilz der Säuglinge) (lat.)#Krankheit#thrush of infants (Latin)
+apiarius#Bienenhalter, Imker, Zeidler (von apis: Biene) (lat.)#Beruf#beekeeper (from apis: bee) (Latin)
 apoplexia#Schlagfluss, Schlaganfall (lat.)#Krankheit#apoplexy, stroke (Latin)
+apothecarius#Apotheker (mittellateinisch, von apotheca: Vorratsraum) (lat.)#Beruf#apothecary (Medieval Latin, from apotheca: storeroom) (Latin)
 Apotheker#bereitete Arzneien nach ärztlichem Rezept und verkaufte sie, dazu lange auch Gewürze und Wein; seit dem Edikt von Salerno (1241) vom Arzt getrennt; in den Städten seit dem 15. Jahrhundert oft als Stadt- oder Ratsapotheker besoldet oder mit einem Privileg des Landesherrn, unter Apothekenordnung, Taxe (Preisliste) und jährlicher Visitation; lat. pharmacopola#Beruf#apothecary, who prepared medicines on a doctor's prescription and sold them, and long also spices and wine; separated from the physician since the Edict of Salerno (1241); in towns from the 15th century often a salaried town apothecary or holding a privilege from the ruler, under an apothecaries' ordinance, a tariff of prices and yearly inspection
+apparitor#Amtsdiener, Gerichtsbote, Pedell (lat.)#Beruf#summoner, court messenger, beadle (Latin)
 Aprilis#des April, im April (lat.)#Datierung#of April (Latin)
+arator#Pflüger, Ackerknecht; auch Ackerbauer (von arare: pflügen) (lat.)#Beruf#ploughman; also tiller of the soil (from arare: to plough) (Latin)
 Armenhaus#Haus der Gemeinde für Arme#Allgemein#poorhouse
+armentarius#Rinderhirt, Hirt des Großviehs (von armentum: Großvieh) (lat.)#Beruf#cattle herd, herdsman of the larger livestock (from armentum: herd of cattle) (Latin)
+armiger#Edelknecht, Knappe; Wappenträger aus niederem Adel (lat.)#Latein#squire, esquire; bearer of arms of the lesser nobility (Latin)
+aromatarius#Gewürzkrämer, Materialist; in Italien und im Süden auch Apotheker (von aroma: Gewürz) (lat.)#Beruf#spicer, grocer of spices; in Italy and the south also apothecary (from aroma: spice) (Latin)
+arrha#Angeld, Brautpfand bei der Verlobung (lat.)#Latein#earnest, pledge given at betrothal (Latin)
 arthritis#Gicht, Gelenkleiden (lat.)#Krankheit#gout, arthritis (Latin)
 arx#Burg#Latein#castle, citadel
+ascendentes#Vorfahren in gerader Linie (lat.)#Latein#ancestors in the direct line (Latin)
 Ascensio Domini#Christi Himmelfahrt (lat.)#Datierung#Ascension of the Lord (Latin)
 Aschenbrenner#brennt Holzasche für Pottasche#Beruf#ash burner (for potash)
 Aschermittwoch#Beginn der Fastenzeit, Mittwoch 46 Tage vor Ostern#Datierung#Ash Wednesday, start of Lent, 46 days before Easter
+ascites#Bauchwassersucht (lat.)#Krankheit#dropsy of the belly (Latin)
+asphyxia#Scheintod, Erstickung (lat.)#Krankheit#asphyxia, apparent death (Latin)
 asseritur#wird angegeben, soll sein#Latein#is stated, is alleged to be
+assistens#Beistand, Zeuge bei Taufe oder Trauung (lat.)#Latein#assistant, witness at a baptism or wedding (Latin)
 Assumptio Mariae#Mariä Himmelfahrt, 15. August (lat.)#Datierung#Assumption of Mary, 15 August (Latin)
 asthma#Atemnot, Engbrüstigkeit#Krankheit#asthma
 Aszendenten#Vorfahren, Verwandte in aufsteigender Linie#Verwandtschaft#ascendants, ancestors
 atavus#Vater des Ururgroßvaters; allgemein: Ahn, Vorfahr#Latein#father of a great-great-grandfather; generally: ancestor
 atque#und#Latein#and
 atrophia#Abzehrung, besonders bei Kindern (lat.)#Krankheit#atrophy, wasting, especially in children (Latin)
+atrophia infantum#Abzehrung der Kinder: Gedeihstörung, meist durch Durchfall und Fehlernährung (lat.)#Krankheit#wasting of infants: failure to thrive, mostly from diarrhoea and poor feeding (Latin)
+auceps#Vogelfänger, Vogler (lat.)#Beruf#fowler, bird-catcher (Latin)
 Aufgebot#öffentliche Bekanntgabe einer beabsichtigten Ehe, meist an drei Sonntagen, damit Ehehindernisse gemeldet werden können#Kirche#banns, public notice of an intended marriage, mostly on three Sundays, so that impediments can be reported
 Augstmonat#August#Datierung#August
 Augusti#des August, im August (lat.)#Datierung#of August (Latin)
@@ -203,13 +231,17 @@ Auszug#Altenteil (sächsisch, schlesisch)<br>auch: Abschrift eines Teils einer U
 Auszügler#Altbauer im Auszug, im Altenteil (sächsisch, schlesisch)#Stand#retired farmer living on his reserved portion (Saxon, Silesian)
 avia#Großmutter#Latein#grandmother
 avunculus#Onkel mütterlicherseits, Bruder der Mutter#Latein#maternal uncle, mother's brother
+avunculus magnus#Großonkel mütterlicherseits: Bruder der Großmutter (lat.)#Latein#great-uncle on the mother's side: grandmother's brother (Latin)
 avus#Großvater#Latein#grandfather
 b. m.#beatae memoriae: seligen Angedenkens, verstorben (lat.)#Abkürzung#of blessed memory, deceased (Latin)
 Bäcker#buk Brot und Gebäck im eigenen Backofen zum Verkauf; in Städten zünftig und streng beaufsichtigt (Brotgewicht, Brotpreis, Brotschau), auf dem Land buken viele Familien selbst; heute Bäcker#Beruf#baked bread and pastry for sale in his own oven; in towns a guild trade under strict control (weight and price of bread, bread inspection), in the country many families baked their own; today baker
 Bader#Betreiber einer Badestube; zugleich Wundarzt, Barbier und Schröpfer#Beruf#keeper of a bathhouse; also surgeon, barber and cupper
+badischer Fuß#Längenmaß in Baden: 0,30 m (seit 1810 auf das Meter bezogen)#Maß und Münze#Baden foot: 0.30 m (tied to the metre from 1810)
+badischer Morgen#Flächenmaß in Baden: 400 Quadratruten, 3600 m²#Maß und Münze#Baden Morgen: 400 square rods, 3600 m²
 Balbierer#Barbier, Wundarzt#Beruf#barber-surgeon
 balneator#Bader: betrieb eine Badestube, schröpfte und ließ zur Ader (lat.)#Beruf#bathhouse keeper, who also cupped and bled (Latin)
 Bankert#uneheliches Kind#Verwandtschaft#bastard, illegitimate child
+banna#Aufgebote (Mehrzahl von bannum) (lat.)#Latein#banns (plural of bannum) (Latin)
 Bannmühle#Mühle, in der die Untertanen mahlen lassen mussten#Land und Abgaben#mill where subjects were bound to grind
 bannum#Aufgebot#Latein#banns
 Bannwart#Feld- und Waldhüter (südwestdeutsch)#Beruf#field and forest warden (South-West German)
@@ -226,6 +258,7 @@ baptizata est#ist getauft worden (von einem Mädchen)#Latein#was baptized (of a 
 baptizati#getauft (Mehrzahl, z. B. von Zwillingen)<br>die Getauften#Latein#baptized (plural, e.g. of twins); the baptized
 baptizatus#getauft (von einem Knaben oder Mann)#Latein#baptized (of a boy or man)
 baptizatus est#ist getauft worden (von einem Knaben)#Latein#was baptized (of a boy)
+baptizatus in utero#im Mutterleib getauft (bei gefährlicher Geburt) (lat.)#Latein#baptised in the womb (in a dangerous birth) (Latin)
 baptizavi#ich habe getauft (der Pfarrer spricht von sich selbst)#Latein#I baptized (the priest of himself)
 baptizavit#er hat getauft#Latein#he baptized
 Barbarae#Barbaratag, 4. Dezember#Datierung#St Barbara, 4 December
@@ -233,6 +266,8 @@ Barbier#Bartscherer; oft zugleich Wundarzt#Beruf#barber; often also surgeon
 barbitonsor#Barbier: schor Bart und Haar, oft zugleich Wundarzt (lat.)#Beruf#barber, who shaved beards and cut hair, often also a surgeon (Latin)
 Barchentweber#webt Barchent (Mischgewebe aus Leinen und Baumwolle)#Beruf#fustian weaver
 Barnabae#Barnabastag, 11. Juni#Datierung#St Barnabas, 11 June
+baro#Freiherr, Baron (lat.)#Latein#baron (Latin)
+baronissa#Freifrau, Freiin, Baronin (lat.)#Latein#baroness (Latin)
 Bartholomaei#Bartholomäustag, 24. August#Datierung#St Bartholomew, 24 August
 Base#Cousine<br>älter: Tante, besonders Schwester des Vaters; auch allgemein weibliche Verwandte#Verwandtschaft#female cousin; older: aunt, especially father's sister; also female relative in general
 Bastard#uneheliches Kind#Verwandtschaft#bastard, illegitimate child
@@ -246,6 +281,14 @@ Bauer#Landwirt mit eigenem oder erblich verliehenem Hof; im engeren Sinn der Vol
 Bauermeister#Dorfvorsteher, Gemeindevorsteher#Beruf#village headman
 Bauernbefreiung#Aufhebung der Leibeigenschaft und Erbuntertänigkeit und Ablösung der bäuerlichen Lasten (um 1780 bis 1850)#Recht#peasant emancipation (about 1780 to 1850)
 Baumgarten#Obstgarten#Land und Abgaben#orchard
+bayerische Elle#Längenmaß in Bayern: 0,833 m#Maß und Münze#Bavarian ell: 0.833 m
+bayerische Klafter#Längenmaß in Bayern: 6 Fuß, 1,751 m#Maß und Münze#Bavarian fathom: 6 feet, 1.751 m
+bayerische Maß#Flüssigkeitsmaß in Bayern: 1,069 l (die Maß Bier)#Maß und Münze#Bavarian Maß: 1.069 litres (the litre of beer)
+bayerische Meile#Wegmaß in Bayern: 7,420 km (vor 1811 rund 7,415 km)#Maß und Münze#Bavarian mile: 7.420 km (before 1811 about 7.415 km)
+bayerischer Fuß#Längenmaß in Bayern: 0,2919 m (12 Zoll; seit 1809 landesweit, 1869 amtlich festgelegt)#Maß und Münze#Bavarian foot: 0.2919 m (12 inches; statewide from 1809, fixed by law in 1869)
+bayerischer Metzen#Getreidemaß in Bayern: 37,06 l#Maß und Münze#Bavarian Metzen (grain measure): 37.06 litres
+bayerisches Pfund#Gewicht in Bayern: 560 g (32 Lot); der Zentner zu 100 Pfund 56 kg#Maß und Münze#Bavarian pound: 560 g (32 Lot); the hundredweight of 100 pounds 56 kg
+bayerisches Tagwerk#Flächenmaß in Bayern: 400 Quadratruten, 3407 m² (gut ein Drittel Hektar)#Maß und Münze#Bavarian Tagwerk (day's work): 400 square rods, 3407 m² (a good third of a hectare)
 beatae memoriae#seligen Angedenkens; d. h. verstorben#Latein#of blessed memory, i.e. deceased
 Beck#Bäcker (süddeutsch)#Beruf#baker (South German)
 Bede#Steuer, ursprünglich erbetene Abgabe an den Landesherrn#Land und Abgaben#tax, originally a requested aid to the ruler
@@ -253,6 +296,7 @@ Beerdigungsbuch#Kirchenbuch der Begräbnisse#Kirche#register of burials
 begr.#begraben#Abkürzung#buried
 Behausung#Wohnung, Haus#Allgemein#dwelling, house
 Beichte#Bekenntnis der Sünden vor dem Priester#Kirche#confession
+Beinfraß#Knochenfraß (Bein: Knochen): Knochenentzündung, oft tuberkulös#Krankheit#caries of bone (Bein: bone): osteomyelitis, often tuberculous
 Beinhaus#Gebäude auf dem Friedhof zur Aufbewahrung ausgegrabener Gebeine#Kirche#charnel house
 Beisass#Einwohner ohne volles Bürgerrecht#Stand#resident without full citizenship
 Beisasse#Einwohner ohne volles Bürgerrecht, Schutzverwandter#Stand#resident without full citizenship
@@ -274,6 +318,7 @@ Bgr.#Bürger#Abkürzung#burgher
 bibliopola#Buchhändler: verkaufte Bücher, oft zugleich Verleger (lat.)#Beruf#bookseller, often also publisher (Latin)
 Bierbrauer#braute Bier aus Malz (gekeimtem und gedarrtem Getreide, meist Gerste), Wasser und Hopfen; das Malz bereitete die Brauerei früher meist selbst; heute Brauer und Mälzer#Beruf#brewer, who made beer from malt (sprouted and kiln-dried grain, mostly barley), water and hops; breweries once usually made their own malt; today called Brauer und Mälzer
 Bierschenk#Bierwirt#Beruf#ale keeper
+bigamus#zweimal verheiratet; auch Bigamist (der zwei Frauen zugleich hat) (lat.)#Latein#twice married; also bigamist (with two wives at once) (Latin)
 Bildschnitzer#schnitzte aus Lindenholz Figuren, Altäre, Kanzeln und Zierrat für Kirchen und Häuser, die oft ein Fassmaler bemalte; heute Holzbildhauer#Beruf#carved figures, altars, pulpits and ornaments for churches and houses from limewood, often painted by a gilder-painter; today wood sculptor
 Binder#Böttcher (österreichisch)#Beruf#cooper (Austrian)
 bis#zweimal#Latein#twice
@@ -288,12 +333,19 @@ Blechschmied#Klempner#Beruf#tinsmith
 Bleicher#machte Leinwand und Garn weiß: kochte sie in Lauge, legte sie auf der Bleichwiese aus und begoss sie wochenlang mit Wasser; betrieb oft eine Bleiche am Fluss; heute Textilveredler#Beruf#whitened linen and yarn: boiled them in lye, spread them on the bleaching green and watered them for weeks; often ran a bleachfield by a river; today textile finisher
 Bleichsucht#Chlorose: Blutarmut mit blasser, ins Grünliche gehender Haut, Müdigkeit und Herzklopfen, vor allem bei jungen Frauen in der Pubertät; heute als Eisenmangelanämie erklärt (Eisenmangel durch Menstruation und eisenarme Kost)#Krankheit#green sickness, chlorosis: anaemia with pale, greenish skin, tiredness and palpitations, chiefly in young women at puberty; today explained as iron-deficiency anaemia (from menstruation and an iron-poor diet)
 Blödsinn#Schwachsinn, geistige Behinderung#Krankheit#idiocy, mental disability
+Blutbrechen#Erbrechen von Blut (Hämatemesis), etwa bei Magengeschwür oder Leberzirrhose#Krankheit#vomiting blood (haematemesis), for instance from gastric ulcer or cirrhosis
 Blutfluss#starke Blutung, besonders bei Frauen#Krankheit#haemorrhage, especially in women
 Blutgericht#Gericht über Verbrechen, auf die Todes- oder Leibesstrafe steht#Recht#court for capital crimes
+Blutharnen#Blut im Harn (Hämaturie)#Krankheit#blood in the urine (haematuria)
+Bluthusten#Aushusten von Blut (Hämoptyse), meist bei Lungentuberkulose#Krankheit#coughing up blood (haemoptysis), mostly in pulmonary tuberculosis
+Blutschlag#Schlaganfall mit Blutung im Gehirn (Hirnblutung)#Krankheit#stroke with bleeding in the brain (cerebral haemorrhage)
 Blutsfreund#Blutsverwandter#Verwandtschaft#blood relative
+Blutspeien#Aushusten von Blut (Hämoptyse), meist bei Lungentuberkulose#Krankheit#coughing up blood (haemoptysis), mostly in pulmonary tuberculosis
 Blutsturz#plötzliches starkes Bluthusten oder Bluterbrechen, oft bei Tuberkulose#Krankheit#haemorrhage, sudden coughing or vomiting of blood, often in tuberculosis
+Blutvergiftung#Sepsis#Krankheit#blood poisoning: sepsis
 Blutzehnt#Zehnt vom Jungvieh#Land und Abgaben#tithe of young livestock
 Bodenzins#Grundzins#Land und Abgaben#ground rent
+bombardarius#Büchsenmeister, Kanonier (von bombarda: Geschütz) (lat.)#Beruf#master gunner, artilleryman (from bombarda: cannon) (Latin)
 Bönhase#Handwerker ohne Zunftrecht (norddeutsch)#Stand#craftsman working without guild right (North German)
 Bonifatii#Bonifatiustag: 5. Juni (Bonifatius, Apostel der Deutschen) oder 14. Mai (Bonifatius von Tarsus, einer der Eisheiligen); welcher gemeint ist, zeigt oft erst die Gegend oder der Zusammenhang#Datierung#St Boniface: 5 June (Boniface, apostle of the Germans) or 14 May (Boniface of Tarsus, one of the ice saints); often only the region or context tells which
 Bortenwirker#Posamentierer: wob auf dem Posamentier- oder Bandstuhl Bänder, Borten und Tressen aus Seide, Wolle, Leinen oder Gold- und Silberfaden, besonders in der Barockzeit; in Augsburg um 1750 über 200 Meister; mit Bandmühle und Jacquardstuhl im 19. Jahrhundert zur Fabrikarbeit geworden#Beruf#braid weaver, passementerie maker, who wove ribbons, braids and galloons of silk, wool, linen or gold and silver thread on a ribbon loom, especially in the Baroque period; in Augsburg over 200 masters around 1750; with the ribbon mill and the Jacquard loom it became factory work in the 19th century
@@ -302,26 +354,34 @@ Böttcher#stellte aus gebogenen Holzdauben und Reifen Fässer, Tonnen, Bottiche,
 Brache#unbestelltes Feld, das ein Jahr ruht#Land und Abgaben#fallow
 Brachet#Juni#Datierung#June
 Brachmonat#Juni (Monat, in dem die Brache umgepflügt wird)#Datierung#June (month of ploughing the fallow)
+Brakteat#dünner, nur einseitig geprägter Silberpfennig (Hohlpfennig), vor allem im 12. bis 14. Jahrhundert#Maß und Münze#bracteate, thin silver penny struck on one side only, mainly 12th to 14th century
 Brand#Wundbrand, Absterben von Gewebe (Gangrän)#Krankheit#gangrene, mortification
 Branntweinbrenner#destillierte in der Brennblase Branntwein aus Korn, Obst oder (seit dem späten 18. Jahrhundert) Kartoffeln; oft Nebengewerbe von Bauern, Gütern und Wirten, in Städten auch eigenes Gewerbe; heute Destillateur, Brenner#Beruf#distilled spirits in a still from grain, fruit or (from the late 18th century) potatoes; often a sideline of farmers, estates and innkeepers, in towns also a trade of its own; today distiller
+brasiator#Mälzer, Brauer (mittellateinisch, von brasium: Malz) (lat.)#Beruf#maltster, brewer (Medieval Latin, from brasium: malt) (Latin)
 Brauer#Handwerker, der aus Malz, Hopfen und Wasser Bier braute (Maischen, Würze kochen, Gären lassen); in Städten meist zünftig und oft an das Braurecht eines Hauses gebunden, auf dem Land häufig zugleich Wirt; heute Brauer und Mälzer#Beruf#craftsman who brewed beer from malt, hops and water (mashing, boiling the wort, fermenting); in towns usually a guild member and often bound to a house's brewing right, in the country often also the innkeeper; today brewer and maltster
 Bräuer#ältere, besonders oberdeutsche Form von Brauer: braute Bier aus Malz und Hopfen, in Bayern oft zugleich Wirt (Bräu); heute Brauer und Mälzer#Beruf#older, especially Upper German form of Brauer: brewed beer from malt and hops, in Bavaria often also the innkeeper (Bräu); today brewer and maltster
 Braugerechtigkeit#Recht, Bier zu brauen#Land und Abgaben#right to brew
 Bräune#Halsentzündung mit Atemnot, besonders Diphtherie oder Krupp#Krankheit#quinsy, throat inflammation with choking, especially diphtheria or croup
+braunschweigischer Feldmorgen#Flächenmaß in Braunschweig: 120 Quadratruten, 2502 m²#Maß und Münze#Brunswick field Morgen: 120 square rods, 2502 m²
 Brautleute#Braut und Bräutigam#Verwandtschaft#bride and bridegroom
 Brautschatz#Mitgift#Recht#dowry
 braxator#Bierbrauer: braute Bier aus Malz und Hopfen (mittellateinisch, von braxare: brauen) (lat.)#Beruf#brewer, who brewed beer from malt and hops (Medieval Latin, from braxare: to brew) (Latin)
+Brechdurchfall#Erbrechen und Durchfall zugleich: Magen-Darm-Entzündung (Gastroenteritis), bei Säuglingen oft tödlich#Krankheit#vomiting and diarrhoea: gastroenteritis, often fatal in infants
 Brechruhr#Erbrechen und Durchfall; oft Cholera#Krankheit#vomiting and diarrhoea; often cholera
+Bremer Morgen#Flächenmaß in Bremen: 120 Quadratruten, 2572 m²#Maß und Münze#Bremen Morgen: 120 square rods, 2572 m²
 Brenner#Branntweinbrenner; auch Köhler oder Kalkbrenner#Beruf#distiller; also charcoal or lime burner
 Briefprotokoll#amtliches Buch mit Abschriften von Verträgen und Urkunden#Recht#register of deeds and contracts
 Brink#Grasrand, Dorfrand, Anger (niederdeutsch)#Land und Abgaben#green edge, edge of the village (Low German)
 Brinkkötter#Kleinstellenbesitzer am Dorfrand (westfälisch)#Stand#smallholder at the edge of the village (Westphalian)
 Brinksitzer#Besitzer einer kleinen Stelle am Dorfrand (Brink), meist ohne Ackerland (niedersächsisch)#Stand#smallholder with a cottage at the edge of the village, mostly without fields (Lower Saxon)
+Bruch#Eingeweidebruch (Hernie); auch Knochenbruch, der Zusammenhang zeigt es#Krankheit#hernia; also bone fracture, the context shows which
 Brückengeld#Abgabe für die Benutzung einer Brücke#Land und Abgaben#bridge toll
 Bruderschaft#religiöse Vereinigung von Laien#Kirche#confraternity
 Brumaire#Monat des französischen Revolutionskalenders, etwa 22. Oktober bis 20. November#Datierung#month of the French Republican calendar, about 22 October to 20 November
 Brunnenmacher#baut und reinigt Brunnen und Wasserleitungen#Beruf#well sinker, maker of water pipes
+Brustbräune#Engegefühl und Schmerz in der Brust: Angina pectoris#Krankheit#tightness and pain in the chest: angina pectoris
 Brustentzündung#Lungen- oder Rippenfellentzündung#Krankheit#inflammation of the chest, pneumonia or pleurisy
+Brustfieber#Fieber mit Brustschmerz: meist Lungen- oder Rippenfellentzündung#Krankheit#fever with chest pain: mostly pneumonia or pleurisy
 Brustkrankheit#Lungenleiden, oft Tuberkulose#Krankheit#chest disease, often tuberculosis
 Brustwassersucht#Wasseransammlung in der Brusthöhle#Krankheit#dropsy of the chest
 Bube#Junge; älter auch: Knecht#Allgemein#boy; older also: servant lad
@@ -331,6 +391,7 @@ Buchbinder#falzte und heftete die gedruckten oder beschriebenen Bogen und band s
 Büchsenmacher#fertigte und reparierte Handfeuerwaffen (Büchsen, Flinten, Pistolen) mit Lauf, Schloss und Schaft; Stadthandwerk, oft im Dienst eines Landesherrn oder Zeughauses; heute ebenso Büchsenmacher#Beruf#made and repaired small arms (rifles, muskets, pistols) with barrel, lock and stock; a town craft, often in the service of a sovereign or an arsenal; today still gunsmith
 Büdner#Kleinbauer mit eigenem Haus, Garten und wenig Land, besonders in Mecklenburg, Pommern und Brandenburg (von „Bude“); in Mecklenburg 1753 auf herzoglichem Land eingeführt, um die Abwanderung zu bremsen: anfangs mit etwa 100 Quadratruten Gartenland und Weiderecht für eine Kuh und Kleinvieh, später oft bis etwa 5 Hektar; lebte meist zusätzlich von Tagelohn oder einem kleinen Handwerk; in Mecklenburg vom (1846 wieder eingeführten) Häusler unterschieden#Stand#smallholder with a house of his own, a garden and little land, especially in Mecklenburg, Pomerania and Brandenburg (from "Bude", hut); introduced in Mecklenburg in 1753 on ducal land to stem emigration: at first with about 100 square rods of garden and grazing for one cow and small stock, later often up to about 5 hectares; usually also lived by day labour or a small craft; in Mecklenburg distinguished from the Häusler (reintroduced in 1846)
 Büdnerei#Anwesen eines Büdners: kleines Haus mit Garten und wenig Land, in Mecklenburg meist am Dorfrand angelegt und mit B und einer Nummer gezählt#Stand#a Büdner's holding: small house with garden and little land, in Mecklenburg usually laid out at the edge of the village and numbered with B and a number
+burgensis#Bürger (mittellateinisch, von burgus: befestigter Ort) (lat.)#Latein#burgess, citizen (Medieval Latin, from burgus: fortified town) (Latin)
 Bürger#Einwohner einer Stadt mit vollem Bürgerrecht#Stand#burgher, citizen with full civic rights
 Bürgerbuch#Verzeichnis der neu aufgenommenen Bürger einer Stadt#Recht#register of admissions to citizenship
 Bürgereid#Eid bei der Aufnahme als Bürger#Recht#oath taken on admission as a burgher
@@ -349,28 +410,45 @@ Caeciliae#Cäcilientag, 22. November#Datierung#St Cecilia, 22 November
 caelebs#ledig, unverheiratet#Latein#single, unmarried
 caementarius#Maurer (von caementum: Bruchstein) (lat.)#Beruf#mason (from caementum: rubble stone) (Latin)
 caeremoniae#Zeremonien, feierliche Gebräuche#Latein#ceremonies
+calcarius#Kalkbrenner: brannte Kalkstein im Ofen zu Kalk (von calx: Kalk) (lat.)#Beruf#lime burner, who burned limestone into lime in a kiln (from calx: lime) (Latin)
 calcearius#Schuhmacher, Schuster (von calceus: Schuh): fertigte und flickte Schuhe (lat.)#Beruf#shoemaker (from calceus: shoe), who made and mended shoes (Latin)
 calciarius#Schuhmacher (Nebenform von calcearius) (lat.)#Beruf#shoemaker (variant of calcearius) (Latin)
 calculus#Stein, Steinleiden (lat.)#Krankheit#stone, calculus (Latin)
 Calendae#Kalendae, der erste Tag des Monats (lat.)#Datierung#Kalends, the first day of the month (Latin)
+camerarius#Kämmerer: Verwalter der Kasse einer Stadt, eines Hofes oder Klosters (lat.)#Beruf#chamberlain, treasurer of a town, court or monastery (Latin)
+campanarius#Glöckner, der die Glocken läutete; auch Glockengießer, der Zusammenhang zeigt es (von campana: Glocke) (lat.)#Beruf#bell-ringer; also bell-founder, the context shows which (from campana: bell) (Latin)
+cancellarius#Kanzler; auch Kanzleischreiber (von cancelli: Schranken) (lat.)#Beruf#chancellor; also clerk of a chancery (from cancelli: barriers) (Latin)
 cancer#Krebs (lat.)#Krankheit#cancer (Latin)
+candelarius#Kerzenzieher, Lichtzieher: zog Kerzen aus Talg oder Wachs (von candela: Kerze) (lat.)#Beruf#chandler, who drew candles of tallow or wax (from candela: candle) (Latin)
 canonicus#Kanoniker, Stiftsherr, Domherr (lat.)#Kirche#canon (Latin)
 Cantate#vierter Sonntag nach Ostern#Datierung#fourth Sunday after Easter
 cantor#Kantor: Leiter des Kirchengesangs und oft zugleich Lehrer; auch Vorsänger (lat.)#Beruf#cantor: leader of church singing and often also schoolmaster; also precentor (Latin)
 capella#Kapelle#Latein#chapel
 capellanus#Kaplan (lat.)#Kirche#chaplain, curate (Latin)
+capitaneus#Hauptmann: Führer einer Kompanie (lat.)#Beruf#captain, commander of a company (Latin)
+caprarius#Ziegenhirt (von capra: Ziege) (lat.)#Beruf#goatherd (from capra: goat) (Latin)
 carbonarius#Köhler: brannte im Meiler Holzkohle (lat.)#Beruf#charcoal burner, who made charcoal in a clamp (Latin)
+carcerarius#Gefängniswärter, Kerkermeister (von carcer: Kerker) (lat.)#Beruf#gaoler (from carcer: prison) (Latin)
+carcinoma#Krebs, bösartige Geschwulst (lat.)#Krankheit#cancer, malignant tumour (Latin)
 carnifex#in Kirchenbüchern meist Metzger, Fleischer (wörtlich „Fleischmacher“)<br>im klassischen Latein und in Gerichtsakten: Henker, Scharfrichter; welcher gemeint ist, zeigt oft erst der Zusammenhang (lat.)#Beruf#in church books mostly butcher (literally "flesh-maker"); in classical Latin and court records: executioner; often only the context tells which (Latin)
 carpentarius#Zimmermann; auch Wagner (lat.)#Beruf#carpenter; also cartwright (Latin)
+carrucarius#Fuhrmann, Kärrner (mittellateinisch, von carruca: Wagen) (lat.)#Beruf#carter, carrier (Medieval Latin, from carruca: cart) (Latin)
+castellanus#Burgvogt, Kastellan: Verwalter einer Burg oder eines Schlosses (lat.)#Beruf#castellan, keeper of a castle (Latin)
+castissima#sehr keusch; ehrendes Beiwort für Bräute und ledige Frauen (lat.)#Latein#most chaste; honorific for brides and unmarried women (Latin)
 castrum#Burg, Schloss#Latein#castle
 casu#durch Zufall; durch einen Unfall#Latein#by chance; by accident
 catarrhus#Katarrh (lat.)#Krankheit#catarrh (Latin)
+catarrhus suffocativus#Stickfluss: Lungenödem, Erstickungskatarrh (lat.)#Krankheit#suffocative catarrh: pulmonary oedema (Latin)
+catechumenus#Taufbewerber, der im Glauben unterwiesen wird (lat.)#Latein#catechumen, one being instructed for baptism (Latin)
 Catharinae#Katharinentag, 25. November#Datierung#St Catherine, 25 November
 Cathedra Petri#Petri Stuhlfeier, 22. Februar (lat.)#Datierung#Chair of St Peter, 22 February (Latin)
 Catholicus#katholisch; Katholik#Latein#Catholic
 caupo#Gastwirt, Schankwirt: führte ein Wirtshaus mit Ausschank und oft Herberge (lat.)#Beruf#innkeeper, who kept a tavern, often with lodging (Latin)
 cellarius#Kellermeister; Verwalter der Vorräte (lat.)#Beruf#cellarer; keeper of stores (Latin)
+celsissimus#hochfürstlich, Hoheit: Anrede für Fürsten und Fürstbischöfe (lat.)#Latein#highness: address for princes and prince-bishops (Latin)
 cemeterium#Friedhof, Kirchhof#Latein#cemetery, churchyard
+censitus#Zinspflichtiger, der der Herrschaft einen Grundzins schuldete (lat.)#Latein#tributary, one owing ground rent to the lord (Latin)
+censualis#Zinspflichtiger; auch Wachszinsiger einer Kirche (lat.)#Latein#one owing rent; also a church's wax-rent payer (Latin)
 centenarius#hundertjährig#Latein#a hundred years old
 centesimo#hundertsten#Latein#hundredth
 centum#hundert#Latein#hundred
@@ -383,8 +461,12 @@ chirurgus#Wundarzt: behandelte Wunden, Brüche und Geschwüre, handwerklich ausg
 Chlorose#Bleichsucht, heute Eisenmangelanämie (griechisch chloros: blassgrün)#Krankheit#chlorosis, green sickness, today iron-deficiency anaemia (Greek chloros, pale green)
 chlorosis#Bleichsucht, heute Eisenmangelanämie (lat.)#Krankheit#chlorosis, green sickness, today iron-deficiency anaemia (Latin)
 Cholera#Cholera (seit 1831 in Deutschland)#Krankheit#cholera (in Germany from 1831)
+cholera infantum#Brechdurchfall der Säuglinge (Gastroenteritis), besonders im Sommer (lat.)#Krankheit#infant cholera: gastroenteritis of infants, especially in summer (Latin)
+cholera morbus#Brechruhr: heftiger Brechdurchfall; seit 1831 auch die asiatische Cholera (lat.)#Krankheit#cholera morbus: violent vomiting and diarrhoea; from 1831 also Asiatic cholera (Latin)
 Chorea#Veitstanz (griechisch „Tanz“): unwillkürliche, ungeordnete Bewegungen; Chorea minor (Sydenham) bei Kindern, Chorea major oder Huntington als Erbkrankheit#Krankheit#chorea (Greek "dance"): involuntary, disordered movements; Sydenham's chorea in children, Huntington's disease as a hereditary illness
 Chorea Sancti Viti#Veitstanz, heute Chorea (lat.)#Krankheit#St Vitus' dance, today chorea (Latin)
+chrisma#Chrisam: geweihtes Salböl bei Taufe und Firmung (lat.)#Latein#chrism, consecrated oil of baptism and confirmation (Latin)
+chrismale#Taufkleid, Westerhemd: weißes Kleid des Täuflings (lat.)#Latein#christening robe, the white garment of the baptised (Latin)
 Christenlehre#Unterricht der Jugend im Glauben, meist sonntags#Kirche#catechism class for the young, mostly on Sundays
 Christmonat#Dezember#Datierung#December
 Christtag#Weihnachtstag, 25. Dezember#Datierung#Christmas Day, 25 December
@@ -392,11 +474,15 @@ churf.#churfürstlich, kurfürstlich#Abkürzung#electoral
 circa#ungefähr, etwa#Latein#about, approximately
 circiter#ungefähr, etwa#Latein#about, approximately
 Circumcisio Domini#Beschneidung des Herrn, Neujahr, 1. Januar (lat.)#Datierung#Circumcision of the Lord, New Year's Day, 1 January (Latin)
+circumspectus#umsichtig; Beiwort für Ratsherren und angesehene Bürger (lat.)#Latein#circumspect, prudent; honorific for councillors and leading burghers (Latin)
 civis#Bürger#Latein#citizen, burgher
 civitas#Stadt; Bürgerschaft#Latein#city; citizenry
+clandestinus#heimlich: ohne Pfarrer und Zeugen geschlossen (Ehe) (lat.)#Latein#clandestine: contracted without priest and witnesses (of a marriage) (Latin)
 clarissimus#hochberühmt, hochangesehen (Titel für Gelehrte)#Latein#most renowned (title of scholars)
+claustrarius#Schlosser (von claustrum: Verschluss, Riegel) (lat.)#Beruf#locksmith (from claustrum: fastening, bolt) (Latin)
 clavorum faber#Nagelschmied (wörtlich „Schmied der Nägel“) (lat.)#Beruf#nail smith (literally "smith of nails") (Latin)
 Clementis#Clemenstag, 23. November#Datierung#St Clement, 23 November
+cmetho#Bauer, Vollbauer mit eigener Hofstelle (in böhmischen, polnischen und ungarischen Quellen, vom slawischen kmet) (lat.)#Latein#peasant holding a full farm (in Bohemian, Polish and Hungarian sources, from Slavonic kmet) (Latin)
 Codicill#Nachtrag zu einem Testament#Recht#codicil
 coelebs#ledig, unverheiratet#Latein#single, unmarried
 coemeterium#Friedhof, Kirchhof#Latein#cemetery, churchyard
@@ -408,19 +494,27 @@ cognatus#Verwandter; in Kirchenbüchern oft: Schwager#Latein#relative; in parish
 cognomen#Beiname; Familienname, Nachname#Latein#byname; surname
 cognomine#mit Beinamen, mit Familiennamen#Latein#by surname
 colica#Kolik (lat.)#Krankheit#colic (Latin)
+collaborator#Hilfslehrer an einer Latein- oder Stadtschule; auch Gehilfe (lat.)#Beruf#assistant master at a grammar or town school; also assistant (Latin)
+collaterales#Seitenverwandte (Geschwister, Onkel, Vettern) (lat.)#Latein#collateral relatives (siblings, uncles, cousins) (Latin)
 Colon#Hofinhaber, Bauer (westfälisch, besonders eines eigenbehörigen Hofes)#Stand#farmer, holder of a farm (Westphalian, especially a bonded farm)
+colona#Bäuerin, Frau eines Kolonen (lat.)#Latein#peasant woman, wife of a colonus (Latin)
+colonellus#Oberst: Führer eines Regiments (lat.)#Beruf#colonel, commander of a regiment (Latin)
 colonus#Bauer, Pächter, Hofbesitzer#Latein#farmer, tenant, holder of a farm
 combustus#verbrannt#Latein#burned
+comes#Graf; klassisch auch Begleiter (lat.)#Latein#count, earl; in classical Latin also companion (Latin)
 comitatus#Grafschaft#Latein#county
+comitissa#Gräfin (lat.)#Latein#countess (Latin)
 commater#Gevatterin: die Patin im Verhältnis zu den Eltern des Kindes#Latein#co-mother: the godmother in relation to the child's parents
 Communicant#Kommunikant#Kirche#communicant
 communicatus#hat die Kommunion (das Abendmahl) empfangen#Latein#having received communion
+communitas#Gemeinde, Gemeinschaft der Bürger oder Dorfbewohner (lat.)#Latein#community, commune (Latin)
 compater#Gevatter: der Pate im Verhältnis zu den Eltern des Kindes; auch Mitpate#Latein#gossip in the old sense: the godfather as related to the child's parents; also a fellow godparent
 Conceptio Mariae#Mariä Empfängnis, 8. Dezember (lat.)#Datierung#Conception of Mary, 8 December (Latin)
 concio funebris#Leichenpredigt#Latein#funeral sermon
 concivis#Mitbürger#Latein#fellow citizen
 concubina#Beischläferin, Konkubine#Latein#concubine
 concubinatus#Konkubinat, Zusammenleben ohne Ehe#Latein#concubinage, living together unmarried
+conductor#Pächter, Mieter (von conducere: pachten, mieten) (lat.)#Latein#tenant, lessee (from conducere: to hire, rent) (Latin)
 confessus#nachdem er gebeichtet hatte#Latein#having confessed
 confirmata#gefirmt; evangelisch: konfirmiert (weiblich)#Latein#confirmed (feminine)
 confirmatio#Firmung; evangelisch: Konfirmation#Latein#confirmation
@@ -430,6 +524,7 @@ congelatus#erfroren#Latein#frozen to death
 conjugata#verheiratet (von der Frau)#Latein#married (of a woman)
 conjugatus#verheiratet (vom Mann)#Latein#married (of a man)
 conjuges#Eheleute#Latein#married couple, spouses
+conjugium#Ehe (lat.)#Latein#marriage, wedlock (Latin)
 conjugum#der Eheleute (Genitiv)#Latein#of the married couple
 conjux#Ehegatte, Ehegattin#Latein#spouse
 consanguineus#Blutsverwandter#Latein#blood relative
@@ -438,8 +533,10 @@ consensu parentum#mit Zustimmung der Eltern#Latein#with the parents' consent
 consensus#Zustimmung, Einwilligung (der Eltern, des Vormunds oder der Obrigkeit)#Latein#consent (of parents, guardian or authorities)
 consobrina#Base, Cousine (eigentlich Tochter der Mutterschwester)#Latein#female cousin (strictly daughter of the mother's sister)
 consobrinus#Vetter, Cousin (eigentlich Sohn der Mutterschwester)#Latein#cousin (strictly son of the mother's sister)
+consors#Ehegattin, Gefährtin (lat.)#Latein#consort, wife (Latin)
 consul#Ratsherr; in vielen Städten auch: Bürgermeister (lat.)#Beruf#councillor; in many towns also: burgomaster (Latin)
 consultissimus#hochgelehrt, rechtskundig (Titel für Juristen)#Latein#most learned in law (title of lawyers)
+contagium#Ansteckung, ansteckende Seuche (lat.)#Krankheit#contagion (Latin)
 contraxerunt#haben (die Ehe) geschlossen#Latein#contracted (marriage)
 Conversio Pauli#Pauli Bekehrung, 25. Januar (lat.)#Datierung#Conversion of St Paul, 25 January (Latin)
 conversus#Konverse, Laienbruder: Ordensmitglied mit Gelübde, aber ohne Weihen, das im Kloster Handwerk, Feld- und Verwaltungsarbeit verrichtete (besonders bei Zisterziensern, seit dem 11. Jahrhundert)<br>auch: bekehrt; Konvertit, der zu einem anderen Bekenntnis übergetreten ist (lat.)#Kirche#lay brother: a member of an order with vows but without holy orders, doing craft, field and administrative work for a monastery (especially Cistercian, from the 11th century); also: converted; convert to another faith (Latin)
@@ -460,17 +557,23 @@ copuliert#getraut#Kirche#married (in church)
 coquus#Koch, meist an einem Hof, Kloster oder Gut (lat.)#Beruf#cook, mostly at a court, monastery or estate (Latin)
 coram#in Gegenwart von, vor (Zeugen, dem Pfarrer)#Latein#in the presence of, before (witnesses, the priest)
 coriarius#Gerber, Lederer: machte aus Tierhäuten Leder (von corium: Haut, Leder) (lat.)#Beruf#tanner, who made leather from hides (from corium: hide, leather) (Latin)
+corporalis#Korporal: Unteroffizier, der eine Korporalschaft führte (lat.)#Beruf#corporal, non-commissioned officer leading a squad (Latin)
 Corpus Christi#Fronleichnam (lat.)#Datierung#Corpus Christi (Latin)
 cras#morgen#Latein#tomorrow
 cui nomen#dem der Name (gegeben wurde), mit Namen#Latein#to whom the name (was given), named
 cuius#dessen, deren#Latein#whose
 cujus#dessen, deren#Latein#whose
+cultellifex#Messerschmied: schmiedete und schliff Messer (von cultellus: Messer) (lat.)#Beruf#cutler, who forged and ground knives (from cultellus: knife) (Latin)
+cultrarius#Messerschmied, Messermacher (von culter: Messer) (lat.)#Beruf#cutler, knife maker (from culter: knife) (Latin)
 cum#mit#Latein#with
 cum cantu#mit Gesang (begraben)#Latein#with chant (buried)
 cum concione#mit Leichenpredigt#Latein#with a funeral sermon
+cuprifaber#Kupferschmied: trieb Kessel, Pfannen und Geschirr aus Kupfer (lat.)#Beruf#coppersmith, who hammered kettles, pans and vessels from copper (Latin)
+curatela#Pflegschaft, Kuratel über einen Erwachsenen (lat.)#Latein#curatorship over an adult (Latin)
 curator#Pfleger, Vormund (für Heranwachsende oder Entmündigte)#Latein#curator, guardian (for adolescents or persons under care)
 curatus#Seelsorger, Pfarrer mit Seelsorgepflicht (lat.)#Kirche#curate, priest with cure of souls (Latin)
 currentis#des laufenden (Monats oder Jahres)#Latein#of the current (month or year)
+cursor#Läufer, Eilbote (von currere: laufen) (lat.)#Beruf#runner, express messenger (from currere: to run) (Latin)
 custos#Küster, Mesner; Wächter, Hüter; seltener auch Hirte (lat.)#Beruf#sexton; keeper, guard; more rarely also herdsman (Latin)
 D#500 (römisches Zahlzeichen)#Latein#500 (Roman numeral)
 d. Ä.#der Ältere#Abkürzung#the elder
@@ -479,11 +582,14 @@ d. M.#dieses Monats#Abkürzung#of this month
 Dachdecker#deckte Dächer mit Ziegeln, Schiefer, Schindeln, Stroh oder Reet und hielt sie dicht; in Städten zünftig und nach dem Material oft getrennt (Ziegeldecker, Schieferdecker, Strohdecker); heute Dachdecker#Beruf#covered roofs with tiles, slate, shingles, straw or reed and kept them weatherproof; in towns a guild trade, often divided by material (tile, slate and thatch roofers); today roofer
 dahier#hier#Allgemein#here
 Darmgicht#heftige Kolik; oft Darmverschluss#Krankheit#severe colic; often bowel obstruction
+Darmschwindsucht#Darmtuberkulose, auch andere zehrende Darmleiden#Krankheit#intestinal tuberculosis, also other wasting bowel diseases
+Darmverschlingung#Darmverschluss durch Verdrehung des Darms (Volvulus, Ileus)#Krankheit#twisting of the bowel (volvulus, ileus)
 Darrsucht#Auszehrung, Abmagerung (besonders bei Kindern)#Krankheit#wasting (especially in children)
 daselbst#dort, am genannten Ort#Allgemein#there, in the said place
 dato#heute, an diesem Tag; „de dato“: vom Tag der Ausstellung#Allgemein#today, on this day; "de dato": of the date of issue
 de#von, aus; über#Latein#of, from; about
 debilitas#Schwäche (lat.)#Krankheit#weakness, debility (Latin)
+debilitas vitae#Lebensschwäche des Neugeborenen (lat.)#Krankheit#weakness of life of a newborn (Latin)
 decanus#Dekan, Dechant (lat.)#Kirche#dean (Latin)
 decem#zehn#Latein#ten
 Decembris#des Dezember, im Dezember (lat.)#Datierung#of December (Latin)
@@ -506,6 +612,7 @@ decimo septimo#am siebzehnten (Tag); auch septimo decimo geschrieben#Latein#on t
 decimo sexto#am sechzehnten (Tag); auch sexto decimo geschrieben#Latein#on the sixteenth (day); also written sexto decimo
 decimo tertio#am dreizehnten (Tag); auch tertio decimo geschrieben#Latein#on the thirteenth (day); also written tertio decimo
 Decollatio Johannis#Johannis Enthauptung, 29. August (lat.)#Datierung#Beheading of St John the Baptist, 29 August (Latin)
+decollatus#enthauptet (lat.)#Latein#beheaded (Latin)
 def.#defunctus, defuncta: verstorben (lat.)#Abkürzung#deceased (Latin)
 deflorata#entjungfert (vor der Ehe)#Latein#deflowered (before marriage)
 defuncta#verstorben; die Verstorbene#Latein#deceased; the deceased (woman)
@@ -523,6 +630,9 @@ denuntiatio#Aufgebot; Anzeige#Latein#publication of banns; notice
 Deputant#Landarbeiter, der großenteils in Naturalien (Deputat) entlohnt wird#Stand#farm labourer paid largely in kind
 Deputat#Lohn in Naturalien (Getreide, Holz, Land)#Land und Abgaben#pay in kind (grain, wood, land)
 derer#der (Genitiv Mehrzahl: derer Eltern: der Eltern)#Allgemein#of the (genitive plural)
+descendentes#Nachkommen in gerader Linie (lat.)#Latein#descendants in the direct line (Latin)
+desponsati#verlobt; in manchen Büchern auch getraut (lat.)#Latein#betrothed; in some books also married (Latin)
+desponsatio#Verlobung; in manchen Büchern auch Trauung (lat.)#Latein#betrothal; in some books also wedding (Latin)
 Deszendenten#Nachkommen, Verwandte in absteigender Linie#Verwandtschaft#descendants
 diabetes#Harnruhr; diabetes mellitus: Zuckerharnruhr, Zuckerkrankheit (lat.)#Krankheit#diabetes; diabetes mellitus (Latin)
 diaconus#Diakon; evangelisch oft der zweite Pfarrer, Hilfsprediger (lat.)#Kirche#deacon; Protestant often the second pastor (Latin)
@@ -544,6 +654,7 @@ dies Jovis#Donnerstag (lat.)#Datierung#Thursday (Latin)
 dies Lunae#Montag (lat.)#Datierung#Monday (Latin)
 dies Martis#Dienstag (lat.)#Datierung#Tuesday (Latin)
 dies Mercurii#Mittwoch (lat.)#Datierung#Wednesday (Latin)
+dies natalis#Geburtstag; bei Heiligen der Todestag (Geburtstag für den Himmel) (lat.)#Latein#birthday; for saints the day of death (birthday into heaven) (Latin)
 dies Saturni#Samstag (lat.)#Datierung#Saturday (Latin)
 dies Solis#Sonntag (lat.)#Datierung#Sunday (Latin)
 dies Veneris#Freitag (lat.)#Datierung#Friday (Latin)
@@ -557,8 +668,10 @@ Diphtheritis#Diphtherie (ältere Form des Namens)#Krankheit#diphtheria (older fo
 Dirne#junges Mädchen; junge Magd (ohne abwertenden Sinn)<br>erst später: Prostituierte#Beruf#young girl; young maidservant (not derogatory); only later: prostitute
 discretus#bescheiden, verständig (Ehrenbeiwort)#Latein#discreet, sensible (honorific epithet)
 disp.#dispensatio, dispensatus: Dispens, dispensiert (lat.)#Abkürzung#dispensation, dispensed (Latin)
+disparitas cultus#Religionsverschiedenheit: Ehe eines Getauften mit einem Ungetauften (Ehehindernis) (lat.)#Latein#disparity of worship: marriage of a baptised with an unbaptised person (impediment) (Latin)
 dispensatio#Dispens: Befreiung von einem Ehehindernis oder von Aufgeboten#Latein#dispensation from an impediment or from banns
 dispensatus#dispensiert, von einem Hindernis befreit#Latein#dispensed, freed from an impediment
+dispensatus a bannis#vom Aufgebot befreit (mit Dispens) (lat.)#Latein#dispensed from the banns (Latin)
 diurnarius#Tagelöhner: arbeitete gegen Tageslohn, meist ohne eigenen Grund (von diurnus „täglich“) (lat.)#Beruf#day labourer, working for a daily wage, usually without land of his own (from diurnus, daily) (Latin)
 divortium#Ehescheidung, Trennung der Ehe#Latein#divorce, separation
 Dna#Domina: Frau, Herrin (lat.)#Abkürzung#lady, Mrs (Latin)
@@ -571,6 +684,7 @@ Domäne#staatliches, landesherrliches Gut#Land und Abgaben#state or princely dem
 domi#zu Hause#Latein#at home
 domi baptizatus#zu Hause getauft (meist Nottaufe)#Latein#baptized at home (usually an emergency baptism)
 domicella#Fräulein, junge Dame (meist adelig)#Latein#young lady (usually noble)
+domicellus#Junker, junger Adeliger (lat.)#Latein#squire, young nobleman (Latin)
 domina#Herrin; Frau (Titel)#Latein#lady, Mrs (title)
 Dominica#Sonntag (lat.)#Datierung#Sunday (Latin)
 Dominica in albis#Weißer Sonntag, erster Sonntag nach Ostern (lat.)#Datierung#Low Sunday, first Sunday after Easter (Latin)
@@ -579,9 +693,13 @@ dominium#Herrschaft, Grundherrschaft#Latein#lordship, manor
 dominus#Herr (Titel für Adelige, Geistliche, Amtsträger, später auch Bürger)#Latein#lord, Mr (title of nobles, clergy, officials, later also burghers)
 domuncularius#Häusler, Kleinhäusler (von domuncula „Häuschen“)#Latein#cottager, smallholder in a little house (from domuncula, small house)
 domus#Haus; Haushalt#Latein#house; household
+donatio propter nuptias#Widerlage: Gegengabe des Bräutigams zur Mitgift (lat.)#Latein#marriage gift of the groom matching the dowry (Latin)
 Dorfgericht#Gericht der Dorfgemeinde unter dem Schultheißen#Recht#village court under the headman
 Dorfmeister#Dorfvorsteher#Beruf#village headman
 Dorotheae#Dorotheentag, 6. Februar#Datierung#St Dorothy, 6 February
+Dörrsucht#Auszehrung, Abmagerung (Nebenform von Darrsucht); meist Tuberkulose oder Unterernährung#Krankheit#wasting (variant of Darrsucht); mostly tuberculosis or malnutrition
+dos#Mitgift, Heiratsgut der Braut (lat.)#Latein#dowry (Latin)
+dotalitium#Wittum: Versorgung der Frau für die Witwenschaft (lat.)#Latein#dower: provision for a wife's widowhood (Latin)
 Dragoner#berittener Soldat, der auch zu Fuß kämpft#Beruf#dragoon
 Drahtzieher#zog geschmiedete Metallstäbe durch immer engere Löcher eines Zieheisens zu Draht, erst mit Zange und Haspel, seit dem 14./15. Jahrhundert auch in wassergetriebenen Drahtmühlen (Drahtrollen); Zentren waren Nürnberg, Altena, Iserlohn und Aachen; der Draht ging an Nadler, Nagelschmiede, Siebmacher und Panzermacher#Beruf#wire drawer, who drew forged metal rods through ever narrower holes of a draw plate into wire, first with tongs and windlass, from the 14th/15th century also in water-driven wire mills; centres were Nuremberg, Altena, Iserlohn and Aachen; the wire went to needle makers, nail smiths, sieve makers and mail makers
 Drechsler#drehte auf der Drehbank (seit dem 13. Jahrhundert der fußgetriebenen Wippdrehbank) aus Holz, Horn, Bein oder Elfenbein runde Waren: Teller, Becher, Schüsseln, Leuchter, Spinnräder, Stuhl- und Treppenteile, Fasshähne, Pfeifen und Spielzeug; ein geschenktes Handwerk mit Wanderpflicht der Gesellen; heute Drechsler (Elfenbeinschnitzer) und Holzspielzeugmacher#Beruf#turner, who turned round wares of wood, horn, bone or ivory on the lathe (from the 13th century the treadle-driven pole lathe): plates, cups, bowls, candlesticks, spinning wheels, chair and stair parts, cask taps, pipes and toys; a craft with compulsory journeyman travel
@@ -590,6 +708,7 @@ Dreifelderwirtschaft#Fruchtfolge aus Wintergetreide, Sommergetreide und Brache#L
 Dreikönigstag#Fest der Heiligen Drei Könige, Epiphanias, 6. Januar#Datierung#Epiphany, Twelfth Day, 6 January
 Dreißigster#Gedenkgottesdienst am dreißigsten Tag nach dem Tod#Kirche#memorial service on the thirtieth day after death
 Dreschgärtner#Gärtner (Kleinstellenbesitzer), der für die Herrschaft drischt und dafür einen Anteil am Korn erhält (schlesisch)#Stand#smallholder who threshed for the estate for a share of the grain (Silesian)
+Dresdner Scheffel#sächsischer Scheffel: Getreidemaß von 16 Metzen, rund 103,8 l#Maß und Münze#Dresden (Saxon) bushel: grain measure of 16 Metzen, about 103.8 litres
 dto.#dito: desgleichen, ebenso#Abkürzung#ditto
 ducatus#Herzogtum#Latein#duchy
 ducentesimo#im zweihundertsten; in Jahreszahlen nach millesimo: 12.. (z. B. millesimo ducentesimo = 1200)#Latein#in the two hundredth; in years after millesimo: 12.. (e.g. millesimo ducentesimo = 1200)
@@ -605,6 +724,7 @@ duodeviginti#achtzehn (zwei von zwanzig)#Latein#eighteen (two from twenty)
 Duplikat#Zweitschrift eines Kirchenbuchs für die Behörde#Kirche#duplicate of a parish register for the authorities
 Durchl.#Durchlaucht (Titel eines Fürsten)#Abkürzung#Serene Highness
 Durchlauf#Durchfall#Krankheit#diarrhoea
+dux#Herzog; auch Anführer (lat.)#Latein#duke; also leader (Latin)
 duxit#führte (heim), d. h. heiratete (vom Mann)#Latein#led (home), i.e. married (of the man)
 dysenteria#Ruhr (lat.)#Krankheit#dysentery (Latin)
 eadem#dieselbe#Latein#the same (woman)
@@ -614,9 +734,11 @@ eccl.#ecclesia: Kirche (lat.)#Abkürzung#church (Latin)
 ecclesia#Kirche#Latein#church
 ecclesia filialis#Filialkirche, Tochterkirche einer Pfarrei#Latein#chapel of ease, daughter church of a parish
 ecclesia matrix#Mutterkirche, Pfarrkirche#Latein#mother church, parish church
+eclampsia#Krämpfe; bei Schwangeren und Gebärenden die Eklampsie, bei Kindern die Fraisen (lat.)#Krankheit#convulsions; in pregnancy and labour eclampsia, in children infantile convulsions (Latin)
 Edelmann#Adeliger#Stand#nobleman
 Edler#Adelsprädikat des untersten Adels#Stand#lowest rank of nobility
 Egidii#Ägidientag, 1. September#Datierung#St Giles, 1 September
+egregius#hervorragend, vortrefflich; Beiwort für Gebildete, Beamte und den niederen Adel (lat.)#Latein#excellent, distinguished; honorific for educated men, officials and the lesser nobility (Latin)
 Eheberedung#Verhandlung über Heirat und Heiratsgut; der daraus entstandene Ehevertrag#Recht#marriage negotiation; the resulting marriage contract
 Ehebruch#Beischlaf eines Verheirateten mit einer anderen Person#Recht#adultery
 Eheconsorte#Ehegatte, Ehegattin#Verwandtschaft#spouse
@@ -672,10 +794,13 @@ ejusd.#ejusdem: desselben (Monats, Jahres) (lat.)#Abkürzung#of the same (month,
 ejusdem#desselben (Monats, Jahres), z. B. 10. ejusdem: am 10. desselben Monats#Latein#of the same (month, year), e.g. 10 ejusdem: the 10th of the same month
 Elisabethae#Elisabethtag, 19. November#Datierung#St Elizabeth, 19 November
 Elle#Längenmaß, besonders für Tuch und Leinwand, bis zum metrischen System (1872) von Ort zu Ort verschieden: etwa Frankfurt 54,7 cm, Sachsen 56,6 cm, Hamburg 57,3 cm, Preußen 66,7 cm, Wien 77,8 cm, Bayern 83,3 cm; oft gab es am selben Ort eine kürzere und eine längere Elle (Tuch- und Leinenelle)#Maß und Münze#ell, measure of length especially for cloth and linen, different from place to place until the metric system (1872): e.g. Frankfurt 54.7 cm, Saxony 56.6 cm, Hamburg 57.3 cm, Prussia 66.7 cm, Vienna 77.8 cm, Bavaria 83.3 cm; one place often had a shorter and a longer ell (for cloth and for linen)
+encephalitis#Gehirnentzündung (lat.)#Krankheit#inflammation of the brain (Latin)
 Engbrüstigkeit#Atemnot, Asthma#Krankheit#shortness of breath, asthma
 englische Krankheit#Rachitis, Knochenerweichung durch Vitamin-D-Mangel#Krankheit#rickets
 Englischer Schweiß#sehr ansteckende Seuche mit plötzlichem Beginn, starkem übelriechendem Schweiß und oft Tod binnen Stunden; trat 1485 bis 1551 in fünf Wellen auf, vor allem in England, 1529 auch in Deutschland und Österreich, und verschwand dann; was sie heute wäre, ist unbekannt (vermutet werden Hantavirus, Influenza, Leptospirose); auch Schweißsucht, sudor anglicus#Krankheit#sweating sickness, English sweat: a highly contagious epidemic with sudden onset, heavy foul-smelling sweat and often death within hours; occurred in five waves from 1485 to 1551, mainly in England, in 1529 also in Germany and Austria, then vanished; what it would be today is unknown (hantavirus, influenza, leptospirosis are suspected); also called Schweißsucht, sudor anglicus
+enixa est#hat geboren, kam nieder (lat.)#Latein#gave birth, was delivered (Latin)
 Enke#Knecht, Bauernknecht (niederdeutsch)#Beruf#farmhand (Low German)
+enteritis#Darmentzündung (lat.)#Krankheit#inflammation of the bowel (Latin)
 Entkräftung#Kräfteverfall, Schwäche#Krankheit#debility, exhaustion
 entleibt#getötet; „sich entleibt“: Selbstmord begangen#Allgemein#killed; "sich entleibt": committed suicide
 entschlafen#gestorben#Allgemein#passed away, fell asleep
@@ -688,9 +813,13 @@ eodem mense#im selben Monat#Latein#in the same month
 Epakte#Alter des Mondes am Jahresanfang (zur Osterrechnung)#Datierung#epact, age of the moon at the start of the year (for reckoning Easter)
 ephippiarius#Sattler: machte Sättel und Pferdegeschirr (von ephippium: Sattel) (lat.)#Beruf#saddler, who made saddles and harness (from ephippium: saddle) (Latin)
 Ephorie#Aufsichtsbezirk eines Superintendenten (sächsisch, evangelisch)#Kirche#superintendency (Saxon, Protestant)
+epidemia#Seuche, Epidemie (lat.)#Krankheit#epidemic (Latin)
 epilepsia#Fallsucht, Epilepsie (lat.)#Krankheit#epilepsy (Latin)
 Epiphania Domini#Erscheinung des Herrn, 6. Januar (lat.)#Datierung#Epiphany, 6 January (Latin)
 Epiphanias#Erscheinung des Herrn, Dreikönigstag, 6. Januar#Datierung#Epiphany, 6 January
+eques#Reiter, Kavallerist; im Mittelalter auch Ritter (lat.)#Beruf#horseman, cavalryman; in the Middle Ages also knight (Latin)
+equiso#Pferdeknecht, Stallknecht (lat.)#Beruf#groom, stable lad (Latin)
+Erbgrind#Favus: Pilzinfektion der Kopfhaut mit gelben Borken#Krankheit#favus, a fungal infection of the scalp with yellow crusts
 Erblasser#Person, deren Vermögen vererbt wird#Recht#testator, deceased whose estate is inherited
 Erbleihe#erbliche Verleihung eines Gutes gegen Zins#Land und Abgaben#hereditary lease of a holding for rent
 erblicher Veitstanz#Chorea Huntington, Huntington-Krankheit: erbliche, fortschreitende Erkrankung des Gehirns mit Bewegungsstörungen und geistigem Abbau, meist ab dem 30. bis 45. Lebensjahr#Krankheit#hereditary chorea, Huntington's disease: an inherited, progressive disease of the brain with movement disorder and mental decline, mostly from age 30 to 45
@@ -717,29 +846,57 @@ Euler#Töpfer (rheinisch, hessisch)#Beruf#potter (Rhenish, Hessian)
 Evangelicus#evangelisch#Latein#Protestant, Evangelical
 Ew.#Euer (in Anreden: Euer Gnaden, Euer Hochwürden)#Abkürzung#your (in forms of address)
 ex#aus#Latein#from, out of
+ex adulterio#aus Ehebruch (erzeugt) (lat.)#Latein#born of adultery (Latin)
+ex apoplexia#am Schlagfluss (gestorben) (lat.)#Latein#(died) of a stroke (Latin)
+ex convulsionibus#an Krämpfen, Fraisen (gestorben) (lat.)#Latein#(died) of convulsions (Latin)
+ex debilitate#an Schwäche, Entkräftung (gestorben) (lat.)#Latein#(died) of weakness (Latin)
+ex dysenteria#an der Ruhr (gestorben) (lat.)#Latein#(died) of dysentery (Latin)
+ex febri#am Fieber (gestorben) (lat.)#Latein#(died) of fever (Latin)
+ex fornicatione#aus Unzucht: unehelich erzeugt (lat.)#Latein#born of fornication: illegitimate (Latin)
 ex hac vita migravit#ist aus diesem Leben geschieden#Latein#departed this life
+ex hydrope#an der Wassersucht (gestorben) (lat.)#Latein#(died) of dropsy (Latin)
 ex illegitimo thoro#aus unrechtmäßigem Bett, unehelich geboren#Latein#from an unlawful bed, born out of wedlock
+ex incestu#aus Blutschande (erzeugt) (lat.)#Latein#born of incest (Latin)
+ex lapsu#durch einen Sturz (lat.)#Latein#by a fall (Latin)
 ex legitimo thoro#aus rechtmäßigem Ehebett, ehelich geboren#Latein#from the lawful marriage bed, born in wedlock
 ex morbo#an einer Krankheit#Latein#from an illness
+ex partu#an der Geburt, an den Folgen der Entbindung (gestorben) (lat.)#Latein#(died) from childbirth (Latin)
+ex peste#an der Pest (gestorben) (lat.)#Latein#(died) of the plague (Latin)
+ex phthisi#an der Schwindsucht (gestorben) (lat.)#Latein#(died) of consumption (Latin)
 ex senio#an Altersschwäche#Latein#of old age
+ex variolis#an den Pocken (gestorben) (lat.)#Latein#(died) of smallpox (Latin)
 ex vulnere#an einer Wunde#Latein#from a wound
+exactor#Steuereinnehmer, Eintreiber von Abgaben (lat.)#Beruf#tax collector, collector of dues (Latin)
 Exaltatio crucis#Kreuzerhöhung, 14. September (lat.)#Datierung#Exaltation of the Cross, 14 September (Latin)
 Exaudi#sechster Sonntag nach Ostern, Sonntag nach Himmelfahrt#Datierung#sixth Sunday after Easter, the Sunday after Ascension
+excellentissimus#Exzellenz: Anrede für hohe Staatsbeamte, Minister und Gesandte (lat.)#Latein#excellency: address for high officials, ministers and envoys (Latin)
+excoriator#Abdecker, Schinder (von excoriare: abhäuten) (lat.)#Beruf#knacker, flayer (from excoriare: to flay) (Latin)
+excubitor#Wächter, Nachtwächter (lat.)#Beruf#watchman, night watchman (Latin)
 exequiae#Leichenfeier, Exequien, Totenmesse#Latein#funeral rites, obsequies
+eximius#hervorragend; Anrede für Doktoren, Gelehrte und Geistliche (lat.)#Latein#eminent; address for doctors, scholars and clergy (Latin)
+exorcismus#Exorzismus: Beschwörung gegen das Böse im älteren Taufritus (lat.)#Latein#exorcism in the older rite of baptism (Latin)
 exposita#ausgesetzt; Findelkind (Mädchen)#Latein#abandoned; foundling (girl)
 expositus#ausgesetzt; Findelkind (Knabe)#Latein#abandoned; foundling (boy)
+exsequiae#Leichenbegängnis, Begräbnisfeier (Nebenform von exequiae) (lat.)#Latein#funeral rites (variant of exequiae) (Latin)
 extra muros#außerhalb der Mauern, vor der Stadt#Latein#outside the walls
 extrema unctio#Letzte Ölung, Krankensalbung#Latein#extreme unction
+exul#Verbannter, Vertriebener; in Kirchenbüchern oft Glaubensflüchtling (Exulant) (lat.)#Latein#exile; in church books often a religious refugee (Latin)
+exulans#Exulant: um des Glaubens willen Vertriebener, etwa aus Böhmen, Österreich oder Salzburg (lat.)#Latein#religious exile, for instance from Bohemia, Austria or Salzburg (Latin)
 Exulanten#Glaubensflüchtlinge, besonders evangelische aus Österreich und Böhmen#Kirche#religious exiles, especially Protestants from Austria and Bohemia
 faber#Handwerker, der harten Werkstoff bearbeitet; allein meist der Schmied, mit Beiwort das Handwerk (faber ferrarius: Schmied, faber lignarius: Zimmermann) (lat.)#Beruf#craftsman working a hard material; alone usually the smith, with an added word the trade (faber ferrarius: smith, faber lignarius: carpenter) (Latin)
+faber curruum#Wagner, Stellmacher (wörtlich Wagenschmied) (lat.)#Beruf#wheelwright, cartwright (literally maker of carts) (Latin)
 faber ferrarius#Schmied, Eisenschmied: schmiedete Hufeisen, Ackergeräte, Beschläge und Werkzeug (lat.)#Beruf#blacksmith, who forged horseshoes, farm tools, fittings and implements (Latin)
 faber lignarius#Holzhandwerker: meist Zimmermann, je nach Gegend und Schreiber auch Tischler, Schreiner (lat.)#Beruf#woodworker: usually carpenter, depending on region and writer also joiner (Latin)
+faber serarius#Schlosser (wörtlich Riegelschmied) (lat.)#Beruf#locksmith (literally bolt-smith) (Latin)
+faber subterraneus#Bergmann (wörtlich unterirdischer Arbeiter) (lat.)#Beruf#miner (literally underground workman) (Latin)
 Fabiani et Sebastiani#Fabian und Sebastian, 20. Januar#Datierung#SS Fabian and Sebastian, 20 January
 Faden#Längenmaß der Seefahrt, etwa 1,8 m#Maß und Münze#fathom at sea, about 1.8 m
 Fähnrich#Fahnenträger; unterster Offiziersanwärter#Beruf#ensign
 Fährmann#setzte Menschen, Vieh und Wagen mit Kahn oder Fähre über einen Fluss oder See und nahm dafür das Fährgeld; die Fähre gehörte oft einer Herrschaft oder Stadt und war verpachtet; heute Fährführer, Schiffsführer#Beruf#ferried people, cattle and carts across a river or lake by boat or ferry for the ferry toll; the ferry often belonged to a lord or town and was leased out; today ferry operator, boatmaster
 fallende Sucht#Epilepsie#Krankheit#epilepsy, falling sickness
 Fallsucht#Epilepsie#Krankheit#epilepsy, falling sickness
+famatus#wohlbeleumundet, angesehen; Beiwort für Bürger und Handwerker (lat.)#Latein#of good repute, respected; honorific for burghers and craftsmen (Latin)
+fame#vor Hunger: verhungert (lat.)#Latein#of hunger: starved (Latin)
 familia#Familie; Hausgemeinschaft mit dem Gesinde#Latein#family; household including servants
 Familienbuch#Kirchenbuch, das die Einträge nach Familien ordnet#Kirche#family register arranging the entries by family
 famula#Dienerin, Magd (lat.)#Beruf#maidservant (Latin)
@@ -750,6 +907,7 @@ Fastnacht#Vorabend und Tage vor der Fastenzeit; besonders der Dienstag vor Asche
 Fastnachtshuhn#Huhn als Abgabe an Fastnacht#Land und Abgaben#hen due at Shrovetide
 Faulfieber#schweres Fieber mit fauligen Ausscheidungen, meist Typhus oder Fleckfieber#Krankheit#putrid fever, mostly typhoid or typhus
 febris#Fieber (lat.)#Krankheit#fever (Latin)
+febris biliosa#Gallenfieber: fieberhafte Krankheit mit Gelbsucht und Erbrechen (lat.)#Krankheit#bilious fever: fever with jaundice and vomiting (Latin)
 febris catarrhalis#katarrhalisches Fieber, fieberhafte Erkältung (lat.)#Krankheit#catarrhal fever (Latin)
 febris continua#anhaltendes Fieber, das ohne fieberfreie Zeit gleichmäßig hoch bleibt; kein bestimmtes Leiden, sondern ein Verlauf, etwa bei Typhus oder Lungenentzündung (lat.)#Krankheit#continued fever, staying evenly high without a fever-free interval; not a particular disease but a course, e.g. in typhoid or pneumonia (Latin)
 febris flava#Gelbfieber (lat.)#Krankheit#yellow fever (Latin)
@@ -757,6 +915,9 @@ febris gastrica#gastrisches Fieber: fieberhafte Magen-Darm-Erkrankung, oft ein l
 febris hectica#zehrendes Fieber, meist Tuberkulose (lat.)#Krankheit#hectic fever, mostly tuberculosis (Latin)
 febris hungarica#ungarisches Fieber: Fleckfieber, Flecktyphus (lat.)#Krankheit#Hungarian fever: epidemic typhus (Latin)
 febris intermittens#Wechselfieber, Malaria (lat.)#Krankheit#intermittent fever, malaria (Latin)
+febris lactea#Milchfieber (lat.)#Krankheit#milk fever (Latin)
+febris lenta#schleichendes Fieber, Zehrfieber (meist Tuberkulose) (lat.)#Krankheit#slow fever, wasting fever (mostly tuberculosis) (Latin)
+febris maligna#bösartiges Fieber: meist Fleckfieber oder Typhus (lat.)#Krankheit#malignant fever: mostly typhus (Latin)
 febris miliaris#Frieselfieber, Fieber mit Bläschenausschlag; manche medizinischen Wörterbücher setzen es mit dem Schweißfriesel oder Englischen Schweiß gleich (lat.)#Krankheit#miliary fever, fever with a blistering rash; some medical dictionaries equate it with sweating sickness (Latin)
 febris nervosa#Nervenfieber (lat.)#Krankheit#nervous fever (Latin)
 febris petechialis#Fleckfieber (lat.)#Krankheit#spotted fever, typhus (Latin)
@@ -765,6 +926,7 @@ febris putrida#Faulfieber (lat.)#Krankheit#putrid fever (Latin)
 febris quartana#Quartanfieber, Wechselfieber mit einem Anfall alle 72 Stunden (am 1., 4., 7. Tag gezählt), heute Malaria quartana (Erreger Plasmodium malariae) (lat.)#Krankheit#quartan fever, ague with a fit every 72 hours (counted as days 1, 4, 7), today quartan malaria (Plasmodium malariae) (Latin)
 febris quotidiana#tägliches Fieber: Wechselfieber mit einem Anfall an jedem Tag; meist als Form der Malaria gedeutet (lat.)#Krankheit#quotidian fever: ague with a fit every day; mostly taken as a form of malaria (Latin)
 febris remittens#nachlassendes Fieber, das schwankt, aber nicht ganz verschwindet; ein Verlauf, kein bestimmtes Leiden (lat.)#Krankheit#remittent fever, rising and falling but never quite gone; a course rather than a particular disease (Latin)
+febris rheumatica#rheumatisches Fieber (lat.)#Krankheit#rheumatic fever (Latin)
 febris tertiana#Tertianfieber, Wechselfieber mit einem Anfall alle 48 Stunden (am 1., 3., 5. Tag gezählt), heute Malaria tertiana (Erreger Plasmodium vivax oder ovale); nicht das heutige „Dreitagefieber“ der Kleinkinder (lat.)#Krankheit#tertian fever, ague with a fit every 48 hours (counted as days 1, 3, 5), today tertian malaria (Plasmodium vivax or ovale); not the childhood roseola now called "Dreitagefieber" in German (Latin)
 Februarii#des Februar, im Februar (lat.)#Datierung#of February (Latin)
 Fehlgeburt#vorzeitiges Ende einer Schwangerschaft, bei dem das Kind nicht lebensfähig ist; heute rechtlich unter 500 Gramm; lat. abortus#Allgemein#miscarriage, the early end of a pregnancy with a child unable to live; today in German law below 500 grams; Latin abortus
@@ -775,6 +937,7 @@ Feldscher#Wundarzt beim Militär#Beruf#army surgeon
 Feldscherer#Wundarzt beim Militär#Beruf#army surgeon
 Feldwebel#Unteroffizier einer Kompanie#Beruf#sergeant
 fere#fast, beinahe#Latein#almost, nearly
+feretrum#Totenbahre (lat.)#Latein#bier (Latin)
 feria#Wochentag; kirchlich: Werktag (lat.)#Datierung#weekday; in church use: a day that is not a feast (Latin)
 feria quarta#Mittwoch (lat.)#Datierung#Wednesday (Latin)
 feria quinta#Donnerstag (lat.)#Datierung#Thursday (Latin)
@@ -788,6 +951,7 @@ Fideikommiss#unveräußerliches und unteilbares Familienvermögen, meist Grundbe
 fidejussor#Bürge; in Taufeinträgen: Pate#Latein#surety; in baptism entries: godparent
 figulus#Töpfer, Hafner: formte und brannte Geschirr und Ofenkacheln aus Ton (lat.)#Beruf#potter, who shaped and fired vessels and stove tiles from clay (Latin)
 fil.#filius, filia: Sohn, Tochter (lat.)#Abkürzung#son, daughter (Latin)
+filatrix#Spinnerin (mittellateinisch, von filum: Faden) (lat.)#Beruf#spinner, woman (Medieval Latin, from filum: thread) (Latin)
 filia#Tochter#Latein#daughter
 filia illegitima#uneheliche Tochter#Latein#illegitimate daughter
 filia legitima#eheliche Tochter#Latein#legitimate daughter
@@ -795,6 +959,8 @@ filia naturalis#leibliche Tochter; allein gebraucht meist: uneheliche Tochter#La
 filiae#der Tochter (Genitiv); Töchter (Mehrzahl)#Latein#of the daughter; daughters
 Filiale#Tochtergemeinde ohne eigenen Pfarrer, von der Mutterkirche versorgt#Kirche#daughter congregation without its own pastor, served from the mother church
 filialis#Filial-, zu einer Tochterkirche gehörig#Latein#belonging to a daughter church
+filiaster#Stiefsohn (mittellateinisch) (lat.)#Latein#stepson (Medieval Latin) (Latin)
+filiastra#Stieftochter (mittellateinisch) (lat.)#Latein#stepdaughter (Medieval Latin) (Latin)
 filii#des Sohnes (Genitiv); Söhne, Kinder (Mehrzahl)#Latein#of the son; sons, children
 filiola#Töchterchen; auch Patentochter#Latein#little daughter; also goddaughter
 filiolus#Söhnchen; auch Patensohn#Latein#little son; also godson
@@ -809,6 +975,7 @@ Firmung#Sakrament der Stärkung im Glauben (katholisch)#Kirche#confirmation (Cat
 Fistel#röhrenförmiges Geschwür#Krankheit#fistula
 fl.#Gulden (von florenus)#Abkürzung#guilder, florin
 Flaschner#Klempner (schwäbisch)#Beruf#tinsmith (Swabian)
+Flechte#Hautausschlag verschiedener Art: Ekzem, Schuppenflechte oder Pilzbefall#Krankheit#skin eruption of various kinds: eczema, psoriasis or fungal infection
 Fleckfieber#Flecktyphus, durch Läuse übertragen#Krankheit#typhus fever, spread by lice
 Fleischer#Metzger, Schlachter#Beruf#butcher
 Fleischhacker#Metzger (österreichisch)#Beruf#butcher (Austrian)
@@ -823,11 +990,16 @@ Flurer#Flurhüter, Feldhüter#Beruf#field warden
 Flurschütz#Feldhüter: bewacht Felder und Fluren gegen Diebstahl und Schaden#Beruf#field warden
 Flurzwang#Pflicht, die Äcker eines Flurabschnitts gleichzeitig und gleich zu bestellen#Land und Abgaben#compulsory common cropping of a field
 Fluss#Katarrh, Schleimfluss<br>auch: rheumatische Schmerzen (Gliederfluss)#Krankheit#rheum, catarrh; also rheumatic pains
+focus#Herd, Feuerstelle; in Listen der Haushalt als Zähleinheit (lat.)#Latein#hearth; in lists the household as a unit (Latin)
+fodinarius#Bergmann, Grubenarbeiter (von fodina: Grube, Bergwerk) (lat.)#Beruf#miner, pit worker (from fodina: pit, mine) (Latin)
 fons#Quelle, Brunnen; in Kirchenbüchern der Taufbrunnen#Latein#spring, well; in parish registers the baptismal font
+fons baptismalis#Taufstein, Taufbrunnen (lat.)#Latein#baptismal font (Latin)
+forestarius#Förster, Forstknecht, herrschaftlicher Waldhüter (mittellateinisch, von foresta: Bannwald) (lat.)#Beruf#forester, a lord's forest warden (Medieval Latin, from foresta: preserved forest) (Latin)
 fornicarius#Unzüchtiger, Vater eines unehelichen Kindes#Latein#fornicator, father of an illegitimate child
 fornicatio#Unzucht, außerehelicher Beischlaf#Latein#fornication
 Fornikation#außerehelicher Beischlaf, Unzucht#Recht#fornication
 Förster#Aufseher eines Waldes#Beruf#forester
+fossor#Totengräber (von fodere: graben) (lat.)#Beruf#gravedigger (from fodere: to dig) (Latin)
 Fr.#Frau<br>auch: Frater, Ordensbruder#Abkürzung#Mrs; also: Brother (member of an order)
 Fragner#Kleinhändler mit Lebensmitteln (bayerisch, österreichisch)#Beruf#grocer (Bavarian, Austrian)
 Frais#Krämpfe bei Kindern#Krankheit#convulsions in children
@@ -853,11 +1025,13 @@ Freimann#Scharfrichter, Henker (süddeutsch)#Beruf#executioner (South German)
 Freimeister#Handwerksmeister außerhalb der Zunft, vom Landesherrn zugelassen#Stand#master craftsman outside the guild, licensed by the ruler
 Freithof#Friedhof (süddeutsch, österreichisch)#Kirche#cemetery (South German, Austrian)
 Fremder#Nicht-Einheimischer, Zugezogener oder Durchreisender#Allgemein#stranger, newcomer or traveller
+fressende Flechte#Hauttuberkulose (Lupus vulgaris)#Krankheit#tuberculosis of the skin (lupus vulgaris)
 Freund#Freund<br>älter: Verwandter#Verwandtschaft#friend; older: relative
 Freundschaft#Freundschaft<br>älter: Verwandtschaft, die Verwandten#Verwandtschaft#friendship; older: kinship, the relatives
 Friedrichsdor#preußische Goldmünze zu 5 Talern#Maß und Münze#friedrich d'or, Prussian gold coin of 5 thalers
 Friesel#fieberhafte Krankheit mit kleinen Bläschen auf der Haut#Krankheit#miliary fever, fever with small blisters on the skin
 Frieselfieber#Friesel: Fieber mit Bläschenausschlag#Krankheit#miliary fever
+frigore#vor Kälte: erfroren (lat.)#Latein#of cold: frozen to death (Latin)
 Frimaire#Monat des französischen Revolutionskalenders, etwa 21. November bis 20. Dezember#Datierung#month of the French Republican calendar, about 21 November to 20 December
 Fron#Dienst, den Untertanen dem Herrn unentgeltlich leisten müssen#Land und Abgaben#corvée, unpaid labour owed to the lord
 Fronbote#Gerichtsbote#Beruf#court messenger
@@ -876,6 +1050,7 @@ funus#Leichenbegängnis, Begräbnis; auch der Leichnam#Latein#funeral; also the 
 fürsichtig#umsichtig (Ehrenbeiwort für Ratsherren und Bürger)#Stand#prudent (honorific of councillors and burghers)
 fürstl.#fürstlich#Abkürzung#princely
 Füsilier#Fußsoldat mit Steinschlossgewehr#Beruf#fusilier
+fusor campanarum#Glockengießer: goss Kirchenglocken aus Bronze (lat.)#Beruf#bell-founder, who cast church bells in bronze (Latin)
 Fuß#Längenmaß, regional etwa 25 bis 34 cm, meist in 12 Zoll geteilt#Maß und Münze#foot, by region about 25 to 34 cm, mostly divided into 12 inches
 Gähtaufe#Nottaufe#Kirche#emergency baptism
 Gallenfieber#Fieber mit Erbrechen von Galle und Gelbfärbung#Krankheit#bilious fever
@@ -883,6 +1058,7 @@ Galli#Gallustag, 16. Oktober; auch Zinstermin#Datierung#St Gall, 16 October; als
 gangraena#Brand, Wundbrand (lat.)#Krankheit#gangrene (Latin)
 Gänsehirt#trieb die Gänse des Dorfes täglich auf Anger, Bachufer und Stoppelfelder und hütete sie, oft ein Kind, Alter oder eine arme Frau im Dienst der Gemeinde; heute ohne Entsprechung#Beruf#drove the village geese daily to the green, the brook and the stubble fields and watched them, often a child, an old man or a poor woman employed by the village; no present-day equivalent
 Gärtner#Gärtner<br>in Schlesien und Sachsen: Besitzer einer kleinen Stelle mit Haus und Garten, zu Diensten auf dem Gut verpflichtet#Stand#gardener; in Silesia and Saxony: smallholder with house and garden, owing labour to the estate
+gastritis#Magenschleimhautentzündung (lat.)#Krankheit#inflammation of the stomach lining (Latin)
 Gastwirt#Inhaber eines Gasthauses#Beruf#innkeeper
 Gaudete#dritter Adventssonntag#Datierung#third Sunday of Advent
 geb.#geboren; geborene (vor dem Geburtsnamen einer Frau)#Abkürzung#born; née (before a woman's maiden name)
@@ -892,6 +1068,7 @@ gedacht#erwähnt (z. B. „gedachter Hans“: der erwähnte Hans)#Allgemein#ment
 Gefälle#Abgaben, Einkünfte (Zinsen, Zehnten, Gebühren)#Land und Abgaben#dues, revenues (rents, tithes, fees)
 Gefreiter#Soldat mit erstem Dienstgrad, vom Wachestehen befreit#Beruf#lance corporal
 Gehirnentzündung#Gehirn- oder Hirnhautentzündung#Krankheit#brain fever
+Gehirnschlag#Schlaganfall#Krankheit#stroke
 Gelbgießer#gießt Waren aus Messing#Beruf#brass founder
 Gelbsucht#Gelbfärbung von Haut und Augen bei Leber- oder Gallenleiden#Krankheit#jaundice
 Gemahl#Ehemann (gehobene Sprache)#Verwandtschaft#husband, consort
@@ -907,8 +1084,10 @@ gemellus#Zwilling (Knabe)#Latein#twin (boy)
 gemessene Fron#Frondienst in festgelegtem Umfang#Land und Abgaben#fixed labour service
 gemini#Zwillinge#Latein#twins
 genannt#mit Beinamen oder Hausnamen (z. B. Schulte genannt Meier)#Allgemein#called, alias (e.g. Schulte called Meier)
+genealogia#Geschlechterfolge, Stammbaum (lat.)#Latein#genealogy, pedigree (Latin)
 gener#Schwiegersohn#Latein#son-in-law
 generosus#hochgeboren, von edler Geburt (Titel für Adelige)#Latein#well-born (title of nobles)
+Genickstarre#epidemische Hirnhautentzündung (Meningokokken-Meningitis)#Krankheit#cerebrospinal fever: meningococcal meningitis
 genita#gezeugt, geboren (weiblich)#Latein#begotten, born (feminine)
 genitor#Erzeuger, leiblicher Vater#Latein#begetter, natural father
 genitrix#Gebärerin, leibliche Mutter#Latein#natural mother
@@ -924,12 +1103,14 @@ Gerichtsschreiber#Schreiber eines Gerichts#Beruf#court clerk
 germanus#leiblich, vollbürtig (von Geschwistern); auch: deutsch#Latein#full (of siblings); also: German
 Germinal#Monat des französischen Revolutionskalenders, etwa 21. März bis 19. April#Datierung#month of the French Republican calendar, about 21 March to 19 April
 Gertrudis#Gertrudentag, 17. März#Datierung#St Gertrude, 17 March
+gerula#Kinderwärterin, Kindsmagd; eigentlich Trägerin (von gerere: tragen) (lat.)#Beruf#nursemaid; literally carrier (from gerere: to carry) (Latin)
 Geschlecht#Familie, Abstammungslinie; auch Geschlecht (männlich, weiblich)#Verwandtschaft#family, lineage; also sex
 Geschlechtsvormund#Vormund einer Frau (Frauen brauchten für Rechtsgeschäfte einen männlichen Beistand)#Recht#guardian of a woman (women needed a male guardian for legal acts)
 Geschwisterkind#Kind eines Geschwisters der Eltern: Cousin, Cousine#Verwandtschaft#child of a parent's sibling: first cousin
 Geschwulst#Schwellung, Tumor#Krankheit#swelling, tumour
 Geschwür#eiternde Wunde, Ulkus#Krankheit#ulcer, abscess
 Geselle#Handwerker nach der Lehre, der bei einem Meister arbeitet#Stand#journeyman
+Gesichtsrose#Rose im Gesicht: Erysipel, Hautinfektion durch Streptokokken#Krankheit#erysipelas of the face, a streptococcal skin infection
 Gesinde#Knechte und Mägde eines Hauses oder Hofes#Beruf#household servants, farmhands and maids
 Gesindeordnung#obrigkeitliche Ordnung über Rechte und Pflichten von Knechten, Mägden und Dienstherren#Recht#servants' ordinance
 Gesindezwang#Pflicht der Untertanenkinder, einige Jahre auf dem Hof der Herrschaft zu dienen#Recht#compulsory service of the subjects' children on the lord's estate
@@ -952,6 +1133,9 @@ Gichter#Krämpfe, besonders bei Kindern (süddeutsch)#Krankheit#convulsions, esp
 Gilde#Genossenschaft von Kaufleuten oder Handwerkern#Recht#guild of merchants or craftsmen
 Glasbläser#nahm in der Glashütte mit der Glasmacherpfeife glühende Glasmasse aus dem Ofen und blies und formte sie zu Hohl- und Flachglas; die Hütten lagen wegen des Holzbedarfs in Waldgebirgen (Bayerischer Wald, Thüringer Wald, Böhmen); heute Glasmacher, während Glasbläser heute den meint, der Glas vor der Lampe formt#Beruf#took molten glass from the furnace at the glassworks with the blowpipe and blew and shaped it into hollow and flat glass; the works lay in wooded hills because of the wood they needed (Bavarian Forest, Thuringian Forest, Bohemia); today glassmaker, while glassblower now means one who shapes glass at the lamp
 Glasmacher#schmolz in der Glashütte aus Quarzsand und Pottasche (aus Holzasche) Glas und blies daraus Gefäße, Fensterglas und Perlen; die Waldglashütten, etwa im Bayerischen Wald und im Böhmerwald seit dem Spätmittelalter, zogen weiter, wenn das Holz ringsum verbraucht war, und hatten eigene Siedlungen mit Holzhauern und Aschenbrennern; heute Glasmacher oder Glasbläser in wenigen Hütten#Beruf#glassmaker, who melted quartz sand and potash (from wood ash) into glass in a glassworks and blew vessels, window glass and beads; the forest glassworks, e.g. in the Bavarian and Bohemian Forests from the late Middle Ages, moved on once the wood around was used up, and had settlements of their own with woodcutters and ash burners
+glebae adscriptus#an die Scholle gebunden: leibeigener oder erbuntertäniger Bauer, der sein Gut nicht verlassen durfte (lat.)#Latein#bound to the soil: serf who could not leave his holding (Latin)
+Gliederreißen#reißende Schmerzen in Gelenken und Gliedern: Rheumatismus, Gicht#Krankheit#tearing pains in joints and limbs: rheumatism, gout
+Gliedersucht#Gliederreißen: Rheumatismus, schmerzende Gelenke und Glieder#Krankheit#rheumatism, aching joints and limbs
 Glockengießer#goss Kirchenglocken aus Bronze (meist rund 78 % Kupfer und 22 % Zinn) in Lehmformen, große Glocken bis in die Neuzeit an Ort und Stelle in einer eigens gegrabenen Gussgrube, oft als wandernder Gießer; goss daneben Geschütze, Taufbecken, Mörser und Leuchter; seit dem 13. Jahrhundert weltliches Handwerk, vorher Sache der Klöster; heute Metall- und Glockengießer#Beruf#bell founder, who cast church bells of bronze (mostly about 78 % copper and 22 % tin) in clay moulds, large bells until modern times on the spot in a specially dug casting pit, often as a travelling founder; also cast cannon, fonts, mortars and candlesticks; a lay craft from the 13th century, before that the work of monasteries
 Glöckner#läutete die Kirchenglocken zu Gottesdienst, Gebetszeiten, Taufe und Begräbnis und bei Feuer oder Unwetter; oft zugleich Küster oder Totengräber; heute Küster, Mesner#Beruf#rang the church bells for services, hours of prayer, baptisms and funerals and in case of fire or storm; often also sexton or gravedigger; today sexton, sacristan
 glores#Schwägerinnen (Mehrzahl von glos)#Latein#sisters-in-law (plural of glos)
@@ -960,6 +1144,7 @@ Gnaden#Anrede für Adelige und hohe Personen (Euer Gnaden)#Allgemein#form of add
 goldene Ader#Hämorrhoiden#Krankheit#piles, haemorrhoids
 Goldene Zahl#Stellung eines Jahres im 19-jährigen Mondzyklus (zur Osterrechnung)#Datierung#golden number, year's place in the 19-year lunar cycle (for reckoning Easter)
 Goldgulden#Goldmünze des späten Mittelalters und der frühen Neuzeit#Maß und Münze#gold florin of the late Middle Ages and early modern times
+gonorrhoea#Tripper (lat.)#Krankheit#gonorrhoea (Latin)
 Gote#Patin (süddeutsch, schweizerisch)#Verwandtschaft#godmother (South German, Swiss)
 Gottesacker#Friedhof#Kirche#God's acre, cemetery
 Götti#Pate (schweizerisch)#Verwandtschaft#godfather (Swiss)
@@ -968,12 +1153,14 @@ gradus#Grad (der Verwandtschaft)#Latein#degree (of kinship)
 Graf#Adelstitel über dem Freiherrn#Stand#count
 gräfl.#gräflich#Abkürzung#of a count
 Gran#kleinstes Apothekergewicht, etwa 0,06 Gramm#Maß und Münze#grain, smallest apothecaries' weight, about 0.06 grams
+granarius#Kastner, Verwalter des herrschaftlichen Kornspeichers (von granarium: Kornspeicher) (lat.)#Beruf#keeper of the lord's granary (from granarium: granary) (Latin)
 gratis#unentgeltlich, ohne Gebühren#Latein#free of charge
 gravida#schwanger#Latein#pregnant
 gregorianischer Kalender#1582 eingeführter verbesserter Kalender, 10 Tage (ab 1700 11 Tage) dem julianischen voraus#Datierung#Gregorian calendar introduced in 1582, 10 days (from 1700 11 days) ahead of the Julian
 Gregorii#Gregorstag, 12. März#Datierung#St Gregory, 12 March
 Greißler#Kleinhändler mit Lebensmitteln (österreichisch)#Beruf#grocer (Austrian)
 Grenadier#Fußsoldat (ursprünglich Granatwerfer)#Beruf#grenadier
+Grieß#Harngrieß: kleine Harnsteine#Krankheit#gravel: small urinary stones
 Grimmen#Leibschmerzen, Kolik#Krankheit#gripes, colic
 Grind#Schorf, Hautausschlag, besonders am Kopf#Krankheit#scurf, scabby rash, especially on the head
 Grobschmied#schmiedet grobe Eisenwaren, Hufeisen, Wagenbeschläge#Beruf#blacksmith for heavy work
@@ -991,6 +1178,9 @@ Grundlasten#Abgaben und Dienste, die auf einem Grundstück liegen#Land und Abgab
 Gründonnerstag#Donnerstag vor Ostern#Datierung#Maundy Thursday
 Grundzins#jährliche Abgabe an den Grundherrn#Land und Abgaben#ground rent to the lord
 Gulden#ursprünglich Goldmünze; dann Silbermünze und Rechnungseinheit in Süddeutschland und Österreich, 1 Gulden = 60 Kreuzer#Maß und Münze#florin, guilder; first a gold coin, then silver coin and unit of account in South Germany and Austria, 1 gulden = 60 kreuzer
+Gulden österreichischer Währung#österreichischer Gulden seit 1857/58, in 100 Neukreuzer geteilt; 1½ Gulden waren 1 Vereinstaler; 1892 durch die Krone abgelöst (2 Kronen für 1 Gulden)#Maß und Münze#Austrian guilder from 1857/58, divided into 100 new kreuzers; 1½ guilders made 1 Vereinstaler; replaced by the krone in 1892 (2 kronen for 1 guilder)
+Gulden süddeutscher Währung#Gulden zu 60 Kreuzern in den süddeutschen Staaten 1837 bis 1875; 1¾ Gulden waren 1 Taler#Maß und Münze#South German guilder of 60 kreuzers, 1837 to 1875; 1¾ guilders made 1 thaler
+Guldengroschen#große Silbermünze im Wert eines Goldguldens, zuerst 1486 in Tirol, Vorläufer des Talers#Maß und Münze#silver coin worth one gold guilder, first struck in Tyrol in 1486, forerunner of the thaler
 Gült#Abgabe, Rente von einem Grundstück (süddeutsch)#Land und Abgaben#rent charge on land (South German)
 Gürtler#stellt Gürtel, Schnallen und Metallbeschläge her#Beruf#girdler, maker of buckles and metal fittings
 guter Groschen#Groschen zu einem Vierundzwanzigstel Taler#Maß und Münze#good groschen, a twenty-fourth of a thaler
@@ -1002,7 +1192,9 @@ h. l.#hujus loci: dieses Ortes, von hier (lat.)#Abkürzung#of this place (Latin)
 h. m.#hujus mensis: dieses Monats (lat.)#Abkürzung#of this month (Latin)
 habitans#wohnend, wohnhaft (in); habitans in: wohnhaft in#Latein#living, residing (in)
 Häcker#Weinbauer (fränkisch)#Beruf#vine grower (Franconian)
+haematemesis#Blutbrechen (lat.)#Krankheit#vomiting of blood (Latin)
 haemoptysis#Bluthusten, Blutsturz (lat.)#Krankheit#spitting of blood (Latin)
+haemorrhagia#Blutung, Blutsturz (lat.)#Krankheit#haemorrhage (Latin)
 haereditas#Erbschaft, Erbe#Latein#inheritance
 haeres#Erbe#Latein#heir
 haereticus#Ketzer, Andersgläubiger#Latein#heretic
@@ -1018,6 +1210,7 @@ Halbspänner#Bauer mit halbem Gespann, kleinerer Bauer (niedersächsisch)#Stand#
 Halbwaise#Kind, dessen Vater oder Mutter gestorben ist#Verwandtschaft#half-orphan
 Halsbräune#Diphtherie, schwere Halsentzündung#Krankheit#diphtheria, severe sore throat
 Halsgericht#Gericht über Leben und Tod#Recht#court of life and limb
+Halsschwindsucht#Kehlkopftuberkulose#Krankheit#tuberculosis of the larynx
 Hammer#Hammerwerk, Eisenhammer#Allgemein#hammer mill, ironworks
 Hammerschmied#schmiedet im Hammerwerk mit wassergetriebenem Hammer#Beruf#smith at a water-driven hammer mill
 Hand- und Spanndienste#Frondienste mit und ohne Gespann#Land und Abgaben#manual and team labour services
@@ -1026,8 +1219,11 @@ Handelsmann#Kaufmann, Händler#Beruf#merchant, trader
 Handlohn#Abgabe an den Grundherrn bei Besitzwechsel (süddeutsch)#Land und Abgaben#fine on change of tenant (South German)
 Handschrift#eigenhändig unterschriebener Schuldschein#Recht#signed bond, note of hand
 Handschuhmacher#schnitt und nähte Handschuhe aus feinem, meist weißgegerbtem Leder von Ziege, Lamm oder Hirsch; städtisches Handwerk, oft mit den Beutlern verbunden; heute fast nur noch industriell (Lederverarbeitung)#Beruf#cut and sewed gloves from fine, mostly alum-tawed leather of goat, lamb or deer; a town craft, often joined with the pouch makers; today almost only industrial (leather goods)
+hannoverscher Morgen#Flächenmaß im Königreich Hannover: 120 Quadratruten, 2621 m²#Maß und Münze#Hanoverian Morgen: 120 square rods, 2621 m²
+Harnfieber#Fieber bei Entzündung der Harnwege (Urosepsis)#Krankheit#fever from urinary infection (urosepsis)
 Harnruhr#Krankheit mit übermäßiger Harnmenge und unstillbarem Durst: die Zuckerharnruhr ist der heutige Diabetes mellitus (Zuckerkrankheit), die einfache Harnruhr der Diabetes insipidus; bis zur Entdeckung des Insulins endete die Zuckerharnruhr meist tödlich#Krankheit#diabetes, a disease with excessive urine and unquenchable thirst: Zuckerharnruhr is today's diabetes mellitus, the simple form diabetes insipidus; until insulin was discovered diabetes mellitus was mostly fatal
 Harnverhaltung#Unfähigkeit, Wasser zu lassen#Krankheit#retention of urine
+Harnzwang#schmerzhafter Harndrang (Strangurie), meist Harnwegsentzündung oder Blasenstein#Krankheit#painful urge to pass water (strangury), mostly urinary infection or bladder stone
 Hauer#Bergmann, der das Gestein löst; im Weinbau: Winzer (österreichisch)#Beruf#hewer (in a mine); in winegrowing: vine grower (Austrian)
 Häuer#Bergmann, der das Gestein oder Erz löst#Beruf#hewer (in a mine)
 Hauptmann#Führer einer Kompanie#Beruf#captain
@@ -1047,6 +1243,7 @@ Haustaufe#Taufe im Haus statt in der Kirche#Kirche#baptism at home instead of in
 Hausvater#Familienoberhaupt, Herr des Hauses#Verwandtschaft#head of the household
 Hauswirt#Ehemann; Hausherr#Verwandtschaft#husband; master of the house
 häutige Bräune#Diphtherie, Krupp#Krankheit#membranous croup, diphtheria
+Hautwassersucht#Wassersucht unter der Haut (Anasarka), meist bei Herz- oder Nierenschwäche#Krankheit#dropsy under the skin (anasarca), mostly in heart or kidney failure
 Hebamme#Geburtshelferin#Beruf#midwife
 hebdomada#Woche#Latein#week
 hebdomadarum#(im Alter) von ... Wochen#Latein#of ... weeks (of age)
@@ -1063,18 +1260,28 @@ Heiratsbrief#Urkunde über einen Ehevertrag#Recht#deed of a marriage contract
 Heiratserlaubnis#Erlaubnis zur Heirat (von Obrigkeit, Grundherrn, Eltern oder beim Militär vom Vorgesetzten)#Recht#permission to marry (from the authorities, the lord, the parents or a military superior)
 Heiratsgut#Mitgift#Recht#dowry, marriage portion
 Heiratskonsens#obrigkeitliche Heiratserlaubnis (oft nur bei ausreichendem Vermögen erteilt)#Recht#official permission to marry (often granted only with sufficient means)
+heißer Brand#entzündlicher, feuchter Brand: fortschreitendes Absterben von Gewebe mit Entzündung (feuchte Gangrän)#Krankheit#hot gangrene: inflamed, moist gangrene
 Hektik#zehrendes Fieber, besonders bei Tuberkulose#Krankheit#hectic fever, especially in tuberculosis
 Heller#Kleinmünze, meist ein halber Pfennig (ursprünglich aus Schwäbisch Hall)#Maß und Münze#heller, small coin, mostly half a pfennig (originally from Schwäbisch Hall)
 Henker#Scharfrichter#Beruf#hangman, executioner
+hepatitis#Leberentzündung (lat.)#Krankheit#inflammation of the liver (Latin)
+hera#Hausfrau, Dienstherrin des Gesindes (lat.)#Latein#mistress of the house, employer of the servants (Latin)
 Herbstmonat#meist September#Datierung#mostly September
 Herdgeld#Steuer je Feuerstelle, je Haushalt#Land und Abgaben#hearth tax
 heredes#Erben#Latein#heirs
 hereditas#Erbschaft, Erbe#Latein#inheritance
 heres#Erbe#Latein#heir
 heri#gestern#Latein#yesterday
+hernia#Bruch, Eingeweidebruch (lat.)#Krankheit#hernia, rupture (Latin)
 Herr#Herr; Titel für Adelige, Geistliche und Amtsträger, später allgemein#Stand#lord, Mr; title of nobles, clergy and officials, later general
 Herrnhuter#Angehörige der Brüdergemeine#Kirche#Moravians, members of the Moravian Church
 Herrschaft#Grundherr oder Landesherr; dessen Gebiet; bei Dienstboten: der Dienstherr#Allgemein#lord or ruler; his territory; for servants: the employer
+herus#Hausherr, Dienstherr des Gesindes (lat.)#Latein#master of the house, employer of the servants (Latin)
+Herzlähmung#Herzversagen, Herzstillstand; oft nur die Todesart, nicht die Krankheit#Krankheit#heart failure, cardiac arrest; often only the manner of death, not the illness
+Herzpolyp#Blutgerinnsel im Herzen, das man bei der Leichenöffnung fand (Thrombus)#Krankheit#blood clot found in the heart at autopsy (thrombus)
+Herzschlag#plötzlicher Herztod, meist Herzinfarkt#Krankheit#sudden cardiac death, mostly heart attack
+Herzwassersucht#Wasser im Herzbeutel (Perikarderguss), meist bei Herzschwäche#Krankheit#fluid round the heart (pericardial effusion), mostly in heart failure
+hessischer Morgen#Flächenmaß im Großherzogtum Hessen: 400 Quadratruten zu 6,25 m², 2500 m²#Maß und Münze#Hessian Morgen (Grand Duchy): 400 square rods of 6.25 m², 2500 m²
 hesterno die#am gestrigen Tag#Latein#yesterday
 heuer#in diesem Jahr (süddeutsch, österreichisch)#Allgemein#this year (South German, Austrian)
 Heuer#Miete, Pacht; Lohn (norddeutsch)#Land und Abgaben#rent, lease; wages (North German)
@@ -1082,6 +1289,7 @@ Heuerling#Pächter eines kleinen Hauses mit etwas Land von einem Bauern, dafür 
 Heuermann#Heuerling#Stand#tenant cottager bound to work for a farmer
 Heuert#Juli#Datierung#July
 Heumonat#Juli#Datierung#July
+Hexenschuss#plötzlicher Kreuzschmerz: Lumbago#Krankheit#sudden low back pain: lumbago
 Hieronymi#Hieronymustag, 30. September#Datierung#St Jerome, 30 September
 hiesig#von hier, von diesem Ort#Allgemein#of this place, local
 Himmelfahrt#Christi Himmelfahrt, Donnerstag 39 Tage nach Ostersonntag#Datierung#Ascension Day, Thursday 39 days after Easter Sunday
@@ -1092,6 +1300,7 @@ Hintersass#Hintersasse: Einwohner ohne volles Bürger- oder Gemeinderecht#Stand#
 Hintersasse#Einwohner minderen Rechts, der unter dem Schutz eines Herrn oder einer Gemeinde sitzt; ohne volles Bürger- oder Gemeinderecht, oft mit wenig Besitz#Stand#dependent resident under the protection of a lord or village, without full civic rights, often with little property
 Hintersässer#Hintersasse: Einwohner ohne volles Bürger- oder Gemeinderecht#Stand#dependent resident without full civic rights
 Hirnentzündung#Gehirn- oder Hirnhautentzündung#Krankheit#brain fever, inflammation of the brain or meninges
+Hirnhautentzündung#Meningitis#Krankheit#meningitis
 Hirnwassersucht#Wasserkopf; oft auch tuberkulöse Hirnhautentzündung bei Kindern#Krankheit#water on the brain; often also tuberculous meningitis in children
 Hirt#Hüter des Viehs, oft im Dienst der Gemeinde#Beruf#herdsman, often employed by the village
 Hirte#Hüter des Viehs, oft im Dienst der Gemeinde#Beruf#herdsman, often employed by the village
@@ -1119,16 +1328,21 @@ Holzgerechtigkeit#Recht, Holz aus einem Wald zu holen#Land und Abgaben#right to 
 Holzhacker#Holzfäller#Beruf#woodcutter
 Holzhauer#Holzfäller#Beruf#woodcutter
 Holzschuhmacher#höhlte Holzschuhe (Klompen, Holsken) aus einem Stück Pappel-, Weiden- oder Erlenholz aus; verbreitet vor allem in Nordwestdeutschland, am Niederrhein und in den Niederlanden, oft Nebenerwerb von Kleinbauern; heute fast ausgestorben#Beruf#hollowed out clogs from a single piece of poplar, willow or alder; common above all in north-west Germany, the Lower Rhine and the Netherlands, often a sideline of smallholders; today almost extinct
+homo proprius#Eigenmann, Leibeigener (lat.)#Latein#bondman, serf (Latin)
 hon.#honestus, honesta: ehrbar (lat.)#Abkürzung#honest, respectable (Latin)
 honesta#ehrbar (Beiwort für Frauen einfachen Standes)#Latein#honest, respectable (epithet of women of common rank)
 honestus#ehrbar (Beiwort für Bürger, Bauern und Handwerker)#Latein#honest, respectable (epithet of burghers, farmers and craftsmen)
 honestus juvenis#ehrbarer Junggeselle#Latein#respectable bachelor
+honorata#geehrte, angesehene; Beiwort für Ehefrauen und Witwen (lat.)#Latein#honoured, respected; honorific for wives and widows (Latin)
+honoratus#geehrt, angesehen; Beiwort für Bürger und Amtsträger (lat.)#Latein#honoured, respected; honorific for burghers and office-holders (Latin)
 hora#Stunde#Latein#hour
 horarum#(im Alter) von ... Stunden#Latein#of ... hours (of age)
 Höriger#unfreier Bauer, an Hof und Herrn gebunden#Stand#bondsman, villein
 Hornung#Februar#Datierung#February
+horologiarius#Uhrmacher; auch Wärter der Turmuhr (von horologium: Uhr) (lat.)#Beruf#clockmaker; also keeper of the tower clock (from horologium: clock) (Latin)
 hortulanus#Gärtner: bestellte einen Garten, oft einen herrschaftlichen oder Klostergarten; im deutschen Osten kann Gärtner auch einen Kleinstellenbesitzer meinen (lat.)#Beruf#gardener, often of a lord's or monastery's garden; in eastern Germany Gärtner may also mean a smallholder (Latin)
 hospes#Wirt; auch Gast, Fremder (lat.)#Beruf#innkeeper; also guest, stranger (Latin)
+hospita#Wirtin; auch Fremde, Gast (lat.)#Latein#hostess, landlady; also stranger, guest (Latin)
 hospitale#Spital, Armen- oder Krankenhaus#Latein#hospital, almshouse
 Hr.#Herr#Abkürzung#Mr
 Hube#Hufe (mittel- und süddeutsch, österreichisch)#Land und Abgaben#hide (Central and South German, Austrian)
@@ -1138,6 +1352,7 @@ Hufe#bäuerliche Besitzeinheit: Hofstelle mit so viel Land, wie eine Familie zum
 Hufner#Besitzer einer Hufe, Vollbauer#Stand#holder of a hide, full farmer
 Hüfner#Besitzer einer Hufe, Vollbauer (nord- und mitteldeutsch)#Stand#holder of a hide, full farmer (North and Central German)
 Hufschmied#beschlägt Pferde, schmiedet Hufeisen#Beruf#farrier
+Hüftweh#Schmerz in Hüfte und Bein: meist Ischias#Krankheit#pain in hip and leg: mostly sciatica
 Hugenotten#französische Protestanten (Reformierte), viele nach 1685 nach Deutschland geflüchtet#Kirche#Huguenots, French Protestants, many of whom fled to Germany after 1685
 huius#dieses (Monats oder Jahres)#Latein#of this (month or year)
 huius loci#dieses Ortes, von hier#Latein#of this place, from here
@@ -1147,6 +1362,7 @@ hujus loci#dieses Ortes, von hier#Latein#of this place, from here
 humata#beerdigt, bestattet (weiblich)#Latein#interred (feminine)
 humatus#beerdigt, bestattet (männlich)#Latein#interred (masculine)
 Hundswut#Tollwut#Krankheit#rabies
+Hungertyphus#Fleckfieber in Hungerzeiten (Typhus exanthematicus)#Krankheit#typhus fever in times of famine (epidemic typhus)
 Hurerei#außerehelicher Beischlaf (meist strafbar)#Recht#fornication (usually punishable)
 Hurkind#uneheliches Kind (derber Ausdruck)#Verwandtschaft#illegitimate child (coarse)
 Husar#leichter Reiter#Beruf#hussar
@@ -1155,8 +1371,10 @@ Hütte#Schmelzhütte, Glashütte; auch einfaches Haus#Allgemein#smelting works, 
 Hüttenmann#Arbeiter in einer Schmelzhütte#Beruf#smelter worker
 Hutung#Viehweide, oft gemeinsam genutzt#Land und Abgaben#pasture, often common
 hydrocephalus#Wasserkopf, Hirnwassersucht (lat.)#Krankheit#water on the brain (Latin)
+hydrophobia#Wasserscheu: Tollwut (lat.)#Krankheit#hydrophobia: rabies (Latin)
 hydrops#Wassersucht (lat.)#Krankheit#dropsy (Latin)
 hydrops pectoris#Brustwassersucht (lat.)#Krankheit#dropsy of the chest (Latin)
+hydrothorax#Brustwassersucht (lat.)#Krankheit#dropsy of the chest (Latin)
 Hypothekenbuch#Verzeichnis der Grundstücke und ihrer Belastungen#Recht#mortgage register
 hzgl.#herzoglich#Abkürzung#ducal
 I#1 (römisches Zahlzeichen)#Latein#1 (Roman numeral)
@@ -1168,35 +1386,52 @@ id.#idem: derselbe (lat.)#Abkürzung#the same (Latin)
 idem#derselbe#Latein#the same (man)
 Idibus#an den Iden (am 15. Tag im März, Mai, Juli und Oktober, sonst am 13. Tag) (lat.)#Datierung#on the Ides (the 15th day in March, May, July and October, otherwise the 13th) (Latin)
 Idus#Iden: in der römischen Tageszählung der 15. Tag im März, Mai, Juli und Oktober, in den übrigen Monaten der 13. Tag; die Tage davor werden rückwärts auf die Iden gezählt, den Identag mitgerechnet (lat.)#Datierung#Ides: in the Roman count of days the 15th day in March, May, July and October, in the other months the 13th; the days before them are counted backwards to the Ides, counting the Ides themselves (Latin)
+igniarius#Feuerwerker (Artillerist, der Munition und Feuerwerk bereitete) (lat.)#Beruf#artificer (gunner who prepared ammunition and fireworks) (Latin)
 ignis sacer#heiliges Feuer: Antoniusfeuer, Mutterkornvergiftung (brandige Form) (lat.)#Krankheit#holy fire: St Anthony's fire, gangrenous ergotism (Latin)
 Ihro#Ihre, Ihrer (in Titeln: Ihro Gnaden)#Allgemein#Her, Their, Your (in titles)
 IIII#4 in älterer römischer Schreibweise (ohne Abzug, statt IV), auf Uhren und in alten Büchern häufig; ebenso VIIII = 9#Latein#4 in the older Roman form (without subtraction, instead of IV), common on clocks and in old books; likewise VIIII = 9
+ileus#Darmverschluss (lat.)#Krankheit#bowel obstruction (Latin)
 illeg.#illegitimus, illegitima: unehelich (lat.)#Abkürzung#illegitimate (Latin)
 illegitima#unehelich (weiblich)#Latein#illegitimate (feminine)
 illegitime natus#unehelich geboren#Latein#born out of wedlock
 illegitimi#unehelich (Mehrzahl)#Latein#illegitimate (plural)
 illegitimus#unehelich (männlich)#Latein#illegitimate (masculine)
 illustris#erlaucht (Titel für hohen Adel)#Latein#illustrious (title of high nobility)
+illustrissimus#erlauchtest, hochgeboren: Anrede für Grafen und Fürsten (lat.)#Latein#most illustrious: address for counts and princes (Latin)
 Imker#hielt Bienenvölker in Strohkörben oder Kästen beim Haus und erntete Honig und Wachs; das Wort stammt aus dem Niederdeutschen (Imme: Biene, kar: Korb) und verdrängte allmählich ältere Namen wie Zeidler oder Bienenvater; heute ebenso Imker (Tierwirt, Fachrichtung Imkerei)#Beruf#kept bee colonies in straw skeps or boxes near the house and harvested honey and wax; the word comes from Low German (Imme: bee, kar: basket) and gradually displaced older names such as Zeidler or Bienenvater; today still beekeeper
 impedimentum#Ehehindernis#Latein#impediment to marriage
+impedimentum affinitatis#Ehehindernis der Schwägerschaft (lat.)#Latein#impediment of affinity (Latin)
+impedimentum consanguinitatis#Ehehindernis der Blutsverwandtschaft (lat.)#Latein#impediment of consanguinity (Latin)
+impedimentum publicae honestatis#Ehehindernis der öffentlichen Ehrbarkeit: aus einem früheren Verlöbnis oder einer ungültigen Ehe mit einem Verwandten (lat.)#Latein#impediment of public propriety: from an earlier betrothal or invalid marriage with a relative (Latin)
 impraegnata#geschwängert#Latein#made pregnant
 in#in, auf#Latein#in, on
 in aqua suffocatus#im Wasser erstickt, ertrunken#Latein#suffocated in water, drowned
+in articulo mortis#im Augenblick des Todes (lat.)#Latein#at the moment of death (Latin)
 in bello#im Krieg#Latein#in war
+in carcere#im Gefängnis (lat.)#Latein#in prison (Latin)
 in casu necessitatis#im Notfall#Latein#in case of necessity
 in coemeterio#auf dem Friedhof#Latein#in the cemetery
+in crypta#in der Gruft (begraben) (lat.)#Latein#(buried) in the vault (Latin)
 in Domino obdormivit#ist im Herrn entschlafen#Latein#fell asleep in the Lord
 in ecclesia#in der Kirche (z. B. in der Kirche begraben)#Latein#in the church (e.g. buried in the church)
+in extremis#in den letzten Zügen (lat.)#Latein#at the point of death (Latin)
 in facie ecclesiae#vor der Kirche, öffentlich in der Kirche (von einer Trauung)#Latein#in the face of the church, publicly (of a wedding)
 in festo#am Fest (lat.)#Datierung#on the feast (Latin)
+in itinere#auf der Reise, unterwegs (lat.)#Latein#on the journey, on the way (Latin)
+in loco non benedicto#an ungeweihter Stelle (begraben), etwa Selbstmörder oder Ungetaufte (lat.)#Latein#(buried) in unconsecrated ground, for instance suicides or the unbaptised (Latin)
+in lucem edidit#brachte zur Welt (lat.)#Latein#brought into the world (Latin)
 in matrimonium#zur Ehe#Latein#in marriage
+in nosocomio#im Krankenhaus (lat.)#Latein#in the hospital (Latin)
 in partu#bei der Geburt, während der Entbindung#Latein#in childbirth, during delivery
 in periculo mortis#in Todesgefahr#Latein#in danger of death
 in proelio#in der Schlacht#Latein#in battle
 in puerperio#im Wochenbett, im Kindbett#Latein#in childbed
+in sacello#in der Kapelle (begraben) (lat.)#Latein#(buried) in the chapel (Latin)
 in tertio gradu#im dritten Grad (der Verwandtschaft)#Latein#in the third degree (of kinship)
+in xenodochio#im Spital, in der Herberge für Fremde und Arme (lat.)#Latein#in the hospice for strangers and the poor (Latin)
 incola#Einwohner, Bewohner#Latein#inhabitant, resident
 Indiktion#Römerzinszahl: Stellung eines Jahres in einem 15-jährigen Zyklus#Datierung#indiction, year's place in a 15-year cycle
+inedia#Hunger, Nahrungsmangel; auch Verweigerung der Nahrung (lat.)#Krankheit#starvation, want of food (Latin)
 infans#Kind, Säugling#Latein#infant, child
 infantes#Kinder, Säuglinge#Latein#infants, children
 infantis#des Kindes (Genitiv)#Latein#of the child
@@ -1204,6 +1439,7 @@ inflammatio#Entzündung (lat.)#Krankheit#inflammation (Latin)
 Influenza#Grippe#Krankheit#influenza
 infortunio#durch ein Unglück, durch einen Unfall#Latein#by misfortune, by accident
 infra#unten#Latein#below
+ingenuus#freigeboren, aus ehrlicher Geburt; Beiwort für Junggesellen und Handwerker (ingenuus juvenis) (lat.)#Latein#freeborn, of honest birth; honorific for young men and craftsmen (Latin)
 Inmann#Inwohner, Mieter ohne eigenes Haus (bayerisch, österreichisch)#Stand#lodger (Bavarian, Austrian)
 Innocentium#Unschuldige Kinder, 28. Dezember (lat.)#Datierung#Holy Innocents, 28 December (Latin)
 Innung#Zunft#Recht#guild
@@ -1211,17 +1447,20 @@ innupta#unverheiratet (von der Frau)#Latein#unmarried (of a woman)
 inquilina#Inwohnerin, Hausgenossin ohne eigenes Haus#Latein#female lodger
 inquilinus#Inwohner, Hausgenosse ohne eigenes Haus, Mieter#Latein#lodger, tenant without a house of his own
 Inquisit#Angeklagter, Beschuldigter#Recht#accused
+insania#Wahnsinn, Geisteskrankheit (lat.)#Krankheit#insanity (Latin)
 Inspektor#Aufseher; Gutsverwalter#Beruf#inspector; estate manager
 instehend#bevorstehend, kommend#Allgemein#forthcoming
 institor#Krämer, Kleinhändler (lat.)#Beruf#shopkeeper (Latin)
 Instleute#verheiratete Gutsarbeiter mit Wohnung und Deputat (ostpreußisch)#Stand#married estate labourers (East Prussian)
 Instmann#verheirateter Gutsarbeiter mit Wohnung, Landstück und Deputat (ostpreußisch)#Stand#married estate labourer with a dwelling, plot and pay in kind (East Prussian)
 Instrument#Urkunde, besonders eine notarielle#Recht#instrument, especially a notarial deed
+integerrimus#ganz unbescholten; Beiwort für Ehrenmänner in Nachrufen und Einträgen (lat.)#Latein#most upright, blameless; honorific in obituaries and entries (Latin)
 inter#zwischen, unter#Latein#between, among
 interfectus#getötet, ermordet#Latein#killed, murdered
 Interimswirt#zweiter Ehemann einer Hofwitwe, der den Hof bis zur Volljährigkeit des Anerben bewirtschaftet (westfälisch)#Recht#stepfather farming a holding until the heir comes of age (Westphalian)
 intestatus#ohne Testament verstorben#Latein#died without a will, intestate
 intra muros#innerhalb der Mauern, in der Stadt#Latein#within the walls
+introductio#Hervorsegnung, Aussegnung der Wöchnerin beim ersten Kirchgang (lat.)#Latein#churching of a mother at her first return to church (Latin)
 inunctus#gesalbt (mit der Letzten Ölung)#Latein#anointed (with extreme unction)
 Invalide#Kriegsversehrter, ausgedienter Soldat#Beruf#disabled soldier, veteran
 inventa#gefunden (von einem Findelkind, weiblich)#Latein#found (of a foundling, feminine)
@@ -1231,6 +1470,7 @@ Inventur#Aufnahme eines Vermögensverzeichnisses, besonders nach einem Todesfall
 inventus#gefunden (von einem Findelkind, männlich)#Latein#found (of a foundling, masculine)
 Invocavit#erster Fastensonntag, 6. Sonntag vor Ostern#Datierung#first Sunday in Lent, sixth Sunday before Easter
 Inwohner#Einwohner ohne eigenes Haus, zur Miete bei anderen wohnend; meist Tagelöhner#Stand#lodger without a house of his own, usually a day labourer
+Irrsinn#Geisteskrankheit, Wahnsinn: heute Psychose#Krankheit#insanity: today psychosis
 it.#item: ebenso, ferner (lat.)#Abkürzung#likewise (Latin)
 ita testor#so bezeuge ich es (Beglaubigungsformel vor der Unterschrift des Pfarrers)#Latein#thus I testify (formula of attestation before the priest's signature)
 item#ebenso, ferner#Latein#likewise, also
@@ -1246,11 +1486,13 @@ Jahrtag#jährliche Gedenkmesse am Todestag, oft gestiftet#Kirche#anniversary mas
 Jahrzeit#jährliches Totengedenken, Jahrtag#Kirche#yearly commemoration of the dead
 Jähtaufe#Nottaufe#Kirche#emergency baptism
 jam#schon; jetzt#Latein#already; now
+janitrices#Schwägerinnen untereinander: die Ehefrauen von Brüdern (lat.)#Latein#sisters-in-law to each other: the wives of brothers (Latin)
 Jänner#Januar (österreichisch, süddeutsch)#Datierung#January (Austrian, South German)
 Januarii#des Januar, im Januar (lat.)#Datierung#of January (Latin)
 Jauchert#Flächenmaß, Juchart (südwestdeutsch)#Maß und Münze#measure of land (South-West German)
 Jgfr.#Jungfrau, Jungfer#Abkürzung#maiden, spinster
 Jgs.#Junggeselle#Abkürzung#bachelor
+Joachimstaler#Guldengroschen aus dem böhmischen St. Joachimsthal (seit 1520), nach dem der Taler benannt ist#Maß und Münze#silver coin of St Joachimsthal in Bohemia (from 1520), after which the thaler is named
 Joch#Flächenmaß, ursprünglich das, was ein Ochsengespann an einem Tag pflügt (österreichisches Joch 0,5755 ha)#Maß und Münze#yoke, measure of land ploughed by a team of oxen in a day (Austrian joch 0.5755 ha)
 Johannis#Johannistag (Johannes der Täufer), 24. Juni; auch Zinstermin<br>seltener: Johannes der Evangelist, 27. Dezember#Datierung#Midsummer Day, St John the Baptist, 24 June; also a term day; less often: St John the Evangelist, 27 December
 Johannis Baptistae#Johannes der Täufer, 24. Juni#Datierung#St John the Baptist, 24 June
@@ -1262,6 +1504,7 @@ Josephi#Josephstag, 19. März#Datierung#St Joseph, 19 March
 jours complémentaires#Ergänzungstage am Ende des Jahres im französischen Revolutionskalender, etwa 17. bis 21. September (in Schaltjahren sechs)#Datierung#complementary days at the end of the French Republican year, about 17 to 21 September (six in leap years)
 Jubilate#dritter Sonntag nach Ostern#Datierung#third Sunday after Easter
 Juchart#Flächenmaß (südwestdeutsch, schweizerisch), etwa ein Drittel Hektar, regional verschieden#Maß und Münze#measure of land (South-West German, Swiss), about a third of a hectare, varying by region
+Jück#Flächenmaß in Oldenburg und Ostfriesland; das neue oldenburgische Jück 160 Quadratruten, 4538 m²#Maß und Münze#Jück, land measure of Oldenburg and East Frisia; the new Oldenburg Jück 160 square rods, 4538 m²
 Judaea#Jüdin#Latein#Jewish woman
 Judaeus#Jude#Latein#Jew
 judex#Richter; auf dem Dorf oft: Schultheiß, Dorfrichter (lat.)#Beruf#judge; in villages often: village headman (Latin)
@@ -1321,6 +1564,7 @@ Kaviller#Abdecker (mitteldeutsch)#Beruf#knacker (Central German)
 Kegel#uneheliches Kind (daher „Kind und Kegel“: eheliche und uneheliche Kinder, die ganze Familie)#Verwandtschaft#illegitimate child (hence "Kind und Kegel": the whole family)
 Kellner#Verwalter der Einkünfte und Vorräte eines Amtes, Klosters oder Hofes#Beruf#steward in charge of revenues and stores
 Kerb#Kirchweihfest (hessisch, pfälzisch)#Datierung#parish fair (Hessian, Palatine)
+Kerkerfieber#Fleckfieber in Gefängnissen (Typhus exanthematicus)#Krankheit#gaol fever: epidemic typhus
 Kesselschmied#trieb aus Kupfer- oder Eisenblech mit dem Hammer Kessel, Braupfannen und große Gefäße und nietete sie; im 19. Jahrhundert auch Hersteller von Dampfkesseln; heute Behälter- und Apparatebauer#Beruf#hammered kettles, brewing pans and large vessels from copper or iron sheet and riveted them; in the 19th century also maker of steam boilers; today tank and apparatus builder
 Kessler#Kesselmacher, Kesselflicker#Beruf#kettle maker, tinker
 Keuchhusten#Husten in krampfartigen Anfällen mit ziehendem Einatmen, für Säuglinge oft tödlich; auch Stickhusten oder blauer Husten; heute Keuchhusten (Pertussis)#Krankheit#whooping cough, coughing in spasms with a drawn-in whoop, often fatal for infants; also called Stickhusten or blauer Husten; today pertussis
@@ -1328,6 +1572,8 @@ Kgl.#königlich#Abkürzung#royal
 Kiliani#Kilianstag, 8. Juli#Datierung#St Kilian, 8 July
 Kindbett#Wochenbett; als Todesursache: gestorben bei oder nach der Geburt#Krankheit#childbed; as a cause of death: died in or after childbirth
 Kindbettfieber#Fieber der Wöchnerin nach der Geburt (Wundinfektion)#Krankheit#puerperal fever, childbed fever
+Kindbettfriesel#Friesel im Wochenbett; heute meist als Kindbettfieber (Puerperalsepsis) gedeutet#Krankheit#miliary rash in childbed; today mostly read as puerperal fever (sepsis)
+Kinderlähmung#Poliomyelitis#Krankheit#infantile paralysis: poliomyelitis
 Kinderlehre#Christenlehre#Kirche#catechism class
 Kinderschürken#Schürken: Krämpfe, Zuckungen kleiner Kinder (niederdeutsch)#Krankheit#convulsions of small children (Low German)
 Kindeskind#Enkel, Enkelin#Verwandtschaft#grandchild
@@ -1372,6 +1618,7 @@ Knabe#Junge#Allgemein#boy
 Knäblein#kleiner Junge, neugeborener Sohn#Verwandtschaft#little boy, newborn son
 Knappe#Bergmann; Gehilfe (besonders eines Müllers oder Tuchmachers); früher Edelknabe#Beruf#miner; journeyman (especially of a miller or clothier); earlier squire
 Knecht#Diener; besonders Bauernknecht, Arbeiter auf einem Hof#Beruf#servant; especially farmhand
+Knochenfraß#fortschreitende Zerstörung eines Knochens mit Eiterung: Knochenentzündung (Osteomyelitis), oft Knochentuberkulose#Krankheit#caries of bone: osteomyelitis, often tuberculosis of the bone
 Knochenhauer#Metzger (norddeutsch)#Beruf#butcher (North German)
 Knopfmacher#fertigte Knöpfe aus Horn, Bein, Holz oder Metall oder umflochtene und überzogene Stoffknöpfe; Stadthandwerk, oft den Posamentierern nahe; heute industriell gefertigt#Beruf#made buttons of horn, bone, wood or metal, or covered and braided fabric buttons; a town craft, often close to the trimmings makers; today made industrially
 Köbler#Kleinbauer, Inhaber eines kleinen Anwesens (bayerisch)#Stand#smallholder (Bavarian)
@@ -1381,6 +1628,7 @@ Kohlenbrenner#Köhler: brannte im Wald Holzkohle im Meiler für Eisenhütten, Sc
 Köhler#brannte im Wald Holzkohle im Meiler: schichtete Holzscheite zu einem kegelförmigen Haufen, deckte ihn mit Erde luftdicht ab und überwachte Tag und Nacht über Tage bis Wochen den Schwelbrand; die Holzkohle brauchten Eisenhütten, Schmiede und Glashütten, bis sie im 18./19. Jahrhundert von Steinkohle und Koks abgelöst wurde#Beruf#charcoal burner, who made charcoal in the forest in a clamp: stacked logs into a cone, sealed it with earth and watched the smouldering fire day and night for days or weeks; ironworks, smiths and glassworks needed the charcoal until coal and coke replaced it in the 18th/19th century
 Kolik#krampfartige Bauchschmerzen#Krankheit#colic
 Kollatur#Recht, eine Pfarrstelle zu besetzen#Kirche#right of appointing to a benefice
+Kölner Mark#Gewichtsmark von rund 233,8 g Silber, bis 1857 das Grundgewicht des Münzwesens im Reich (Münzfuß: so viele Taler oder Gulden aus einer Mark)#Maß und Münze#Cologne mark: weight of about 233.8 g of silver, until 1857 the basis of German coinage (the standard said how many thalers or guilders were struck from one mark)
 Kolon#Hofinhaber, Bauer (westfälisch)#Stand#farmer, holder of a farm (Westphalian)
 Kolonist#Siedler, besonders in neu angelegten Dörfern#Stand#colonist, settler in newly founded villages
 Kommunikant#wer das Abendmahl oder die Kommunion empfängt#Kirche#communicant
@@ -1394,9 +1642,12 @@ Kontagion#Ansteckung; ansteckende Seuche#Krankheit#contagion; contagious epidemi
 Kontrakt#Vertrag#Recht#contract
 Kontraktenprotokoll#Buch der vor Gericht oder Amt geschlossenen Verträge#Recht#register of contracts made before a court or office
 Kontribution#Kriegssteuer; in Preußen die Grundsteuer der Bauern#Land und Abgaben#war levy; in Prussia the land tax of peasants
+Konventionsgulden#Gulden nach dem Konventionsfuß von 1753 (Österreich, Bayern und andere Länder): halber Konventionstaler, 60 Kreuzer#Maß und Münze#convention guilder of the 1753 standard (Austria, Bavaria and others): half a convention thaler, 60 kreuzers
 Konventionstaler#Taler nach dem Münzfuß der Konvention zwischen Österreich und Bayern von 1753#Maß und Münze#convention thaler, struck to the standard agreed between Austria and Bavaria in 1753
 Konversion#Übertritt zu einer anderen Konfession#Kirche#conversion to another denomination
 Konvertit#wer die Konfession gewechselt hat#Kirche#convert
+Kopfgrind#Ausschlag der Kopfhaut mit Borken: Impetigo, Ekzem oder Favus#Krankheit#crusted scalp eruption: impetigo, eczema or favus
+Kopfrose#Rose am Kopf: Erysipel der Kopfhaut oder des Gesichts#Krankheit#erysipelas of the scalp or face
 Kopfsteuer#Steuer je Person#Land und Abgaben#poll tax
 Kopfstück#Silbermünze zu 20 Kreuzern#Maß und Münze#silver coin of 20 kreuzer
 Koppel#eingezäuntes Weideland#Land und Abgaben#paddock, fenced pasture
@@ -1409,6 +1660,7 @@ Korporal#Unteroffizier, Führer einer Korporalschaft#Beruf#corporal
 Kossät#Kleinbauer mit Haus und wenig Land, ohne Gespann (brandenburgisch, pommersch)#Stand#cottager without a team (Brandenburg, Pomerania)
 Kossäte#Kleinbauer mit Haus und wenig Land, ohne Gespann (brandenburgisch, pommersch)#Stand#cottager without a team (Brandenburg, Pomerania)
 Kostkind#Kind, das gegen Kostgeld bei Fremden untergebracht ist#Verwandtschaft#child boarded out for payment
+Kotbrechen#Erbrechen von Darminhalt: Zeichen des Darmverschlusses (Ileus, Miserere)#Krankheit#faecal vomiting: sign of bowel obstruction (ileus)
 Köthner#Kötner: Kleinbauer mit kleinem Haus und wenig Land#Stand#cottager, smallholder
 Kötner#Besitzer eines Kotens (kleinen Hauses) mit wenig Land, Kleinbauer (niedersächsisch)#Stand#cottager, smallholder (Lower Saxon)
 Kotsasse#Kleinbauer, Kätner (niederdeutsch)#Stand#cottager (Low German)
@@ -1427,7 +1679,9 @@ Kreuzauffindung#Kreuzerfindung, 3. Mai#Datierung#Invention of the Cross, 3 May
 Kreuzer#kleine Silber-, später Kupfermünze; 60 Kreuzer = 1 Gulden, 1 Kreuzer = 4 Pfennig#Maß und Münze#kreuzer, small silver, later copper coin; 60 kreuzer = 1 gulden, 1 kreuzer = 4 pfennig
 Kreuzerhöhung#Fest der Erhöhung des Kreuzes, 14. September#Datierung#Exaltation of the Cross, Holy Rood Day, 14 September
 Kriebelkrankheit#krampfartige Form der Mutterkornvergiftung (Ergotismus convulsivus) mit Ameisenlaufen („Kriebeln“) in den Gliedern und schmerzhaften Krämpfen, besonders in deutschen Gebieten beschrieben#Krankheit#convulsive ergotism, ergot poisoning with a crawling sensation in the limbs and painful cramps, described especially in German lands
+Kriegspest#Seuche im Gefolge von Kriegen, meist Fleckfieber, auch Ruhr#Krankheit#war pestilence, mostly typhus fever, also dysentery
 Kriegsvogt#Beistand einer Frau vor Gericht und bei Verträgen#Recht#guardian assisting a woman in court and in contracts
+Krone#österreichisch-ungarische Währung seit 1892, in 100 Heller geteilt (2 Kronen für 1 Gulden)#Maß und Münze#Austro-Hungarian krone from 1892, divided into 100 heller (2 kronen for 1 guilder)
 Kronentaler#Taler mit Kronen im Gepräge, aus den österreichischen Niederlanden, in Süddeutschland verbreitet#Maß und Münze#crown thaler from the Austrian Netherlands, common in South Germany
 Kropf#vergrößerte Schilddrüse#Krankheit#goitre
 Krug#Wirtshaus, Schenke (norddeutsch)<br>auch: Trinkgefäß#Allgemein#inn, tavern (North German); also: jug
@@ -1436,18 +1690,25 @@ Krupp#Kehlkopfentzündung mit Atemnot, oft Diphtherie#Krankheit#croup, often dip
 Kübler#Böttcher, der Kübel und kleine Gefäße macht#Beruf#cooper making tubs and small vessels
 Küfer#Böttcher; auch Kellermeister (südwestdeutsch)#Beruf#cooper; also cellarman (South-West German)
 Kuhhirt#Hirt der Kühe (meist der Gemeindeherde)#Beruf#cowherd
+Kuhpocken#Pockenerkrankung der Rinder, deren Erreger für die Pockenimpfung (Vakzination) genutzt wurde#Krankheit#cowpox, whose agent was used for smallpox vaccination
 Kundschaft#Arbeitszeugnis eines wandernden Gesellen#Recht#certificate of a journeyman on his travels
 Kunkelmagen#Verwandte in weiblicher Linie (Kunkel: Spinnrocken)#Verwandtschaft#kin on the distaff side
 Kupferschmied#verarbeitet Kupfer zu Kesseln und Geschirr#Beruf#coppersmith
 Kupferstecher#sticht Bilder in Kupferplatten#Beruf#copper engraver
+Kurant#Kurantgeld: vollwertige Münzen, deren Silberwert dem Nennwert entsprach, im Gegensatz zur Scheidemünze#Maß und Münze#current money: full-value coins whose silver matched their face value, as opposed to token coins
 Kürassier#schwerer Reiter mit Brustpanzer#Beruf#cuirassier
 Kurator#Pfleger, Vormund für einzelne Angelegenheiten oder für Heranwachsende#Recht#curator, guardian for particular matters or for adolescents
+kurhessischer Acker#Flächenmaß in Kurhessen: 150 Quadratruten, 2387 m²#Maß und Münze#Electoral Hessian Acker: 150 square rods, 2387 m²
 Kürschner#kaufte Rohfelle, richtete sie zu Pelzwerk zu (machte sie geschmeidig, sauber und haltbar) und nähte daraus Pelzmäntel, Pelzfutter, Mützen, Handschuhe und Muffe; ein Saisonhandwerk mit der Hauptzeit von Oktober bis Februar; zünftig seit dem 13. Jahrhundert, oft wohlhabend und ratsfähig; heute Kürschner (Pelzverarbeitung)#Beruf#furrier, who bought raw skins, dressed them into fur (made them supple, clean and durable) and sewed fur coats, fur linings, caps, gloves and muffs; a seasonal craft busiest from October to February; organized in guilds from the 13th century, often prosperous and eligible for the town council
 Küster#Kirchendiener: läutet, schließt die Kirche, hilft beim Gottesdienst; oft zugleich Lehrer#Beruf#sexton, sacristan; often also schoolmaster
 L#50 (römisches Zahlzeichen)#Latein#50 (Roman numeral)
 L. S.#locus sigilli: Stelle des Siegels (lat.)#Abkürzung#place of the seal (Latin)
+laborator#Arbeiter, Tagelöhner (lat.)#Beruf#labourer, day labourer (Latin)
+laboriosus#arbeitsam; in Kirchenbüchern ehrendes Beiwort für Bauern, Häusler und Handwerker (laboriosus vir: der arbeitsame Mann) (lat.)#Latein#industrious; in church books an honorific for peasants, cottagers and craftsmen (Latin)
 Laetare#vierter Fastensonntag, 3. Sonntag vor Ostern (Mittfasten)#Datierung#fourth Sunday in Lent, third Sunday before Easter (Mid-Lent)
 Lagerbuch#Verzeichnis der Güter, Rechte und Abgaben einer Herrschaft (württembergisch)#Land und Abgaben#register of lands, rights and dues (Württemberg)
+Lagerfieber#Fleckfieber in Heerlagern (Typhus exanthematicus)#Krankheit#camp fever: epidemic typhus
+Lähmung#Verlust der Bewegungskraft eines Körperteils, oft nach Schlaganfall (Paralyse)#Krankheit#paralysis, often after a stroke
 Lamberti#Lambertustag, 17. September#Datierung#St Lambert, 17 September
 lanarius#Wollarbeiter, Wollweber (von lana „Wolle“) (lat.)#Beruf#wool worker, wool weaver (from lana, wool) (Latin)
 Landesherr#Herrscher eines Territoriums#Stand#territorial ruler
@@ -1463,11 +1724,14 @@ lapicida#Steinmetz: behaute Werkstein für Bauten, Grabmale und Brunnen (wörtli
 Lassbauer#Bauer, der ein Lassgut nutzt, ohne Eigentum und oft ohne Erbrecht#Stand#tenant farmer holding land at the lord's will
 Lassit#Lassbauer#Stand#tenant farmer holding land at the lord's will
 Last#großes Handels- und Schiffsmaß, für Getreide etwa 2 bis 3 Tonnen; regional verschieden#Maß und Münze#last, large measure of trade and shipping, for grain about 2 to 3 tonnes; varying by region
+laterarius#Ziegler: formte und brannte Mauerziegel (von later: Ziegelstein) (lat.)#Beruf#brickmaker, who moulded and fired bricks (from later: brick) (Latin)
+latomus#Steinmetz, Steinhauer (mittellateinisch, auch lathomus, aus dem Griechischen) (lat.)#Beruf#stonemason, stone-cutter (Medieval Latin, also lathomus, from Greek) (Latin)
 Laubtaler#französischer Taler mit Lorbeerzweigen im Gepräge, im 18. Jahrhundert in Südwestdeutschland verbreitet#Maß und Münze#French écu with laurel branches, common in South-West Germany in the 18th century
 Laudemium#Abgabe an den Grundherrn bei Besitzwechsel eines Gutes#Land und Abgaben#fine paid to the lord when a holding changes hands
 Laurentii#Laurentiustag, 10. August#Datierung#St Lawrence, 10 August
 Lazarettfieber#Fleckfieber#Krankheit#hospital fever, typhus
 Lebensschwäche#Schwäche eines Neugeborenen, meist bei Frühgeburt#Krankheit#weakness of a newborn, mostly premature
+Leberverhärtung#Leberzirrhose#Krankheit#cirrhosis of the liver
 Lebküchler#Lebkuchenbäcker#Beruf#gingerbread baker
 Lebzelter#Lebkuchenbäcker, oft zugleich Wachszieher und Metsieder (süddeutsch, österreichisch)#Beruf#gingerbread baker, often also chandler and mead maker (South German, Austrian)
 led.#ledig#Abkürzung#single, unmarried
@@ -1495,6 +1759,7 @@ Leibeigenschaft#persönliche Unfreiheit: Bindung an einen Leibherrn mit Abgaben,
 Leibeserbe#leiblicher Nachkomme als Erbe#Recht#heir of the body
 Leibgedinge#lebenslanges Nutzungsrecht zur Versorgung, besonders für Altbauern und Witwen: Altenteil#Recht#life estate for maintenance, especially of retired farmers and widows: reserved portion
 Leibherr#Herr eines Leibeigenen#Recht#lord of a serf
+Leibschaden#Bruch: Eingeweidebruch, meist Leisten- oder Nabelbruch (Hernie), eingeklemmt oft tödlich#Krankheit#rupture: hernia, mostly inguinal or umbilical, often fatal when strangulated
 Leibzucht#Altenteil, lebenslange Versorgung (nordwestdeutsch)#Recht#reserved portion, life maintenance (North-West German)
 Leibzüchter#Altbauer, der von der Leibzucht lebt (westfälisch, niedersächsisch)#Stand#retired farmer living on his life portion (Westphalian, Lower Saxon)
 Leiche#Leichnam<br>älter auch: Begräbnis, Leichenbegängnis#Allgemein#corpse; older also: funeral
@@ -1505,6 +1770,7 @@ Leineweber#webte auf dem Handwebstuhl Leinwand aus Flachs- oder Hanfgarn, oft au
 Leinweber#Leineweber: webte Leinwand aus Flachs- oder Hanfgarn, oft auf dem Land als Nebenerwerb#Beruf#linen weaver, see Leineweber
 Lenzmonat#März#Datierung#March
 Leonhardi#Leonhardstag, 6. November#Datierung#St Leonard, 6 November
+Lepra#Aussatz: chronische Infektion mit dem Leprabakterium#Krankheit#leprosy, chronic infection with the leprosy bacillus
 Letzte Ölung#Salbung eines Sterbenden mit geweihtem Öl (katholisch)#Kirche#extreme unction (Catholic)
 letzter Wille#Testament#Recht#last will
 Leumund#Ruf, Ansehen einer Person#Recht#reputation
@@ -1516,6 +1782,7 @@ levavit#hob (aus der Taufe), d. h. war Pate oder Patin#Latein#lifted (from the f
 levir#Schwager, Bruder des Ehemannes#Latein#brother-in-law, husband's brother
 lfd.#laufend (des laufenden Jahres oder Monats)#Abkürzung#current
 liber baptizatorum#Taufbuch, Taufregister (Buch der Getauften)#Latein#register of baptisms
+liber baro#Freiherr (wörtlich freier Baron) (lat.)#Latein#baron, free lord (Latin)
 liber confirmatorum#Firmungs- oder Konfirmationsbuch#Latein#register of confirmations
 liber copulatorum#Traubuch, Heiratsregister (Buch der Getrauten)#Latein#register of marriages
 liber defunctorum#Sterbebuch, Totenbuch (Buch der Verstorbenen)#Latein#register of burials or deaths
@@ -1524,26 +1791,42 @@ liber natorum#Geburtsregister, Buch der Geborenen#Latein#register of births
 liber sepultorum#Begräbnisbuch (Buch der Begrabenen)#Latein#register of burials
 liber status animarum#Seelenbuch, Familienbuch der Pfarrei mit allen Haushalten und ihren Mitgliedern#Latein#book of the state of souls, parish census by household
 liberi#Kinder (eines Elternpaares)#Latein#children (of a couple)
+libertus#Freigelassener (lat.)#Latein#freedman (Latin)
+libitinarius#Leichenbestatter (von Libitina, der Göttin der Begräbnisse) (lat.)#Beruf#undertaker (from Libitina, goddess of funerals) (Latin)
 Lic.#Licentiatus: Lizentiat (akademischer Grad) (lat.)#Abkürzung#licentiate (academic degree) (Latin)
 Lichtmess#Mariä Lichtmess, Mariä Reinigung, 2. Februar; auch Ziel- und Dienstbotenwechseltag#Datierung#Candlemas, 2 February; also a term day for payments and servants changing places
 Lichtzieher#stellte Kerzen aus Talg (Unschlitt) her, indem er Dochte immer wieder in das geschmolzene Fett tauchte und herauszog oder das Fett in Formen goss; oft zugleich Seifensieder, weil beide Talg verarbeiteten; mit Stearin-, Gas- und elektrischem Licht im 19. Jahrhundert verschwunden#Beruf#tallow chandler, who made candles by dipping wicks again and again into melted tallow or by pouring it into moulds; often also a soap boiler, as both worked tallow; the trade vanished with stearin candles, gas and electric light in the 19th century
 lictor#Stadtknecht, Gerichtsdiener, Büttel (lat.)#Beruf#town constable, court servant, beadle (Latin)
 lignarius#Holzarbeiter: Holzhauer oder Zimmermann, je nach Zusammenhang (von lignum „Holz“) (lat.)#Beruf#woodworker: woodcutter or carpenter, depending on context (from lignum, wood) (Latin)
+lignator#Holzhauer, Holzfäller (von lignum: Holz) (lat.)#Beruf#woodcutter (from lignum: wood) (Latin)
+lignicida#Holzhauer, Holzhacker (wörtlich Holzschläger) (lat.)#Beruf#woodcutter (literally wood-feller) (Latin)
+linea collateralis#Seitenlinie (lat.)#Latein#collateral line (Latin)
+linea recta#gerade Linie (Vorfahren und Nachkommen) (lat.)#Latein#direct line (ancestors and descendants) (Latin)
 Linie#kleines Längenmaß, meist ein Zwölftel Zoll (etwa 2 mm)#Maß und Münze#line, a twelfth of an inch (about 2 mm)
 linifex#Leineweber: webte Leinwand aus Flachs- oder Hanfgarn (von linum: Flachs) (lat.)#Beruf#linen weaver, who wove linen from flax or hemp yarn (from linum: flax) (Latin)
+loco#an Stelle von, in Vertretung (lat.)#Latein#in place of, as proxy (Latin)
+locumtenens#Leutnant; allgemein Stellvertreter (wörtlich Platzhalter) (lat.)#Beruf#lieutenant; generally deputy (literally place-holder) (Latin)
 locus#Ort#Latein#place
 Lohgerber#gerbt mit Lohe (Eichenrinde) schweres Leder#Beruf#tanner using bark (heavy leather)
 Lohmüller#mahlt Eichenrinde zu Lohe für die Gerber#Beruf#tan-bark miller
+lorarius#Riemer: machte Riemen, Zaumzeug und Pferdegeschirr (von lorum: Riemen) (lat.)#Beruf#harness maker, who made straps, bridles and harness (from lorum: strap) (Latin)
 Losmann#besitzloser Landarbeiter, Einlieger (ostpreußisch)#Stand#landless labourer, lodger (East Prussian)
 Lot#Gewicht, meist ein Zweiunddreißigstel Pfund (etwa 14 bis 18 Gramm)#Maß und Münze#loth, mostly a thirty-second of a pound (about 14 to 18 grams)
+lotrix#Wäscherin (von lavare: waschen) (lat.)#Beruf#washerwoman (from lavare: to wash) (Latin)
 Louisdor#französische Goldmünze, in Deutschland etwa 5 Taler wert#Maß und Münze#louis d'or, French gold coin worth about 5 thalers in Germany
 Lucae#Lukastag, 18. Oktober#Datierung#St Luke, 18 October
 Luciae#Luzientag, 13. Dezember#Datierung#St Lucy, 13 December
 ludimagister#Schulmeister, Lehrer (lat.)#Beruf#schoolmaster (Latin)
 ludimoderator#Schulmeister, Schulleiter (lat.)#Beruf#schoolmaster, head of a school (Latin)
+ludirector#Schulleiter, Schulmeister (lat.)#Beruf#headmaster, schoolmaster (Latin)
 lues#Seuche (lat.); im engeren Sinn Syphilis#Krankheit#pestilence (Latin); in the narrow sense syphilis
 lues venerea#Syphilis (lat.)#Krankheit#venereal disease, syphilis (Latin)
 Lumpensammler#sammelt Lumpen (für die Papiermühlen)#Beruf#rag collector
+Lungenbrand#Lungengangrän: Absterben von Lungengewebe#Krankheit#gangrene of the lung
+Lungenentzündung#Pneumonie#Krankheit#pneumonia
+Lungenkatarrh#Bronchitis, Entzündung der Bronchien#Krankheit#bronchitis
+Lungenlähmung#Versagen der Atmung kurz vor dem Tod; oft bei Lungenentzündung oder im Alter, keine eigene Krankheit (Atemlähmung)#Krankheit#failure of breathing shortly before death; often in pneumonia or old age, not a disease of its own
+Lungenpest#Pest mit Befall der Lunge, von Mensch zu Mensch übertragen und fast immer tödlich#Krankheit#pneumonic plague, spread between people and almost always fatal
 Lungenschwindsucht#Lungentuberkulose#Krankheit#pulmonary consumption, tuberculosis
 Lungensucht#Lungentuberkulose, Schwindsucht#Krankheit#consumption of the lungs, tuberculosis
 lustratus#gereinigt; in Kirchenbüchern: getauft#Latein#purified; in parish registers: baptized
@@ -1559,7 +1842,11 @@ Mag.#Magister: Inhaber des Magistergrades; auch Titel von Lehrern und Geistliche
 Magd#weibliche Dienstbotin; besonders Bauernmagd#Beruf#maid; especially farm maid
 Mägdlein#kleines Mädchen#Verwandtschaft#little girl
 Mage#Verwandter (mittelalterlich)#Verwandtschaft#kinsman (medieval)
+Magenkrampf#krampfartige Magenschmerzen: Magenschleimhautentzündung, Magengeschwür oder Gallenkolik#Krankheit#gastric cramp: gastritis, gastric ulcer or biliary colic
 magister#Meister; Lehrer; Inhaber des Magistergrades#Latein#master; teacher; holder of a master's degree
+magister postarum#Postmeister: Leiter einer Poststation (lat.)#Beruf#postmaster, head of a post station (Latin)
+magistratus#Obrigkeit, Stadtrat, Magistrat (lat.)#Latein#magistracy, town council (Latin)
+magnificus#Magnifizenz: Anrede für Rektoren einer Universität und Bürgermeister großer Städte (lat.)#Latein#magnificent: address for university rectors and burgomasters of great towns (Latin)
 Mahlknecht#Gehilfe des Müllers#Beruf#miller's man
 Mahlmüller#Getreidemüller#Beruf#grain miller
 Maii#des Mai, im Mai (lat.)#Datierung#of May (Latin)
@@ -1575,6 +1862,7 @@ Malter#großes Getreidemaß, meist mehrere Scheffel, regional etwa 100 bis 700 L
 Mälzer#machte aus Getreide, meist Gerste, Braumalz: weichte es ein, ließ es auf der Tenne keimen und trocknete es dann auf der Darre; oft in der Brauerei selbst, später in eigenen Mälzereien; heute Brauer und Mälzer#Beruf#maltster, who turned grain, mostly barley, into brewing malt: steeped it, let it sprout on the malting floor and dried it on the kiln; often in the brewery itself, later in separate maltings
 Mamerti#Mamertustag, 11. Mai; in Norddeutschland, den Niederlanden und der Schweiz der erste der Eisheiligen#Datierung#St Mamertus, 11 May; in northern Germany, the Netherlands and Switzerland the first of the ice saints
 Mamsell#Demoiselle: unverheiratete Frau bürgerlichen Standes; auch Wirtschafterin#Stand#unmarried middle-class woman; also housekeeper
+mancipium#Leibeigener, Unfreier (lat.)#Latein#bondman, unfree person (Latin)
 Mandel#15 Stück (regional 16); auch ein Haufen von 15 Garben#Maß und Münze#fifteen pieces (in some regions 16); also a stook of 15 sheaves
 mane#morgens, früh am Morgen#Latein#in the morning, early
 mania#Raserei, Tobsucht (lat.)#Krankheit#mania, madness (Latin)
@@ -1584,9 +1872,11 @@ Mannsmahd#Wiesenfläche, die ein Mann an einem Tag mähen kann#Maß und Münze#a
 Mannsperson#Mann, männliche Person#Allgemein#male person
 Mantelkind#vor der Ehe geborenes Kind, das durch die Heirat der Eltern ehelich wird (bei der Trauung „unter den Mantel genommen“)#Verwandtschaft#child born before the marriage and legitimated by the parents' wedding ("taken under the cloak")
 Manumission#Freilassung aus der Leibeigenschaft#Recht#manumission
+manumissus#freigelassen, aus der Leibeigenschaft entlassen (lat.)#Latein#manumitted, released from bondage (Latin)
 mar.#maritus: Ehemann (lat.)#Abkürzung#husband (Latin)
 marasmus#Entkräftung, Auszehrung (lat.)#Krankheit#marasmus, wasting (Latin)
 marasmus senilis#Altersschwäche (lat.)#Krankheit#senile decay, old age (Latin)
+marchio#Markgraf (lat.)#Latein#margrave, marquis (Latin)
 Marci#Markustag, 25. April#Datierung#St Mark, 25 April
 Margarethae#Margarethentag, in Deutschland meist 13. Juli, nach römischem Kalender 20. Juli#Datierung#St Margaret, in Germany mostly 13 July, in the Roman calendar 20 July
 Mariä Empfängnis#Unbefleckte Empfängnis Marias, 8. Dezember#Datierung#Immaculate Conception, 8 December
@@ -1598,11 +1888,14 @@ Mariä Reinigung#Lichtmess, 2. Februar#Datierung#Purification of Mary, Candlemas
 Mariä Verkündigung#Verkündigung des Herrn an Maria, 25. März#Datierung#Annunciation, Lady Day, 25 March
 Mariae Magdalenae#Maria Magdalena, 22. Juli#Datierung#St Mary Magdalene, 22 July
 Mariengroschen#Silbermünze (Niedersachsen, Westfalen) zu 8 Pfennig, 36 auf einen Taler#Maß und Münze#mariengroschen, silver coin (Lower Saxony, Westphalia) of 8 pfennig, 36 to the thaler
+marita#Ehefrau (lat.)#Latein#wife (Latin)
 mariti#des Ehemannes (Genitiv)#Latein#of the husband
 maritus#Ehemann#Latein#husband
+maritus sororis#Schwager: Mann der Schwester (lat.)#Latein#brother-in-law: sister's husband (Latin)
 Mark#gemeinsam genutzter Wald und Weide einer Markgenossenschaft; auch Grenze, Gebiet#Land und Abgaben#common woodland and pasture of a mark community; also border, territory
 Mark#Gewicht für Gold und Silber (Kölner Mark etwa 234 Gramm)<br>Rechnungs- und Münzeinheit, regional verschieden (Mark lübisch: 16 Schilling); ab 1873 Reichswährung zu 100 Pfennig#Maß und Münze#mark weight for gold and silver (Cologne mark about 234 grams); unit of account and coin varying by region (Lübeck mark: 16 shillings); from 1873 the imperial currency of 100 pfennigs
 Markgenosse#Mitglied einer Markgenossenschaft mit Anteil an der gemeinsamen Mark#Land und Abgaben#member of a mark community with a share of the common
+Marschfieber#Malaria in den Küstenmarschen#Krankheit#marsh fever of the coastal marshes: malaria
 Martii#des März, im März (lat.)#Datierung#of March (Latin)
 Martini#Martinstag, 11. November; wichtiger Zins- und Zieltermin, Dienstbotenwechsel#Datierung#Martinmas, 11 November; an important term day, when servants changed places
 masculus#männlich; Knabe#Latein#male; boy
@@ -1611,17 +1904,23 @@ Maß#Flüssigkeitsmaß, besonders für Bier und Wein (bayerische Maß 1,069 Lite
 maßen#da, weil#Allgemein#since, because
 Mastrecht#Recht, Schweine zur Eichel- und Bucheckernmast in den Wald zu treiben#Land und Abgaben#pannage, right to feed pigs on acorns and beechnuts in the forest
 mater#Mutter#Latein#mother
+materfamilias#Hausmutter, Frau des Hausvaters (lat.)#Latein#mistress of the household (Latin)
 Materialist#Händler mit Gewürzen, Drogen und Farbwaren#Beruf#dealer in spices, drugs and paints
 matertera#Tante mütterlicherseits, Schwester der Mutter#Latein#maternal aunt, mother's sister
+matertera magna#Großtante: Schwester der Großmutter (lat.)#Latein#great-aunt: grandmother's sister (Latin)
 matr.#matrina: Patin<br>auch: matrimonium: Ehe (lat.)#Abkürzung#godmother; also: marriage (Latin)
+matrastra#Stiefmutter (mittellateinisch) (lat.)#Latein#stepmother (Medieval Latin) (Latin)
 matricula#Matrikel, Verzeichnis, Register; in Österreich auch das Kirchenbuch#Latein#register, roll; in Austria also the parish register
 matrimonio conjuncti#in der Ehe verbunden, getraut#Latein#joined in marriage
 matrimonio juncti#in der Ehe verbunden, getraut#Latein#joined in marriage
 matrimonium#Ehe#Latein#marriage, matrimony
 matrimonium contraxerunt#haben die Ehe geschlossen#Latein#contracted marriage
+matrimonium mixtum#Mischehe: Ehe zwischen Katholiken und Nichtkatholiken (lat.)#Latein#mixed marriage between a Catholic and a non-Catholic (Latin)
+matrimonium ratum et consummatum#gültig geschlossene und vollzogene Ehe (unauflöslich) (lat.)#Latein#valid and consummated marriage (indissoluble) (Latin)
 matrina#Patin, Taufpatin#Latein#godmother
 matrinae#Patinnen (Mehrzahl)#Latein#godmothers
 matris#der Mutter (Genitiv)#Latein#of the mother
+matruelis#Vetter: Sohn des Mutterbruders (lat.)#Latein#cousin: son of the mother's brother (Latin)
 Matthaei#Matthäustag, 21. September#Datierung#St Matthew, 21 September
 Matthiae#Matthiastag, 24. Februar, im Schaltjahr 25. Februar#Datierung#St Matthias, 24 February, in leap years 25 February
 matutina#morgendlich, am Morgen (z. B. hora matutina)#Latein#of the morning (e.g. hora matutina)
@@ -1636,6 +1935,7 @@ Meierbrief#Urkunde über die Verleihung eines Hofes zu Meierrecht#Land und Abgab
 Meierhof#Hof eines Meiers; herrschaftlicher Wirtschaftshof#Land und Abgaben#farm held by a Meier; manorial home farm
 Meierrecht#Besitzrecht an einem Bauernhof gegen Abgaben an den Grundherrn, später meist erblich (nordwestdeutsch)#Land und Abgaben#Meier tenure: holding a farm for dues to the lord, later mostly hereditary (North-West German)
 Meile#deutsche Meile, meist etwa 7,4 bis 7,6 km (preußische Meile 7,532 km), regional auch über 9 km#Maß und Münze#German mile, mostly about 7.4 to 7.6 km (Prussian mile 7.532 km), in some regions over 9 km
+Meißner Groschen#Silbergroschen der Markgrafen von Meißen seit dem 14. Jahrhundert#Maß und Münze#Meissen groschen, silver groat of the margraves of Meissen from the 14th century
 Meister#Handwerksmeister mit eigener Werkstatt und Zunftrecht; auch Anrede#Stand#master craftsman with his own workshop and guild right; also a form of address
 Meisterbrief#Urkunde über die Aufnahme als Meister#Recht#master's certificate
 Meisterstück#Probearbeit für die Aufnahme als Meister#Recht#masterpiece, trial work for admission as master
@@ -1643,6 +1943,7 @@ melancholia#Schwermut (lat.)#Krankheit#melancholy (Latin)
 memoratus#erwähnt, genannt#Latein#mentioned
 mendica#Bettlerin#Latein#beggar woman
 mendicus#Bettler#Latein#beggar
+meningitis#Hirnhautentzündung (lat.)#Krankheit#meningitis (Latin)
 Mennonit#Angehöriger einer Täufergemeinde (nach Menno Simons)#Kirche#Mennonite
 Mennonita#Mennonit#Latein#Mennonite
 menses#Monate#Latein#months
@@ -1656,6 +1957,8 @@ Mesner#Küster (süddeutsch)#Beruf#sexton (South German)
 Messerschmied#schmiedete, härtete und schliff Messerklingen und setzte die Griffe an; zünftig, mit großen Zentren wie Solingen, wo Schmied, Schleifer und Reider (Griffmacher) getrennt arbeiteten; heute Schneidwerkzeugmechaniker#Beruf#forged, hardened and ground knife blades and fitted the handles; a guild trade with great centres such as Solingen, where smith, grinder and hafter worked separately; today cutting-tool mechanic
 Messidor#Monat des französischen Revolutionskalenders, etwa 19. Juni bis 18. Juli#Datierung#month of the French Republican calendar, about 19 June to 18 July
 Messner#Küster (süddeutsch)#Beruf#sexton (South German)
+metallicus#Bergmann, Berg- und Hüttenarbeiter (von metallum: Bergwerk, Metall) (lat.)#Beruf#miner, mine or smelter worker (from metallum: mine, metal) (Latin)
+metrorrhagia#Gebärmutterblutung, Blutfluss der Frauen (lat.)#Krankheit#uterine bleeding (Latin)
 Metze#Getreidemaß, regional sehr verschieden (in Preußen ein Sechzehntel Scheffel, der österreichische Metzen etwa 61 Liter)<br>auch: Mahllohn des Müllers#Maß und Münze#grain measure, very different by region (in Prussia a sixteenth of a bushel, the Austrian metzen about 61 litres); also: the miller's toll
 Metzen#Getreidemaß (österreichisch etwa 61 Liter)#Maß und Münze#grain measure (Austrian about 61 litres)
 Metzger#Fleischer, Schlachter#Beruf#butcher
@@ -1663,15 +1966,22 @@ Metzler#Metzger#Beruf#butcher
 mgr.#Mariengroschen#Abkürzung#mariengroschen
 Michaelis#Michaelistag, 29. September; wichtiger Zins- und Zieltermin#Datierung#Michaelmas, 29 September; an important term day
 Milchfieber#Fieber der Wöchnerin beim Einschießen der Milch#Krankheit#milk fever of a woman after childbirth
+Milchschorf#Ausschlag mit Krusten auf dem Kopf von Säuglingen: frühkindliches Ekzem#Krankheit#cradle crust: infantile eczema of the scalp
+Milchversetzung#nach alter Lehre in andere Körperteile gewanderte Muttermilch; meist Kindbettfieber oder Brustentzündung#Krankheit#milk metastasis, an old notion of breast milk moved to other parts; mostly puerperal fever or mastitis
 miles#Soldat; in mittelalterlichen Urkunden auch Ritter (lat.)#Beruf#soldier; in medieval charters also knight (Latin)
+miles dimissus#entlassener Soldat (lat.)#Beruf#discharged soldier (Latin)
+miles emeritus#ausgedienter Soldat, Veteran (lat.)#Beruf#veteran, retired soldier (Latin)
+miles exauctoratus#abgedankter, aus dem Dienst entlassener Soldat (lat.)#Beruf#soldier released from service (Latin)
 miles gregarius#einfacher Soldat (lat.)#Beruf#common soldier (Latin)
 mille#tausend#Latein#thousand
 millesimo#im tausendsten (Jahr), in Jahreszahlen: tausend#Latein#in the thousandth (year); in dates: one thousand
 millia#Tausende; duo millia: zweitausend (auch milia geschrieben)#Latein#thousands; duo millia: two thousand (also spelt milia)
 minderjährig#noch nicht volljährig#Recht#under age
+ministerialis#Dienstmann, Ministeriale: ursprünglich unfreier Ritter oder Amtsträger im Dienst eines Herrn (lat.)#Latein#ministerial, originally an unfree knight or official in a lord's service (Latin)
 Minorat#Erbfolge des Jüngsten#Recht#inheritance by the youngest
 minorennis#minderjährig, unmündig#Latein#under age
 Mischehe#Ehe zwischen Angehörigen verschiedener Konfessionen#Kirche#marriage between people of different denominations
+Miselsucht#Aussatz, Lepra#Krankheit#leprosy
 Miserere#Koterbrechen bei Darmverschluss#Krankheit#miserere, faecal vomiting in bowel obstruction
 Misericordias Domini#zweiter Sonntag nach Ostern#Datierung#second Sunday after Easter
 Mitgift#Vermögen, das die Braut in die Ehe bringt#Recht#dowry
@@ -1684,10 +1994,15 @@ molitor#Müller: mahlte in der Wasser- oder Windmühle Getreide zu Mehl, oft als
 monachus#Mönch (lat.)#Kirche#monk (Latin)
 monasterium#Kloster#Latein#monastery
 monialis#Nonne (lat.)#Kirche#nun (Latin)
+monstrum#Missgeburt: schwer fehlgebildetes Kind (lat.)#Latein#monstrous birth: severely malformed child (Latin)
 morbilli#Masern (lat.)#Krankheit#measles (Latin)
 morbus#Krankheit#Latein#illness, disease
+morbus caducus#Fallsucht: Epilepsie (lat.)#Krankheit#falling sickness: epilepsy (Latin)
+morbus comitialis#Epilepsie (lat.)#Krankheit#epilepsy (Latin)
+morbus gallicus#Franzosenkrankheit: Syphilis (lat.)#Krankheit#French disease: syphilis (Latin)
 Morgen#Flächenmaß, ursprünglich das, was ein Gespann an einem Vormittag pflügt; meist etwa 0,25 bis 0,4 Hektar (preußischer Morgen 0,255 ha)#Maß und Münze#morgen, measure of land originally ploughed by a team in a morning; mostly about 0.25 to 0.4 hectares (Prussian morgen 0.255 ha)
 Morgengabe#Geschenk des Ehemannes an die Frau am Morgen nach der Hochzeitsnacht; ihr Eigentum#Recht#morning gift from the husband to his wife after the wedding night; her own property
+moribundus#sterbend (lat.)#Latein#dying (Latin)
 mors#Tod#Latein#death
 morte#durch den Tod; am Tod#Latein#by death
 morte subitanea#durch plötzlichen Tod#Latein#by sudden death
@@ -1706,15 +2021,18 @@ Mühlenbann#Pflicht der Untertanen, in einer bestimmten Mühle mahlen zu lassen#
 Mühlknecht#Gehilfe in einer Mühle#Beruf#miller's man
 Muhme#Tante, besonders Schwester der Mutter<br>auch allgemein: weibliche Verwandte, Base#Verwandtschaft#aunt, especially mother's sister; also generally: female relative, cousin
 Müller#mahlte in der Wasser- oder Windmühle das Getreide der Bauern zu Mehl und Schrot gegen einen Mahllohn in Korn (Metze, Molter); die Mühle gehörte meist dem Grund- oder Landesherrn, der die Bauern an seine Bannmühle band (Mühlenbann, Mahlzwang); der Müller galt lange als Betrüger und vielerorts als unehrlich; zu ihm gehörten Öl-, Säge-, Walk-, Loh- und Papiermüller; heute Müller (Verfahrenstechnologe in der Mühlen- und Futtermittelwirtschaft)#Beruf#miller, who ground the farmers' grain into flour and meal in a water or wind mill for a toll taken in grain; the mill mostly belonged to the lord, who bound the peasants to grind at his mill (mill soke); millers were long suspected of cheating and in many places counted as dishonourable; there were also oil, saw, fulling, tanbark and paper millers
+Mumps#Ziegenpeter: Virusinfektion mit Schwellung der Ohrspeicheldrüsen (Parotitis epidemica)#Krankheit#mumps (epidemic parotitis)
 Mündel#Minderjähriger oder Entmündigter unter Vormundschaft#Recht#ward
 Mundfäule#Entzündung der Mundschleimhaut#Krankheit#canker of the mouth, stomatitis
 mündig#volljährig, rechtlich selbständig#Recht#of age, legally independent
 Mündigkeit#Volljährigkeit#Recht#majority, full age
+Mundklemme#Kiefersperre, Kinnbackenkrampf: Zeichen des Wundstarrkrampfs (Tetanus), bei Neugeborenen durch den Nabel#Krankheit#lockjaw (trismus), sign of tetanus, in newborns through the navel
 munitus#gestärkt, versehen (mit den Sakramenten)#Latein#fortified (with the sacraments)
 Münzfuß#Festlegung, wie viele Münzen aus einer Mark Silber oder Gold geprägt werden#Maß und Münze#coinage standard, how many coins are struck from a mark of silver or gold
 murarius#Maurer: errichtete Mauern und Gebäude aus Bruchstein und Ziegeln (von murus: Mauer) (lat.)#Beruf#mason, bricklayer, who built walls and buildings of rubble and brick (from murus: wall) (Latin)
 Musketier#Fußsoldat mit Muskete#Beruf#musketeer
 Musterrolle#Verzeichnis der wehrfähigen Männer#Land und Abgaben#muster roll
+Muth#Getreidemaß in Österreich: 30 Metzen, rund 1,84 m³#Maß und Münze#Austrian Muth: 30 Metzen, about 1.84 cubic metres
 Mutterkirche#Pfarrkirche, zu der Filialen gehören#Kirche#mother church to which daughter churches belong
 mutuo consensu#in gegenseitigem Einverständnis#Latein#by mutual consent
 N. B.#nota bene: wohlgemerkt (lat.)#Abkürzung#note well (Latin)
@@ -1744,20 +2062,31 @@ naturalis#natürlich, leiblich; allein gebraucht oft: unehelich#Latein#natural, 
 natürliches Kind#uneheliches Kind#Verwandtschaft#natural, illegitimate child
 natus#geboren (von einem Knaben)#Latein#born (of a boy)
 natus est#ist geboren (von einem Knaben)#Latein#was born (of a boy)
+nauclerus#Schiffsherr, Schiffsführer (aus dem Griechischen) (lat.)#Beruf#ship master, skipper (from Greek) (Latin)
 nauta#Schiffer, Schiffsmann: fuhr auf einem Schiff, meist auf Flüssen (lat.)#Beruf#boatman, sailor, who worked on a vessel, mostly on rivers (Latin)
+navicularius#Schiffer, Schiffseigner; auch Flussschiffer (lat.)#Beruf#boatman, ship owner; also river boatman (Latin)
 necatus#getötet#Latein#killed
 necessitas#Not, Notfall#Latein#necessity, emergency
 Neffe#Sohn des Bruders oder der Schwester<br>älter auch: Enkel#Verwandtschaft#nephew; older also: grandson
+negotiator#Handelsmann, Kaufmann (lat.)#Beruf#trader, merchant (Latin)
 neophytus#Neugetaufter, Neubekehrter#Latein#neophyte, newly baptized convert
+nephritis#Nierenentzündung (lat.)#Krankheit#inflammation of the kidneys (Latin)
 nepos#Enkel; auch Neffe#Latein#grandson; also nephew
 nepos ex fratre#Neffe, Sohn des Bruders#Latein#nephew, brother's son
 nepos ex sorore#Neffe, Sohn der Schwester#Latein#nephew, sister's son
 neptis#Enkelin; auch Nichte#Latein#granddaughter; also niece
 Nervenfieber#Typhus (Bauchtyphus), auch Fleckfieber; Fieber mit Benommenheit#Krankheit#nervous fever: typhoid or typhus, fever with stupor
+Nervenschlag#Schlaganfall, plötzliche Lähmung#Krankheit#stroke, sudden paralysis
+Nervenschwäche#Neurasthenie: Erschöpfung, Reizbarkeit, nervöse Beschwerden#Krankheit#neurasthenia: exhaustion, irritability, nervous complaints
+Nesselfieber#Nesselsucht: Urtikaria#Krankheit#nettle rash: urticaria
+Nesselsucht#Urtikaria: juckender Ausschlag mit Quaddeln#Krankheit#urticaria, itching rash with weals
+netrix#Spinnerin (von nere: spinnen) (lat.)#Beruf#spinner, woman (from nere: to spin) (Latin)
 Neubruch#neu gerodetes und urbar gemachtes Land#Land und Abgaben#newly cleared land
 Neubruchzehnt#Zehnt von neu gerodetem Land#Land und Abgaben#tithe on newly cleared land
 neuen Stils#nach dem gregorianischen Kalender datiert#Datierung#new style, dated by the Gregorian calendar
+Neugroschen#sächsische Münze 1840 bis 1873: ein Dreißigstel Taler, 10 Pfennig#Maß und Münze#Saxon new groschen, 1840 to 1873: a thirtieth of a thaler, 10 pfennigs
 Neujahr#1. Januar#Datierung#New Year's Day, 1 January
+Neukreuzer#Hundertstel des Guldens österreichischer Währung (seit 1857/58)#Maß und Münze#new kreuzer, a hundredth of the Austrian guilder (from 1857/58)
 Nicolai#Nikolaustag, 6. Dezember#Datierung#St Nicholas, 6 December
 Niedergericht#Gericht über geringere Vergehen und bürgerliche Sachen#Recht#lower court for minor offences and civil matters
 Nießbrauch#Recht, eine fremde Sache zu nutzen und ihre Erträge zu ziehen#Recht#usufruct
@@ -1765,6 +2094,7 @@ Niftel#Nichte; älter auch: Enkelin#Verwandtschaft#niece; older also: granddaugh
 Nivôse#Monat des französischen Revolutionskalenders, etwa 21. Dezember bis 19. Januar#Datierung#month of the French Republican calendar, about 21 December to 19 January
 Nm.#Nachmittag, nachmittags#Abkürzung#afternoon
 nobilis#adelig; edel#Latein#noble
+nobilitatus#geadelt, in den Adelsstand erhoben (lat.)#Latein#ennobled (Latin)
 nocte#in der Nacht, nachts#Latein#at night
 noctu#nachts#Latein#by night
 nomen#Name#Latein#name
@@ -1793,11 +2123,14 @@ Nottaufe#Taufe in Lebensgefahr des Kindes, oft durch die Hebamme, ohne die übli
 novem#neun#Latein#nine
 Novembris#des November, im November (lat.)#Datierung#of November (Latin)
 noverca#Stiefmutter#Latein#stepmother
+nullitas matrimonii#Nichtigkeit der Ehe (lat.)#Latein#nullity of marriage (Latin)
 nunc#jetzt#Latein#now
+nuntius#Bote, Gerichtsbote; auch Nachricht (lat.)#Beruf#messenger, court messenger; also message (Latin)
 nupsit#hat geheiratet (meist von der Frau)#Latein#married (usually of the woman)
 nupta#verheiratet (von der Frau)#Latein#married (of a woman)
 nuptiae#Hochzeit#Latein#wedding
 nurus#Schwiegertochter#Latein#daughter-in-law
+nutritius#Ziehvater, Pflegevater (lat.)#Latein#foster father (Latin)
 nutrix#Amme: stillte gegen Lohn ein fremdes Kind (lat.)#Beruf#wet nurse, who suckled another's child for pay (Latin)
 Nutznießung#Nießbrauch, Nutzungsrecht#Recht#usufruct, right of use
 o/o#geschieden (genealogisches Zeichen)#Abkürzung#divorced (genealogical sign)
@@ -1815,6 +2148,7 @@ obitus#Tod, Hinscheiden#Latein#death, decease
 Obligation#Schuldschein, Schuldverschreibung#Recht#bond, debenture
 Obrigkeit#Herrschaft, Behörde#Allgemein#authorities, government
 Obrist#Oberst#Beruf#colonel
+obrutus#verschüttet (lat.)#Latein#buried alive, crushed under earth or rubble (Latin)
 obstetrix#Hebamme#Latein#midwife
 occisus#getötet, erschlagen#Latein#killed, slain
 Ochsenhirt#hütete die Zugochsen des Dorfes oder eines Gutes auf der Weide, wenn sie nicht im Gespann gingen; meist im Dienst der Gemeinde; heute Tierwirt#Beruf#watched the draught oxen of the village or an estate on the pasture when they were not in harness; mostly employed by the village; today livestock keeper
@@ -1830,6 +2164,7 @@ octogenarius#achtzigjährig#Latein#eighty years old
 octogesimo#im achtzigsten; in Jahreszahlen: 80 (…80), z. B. millesimo septingentesimo octogesimo = 1780#Latein#in the eightieth; in years: 80, e.g. millesimo septingentesimo octogesimo = 1780
 octoginta#achtzig#Latein#eighty
 Oculi#dritter Fastensonntag, 4. Sonntag vor Ostern#Datierung#third Sunday in Lent, fourth Sunday before Easter
+oeconomus#Verwalter, Gutsverwalter, Ökonom; im Kloster der Wirtschafter (lat.)#Beruf#steward, estate manager; in a monastery the bursar (Latin)
 Ofensetzer#baute Kachelöfen und Herde aus gebrannten Ofenkacheln, Ziegeln und Lehm auf und hielt sie instand; oft zugleich Töpfer (Hafner), der die Kacheln selbst machte; heute Ofen- und Luftheizungsbauer#Beruf#built tiled stoves and hearths from fired stove tiles, bricks and clay and kept them in repair; often also the potter (Hafner) who made the tiles himself; today stove and air-heating builder
 Oheim#Onkel, besonders Bruder der Mutter<br>auch allgemein: männlicher Verwandter#Verwandtschaft#uncle, especially mother's brother; also generally: male relative
 Ohm#Weinmaß, etwa 130 bis 160 Liter#Maß und Münze#aam, wine measure of about 130 to 160 litres
@@ -1837,6 +2172,7 @@ Ohm#Onkel, Oheim#Verwandtschaft#uncle
 ohngefähr#ungefähr#Allgemein#about, approximately
 Oktav#achter Tag nach einem Fest; auch die acht Tage des Festes#Datierung#octave, the eighth day after a feast; also the eight days of a feast
 olim#einst, ehemals#Latein#formerly, once
+olitor#Gemüsegärtner (von olus: Gemüse, Kohl) (lat.)#Beruf#market gardener, vegetable grower (from olus: vegetables) (Latin)
 Ölmüller#presst Öl aus Lein, Raps oder Nüssen#Beruf#oil miller
 omnibus sacramentis munitus#mit allen Sterbesakramenten versehen#Latein#fortified with all the sacraments
 Omnium Animarum#Allerseelen, 2. November (lat.)#Datierung#All Souls, 2 November (Latin)
@@ -1850,45 +2186,60 @@ oppidanus#Einwohner einer Stadt, Städter#Latein#townsman
 oppidum#Stadt (meist eine kleinere)#Latein#town (usually a small one)
 orbus#verwaist; kinderlos#Latein#orphaned; childless
 organista#Organist: spielte die Kirchenorgel, oft zugleich Lehrer oder Küster (lat.)#Beruf#organist, who played the church organ, often also schoolmaster or sexton (Latin)
+organoedus#Organist (humanistisches Latein, aus dem Griechischen) (lat.)#Beruf#organist (humanist Latin, from Greek) (Latin)
 Orgelbauer#baute, stimmte und pflegte Kirchenorgeln mit Gehäuse, Windladen, Bälgen und Pfeifen aus Zinn, Blei und Holz; zog oft für Monate von Kirche zu Kirche; heute Orgel- und Harmoniumbauer#Beruf#built, tuned and maintained church organs with case, wind chests, bellows and pipes of tin, lead and wood; often moved for months from church to church; today organ builder
 oriunda#gebürtig aus, stammend aus (weiblich)#Latein#native of, originating from (feminine)
 oriundus#gebürtig aus, stammend aus (männlich)#Latein#native of, originating from (masculine)
+orphana#Waise (Mädchen) (lat.)#Latein#orphan girl (Latin)
 orphanus#Waise, Waisenkind#Latein#orphan
 Ort#Viertel einer Münze oder eines Maßes (z. B. Ortstaler: ein Viertel Taler)#Maß und Münze#quarter of a coin or measure (e.g. ortstaler: a quarter thaler)
 orta#geboren, entsprossen; stammend aus (weiblich)#Latein#born, sprung from; originating from (feminine)
 ortus#geboren, entsprossen; stammend aus (männlich)#Latein#born, sprung from; originating from (masculine)
+ossarium#Beinhaus, Karner (lat.)#Latein#ossuary, charnel house (Latin)
 Ostermonat#April#Datierung#April
 Ostermontag#Montag nach Ostern#Datierung#Easter Monday
 Ostern#Fest der Auferstehung, am Sonntag nach dem ersten Frühlingsvollmond (22. März bis 25. April)#Datierung#Easter, on the Sunday after the first full moon of spring (22 March to 25 April)
+österreichische Meile#Postmeile: 4000 Klafter, 7,586 km#Maß und Münze#Austrian (post) mile: 4000 fathoms, 7.586 km
+österreichisches Joch#Katastraljoch: 1600 Quadratklafter, 5755 m²#Maß und Münze#Austrian Joch: 1600 square fathoms, 5755 m²
 Oxhoft#Weinfass, etwa 200 bis 240 Liter#Maß und Münze#hogshead, wine cask of about 200 to 240 litres
 P.#Pater (Ordenspriester); Pastor#Abkürzung#Father (priest of an order); pastor
 p. m.#piae memoriae: frommen Angedenkens, verstorben<br>post meridiem: nachmittags (lat.)#Abkürzung#of pious memory, deceased; after noon (Latin)
 p. p.#praemissis praemittendis: unter Voranstellung des Gebührenden (Ersatz für Titel und Anrede)<br>auch: perge perge: und so weiter (lat.)#Abkürzung#the proper titles being put first (instead of titles and address); also: and so on (Latin)
 P. T.#pleno titulo: mit vollem Titel (statt der Aufzählung der Titel) (lat.)#Abkürzung#with full title (instead of listing the titles) (Latin)
 Pacht#Nutzung eines Gutes gegen Zins auf Zeit#Land und Abgaben#lease
+pacta dotalia#Ehevertrag, Heiratsabrede über das Vermögen (lat.)#Latein#marriage settlement on property (Latin)
+paedagogus#Erzieher, Hauslehrer (aus dem Griechischen) (lat.)#Beruf#tutor, private teacher (from Greek) (Latin)
+paganus#Dorfbewohner, Landbewohner; kirchlich auch Heide (lat.)#Latein#villager, countryman; in church usage also pagan (Latin)
 pagus#Dorf; Gau#Latein#village; district
 Palmarum#Palmsonntag, Sonntag vor Ostern#Datierung#Palm Sunday, the Sunday before Easter
 Palmsonntag#Sonntag vor Ostern#Datierung#Palm Sunday
 Pancratii#Pankratiustag, 12. Mai; im Süden der erste der Eisheiligen (im Norden zählt Mamertus am 11. Mai als erster)#Datierung#St Pancras, 12 May; in the south the first of the ice saints (in the north Mamertus on 11 May comes first)
+pandoxator#Brauer (mittellateinisch, von pandoxare: brauen) (lat.)#Beruf#brewer (Medieval Latin, from pandoxare: to brew) (Latin)
 panifex#Bäcker, Brotbäcker (wörtlich „Brotmacher“) (lat.)#Beruf#baker (literally "bread-maker") (Latin)
 pannifex#Tuchmacher: stellte Wolltuch her (von pannus: Tuch) (lat.)#Beruf#clothier, maker of woollen cloth (from pannus: cloth) (Latin)
 Papiermüller#stellt Papier aus Lumpen her#Beruf#paper maker (at a paper mill)
 par.#parochus: Pfarrer; parochia: Pfarrei (lat.)#Abkürzung#parish priest; parish (Latin)
 paralysis#Lähmung (lat.)#Krankheit#palsy, paralysis (Latin)
+paranymphus#Brautführer (aus dem Griechischen) (lat.)#Latein#groomsman, best man (from Greek) (Latin)
 Parasceve#Karfreitag (lat.)#Datierung#Good Friday (Latin)
 parens#Elternteil, Vater oder Mutter#Latein#parent
 Parentation#Leichenrede, Trauerrede#Kirche#funeral oration
+parentela#Verwandtschaft, Sippe (lat.)#Latein#kindred, family (Latin)
 parentes#Eltern#Latein#parents
+parentibus ignotis#von unbekannten Eltern (Findelkind) (lat.)#Latein#of unknown parents (foundling) (Latin)
 parentum#der Eltern (Genitiv)#Latein#of the parents
 parochia#Pfarrei, Kirchspiel#Latein#parish
 parochianus#Pfarrkind, Angehöriger der Pfarrei#Latein#parishioner
 Parochie#Pfarrei, Kirchspiel#Kirche#parish
 parochus#Pfarrer (lat.)#Kirche#parish priest (Latin)
+parotitis#Mumps, Ziegenpeter (Entzündung der Ohrspeicheldrüse) (lat.)#Krankheit#mumps (inflammation of the parotid gland) (Latin)
 partus#Geburt, Entbindung; auch das Neugeborene#Latein#birth, delivery; also the newborn
+partus difficilis#schwere Geburt (lat.)#Krankheit#difficult birth (Latin)
 partus praematurus#Frühgeburt (lat.)#Krankheit#premature birth (Latin)
 Pascha#Ostern (lat.)#Datierung#Easter (Latin)
 pastor#Hirte, besonders Schaf- oder Viehhirt (Grundbedeutung, in Kirchenbüchern häufig als Beruf eines Dorfbewohners)<br>Pfarrer, Seelsorger (besonders evangelisch); welcher gemeint ist, zeigt der Zusammenhang: ein Hirte steht unter den Gemeindegliedern, der Pfarrer meist als Amtsträger der Pfarrei (lat.)#Beruf#herdsman, especially shepherd (the basic sense, often an occupation of a villager in church books); parish priest, pastor (especially Protestant); the context tells which: the herdsman appears among the parishioners, the pastor as the office-holder of the parish (Latin)
 Pastor#Pfarrer (besonders evangelisch)#Kirche#pastor
+pastor ovium#Schäfer, Schafhirt (wörtlich Hirt der Schafe; nicht der Pfarrer) (lat.)#Beruf#shepherd (literally herdsman of the sheep; not the pastor) (Latin)
 Pate#Taufpate; Zeuge bei der Taufe#Verwandtschaft#godparent, sponsor at baptism
 pater#Vater#Latein#father
 pater ignotus#Vater unbekannt#Latein#father unknown
@@ -1897,6 +2248,7 @@ pater putativus#vermeintlicher, angeblicher Vater#Latein#putative, reputed fathe
 paterfamilias#Hausvater, Familienoberhaupt#Latein#head of the household
 Patin#Taufpatin#Verwandtschaft#godmother
 patr.#patrinus, patrini: Pate, Paten (lat.)#Abkürzung#godparent(s) (Latin)
+patraster#Stiefvater (mittellateinisch) (lat.)#Latein#stepfather (Medieval Latin) (Latin)
 patre ignoto#bei unbekanntem Vater#Latein#the father being unknown
 Patrimonialgericht#Gericht des Gutsherrn über seine Untertanen#Recht#manorial court of the estate owner
 patrini#Paten, Taufpaten (Mehrzahl; oft auch Pate und Patin zusammen)#Latein#godparents (plural; often godfather and godmother together)
@@ -1906,12 +2258,18 @@ Patrizier#Angehöriger der ratsfähigen Oberschicht einer Stadt#Stand#patrician,
 Patronat#Recht, einen Pfarrer vorzuschlagen oder einzusetzen, verbunden mit Baupflichten#Kirche#patronage, right of presenting a parish priest, with duties of building upkeep
 patruelis#Vetter väterlicherseits, Sohn des Vaterbruders#Latein#paternal cousin, son of the father's brother
 patruus#Onkel väterlicherseits, Bruder des Vaters#Latein#paternal uncle, father's brother
+patruus magnus#Großonkel väterlicherseits: Bruder des Großvaters (lat.)#Latein#great-uncle on the father's side: grandfather's brother (Latin)
 Pauli Bekehrung#Pauli Bekehrung, 25. Januar#Datierung#Conversion of St Paul, 25 January
 pauper#arm; der Arme#Latein#poor; the poor person
 Pechler#sammelt Harz und siedet daraus Pech#Beruf#resin gatherer, pitch maker
 Pechsieder#kochte in der Pechhütte im Wald das vom Pechler gesammelte Baumharz von Fichten und Kiefern zu Pech, Terpentinöl und Kolophonium; das Pech brauchten Brauer zum Auspichen der Fässer, Schuster und Sattler für den Zwirn, Fuhrleute als Wagenschmiere und Schiffbauer zum Abdichten; im 19. Jahrhundert weitgehend verschwunden#Beruf#pitch boiler, who in a forest pitch hut boiled the spruce and pine resin gathered by the resin tapper into pitch, turpentine and rosin; brewers needed the pitch to line casks, shoemakers and saddlers for their thread, carters as axle grease and shipbuilders for caulking; the trade largely vanished in the 19th century
+pecuarius#Viehhirt, Viehhalter (von pecus: Vieh) (lat.)#Beruf#herdsman, cattle keeper (from pecus: livestock) (Latin)
+pedes#Fußsoldat, Infanterist (lat.)#Beruf#foot soldier, infantryman (Latin)
+pellifex#Kürschner: verarbeitete Felle zu Pelzwerk (lat.)#Beruf#furrier, who made pelts into furs (Latin)
 pellio#Kürschner: verarbeitete Felle zu Pelzkleidung und Futter (von pellis: Fell) (lat.)#Beruf#furrier, who made pelts into fur garments and linings (from pellis: pelt) (Latin)
 Pentecoste#Pfingsten (lat.)#Datierung#Pentecost (Latin)
+peperit#hat geboren, gebar (lat.)#Latein#gave birth (Latin)
+per procuratorem#durch einen Stellvertreter (etwa beim abwesenden Paten) (lat.)#Latein#by proxy (for instance for an absent godparent) (Latin)
 per subsequens matrimonium#durch die nachfolgende Ehe (der Eltern legitimiert)#Latein#by the subsequent marriage (of the parents, legitimated)
 per verba de praesenti#durch Worte der Gegenwart, d. h. mit dem jetzt gegebenen Jawort (gültige Eheschließung)#Latein#by words of the present, i.e. with consent given now (a valid marriage)
 peregrinus#Fremder, Durchreisender; Pilger#Latein#stranger, traveller; pilgrim
@@ -1923,6 +2281,7 @@ Perückenmacher#knüpfte Perücken aus Menschen- oder Pferdehaar, frisierte und 
 Pest#Pest; allgemein jede große tödliche Seuche#Krankheit#plague; generally any great deadly epidemic
 Pestilenz#Pest, Seuche#Krankheit#pestilence, plague
 pestis#Pest (lat.)#Krankheit#plague (Latin)
+Petechialfieber#Fleckfieber (nach den Petechien, punktförmigen Hautblutungen)#Krankheit#petechial fever: epidemic typhus (after the pinpoint skin bleedings)
 Peter und Paul#Fest der Apostel Petrus und Paulus, 29. Juni#Datierung#SS Peter and Paul, 29 June
 Petri ad vincula#Petri Kettenfeier, 1. August (lat.)#Datierung#St Peter in Chains, 1 August (Latin)
 Petri et Pauli#Peter und Paul, 29. Juni#Datierung#SS Peter and Paul, 29 June
@@ -1955,6 +2314,7 @@ Pfuscher#Handwerker ohne Zunftrecht#Stand#craftsman working without guild right
 pharmacopola#Apotheker: bereitete und verkaufte Arzneien (lat.)#Beruf#apothecary, who prepared and sold medicines (Latin)
 Philippi et Jacobi#Philippus und Jakobus, 1. Mai#Datierung#SS Philip and James, 1 May
 phthisis#Schwindsucht (lat.)#Krankheit#consumption (Latin)
+phthisis pulmonalis#Lungenschwindsucht, Lungentuberkulose (lat.)#Krankheit#pulmonary consumption, tuberculosis (Latin)
 Physikus#Amtsarzt einer Stadt oder eines Bezirks#Beruf#public health officer, town or district physician
 pia#fromm (weiblich)#Latein#pious (feminine)
 piae memoriae#frommen Angedenkens; d. h. verstorben (nach einem Namen)#Latein#of pious memory, i.e. deceased (after a name)
@@ -1962,18 +2322,27 @@ pictor#Maler: Kunstmaler oder Anstreicher, der Zusammenhang zeigt es (lat.)#Beru
 pie defunctus#fromm verstorben#Latein#died piously
 pie obiit#starb fromm, starb gottselig#Latein#died piously
 Pietisten#Anhänger einer evangelischen Frömmigkeitsbewegung (17. und 18. Jahrhundert)#Kirche#Pietists
+pilearius#Hutmacher (von pileus: Filzkappe, Hut) (lat.)#Beruf#hatter (from pileus: felt cap, hat) (Latin)
+pileator#Hutmacher: formte Hüte aus Filz (von pileus: Filzkappe, Hut) (lat.)#Beruf#hatter, who shaped hats from felt (from pileus: felt cap, hat) (Latin)
 piscator#Fischer: fing Fische in Flüssen, Seen und Teichen, oft mit verliehenem Fischrecht (lat.)#Beruf#fisherman, who fished in rivers, lakes and ponds, often under a granted fishing right (Latin)
+piscinarius#Teichwärter, Teichmeister: pflegte und befischte die herrschaftlichen Fischteiche (von piscina: Fischteich) (lat.)#Beruf#keeper of fishponds, who tended and fished the lord's ponds (from piscina: fishpond) (Latin)
 Pistole#Goldmünze, ursprünglich spanisch, etwa 5 Taler wert; auch Sammelname für Goldmünzen dieser Art#Maß und Münze#pistole, gold coin, originally Spanish, worth about 5 thalers; also a name for gold coins of that kind
 pistor#Bäcker: buk Brot zum Verkauf (ursprünglich Kornstampfer, von pinsere: stampfen) (lat.)#Beruf#baker, who baked bread for sale (originally grain pounder, from pinsere: to pound) (Latin)
 pius#fromm (männlich)#Latein#pious (masculine)
+placentarius#Kuchenbäcker, Lebküchler, Zuckerbäcker (von placenta: Kuchen) (lat.)#Beruf#pastry cook, gingerbread baker, confectioner (from placenta: cake) (Latin)
 plebanus#Leutpriester, Pfarrer (lat.)#Kirche#people's priest, parish priest (Latin)
 pleuritis#Rippenfellentzündung, Seitenstechen (lat.)#Krankheit#pleurisy (Latin)
+pleuropneumonia#Lungen- und Rippenfellentzündung (lat.)#Krankheit#pleuropneumonia (Latin)
+plurimum reverendus#sehr ehrwürdig: Anrede für Pfarrer und Dekane (lat.)#Latein#most reverend: address for parish priests and deans (Latin)
 plus minus#mehr oder weniger, ungefähr#Latein#more or less, about
 Pluviôse#Monat des französischen Revolutionskalenders, etwa 20. Januar bis 18. Februar#Datierung#month of the French Republican calendar, about 20 January to 18 February
 pneumonia#Lungenentzündung (lat.)#Krankheit#pneumonia (Latin)
 Pocken#Blattern, Variola#Krankheit#smallpox
 Podagra#Gicht an den Füßen, besonders an der großen Zehe#Krankheit#podagra, gout in the feet
 pomeridiana#nachmittäglich (z. B. hora pomeridiana)#Latein#of the afternoon (e.g. hora pomeridiana)
+pompa funebris#Leichenzug, feierliches Leichenbegängnis (lat.)#Latein#funeral procession (Latin)
+porcarius#Schweinehirt (von porcus: Schwein) (lat.)#Beruf#swineherd (from porcus: pig) (Latin)
+portitor#Zöllner im Hafen oder am Tor; auch Fährmann (lat.)#Beruf#customs officer at a port or gate; also ferryman (Latin)
 Posamentierer#stellt Borten, Quasten, Fransen und Schnüre her#Beruf#passementerie maker, trimmings maker
 post copulationem#nach der Trauung#Latein#after the wedding
 post Epiphaniam#nach Epiphanias (Zählung der Sonntage nach dem 6. Januar)#Datierung#after Epiphany (counting the Sundays after 6 January)
@@ -2005,17 +2374,29 @@ praenomen#Vorname#Latein#first name, given name
 Praesentatio Mariae#Mariä Opferung, 21. November (lat.)#Datierung#Presentation of Mary, 21 November (Latin)
 praeteritus#vergangen, vorig#Latein#past, previous
 praetor#Schultheiß, Stadtrichter (lat.)#Beruf#mayor, town judge (Latin)
+Prager Groschen#böhmische Silbermünze seit 1300, im Mittelalter weit verbreitet#Maß und Münze#Prague groschen, Bohemian silver coin from 1300, widespread in the Middle Ages
 Prairial#Monat des französischen Revolutionskalenders, etwa 20. Mai bis 18. Juni#Datierung#month of the French Republican calendar, about 20 May to 18 June
 Pranger#Schandpfahl zur öffentlichen Zurschaustellung Verurteilter#Recht#pillory
 Präzeptor#Lehrer; Hauslehrer#Beruf#teacher; private tutor
 Prediger#Geistlicher, der predigt; evangelisch oft Pfarrer#Kirche#preacher; Protestant often a minister
 presbyter#Priester (lat.)#Kirche#priest (Latin)
+preußische Elle#Längenmaß in Preußen: 0,667 m (25½ Zoll)#Maß und Münze#Prussian ell: 0.667 m (25½ inches)
+preußische Meile#Wegmaß in Preußen: 2000 Ruten, 7,532 km#Maß und Münze#Prussian mile: 2000 rods, 7.532 km
+preußische Metze#Getreidemaß in Preußen: ein Sechzehntel Scheffel, 3,44 l#Maß und Münze#Prussian Metze: a sixteenth of a bushel, 3.44 litres
+preußische Rute#Längenmaß in Preußen: 12 Fuß, 3,766 m#Maß und Münze#Prussian rod: 12 feet, 3.766 m
+preußischer Eimer#Flüssigkeitsmaß in Preußen: 60 Quart, 68,7 l (2 Anker)#Maß und Münze#Prussian Eimer: 60 quarts, 68.7 litres (2 ankers)
+preußischer Fuß#rheinländischer Fuß: 0,3139 m (12 Zoll)#Maß und Münze#Prussian foot (Rhineland foot): 0.3139 m (12 inches)
+preußischer Morgen#Flächenmaß in Preußen: 180 Quadratruten, 2553 m² (rund ein Viertel Hektar)#Maß und Münze#Prussian Morgen: 180 square rods, 2553 m² (about a quarter hectare)
+preußischer Scheffel#Berliner Scheffel: Getreidemaß von 16 Metzen, 54,96 l#Maß und Münze#Prussian (Berlin) bushel: grain measure of 16 Metzen, 54.96 litres
+preußisches Pfund#Gewicht in Preußen: 467,7 g (32 Lot); seit der Mitte des 19. Jahrhunderts als Zollpfund 500 g#Maß und Münze#Prussian pound: 467.7 g (32 Lot); from the mid-19th century as customs pound 500 g
+preußisches Quart#Flüssigkeitsmaß in Preußen: 1,145 l#Maß und Münze#Prussian quart: 1.145 litres
 pridie#am Tag vorher#Latein#the day before
 prima#erste (z. B. die prima: am ersten Tag)#Latein#first (e.g. die prima: on the first day)
 primo#am ersten; erstens#Latein#on the first; firstly
 primogenita#Erstgeborene#Latein#first-born daughter
 Primogenitur#Erbfolge des Erstgeborenen#Recht#primogeniture
 primogenitus#Erstgeborener#Latein#first-born son
+princeps#Fürst; auch der Erste (lat.)#Latein#prince; also the first (Latin)
 principatus#Fürstentum#Latein#principality
 privigna#Stieftochter#Latein#stepdaughter
 privignus#Stiefsohn#Latein#stepson
@@ -2026,24 +2407,33 @@ proclamatio#Aufgebot, Verkündung der beabsichtigten Ehe#Latein#proclamation of 
 Proclamation#Aufgebot vor der Trauung#Kirche#publication of the banns
 proclamationes#Aufgebote (meist drei an drei Sonntagen)#Latein#banns (usually three, on three Sundays)
 proconsul#Bürgermeister (besonders in norddeutschen Städten, wo consul den Ratsherrn meint) (lat.)#Beruf#burgomaster (especially in North German towns, where consul means councillor) (Latin)
+procurator#Verwalter, Sachwalter, Bevollmächtigter; vor Gericht Anwalt (lat.)#Beruf#steward, agent, attorney; in court an advocate (Latin)
 Profos#Militärpolizist, vollzieht Strafen im Heer#Beruf#provost (military police)
+profugus#Flüchtling (lat.)#Latein#fugitive, refugee (Latin)
 progenies#Nachkommenschaft, Geschlecht#Latein#progeny, lineage
 Proklamation#Aufgebot vor der Trauung#Kirche#publication of the banns
 proklamiert#aufgeboten#Kirche#with banns published
 proles#Nachkommenschaft, Kind#Latein#offspring, child
 pronepos#Urenkel#Latein#great-grandson
 proneptis#Urenkelin#Latein#great-granddaughter
+pronuba#Brautführerin (lat.)#Latein#bride's attendant (Latin)
 prope#nahe bei#Latein#near
+propola#Höker, Kleinhändler, Krämer (aus dem Griechischen) (lat.)#Beruf#huckster, small dealer (from Greek) (Latin)
 Propst#Vorsteher eines Stifts oder Kapitels; auch Titel eines leitenden Pfarrers#Kirche#provost of a chapter; also title of a senior pastor
+prosapia#Geschlecht, Abstammung (lat.)#Latein#lineage, descent (Latin)
 Proselyt#Neubekehrter, besonders zum Christentum übergetretener Jude#Kirche#proselyte, especially a Jew converted to Christianity
+prosocer#Großvater der Ehefrau oder des Ehemanns (lat.)#Latein#grandfather of one's spouse (Latin)
 Protokoll#Niederschrift einer Verhandlung#Recht#minutes, record of proceedings
 providus#vorsichtig, umsichtig (Ehrenbeiwort für Bürger und Bauern)#Latein#prudent (honorific epithet of burghers and farmers)
 provisus#versehen (mit den Sterbesakramenten)#Latein#provided (with the last sacraments)
 proximus#nächst; nächstvergangen oder nächstkommend#Latein#next; last or next
+prudens#klug, verständig; Beiwort für Bürger und Amtsträger (lat.)#Latein#prudent, wise; honorific for burghers and office-holders (Latin)
+publicanus#Zöllner, Zollpächter (lat.)#Beruf#toll collector, tax farmer (Latin)
 pudica#keusch, züchtig (Beiwort für eine Braut)#Latein#chaste, modest (epithet of a bride)
 puella#Mädchen#Latein#girl
 puer#Knabe, Junge#Latein#boy
 puerpera#Wöchnerin, Frau im Kindbett#Latein#woman in childbed
+pulsator#Glöckner, Läuter (von pulsare: schlagen, läuten) (lat.)#Beruf#bell-ringer (from pulsare: to strike, ring) (Latin)
 pupilla#Mündel, unmündige Waise (Mädchen)#Latein#ward, minor orphan (girl)
 pupillus#Mündel, unmündige Waise (Knabe)#Latein#ward, minor orphan (boy)
 Purificatio Mariae#Mariä Reinigung, Lichtmess, 2. Februar (lat.)#Datierung#Purification of Mary, Candlemas, 2 February (Latin)
@@ -2052,7 +2442,9 @@ qdm.#quondam: weiland, verstorben (lat.)#Abkürzung#the late (Latin)
 quadragesima#vierzigste; in der Kirche auch: die vierzigtägige Fastenzeit#Latein#fortieth; in church also: the forty days of Lent
 quadragesimo#im vierzigsten; in Jahreszahlen: 40 (…40), z. B. millesimo septingentesimo quadragesimo = 1740#Latein#in the fortieth; in years: 40, e.g. millesimo septingentesimo quadragesimo = 1740
 quadraginta#vierzig#Latein#forty
+Quadratklafter#Flächenmaß: in Österreich 3,597 m²#Maß und Münze#square fathom: in Austria 3.597 m²
 Quadratrute#Flächenmaß: ein Quadrat mit einer Rute Seitenlänge#Maß und Münze#square rod
+quadrigemini#Vierlinge (lat.)#Latein#quadruplets (Latin)
 quadringentesimo#im vierhundertsten; in Jahreszahlen nach millesimo: 14.. (z. B. millesimo quadringentesimo = 1400)#Latein#in the four hundredth; in years after millesimo: 14.. (e.g. millesimo quadringentesimo = 1400)
 quadringenti#vierhundert (Grundzahl, 400); in Jahreszahlen: mille quadringenti = 1400#Latein#four hundred (cardinal, 400); in years: mille quadringenti = 1400
 quae#die, welche#Latein#who, which (feminine)
@@ -2083,13 +2475,18 @@ quinto#am fünften (Tag), im fünften (Jahr): Ordnungszahl 5 im Ablativ, wie sie
 quinto decimo#am fünfzehnten (Tag); auch decimo quinto geschrieben#Latein#on the fifteenth (day); also written decimo quinto
 quondam#einst, weiland; vor einem Namen: verstorben#Latein#formerly; before a name: the late
 R. D.#Reverendus Dominus: der hochwürdige Herr (lat.)#Abkürzung#the Reverend Mr (Latin)
+rabies#Tollwut (lat.)#Krankheit#rabies (Latin)
 rachitis#Rachitis, englische Krankheit#Krankheit#rickets
 Rademacher#Radmacher, Wagner#Beruf#wheelwright
 Radmacher#Wagner, Stellmacher#Beruf#wheelwright
+Rappen#kleine Münze am Oberrhein und in der Schweiz; in der Schweiz seit 1850 der Hundertstel Franken#Maß und Münze#small coin of the Upper Rhine and Switzerland; in Switzerland from 1850 the hundredth of a franc
 Raschmacher#webt Rasch, einen leichten Wollstoff#Beruf#weaver of light serge
+ratiarius#Flößer (von ratis: Floß) (lat.)#Beruf#raftsman (from ratis: raft) (Latin)
+rationarius#Rechnungsführer, Rechnungsschreiber (von ratio: Rechnung) (lat.)#Beruf#accountant, keeper of the accounts (from ratio: account) (Latin)
 Ratsherr#Mitglied des Stadtrats#Beruf#town councillor
 Rauchgeld#Steuer je Herd, je Haushalt#Land und Abgaben#hearth tax
 Rauchhuhn#Huhn als Abgabe von jedem Haushalt mit eigenem Herd#Land und Abgaben#hen due from every household with its own hearth
+Räude#Krätze (Skabies); sonst Hautkrankheit der Tiere#Krankheit#scabies; otherwise mange of animals
 Rdus#Reverendus: hochwürdig (lat.)#Abkürzung#reverend (Latin)
 Realteilung#Erbrecht, nach dem der Besitz unter alle Erben geteilt wird#Recht#partible inheritance, the estate divided among all heirs
 Rebmann#Weinbauer (südwestdeutsch, schweizerisch)#Beruf#vine grower (South-West German, Swiss)
@@ -2098,6 +2495,7 @@ Reepschläger#Seiler an der Küste (niederdeutsch Reep: Seil), der die schweren 
 Reformationsfest#Gedenktag der Reformation (evangelisch), 31. Oktober#Datierung#Reformation Day (Protestant), 31 October
 Reformatus#reformiert, calvinistisch#Latein#Reformed, Calvinist
 Reformierte#Angehörige der reformierten (calvinistischen) Kirche#Kirche#members of the Reformed (Calvinist) church
+registrator#Registrator: verwahrte und ordnete die Akten eines Amtes (lat.)#Beruf#registrar, keeper of an office's records (Latin)
 regnum#Königreich#Latein#kingdom
 Reichsritter#reichsunmittelbarer Ritter, nur dem Kaiser unterstellt#Stand#imperial knight, subject only to the emperor
 Reichstaler#Taler als Rechnungseinheit und Münze; meist 24 Groschen, in Preußen ab 1821 30 Silbergroschen#Maß und Münze#rixdollar, thaler as unit of account and coin; mostly 24 groschen, in Prussia from 1821 30 silver groschen
@@ -2106,6 +2504,7 @@ Reißen#Gliederreißen, Rheuma#Krankheit#rheumatic pains
 relicta#Hinterlassene, d. h. Witwe#Latein#the one left behind, i.e. widow
 relicta vidua#hinterlassene Witwe#Latein#surviving widow
 relictus#hinterlassen (z. B. ein hinterlassener Sohn)#Latein#left behind (e.g. a surviving son)
+religiosus#Ordensmann, Mönch; als Beiwort fromm, gottesfürchtig (lat.)#Latein#member of a religious order, monk; as an epithet pious (Latin)
 Remigii#Remigiustag, 1. Oktober#Datierung#St Remigius, 1 October
 Reminiscere#zweiter Fastensonntag, 5. Sonntag vor Ostern#Datierung#second Sunday in Lent, fifth Sunday before Easter
 renata#wiedergeboren, d. h. getauft (von einem Mädchen)#Latein#reborn, i.e. baptized (of a girl)
@@ -2116,11 +2515,13 @@ Requiem#Totenmesse#Kirche#requiem, mass for the dead
 resp.#respektive: beziehungsweise#Abkürzung#respectively, or
 restio#Seiler: drehte Seile, Stricke und Taue aus Hanf (von restis: Seil) (lat.)#Beruf#ropemaker, who twisted ropes and cords from hemp (from restis: rope) (Latin)
 Reute#Rodung, gerodetes Land (süddeutsch)#Land und Abgaben#clearing (South German)
+reverendissimus#hochwürdigst: Anrede für Bischöfe, Äbte und Prälaten (lat.)#Latein#most reverend: address for bishops, abbots and prelates (Latin)
 reverendus#ehrwürdig (Titel für Geistliche)#Latein#reverend (title of clergy)
 Revers#schriftliche Verpflichtung, Gegenschein#Recht#written undertaking, counter-deed
 Revolutionskalender#französischer Kalender von 1793 bis 1805 (Jahr I begann am 22. September 1792), auch im linksrheinischen Deutschland gebraucht#Datierung#French Republican calendar 1793 to 1805 (year I began on 22 September 1792), also used in Germany west of the Rhine
 Rezess#Vertrag, der eine Auseinandersetzung (z. B. Separation) abschließt#Land und Abgaben#agreement concluding a settlement (e.g. an enclosure)
 rheinischer Gulden#Goldmünze der rheinischen Kurfürsten; später Rechnungsgulden#Maß und Münze#Rhenish gold florin of the Rhine electors; later a guilder of account
+rheinländischer Fuß#preußischer Fuß: 0,3139 m (12 Zoll), in Preußen seit 1816 gesetzlich, auch in vielen anderen Ländern verbreitet#Maß und Münze#Rhineland foot: Prussian foot of 0.3139 m (12 inches), legal in Prussia from 1816, also widespread elsewhere
 rheumatismus#Rheuma, Gliederreißen (lat.)#Krankheit#rheumatism (Latin)
 Riemer#stellt Riemen und Pferdegeschirr her#Beruf#harness maker
 Ries#Papiermaß: 20 Buch, etwa 480 bis 500 Bogen#Maß und Münze#ream of paper: 20 quires, about 480 to 500 sheets
@@ -2145,6 +2546,7 @@ Rotgießer#gießt Waren aus Messing oder Bronze#Beruf#brass founder
 Rotlauf#Wundrose, Erysipel: flächige Hautentzündung#Krankheit#erysipelas, St Anthony's fire
 Rthlr.#Reichstaler#Abkürzung#rixdollar
 Rtlr.#Reichstaler#Abkürzung#rixdollar
+rubeolae#Röteln (lat.)#Krankheit#German measles, rubella (Latin)
 Rügegericht#Versammlung, auf der Verstöße in der Gemeinde gemeldet und bestraft werden#Recht#court leet where offences in the village were presented and fined
 Ruhr#Durchfallerkrankung mit Blut und Schleim (Dysenterie)#Krankheit#dysentery, bloody flux
 rusticus#Bauer; bäuerlich, ländlich#Latein#peasant; rustic, rural
@@ -2158,19 +2560,28 @@ sabbato#am Samstag (lat.)#Datierung#on Saturday (Latin)
 sabbatum#Samstag, Sonnabend (lat.)#Datierung#Saturday (Latin)
 sacellum#Kapelle#Latein#chapel
 sacerdos#Priester (lat.)#Kirche#priest (Latin)
+sächsische Elle#Längenmaß in Sachsen (Leipzig, Dresden): 0,566 m#Maß und Münze#Saxon ell: 0.566 m
+sächsischer Acker#Flächenmaß in Sachsen: 300 Quadratruten, rund 0,55 ha#Maß und Münze#Saxon Acker: 300 square rods, about 0.55 hectare
 Säckler#Beutler; Lederhosenmacher (süddeutsch)#Beruf#leather worker, maker of leather breeches (South German)
 Sackträger#trägt Säcke (auf Märkten, an Mühlen, in Häfen)#Beruf#sack porter
 sacramentis provisus#mit den Sterbesakramenten versehen#Latein#provided with the last sacraments
+sacrista#Küster, Mesner, Sakristan: verwahrte Sakristei und Kirchengerät (lat.)#Beruf#sacristan, sexton, keeper of the vestry and church plate (Latin)
+sacristanus#Küster, Mesner (Nebenform von sacrista) (lat.)#Beruf#sacristan, sexton (variant of sacrista) (Latin)
 sacro fonte#aus dem heiligen Taufbrunnen, z. B. „e sacro fonte levavit“: hob aus der Taufe, war Pate#Latein#from the holy font, e.g. "e sacro fonte levavit": lifted from the font, was godparent
 Sägemüller#betreibt eine Sägemühle#Beruf#sawmiller
 Sägmüller#betreibt eine Sägemühle, schneidet Bretter#Beruf#sawmiller
 Sakristei#Nebenraum der Kirche für Geräte und Gewänder#Kirche#sacristy, vestry
 Salbuch#Verzeichnis der Güter und Einkünfte einer Herrschaft#Land und Abgaben#register of a lordship's lands and revenues
+salinarius#Salzsieder, Arbeiter einer Saline (von salinae: Salzwerk) (lat.)#Beruf#salt boiler, saltworks labourer (from salinae: saltworks) (Latin)
+saltuarius#Wald- und Flurhüter, Forstwart (von saltus: Waldweide) (lat.)#Beruf#forest and field warden (from saltus: wooded pasture) (Latin)
 Salzburger#aus Salzburg vertriebene Protestanten (1731/32), viele in Ostpreußen angesiedelt#Kirche#Protestants expelled from Salzburg (1731/32), many settled in East Prussia
 Salzsieder#kochte in einer Saline die Sole in großen Pfannen, bis das Salz auskristallisierte, zog es heraus und trocknete es; in Salzorten wie Lüneburg, Halle oder Reichenhall, oft im Lohn der Pfänner, die das Siederecht besaßen; heute Arbeiter einer Saline (Verfahrenstechnik)#Beruf#boiled brine in large pans at a saltworks until the salt crystallised, raked it out and dried it; in salt towns such as Lüneburg, Halle or Reichenhall, often paid by the Pfänner who held the right to boil; today saltworks worker (process engineering)
 Sämischgerber#gerbt mit Tran weiches Leder (Wildleder)#Beruf#chamois tanner
 Sankt-Veits-Tanz#Veitstanz, heute Chorea#Krankheit#St Vitus' dance, today chorea
+saponarius#Seifensieder: sott Seife aus Fett und Lauge, oft zugleich Lichtzieher (von sapo: Seife) (lat.)#Beruf#soap boiler, who made soap from fat and lye, often also a chandler (from sapo: soap) (Latin)
 sartor#Schneider: schnitt und nähte Kleidung nach Maß, auf dem Dorf oft auf der Stör im Haus der Kunden (lat.)#Beruf#tailor, who cut and sewed clothes to measure, in villages often working in the customer's house (Latin)
+sartrix#Näherin, Schneiderin (weibliche Form zu sartor) (lat.)#Beruf#seamstress, dressmaker (feminine of sartor) (Latin)
+satrapa#Amtmann, Landvogt (scherzhaft-gelehrte Übertragung des persischen Titels) (lat.)#Beruf#district officer, bailiff (learned use of the Persian title) (Latin)
 Sattler#stellt Sättel und Geschirr her#Beruf#saddler
 Säuferwahnsinn#Delirium tremens#Krankheit#delirium tremens
 Säugamme#Amme, die ein fremdes Kind stillt#Beruf#wet nurse
@@ -2179,10 +2590,12 @@ Säumer#befördert Waren mit Saumtieren über das Gebirge#Beruf#muleteer, packho
 sc.#scilicet: nämlich (lat.)#Abkürzung#namely (Latin)
 scabinus#Schöffe: Beisitzer und Urteiler am Gericht (lat.)#Beruf#lay judge, alderman sitting in court (Latin)
 scarlatina#Scharlach (lat.)#Krankheit#scarlet fever (Latin)
+Schafblattern#Windpocken (Varizellen)#Krankheit#chickenpox (varicella)
 Schäfer#Hirt der Schafe, oft mit eigener Herde oder im Dienst einer Gemeinde oder Gutsherrschaft#Beruf#shepherd
 Schäferknecht#Gehilfe des Schäfers#Beruf#shepherd's helper
 Schäffler#Böttcher (bayerisch)#Beruf#cooper (Bavarian)
 Schaffner#Verwalter, Rechnungsführer (besonders eines Stifts oder Klosters)#Beruf#steward, accountant (especially of a foundation or monastery)
+Schanker#Geschwür an den Geschlechtsteilen: harter Schanker bei Syphilis, weicher Schanker (Ulcus molle)#Krankheit#chancre: hard chancre of syphilis, soft chancre (chancroid)
 Schankgerechtigkeit#Recht, Getränke auszuschenken#Land und Abgaben#right to sell drink
 Schankwirt#Wirt, der Getränke ausschenkt#Beruf#publican, tavern keeper
 Scharbock#Skorbut#Krankheit#scurvy
@@ -2200,6 +2613,7 @@ Schenke#Wirtshaus#Allgemein#tavern
 Schfl.#Scheffel#Abkürzung#bushel
 Schieferdecker#deckte Dächer, Türme und Wetterseiten mit Schieferplatten, die er mit dem Schieferhammer zurichtete und auf die Schalung nagelte; vor allem in Schiefergegenden (Thüringen, Rheinland, Westfalen, Hessen) und an Kirchtürmen; heute Dachdecker#Beruf#covered roofs, towers and weather walls with slates, which he dressed with the slater's hammer and nailed to the boarding; mainly in slate regions (Thuringia, Rhineland, Westphalia, Hesse) and on church towers; today roofer
 Schiffer#führte ein Lastschiff, meist auf Flüssen und Kanälen, und beförderte Waren, oft als Eigentümer des Schiffs; an der Küste auch Führer eines Handelsschiffs; heute Binnenschiffer, Schiffsführer#Beruf#commanded a cargo vessel, mostly on rivers and canals, and carried goods, often as the owner of the boat; on the coast also master of a merchant ship; today inland waterway skipper, boatmaster
+Schiffsfieber#Fleckfieber auf Schiffen (Typhus exanthematicus)#Krankheit#ship fever: epidemic typhus
 Schilling#Rechnungs- und Münzeinheit, regional verschieden, meist 12 Pfennig; in Lübeck und Hamburg ein Sechzehntel Mark#Maß und Münze#shilling, unit of account and coin varying by region, mostly 12 pfennig; in Lübeck and Hamburg a sixteenth of a mark
 Schindelmacher#spaltete aus Fichten-, Lärchen- oder Eichenholz dünne Brettchen (Schindeln) zum Decken von Dächern und Wänden; vor allem in Wald- und Gebirgsgegenden, oft als Winterarbeit neben der Landwirtschaft; heute fast nur noch in der Denkmalpflege#Beruf#split thin boards (shingles) from spruce, larch or oak for covering roofs and walls; mainly in forest and mountain regions, often as winter work beside farming; today almost only in the care of historic buildings
 Schinder#Abdecker, Wasenmeister#Beruf#knacker, flayer
@@ -2208,6 +2622,7 @@ Schlachtmonat#November#Datierung#November
 Schlag#Schlaganfall#Krankheit#stroke
 Schlagfluss#Schlaganfall#Krankheit#apoplexy, stroke
 Schleimfieber#Fieber mit Magen- und Darmbeschwerden, oft Bauchtyphus#Krankheit#mucous fever, often typhoid
+Schleimschlag#Erstickung an Schleim in den Luftwegen, meist Lungenödem bei Alten und Schwerkranken#Krankheit#suffocation by phlegm, mostly pulmonary oedema in the old and gravely ill
 Schlosser#stellt Schlösser, Schlüssel und Beschläge her#Beruf#locksmith
 Schmelzer#schmilzt Erz in der Hütte#Beruf#smelter
 Schmied#bearbeitete Eisen im Schmiedefeuer mit Hammer und Amboss; der Dorfschmied beschlug Pferde und Ochsen, schmiedete und schärfte Pflüge, Eggen, Sensen, Äxte, Ketten und Beschläge und zog mit dem Wagner die Radreifen auf; in Städten früh in Huf-, Grob-, Klein-, Nagel-, Messer- und Waffenschmiede geteilt; heute Metallbauer oder Hufschmied#Beruf#smith, who worked iron in the forge with hammer and anvil; the village smith shod horses and oxen, forged and sharpened ploughs, harrows, scythes, axes, chains and fittings and with the wheelwright put the iron tyres on wheels; in towns early divided into farriers, blacksmiths, locksmiths, nail smiths, cutlers and armourers; today metalworker or farrier
@@ -2241,6 +2656,7 @@ Schwäher#Schwiegervater#Verwandtschaft#father-in-law
 Schwämmchen#Soor, Pilzbefall im Mund bei Säuglingen#Krankheit#thrush in infants
 Schwäre#Geschwür, Eiterbeule#Krankheit#boil, abscess
 Schwarzbäcker#Bäcker von Roggen- oder Schwarzbrot#Beruf#baker of rye bread
+schwarzer Tod#Pest, besonders die große Pestwelle von 1347 bis 1351#Krankheit#Black Death: plague, especially the great epidemic of 1347 to 1351
 Schwarzfärber#färbt schwarz und in dunklen Farben#Beruf#black dyer
 Schweinehirt#Hüter der Schweine, oft der Gemeinde#Beruf#swineherd
 Schweißsucht#Englischer Schweiß, Schweißkrankheit des 15. und 16. Jahrhunderts#Krankheit#sweating sickness of the 15th and 16th centuries
@@ -2250,15 +2666,20 @@ Schwertmagen#Verwandte im Mannesstamm, väterlicherseits#Verwandtschaft#kin on t
 Schwieger#Schwiegermutter#Verwandtschaft#mother-in-law
 Schwindsucht#Lungentuberkulose<br>allgemein: jede Krankheit mit langsamer Abmagerung und Kräfteverfall#Krankheit#consumption, pulmonary tuberculosis; generally any wasting disease
 Schwippschwager#Bruder oder Schwager des Schwagers oder der Schwägerin; Ehemann der Schwägerin#Verwandtschaft#brother-in-law's brother or brother-in-law; husband of a sister-in-law
+scirrhus#harte Geschwulst; meist Krebs (lat.)#Krankheit#hard tumour; mostly cancer (Latin)
 scorbutus#Skorbut, Scharbock (lat.)#Krankheit#scurvy (Latin)
 scriba#Schreiber: Stadt-, Gerichts- oder Amtsschreiber (lat.)#Beruf#scribe, clerk of a town, court or office (Latin)
+scrophula#Skrofeln: Lymphknotentuberkulose am Hals (Skrofulose) (lat.)#Krankheit#scrofula: tuberculosis of the neck glands (Latin)
+scrutarius#Trödler, Altwarenhändler (von scruta: Trödelkram) (lat.)#Beruf#dealer in second-hand goods (from scruta: frippery) (Latin)
 sculptor#Bildhauer, Bildschnitzer: schuf Figuren aus Stein oder Holz (lat.)#Beruf#sculptor, carver of figures in stone or wood (Latin)
 scultetus#Schultheiß, Schulze: Dorfvorsteher und Richter im Namen der Herrschaft (lat.)#Beruf#village headman and judge acting for the lord (Latin)
 se ipsum suspendit#hat sich selbst erhängt#Latein#hanged himself
 Sebastiani#Sebastianstag, 20. Januar#Datierung#St Sebastian, 20 January
 Sechser#Münze zu 6 Pfennig oder 6 Kreuzer#Maß und Münze#coin of 6 pfennig or 6 kreuzer
 Sechsling#norddeutsche Münze zu 6 Pfennig, ein halber Schilling#Maß und Münze#sechsling, North German coin of 6 pfennig, half a shilling
+secretarius#Sekretär, Geheimschreiber eines Herrn oder Amtes (lat.)#Beruf#secretary of a lord or office (Latin)
 secunda#zweite#Latein#second
+secundae nuptiae#zweite Ehe, Wiederverheiratung (lat.)#Latein#second marriage, remarriage (Latin)
 secundo#am zweiten; zweitens#Latein#on the second; secondly
 sedecim#sechzehn#Latein#sixteen
 Seelamt#feierliche Messe für einen Verstorbenen#Kirche#solemn requiem mass
@@ -2276,12 +2697,15 @@ Selbstentleibung#Selbstmord#Allgemein#suicide
 Selde#kleines Haus mit wenig Land (süddeutsch)#Land und Abgaben#cottage with little land (South German)
 Seldner#Kleinbauer mit Haus und wenig Land (süddeutsch)#Stand#smallholder with a cottage (South German)
 selig#verstorben (nach oder vor einem Namen: „der selige Hans“)#Allgemein#the late, deceased ("der selige Hans")
+sellarius#Sattler: machte Sättel, Kummete und Geschirr (von sella: Sattel) (lat.)#Beruf#saddler, who made saddles, collars and harness (from sella: saddle) (Latin)
 semel#einmal#Latein#once
 sen.#senior: der Ältere (lat.)#Abkürzung#the elder (Latin)
 senator#Ratsherr: Mitglied des Stadtrats (lat.)#Beruf#councillor, member of the town council (Latin)
+senatus#Rat einer Stadt (lat.)#Latein#town council (Latin)
 senex#Greis, alter Mann; alt#Latein#old man; old
 senio confectus#vom Alter entkräftet#Latein#worn out by old age
 senior#der Ältere (zur Unterscheidung vom gleichnamigen Sohn)#Latein#the elder (to tell him from a son of the same name)
+senium#Greisenalter, Altersschwäche (lat.)#Krankheit#old age, senility (Latin)
 Sensenschmied#schmiedete Sensen, Sicheln und Strohmesser aus Stahl, seit dem 16. Jahrhundert in wassergetriebenen Hammerwerken, in denen 18 bis 20 Schmiede arbeitsteilig 70 bis 200 Sensen am Tag fertigten; berühmt die blauen Sensen aus Oberösterreich und der Steiermark und die weißen aus dem Bergischen Land und Sauerland; mit der Mechanisierung der Landwirtschaft im 20. Jahrhundert fast verschwunden#Beruf#scythe smith, who forged scythes, sickles and chaff knives of steel, from the 16th century in water-driven hammer works where 18 to 20 smiths, dividing the work, made 70 to 200 scythes a day; famous were the blue scythes of Upper Austria and Styria and the white ones of the Bergisches Land and Sauerland; almost vanished with the mechanization of farming in the 20th century
 sep.#sepultus, sepulta: begraben (lat.)#Abkürzung#buried (Latin)
 separatio a thoro et mensa#Trennung von Tisch und Bett (Trennung ohne Auflösung der Ehe)#Latein#separation from bed and board (without dissolving the marriage)
@@ -2307,10 +2731,15 @@ sepulta#begraben (von einer Frau oder einem Mädchen)#Latein#buried (of a woman 
 sepulti#begraben (Mehrzahl)<br>die Begrabenen#Latein#buried (plural); the buried
 sepultura#Begräbnis, Beerdigung; auch Grabstätte#Latein#burial; also grave
 sepultura asinina#Eselsbegräbnis: Verscharrung ohne kirchliches Geleit#Latein#ass's burial: burial without any church rites
+sepultura ecclesiastica#kirchliches Begräbnis (lat.)#Latein#church burial (Latin)
 sepultura honesta#ehrliches, ordentliches Begräbnis#Latein#honourable, regular burial
 sepultus#begraben (von einem Mann oder Knaben)#Latein#buried (of a man or boy)
 sepultus est#ist begraben worden#Latein#was buried
 sequenti die#am folgenden Tag#Latein#on the following day
+serarius#Schlosser: machte Schlösser, Riegel und Beschläge (von sera: Riegel) (lat.)#Beruf#locksmith, who made locks, bolts and fittings (from sera: bolt) (Latin)
+serenissimus#durchlauchtigst: Anrede für regierende Fürsten (lat.)#Latein#most serene: address for reigning princes (Latin)
+serrator#Säger, Brettschneider: sägte Stämme zu Brettern und Balken (von serra: Säge) (lat.)#Beruf#sawyer, who sawed logs into boards and beams (from serra: saw) (Latin)
+serva#Magd, Dienerin (weibliche Form zu servus) (lat.)#Beruf#maid, female servant (feminine of servus) (Latin)
 Servatii#Servatiustag, 13. Mai#Datierung#St Servatius, 13 May
 servitor#Diener, Bediensteter eines Herrn oder Hauses (lat.)#Beruf#servant, attendant of a master or household (Latin)
 servus#Knecht, Diener (lat.)#Beruf#servant, farmhand (Latin)
@@ -2334,6 +2763,8 @@ Siebenschläfer#Siebenschläfertag, 27. Juni#Datierung#Seven Sleepers, 27 June
 Siebmacher#spannte Siebböden aus Rosshaar, Draht oder gespaltenem Holz in Holzreifen, für Mühlen, Küche und Landwirtschaft (Mehl-, Getreide- und Sandsiebe); kleines Stadthandwerk, dem sich mancherorts die Besenbinder anschlossen; heute industriell gefertigt#Beruf#stretched sieve bottoms of horsehair, wire or split wood in wooden hoops, for mills, kitchens and farms (flour, grain and sand sieves); a small town craft, which in some places the broom makers joined; today made industrially
 Siebter#Gedenkgottesdienst am siebten Tag nach dem Tod#Kirche#memorial service on the seventh day after death
 Siechenhaus#Haus für unheilbar Kranke, früher für Aussätzige#Allgemein#house for the incurably sick, earlier for lepers
+Siechtum#langes, zehrendes Kranksein ohne bestimmte Ursache; heute chronische Krankheit#Krankheit#lingering illness; today chronic disease
+signifer#Fähnrich, Fahnenträger (lat.)#Beruf#ensign, standard-bearer (Latin)
 Sigrist#Küster (schweizerisch, südwestdeutsch)#Beruf#sexton (Swiss, South-West German)
 Silbergroschen#preußische Münze ab 1821: ein Dreißigstel Taler, 12 Pfennig#Maß und Münze#silver groschen, Prussian coin from 1821: a thirtieth of a thaler, 12 pfennig
 Silvester#letzter Tag des Jahres, 31. Dezember#Datierung#New Year's Eve, St Sylvester, 31 December
@@ -2347,9 +2778,12 @@ sine prole#ohne Nachkommen#Latein#without issue
 sine sacramentis#ohne Sakramente (gestorben)#Latein#without the sacraments (died)
 sintemal#da, weil#Allgemein#since, because
 Sippe#Verwandtschaft, Geschlecht#Verwandtschaft#kin, clan
+Skorbut#Vitamin-C-Mangelkrankheit (alt Scharbock)#Krankheit#scurvy, vitamin C deficiency
 Skrofeln#Skrofulose: geschwollene Halsdrüsen und Hautleiden, oft tuberkulös#Krankheit#scrofula, king's evil, often tuberculous
 Skrofulose#geschwollene Lymphknoten am Hals, Hautleiden, oft tuberkulös#Krankheit#scrofula
 so#als Relativwort oft: welcher, welche, welches („das Kind, so gestorben“)#Allgemein#as a relative often: who, which ("the child who died")
+sobrina#Base zweiten Grades; später auch Nichte (lat.)#Latein#female second cousin; later also niece (Latin)
+sobrinus#Vetter zweiten Grades: Sohn eines Vetters oder einer Base der Eltern; später auch Neffe (lat.)#Latein#second cousin: child of a parent's cousin; later also nephew (Latin)
 socer#Schwiegervater#Latein#father-in-law
 socrus#Schwiegermutter#Latein#mother-in-law
 Söhnlein#kleiner Sohn#Verwandtschaft#little son
@@ -2370,9 +2804,11 @@ sororius#Schwager, Mann der Schwester#Latein#brother-in-law, sister's husband
 sothan#solch, so beschaffen#Allgemein#such, of that kind
 Spanndienst#Frondienst mit Zugtieren und Wagen#Land und Abgaben#team service, labour with draught animals and cart
 Spanne#Abstand von Daumen zu kleinem Finger der gespreizten Hand, etwa 20 bis 25 cm#Maß und Münze#span of the spread hand, about 20 to 25 cm
+spasmus#Krampf (lat.)#Krankheit#spasm, cramp (Latin)
 Speciestaler#tatsächlich geprägter Taler, im Unterschied zum Rechnungstaler#Maß und Münze#specie thaler, the coin actually struck, as against the thaler of account
 spectabilis#ansehnlich, angesehen (Titel für Amtleute und Ratsherren)#Latein#respectable (title of officials and councillors)
 Spengler#Klempner (süddeutsch, österreichisch)#Beruf#tinsmith, plumber (South German, Austrian)
+sphacelus#Brand, völliges Absterben von Gewebe (Gangrän) (lat.)#Krankheit#mortification, complete gangrene (Latin)
 Spielmann#Musikant#Beruf#minstrel, musician
 Spindelmagen#Verwandte in weiblicher Linie, mütterlicherseits#Verwandtschaft#kin on the distaff side, in the female line
 Spinner#spann mit Spindel oder Spinnrad Flachs, Hanf oder Wolle zu Garn, meist in Heimarbeit für Weber oder Verleger; seit dem 19. Jahrhundert auch Arbeiter einer Spinnerei; heute Textilindustrie (Spinnerei)#Beruf#spun flax, hemp or wool into yarn with spindle or spinning wheel, mostly at home for weavers or merchants; from the 19th century also a worker in a spinning mill; today textile industry (spinning mill)
@@ -2381,6 +2817,7 @@ Spital#Einrichtung zur Pflege von Armen, Alten und Kranken#Allgemein#hospital, a
 Spitzpocken#Windpocken#Krankheit#chickenpox
 sponsa#Braut#Latein#bride
 sponsalia#Verlöbnis, Verlobung#Latein#betrothal, engagement
+sponsalia de futuro#Verlöbnis: Versprechen einer künftigen Ehe (lat.)#Latein#betrothal: promise of a future marriage (Latin)
 sponsi#die Brautleute; des Bräutigams (Genitiv)#Latein#the engaged couple; of the bridegroom
 sponsor#Bürge; in Taufeinträgen: Pate#Latein#guarantor; in baptism entries: godparent
 sponsus#Bräutigam#Latein#bridegroom
@@ -2392,6 +2829,7 @@ Sr.#Seiner (in Titeln: Seiner Majestät, Seiner Durchlaucht)#Abkürzung#his (in 
 St.#Sankt<br>auch: Stück#Abkürzung#Saint; also: piece
 st. n.#stilo novo: neuen Stils (gregorianisch) (lat.)#Abkürzung#new style (Gregorian) (Latin)
 st. v.#stilo vetere: alten Stils (julianisch) (lat.)#Abkürzung#old style (Julian) (Latin)
+stabularius#Stallknecht; auch Stallmeister (von stabulum: Stall) (lat.)#Beruf#stable hand; also master of the stable (from stabulum: stable) (Latin)
 Stadtknecht#Diener des Stadtrats, Ordnungshüter#Beruf#town servant, constable
 Stadtmusikus#Stadtmusikant mit dem Vorrecht, in der Stadt zu spielen#Beruf#town musician holding the town's music privilege
 Stadtpfeifer#Stadtmusikant#Beruf#town piper, town musician
@@ -2403,6 +2841,8 @@ Stammbaum#Darstellung der Abstammung als Baum#Verwandtschaft#family tree
 Stammtafel#Aufstellung der Nachkommen eines Stammvaters im Mannesstamm#Verwandtschaft#genealogical table of the male-line descendants
 Stammvater#ältester bekannter Vorfahr einer Familie im Mannesstamm#Verwandtschaft#progenitor, founder of a family line
 Standesherr#Angehöriger des 1806 mediatisierten hohen Adels#Stand#member of the high nobility mediatized in 1806
+stannarius#Zinngießer, Kannengießer: goss Teller, Kannen und Becher aus Zinn (von stannum: Zinn) (lat.)#Beruf#pewterer, who cast plates, jugs and cups of pewter (from stannum: tin) (Latin)
+stannifusor#Zinngießer (wörtlich Zinngießer, von stannum und fundere) (lat.)#Beruf#pewterer (literally tin-caster) (Latin)
 Starrkrampf#Wundstarrkrampf, Tetanus#Krankheit#tetanus
 status animarum#Seelenstand: Verzeichnis aller Pfarrangehörigen nach Häusern und Familien#Latein#state of souls: list of all parishioners by house and family
 Stechen#Seitenstechen, Rippenfell- oder Lungenentzündung#Krankheit#pleurisy, pneumonia
@@ -2437,7 +2877,10 @@ stilo novo#neuen Stils, gregorianisch (lat.)#Datierung#new style, Gregorian (Lat
 stilo vetere#alten Stils, julianisch (lat.)#Datierung#old style, Julian (Latin)
 stirps#Stamm, Abstammung, Geschlecht#Latein#stock, descent, lineage
 Stolgebühren#Gebühren für Taufe, Trauung, Begräbnis und andere Amtshandlungen#Kirche#surplice fees for baptisms, weddings, burials and other rites
+strangulatus#erwürgt, erdrosselt (lat.)#Latein#strangled (Latin)
+strenuus#tapfer, rüstig; Beiwort für Ritter, Offiziere und Soldaten (lat.)#Latein#valiant, vigorous; honorific for knights, officers and soldiers (Latin)
 Strohdecker#deckte Dächer von Bauernhäusern und Scheunen mit Bündeln aus Roggenstroh oder Schilf (Reet); auf dem Land verbreitet, in Städten wegen der Brandgefahr früh verboten; heute Reetdachdecker#Beruf#thatched the roofs of farmhouses and barns with bundles of rye straw or reed; common in the country, banned early in towns because of the fire risk; today thatcher
+struma#Kropf (Schilddrüsenvergrößerung) (lat.)#Krankheit#goitre (enlarged thyroid) (Latin)
 Strumpfstricker#strickte Strümpfe, Mützen und Handschuhe mit der Hand, als zünftiges Handwerk seit dem 16. Jahrhundert (in Straßburg 1535 belegt), süddeutsch und schweizerisch auch Lismer oder Hosenstricker; im 17./18. Jahrhundert vom Strumpfwirker mit dem Wirkstuhl verdrängt#Beruf#hand knitter of stockings, caps and gloves, a guild craft from the 16th century (recorded in Strasbourg in 1535), in the south and in Switzerland also called Lismer; displaced in the 17th/18th century by the frame knitter
 Strumpfwirker#stellte Strümpfe, Mützen, Handschuhe und andere Maschenwaren auf dem Wirkstuhl her, der alle Maschen einer Reihe zugleich bildete (erfunden 1589 von William Lee); nach Deutschland vor allem von hugenottischen Flüchtlingen nach 1685 gebracht; Zentren u. a. Sachsen (Chemnitz), Württemberg, Erlangen; im späten 19. Jahrhundert von der Fabrik abgelöst#Beruf#frame knitter, who made stockings, caps, gloves and other knitwear on the stocking frame, which formed all stitches of a row at once (invented by William Lee in 1589); brought to Germany mainly by Huguenot refugees after 1685; centres included Saxony (Chemnitz), Württemberg and Erlangen; replaced by factories in the late 19th century
 Stübchen#Flüssigkeitsmaß (norddeutsch), etwa 3,6 Liter#Maß und Münze#liquid measure (North German) of about 3.6 litres
@@ -2455,10 +2898,13 @@ submersa#ertrunken (weiblich)#Latein#drowned (feminine)
 submersus#ertrunken (männlich)#Latein#drowned (masculine)
 Substitut#Stellvertreter eines Pfarrers#Kirche#substitute for a pastor
 subulcus#Schweinehirt (lat.)#Beruf#swineherd (Latin)
+suburbanus#Vorstädter, Bewohner einer Vorstadt (lat.)#Latein#suburban, inhabitant of a suburb (Latin)
 successor#Nachfolger (im Amt oder auf dem Hof)#Latein#successor (in office or on the farm)
 sudor anglicus#Englischer Schweiß (lat.)#Krankheit#sweating sickness, English sweat (Latin)
+suffocatio#Erstickung (lat.)#Krankheit#suffocation (Latin)
 suffocatus#erstickt#Latein#suffocated
 suicida#Selbstmörder#Latein#suicide (person)
+Sumpffieber#Malaria#Krankheit#marsh fever: malaria
 Superintendent#leitender evangelischer Geistlicher eines Kirchenbezirks#Kirche#superintendent, senior Protestant minister of a district
 Superintendentur#Aufsichtsbezirk eines Superintendenten (evangelisch)#Kirche#superintendency (Protestant)
 suppletae caeremoniae#die Taufzeremonien wurden nachgeholt (nach einer Nottaufe)#Latein#the ceremonies were supplied (after an emergency baptism)
@@ -2470,8 +2916,11 @@ susceptores#Paten (Mehrzahl)#Latein#godparents, sponsors
 susceptrix#Patin, die das Kind aus der Taufe hebt#Latein#godmother
 suspensus#erhängt, gehängt#Latein#hanged
 sutor#Schuhmacher, Schuster: fertigte und flickte Schuhe und Stiefel (lat.)#Beruf#shoemaker, who made and mended shoes and boots (Latin)
+sutor veteramentarius#Flickschuster: besserte alte Schuhe aus (lat.)#Beruf#cobbler, who mended old shoes (Latin)
 suus#sein, ihr (eigen)#Latein#his own, her own
+syncope#Ohnmacht, plötzliche Bewusstlosigkeit (lat.)#Krankheit#fainting (Latin)
 syndicus#Syndikus, Rechtsberater einer Stadt oder Körperschaft (lat.)#Beruf#syndic, legal adviser of a town or body (Latin)
+tabellarius#Bote, Briefträger (von tabella: Schreibtafel, Brief) (lat.)#Beruf#messenger, letter carrier (from tabella: writing tablet, letter) (Latin)
 tabernarius#Wirt, Schankwirt (lat.)#Beruf#tavern keeper (Latin)
 tabes#Auszehrung, Schwindsucht (lat.)#Krankheit#wasting, consumption (Latin)
 Tagelöhner#Arbeiter, der tageweise gegen Lohn arbeitet, meist ohne eigenen Grundbesitz#Beruf#day labourer, usually without land of his own
@@ -2485,9 +2934,14 @@ Taufe#Sakrament der Aufnahme in die Kirche#Kirche#baptism
 Täufling#das zu taufende oder getaufte Kind#Kirche#child to be baptized or just baptized
 Taufschein#Bescheinigung über die Taufe, Auszug aus dem Taufbuch#Allgemein#certificate of baptism
 Taufzeuge#Pate, Zeuge bei der Taufe#Kirche#witness at a baptism, godparent
+tector#Dachdecker; klassisch auch Verputzer, Stuckateur (von tegere: decken) (lat.)#Beruf#roofer; in classical Latin also plasterer (from tegere: to cover) (Latin)
+tegularius#Ziegler, der Dachziegel machte; auch Ziegeldecker (von tegula: Dachziegel) (lat.)#Beruf#tile maker; also tile roofer (from tegula: roof tile) (Latin)
 Teilungsvertrag#Vertrag über die Teilung eines Nachlasses#Recht#deed of partition of an estate
 telonarius#Zöllner, Zolleinnehmer (lat.)#Beruf#toll collector (Latin)
 templum#Kirche, Gotteshaus#Latein#church, temple
+tempus clausum#geschlossene Zeit: Advent und Fastenzeit, in denen keine feierlichen Hochzeiten gehalten wurden (lat.)#Latein#closed season: Advent and Lent, when no solemn weddings were held (Latin)
+tenens#Pate, der das Kind bei der Taufe hält (lat.)#Latein#godparent holding the child at baptism (Latin)
+tenuit#hielt (das Kind bei der Taufe): war Pate (lat.)#Latein#held (the child at baptism): was godparent (Latin)
 ter#dreimal#Latein#three times
 terrae mandatus#der Erde übergeben, begraben#Latein#committed to the earth, buried
 tertia#dritte#Latein#third
@@ -2498,11 +2952,13 @@ testes#Zeugen (Tauf- oder Trauzeugen)#Latein#witnesses (at a baptism or wedding)
 testis#Zeuge (Tauf- oder Trauzeuge)#Latein#witness (at a baptism or wedding)
 tetanus#Starrkrampf (lat.)#Krankheit#tetanus (Latin)
 textor#Weber: webte Stoffe auf dem Webstuhl, auf dem Land meist Leinwand (Leineweber) (lat.)#Beruf#weaver, who wove cloth on the loom, in the country mostly linen (Latin)
+textrix#Weberin (weibliche Form zu textor) (lat.)#Beruf#weaver, woman (feminine of textor) (Latin)
 Thaler#Taler (ältere Schreibung)#Maß und Münze#thaler (old spelling)
 Thermidor#Monat des französischen Revolutionskalenders, etwa 19. Juli bis 17. August#Datierung#month of the French Republican calendar, about 19 July to 17 August
 Thomae#Thomastag, 21. Dezember#Datierung#St Thomas, 21 December
 thorus#Bett, Ehebett; übertragen: Ehe#Latein#bed, marriage bed; figuratively: marriage
 Tiburtii#Tiburtiustag, 14. April#Datierung#St Tiburtius, 14 April
+tignarius#Zimmermann: zimmerte Balkenwerk, Dachstühle und Fachwerk (von tignum: Balken) (lat.)#Beruf#carpenter, who framed beams, roof trusses and half-timbering (from tignum: beam) (Latin)
 tinctor#Färber: färbte Garn und Tuch (von tingere: färben) (lat.)#Beruf#dyer of yarn and cloth (from tingere: to dye) (Latin)
 Tischler#Möbel- und Bautischler#Beruf#joiner, cabinetmaker
 tit.#titulo, Titel: mit (vollem) Titel (lat.)#Abkürzung#with (full) title (Latin)
@@ -2512,10 +2968,13 @@ Töchterlein#kleine Tochter#Verwandtschaft#little daughter
 Tochtermann#Schwiegersohn (süddeutsch, schweizerisch)#Verwandtschaft#son-in-law (South German, Swiss)
 Tödden#wandernde Händler aus dem nördlichen Westfalen, besonders mit Leinen#Beruf#itinerant traders from northern Westphalia, especially in linen
 Todfall#Abgabe beim Tod eines Hörigen#Land und Abgaben#heriot, death duty of a bondsman
+Tollwut#Virusinfektion durch Tierbiss, früher Hundswut oder Wasserscheu (Rabies)#Krankheit#rabies
 Tonne#Fass; als Maß regional verschieden (für Bier, Hering, Getreide, Salz)#Maß und Münze#barrel, cask; as a measure varying by region (beer, herring, grain, salt)
+tonsor#Barbier, Bartscherer, oft zugleich Wundarzt (von tondere: scheren) (lat.)#Beruf#barber, often also a surgeon (from tondere: to shear) (Latin)
 Töpfer#formte auf der Drehscheibe Töpfe, Schüsseln, Krüge und Ofenkacheln aus Ton, glasierte sie und brannte sie im Töpferofen; verbreitetes Dorf- und Stadthandwerk, regional auch Hafner, Häfner, Pötter oder Euler genannt; heute Keramiker#Beruf#shaped pots, bowls, jugs and stove tiles from clay on the wheel, glazed them and fired them in the kiln; a common village and town craft, in some regions called Hafner, Häfner, Pötter or Euler; today ceramicist
 Torfstecher#stach im entwässerten Moor mit Spaten und Stecheisen ziegelgroße Torfsoden, die den Sommer über an der Luft trockneten und als Brennstoff für Herde, Ziegeleien, Brauereien und Kalköfen dienten; besonders in Norddeutschland und im Alpenvorland, im großen Stil seit dem 18. Jahrhundert bei Holzmangel; oft Nebenerwerb von Moorbauern#Beruf#peat cutter, who cut brick-sized sods of peat with spade and cutting iron in a drained bog, to be dried in the air over the summer and burnt in hearths, brickworks, breweries and lime kilns; especially in northern Germany and the Alpine foothills, on a large scale from the 18th century when wood grew scarce; often a sideline of bog farmers
 Torschreiber#Schreiber am Stadttor, der Waren und Reisende aufschreibt und Abgaben erhebt#Beruf#gate clerk recording goods and travellers
+tortor#Folterknecht, Henker (lat.)#Beruf#torturer, executioner (Latin)
 torus#Bett, Ehebett; übertragen: Ehe#Latein#bed, marriage bed; figuratively: marriage
 Totenbuch#Kirchenbuch der Verstorbenen#Kirche#register of deaths
 Totengräber#hob auf dem Kirchhof die Gräber aus und schloss sie wieder, läutete oft auch bei Begräbnissen und half beim Tragen; im Mittelalter ein verachteter, als unehrlich geltender Dienst, auf dem Dorf oft Nebenamt; vom Rat oder Kirchenvorstand gewählt und durch eine Instruktion verpflichtet; heute Friedhofswärter oder Friedhofsmitarbeiter, norddeutsch auch Kuhlengräber#Beruf#gravedigger, who dug and filled in the graves in the churchyard, often also rang the bell at funerals and helped carry the coffin; in the Middle Ages a despised service counted as dishonourable, in villages often a side post; elected by the town council or church board and bound by written instructions; today cemetery worker, in the north also Kuhlengräber
@@ -2542,13 +3001,17 @@ trigesimo#am dreißigsten (Tag); in Jahreszahlen: dreißig (…30); auch tricesi
 trigesimo primo#am einunddreißigsten (Tag); in Jahreszahlen: 31; auch tricesimo primo#Latein#on the thirty-first (day); in years: 31; also tricesimo primo
 triginta#dreißig#Latein#thirty
 Trinitatis#Fest der Dreifaltigkeit, Sonntag nach Pfingsten; evangelisch werden die folgenden Sonntage danach gezählt#Datierung#Trinity Sunday, the Sunday after Whitsun; Protestants count the following Sundays from it
+Tripper#Gonorrhö#Krankheit#gonorrhoea
 trismus#Kinnbackenkrampf (lat.)#Krankheit#lockjaw (Latin)
+tritavus#Vorfahr in der sechsten aufsteigenden Generation (Vater des atavus); allgemein Urahn (lat.)#Latein#ancestor six generations up (father of the atavus); generally remote ancestor (Latin)
 trucidatus#niedergemetzelt, ermordet#Latein#slaughtered, murdered
+Trunksucht#Alkoholkrankheit (Alkoholabhängigkeit)#Krankheit#alcoholism (alcohol dependence)
 tubicen#Trompeter, etwa beim Militär oder als Stadt- und Turmmusikant (lat.)#Beruf#trumpeter, for instance in the army or as a town or tower musician (Latin)
 Tuchbereiter#bearbeitet das Tuch nach dem Weben (walken, rauhen, scheren)#Beruf#cloth finisher
 Tuchmacher#stellte Wolltuch her: ließ die Wolle kämmen und spinnen, webte sie und gab das Tuch zum Walken, Rauen und Scheren weiter; bedeutendes städtisches Zunfthandwerk; heute Textilindustrie (Tuchfabrik)#Beruf#made woollen cloth: had the wool combed and spun, wove it and passed the cloth on for fulling, raising and shearing; an important town guild craft; today textile industry (cloth mill)
 Tuchscherer#schert das gewalkte Tuch glatt#Beruf#cloth shearer
 tugendsam#tugendhaft (Beiwort für Frauen und Jungfrauen)#Stand#virtuous (epithet of women and maidens)
+tumor#Geschwulst, Schwellung (lat.)#Krankheit#tumour, swelling (Latin)
 tumulata#beigesetzt, begraben (weiblich)#Latein#entombed, buried (feminine)
 tumulatus#beigesetzt, begraben (männlich)#Latein#entombed, buried (masculine)
 tunc#damals#Latein#then, at that time
@@ -2556,14 +3019,21 @@ Tüncher#Anstreicher, Weißbinder (süddeutsch)#Beruf#whitewasher, house painter
 Türkensteuer#Reichssteuer zur Abwehr der Türken (16. und 17. Jahrhundert)#Land und Abgaben#imperial tax against the Turks (16th and 17th century)
 Türmer#Turmwächter: hält vom Kirch- oder Stadtturm Ausschau nach Feuer und Feinden, bläst die Stunden#Beruf#tower warden watching for fire and enemies
 tussis#Husten (lat.)#Krankheit#cough (Latin)
+tussis convulsiva#Keuchhusten (lat.)#Krankheit#whooping cough (Latin)
+tutela#Vormundschaft (lat.)#Latein#guardianship (Latin)
 tutor#Vormund#Latein#guardian
+tutrix#Vormünderin, meist die verwitwete Mutter (lat.)#Latein#female guardian, usually the widowed mother (Latin)
+tympanista#Trommler, Pauker (von tympanum: Trommel, Pauke) (lat.)#Beruf#drummer, kettledrummer (from tympanum: drum) (Latin)
 Typhus#heute in Deutschland der Bauch- oder Unterleibstyphus (Typhus abdominalis, durch Salmonella Typhi), früher Nervenfieber genannt<br>in älteren Texten und im Englischen (typhus) dagegen das Fleckfieber; vor 1880 wurden alle Seuchen mit hohem Fieber und Benommenheit „typhös“ genannt#Krankheit#in German today typhoid fever (typhus abdominalis, caused by Salmonella Typhi), formerly called Nervenfieber; in older texts and in English (typhus), by contrast, epidemic typhus (Fleckfieber); before 1880 every epidemic with high fever and stupor was called "typhous"
+typhus abdominalis#Unterleibstyphus, Bauchtyphus (lat.)#Krankheit#typhoid fever (Latin)
+typhus exanthematicus#Fleckfieber (lat.)#Krankheit#epidemic typhus (Latin)
 typographus#Buchdrucker: setzte Lettern und druckte Bücher und Schriften (lat.)#Beruf#printer, who set type and printed books and pamphlets (Latin)
 Übergabevertrag#Vertrag, mit dem ein Bauer den Hof zu Lebzeiten an einen Erben übergibt#Recht#contract by which a farmer hands over the farm to an heir in his lifetime
 Ulan#leichter Reiter mit Lanze#Beruf#uhlan, lancer
 ulcus#Geschwür (lat.)#Krankheit#ulcer (Latin)
 Ulrici#Ulrichstag, 4. Juli#Datierung#St Ulrich, 4 July
 ultimo#am letzten (Tag des Monats); ultimo Decembris: am 31. Dezember#Latein#on the last (day of the month); ultimo Decembris: on 31 December
+ultimo supplicio affectus#hingerichtet (wörtlich mit der äußersten Strafe belegt) (lat.)#Latein#executed (literally visited with the ultimate penalty) (Latin)
 Umgeld#Verbrauchssteuer auf Getränke (süddeutsch)#Land und Abgaben#excise on drink (South German)
 undecim#elf#Latein#eleven
 undecima#elfte#Latein#eleventh
@@ -2574,6 +3044,7 @@ undeviginti#neunzehn (eins von zwanzig)#Latein#nineteen (one from twenty)
 unehel.#unehelich#Abkürzung#illegitimate
 unehelich#außerhalb einer Ehe geboren#Recht#illegitimate, born out of wedlock
 unehrlich#nicht zunftfähig, von ehrbaren Berufen ausgeschlossen (z. B. Henker, Abdecker, lange auch Bader, Schäfer, Müller)#Stand#dishonourable, excluded from guilds (e.g. executioners, knackers, for a long time also bath keepers, shepherds, millers)
+ungarische Krankheit#Fleckfieber, benannt nach den Türkenkriegen in Ungarn (febris hungarica)#Krankheit#Hungarian disease: epidemic typhus, named after the Turkish wars in Hungary
 Ungeld#Verbrauchssteuer, besonders auf Getränke#Land und Abgaben#excise, especially on drink
 ungemessene Fron#Frondienst ohne festgelegten Umfang, nach Bedarf des Herrn#Land und Abgaben#unlimited labour service, as the lord needed
 Unierte#Angehörige einer unierten (aus Lutheranern und Reformierten vereinigten) Landeskirche#Kirche#members of a united (Lutheran and Reformed) church
@@ -2601,24 +3072,34 @@ ut s.#ut supra: wie oben (lat.)#Abkürzung#as above (Latin)
 ut supra#wie oben#Latein#as above
 ux.#uxor: Ehefrau (lat.)#Abkürzung#wife (Latin)
 uxor#Ehefrau#Latein#wife
+uxor fratris#Schwägerin: Frau des Bruders (lat.)#Latein#sister-in-law: brother's wife (Latin)
+uxoratus#verheiratet (vom Mann) (lat.)#Latein#married (of a man) (Latin)
 uxorem#(als) Ehefrau (Akkusativ), z. B. „duxit uxorem“: nahm zur Frau#Latein#(as) wife (accusative), e.g. "duxit uxorem": took as wife
 uxoris#der Ehefrau (Genitiv)#Latein#of the wife
 V#5 (römisches Zahlzeichen)#Latein#5 (Roman numeral)
 V. D. M.#Verbi Divini Minister: Diener des göttlichen Wortes, evangelischer Pfarrer (lat.)#Abkürzung#minister of the divine word, Protestant pastor (Latin)
 v. J.#vorigen Jahres#Abkürzung#of last year
+vaccarius#Kuhhirt (mittellateinisch, von vacca: Kuh) (lat.)#Beruf#cowherd (Medieval Latin, from vacca: cow) (Latin)
+vagabunda#Landstreicherin, Umherziehende ohne festen Wohnsitz (lat.)#Latein#vagrant woman without fixed abode (Latin)
 vagabundus#Landstreicher, Vagabund#Latein#vagabond
 Vagant#Umherziehender, Landstreicher#Allgemein#vagrant
 vagus#umherziehend; Landstreicher#Latein#wandering; vagrant
 Valentini#Valentinstag, 14. Februar#Datierung#St Valentine, 14 February
+varicellae#Windpocken (lat.)#Krankheit#chickenpox (Latin)
 variolae#Pocken, Blattern (lat.)#Krankheit#smallpox (Latin)
 Vasall#Lehnsmann#Stand#vassal
 Veitstanz#Krankheit mit unwillkürlichen, ruckartigen, ungeordneten Bewegungen von Gliedern und Gesicht (nach dem heiligen Veit, der dagegen angerufen wurde); früher ein Sammelname für vielerlei Zuckungen und Krämpfe; heute Chorea: meist Chorea minor (Sydenham) bei Kindern nach Streptokokkeninfekten, seltener die erbliche Chorea Huntington bei Erwachsenen#Krankheit#St Vitus' dance, a disease with involuntary, jerky, disordered movements of the limbs and face (named after St Vitus, invoked against it); formerly a catch-all for many kinds of twitching and fits; today chorea: mostly Sydenham's chorea in children after streptococcal infection, more rarely hereditary Huntington's disease in adults
 venator#Jäger, meist herrschaftlicher Berufsjäger (lat.)#Beruf#huntsman, usually a lord's professional hunter (Latin)
 Vendémiaire#Monat des französischen Revolutionskalenders, etwa 22. September bis 21. Oktober#Datierung#month of the French Republican calendar, about 22 September to 21 October
+veneno#durch Gift (lat.)#Latein#by poison (Latin)
+venerabilis#ehrwürdig; Anrede für Geistliche und Ordensleute (lat.)#Latein#venerable; address for clergy and members of religious orders (Latin)
 venia aetatis#Volljährigkeitserklärung vor dem gesetzlichen Alter#Recht#declaration of majority before the legal age
 Ventôse#Monat des französischen Revolutionskalenders, etwa 19. Februar bis 20. März#Datierung#month of the French Republican calendar, about 19 February to 20 March
 verbesserter Kalender#Kalender der evangelischen Reichsstände ab 1700, im Wesentlichen der gregorianische#Datierung#improved calendar of the Protestant estates from 1700, essentially the Gregorian
 verblichen#gestorben#Allgemein#deceased
+veredarius#Postreiter, reitender Bote (von veredus: Postpferd) (lat.)#Beruf#post rider, mounted courier (from veredus: post horse) (Latin)
+Vereinskrone#Goldmünze nach dem Wiener Münzvertrag 1857 (10 g Feingold), wenig geprägt#Maß und Münze#Vereinskrone, gold coin of the Vienna coinage treaty of 1857 (10 g fine gold), seldom struck
+Vereinstaler#Silbermünze nach dem Wiener Münzvertrag 1857: 30 Stück aus dem Zollpfund, gleich 1 preußischen Taler, 1¾ Gulden süddeutscher und 1½ Gulden österreichischer Währung; im Deutschen Reich 3 Mark#Maß und Münze#Vereinstaler, silver coin of the Vienna coinage treaty of 1857: 30 to the customs pound, equal to 1 Prussian thaler, 1¾ South German or 1½ Austrian guilders; in the German Empire 3 marks
 verflossen#vergangen#Allgemein#past, elapsed
 Vergleich#gütliche Einigung in einem Streit#Recht#settlement, compromise
 verh.#verheiratet#Abkürzung#married
@@ -2637,12 +3118,15 @@ verwitwet#Witwer oder Witwe geworden#Stand#widowed
 Vesper#Abendgottesdienst, Abendandacht; auch die Tageszeit am späten Nachmittag#Datierung#vespers, evening service; also the time of day in the late afternoon
 vesperi#abends#Latein#in the evening
 vespertina#abendlich, am Abend#Latein#of the evening
+vespillo#Leichenträger, Totengräber für Arme (lat.)#Beruf#corpse bearer, gravedigger for the poor (Latin)
 Vetter#Cousin<br>älter: Onkel, besonders Bruder des Vaters; auch allgemein männlicher Verwandter#Verwandtschaft#cousin; older: uncle, especially father's brother; also male relative in general
 vexillifer#Fähnrich, Fahnenträger (lat.)#Beruf#ensign, standard-bearer (Latin)
 viaticum#Wegzehrung: die letzte Kommunion des Sterbenden#Latein#viaticum: the last communion of the dying
 vicarius#Vikar, Stellvertreter (des Pfarrers) (lat.)#Kirche#vicar, deputy (of the parish priest) (Latin)
+vice#an Stelle von: Pate in Vertretung eines anderen (lat.)#Latein#in place of: godparent standing in for another (Latin)
 vicesima#zwanzigste#Latein#twentieth
 vicesimo#am zwanzigsten (Tag); in Jahreszahlen: zwanzig; Nebenform von vigesimo#Latein#on the twentieth (day); in years: twenty; variant of vigesimo
+vicinus#Nachbar; in manchen Quellen Gemeindegenosse mit Nachbarrecht (lat.)#Latein#neighbour; in some sources a member of the village community (Latin)
 vicus#Dorf, Weiler; Gasse, Ortsteil#Latein#village, hamlet; street, quarter
 vid.#vidua: Witwe; viduus: Witwer<br>vide: siehe (lat.)#Abkürzung#widow, widower; see (Latin)
 vide#siehe#Latein#see
@@ -2681,6 +3165,7 @@ viginti#zwanzig#Latein#twenty
 VIIII#9 in älterer römischer Schreibweise (statt IX)#Latein#9 in the older Roman form (instead of IX)
 Vikar#Stellvertreter oder Gehilfe eines Pfarrers#Kirche#vicar, deputy or assistant of a parish priest
 villa#Dorf; Landgut#Latein#village; country estate
+villanus#Dorfbewohner, Bauer; im Mittelalter oft höriger Bauer (lat.)#Latein#villager, peasant; in the Middle Ages often an unfree peasant (Latin)
 villicus#Meier, Gutsverwalter (lat.)#Beruf#steward, bailiff of an estate (Latin)
 Vincentii#Vinzenztag, 22. Januar#Datierung#St Vincent, 22 January
 vinitor#Winzer, Weingärtner: bestellte Weinberge und kelterte Wein (lat.)#Beruf#vine grower, who tended vineyards and pressed wine (Latin)
@@ -2690,6 +3175,7 @@ virtuosa#tugendsam (Beiwort für Frauen)#Latein#virtuous (epithet of women)
 Visitatio Mariae#Mariä Heimsuchung, 2. Juli (lat.)#Datierung#Visitation of Mary, 2 July (Latin)
 Visitation#Besuch und Prüfung einer Pfarrei durch die Kirchenbehörde#Kirche#visitation, inspection of a parish by the church authority
 Viti#Veitstag, 15. Juni#Datierung#St Vitus, 15 June
+vitrarius#Glasmacher, Glaser (Nebenform von vitriarius, von vitrum: Glas) (lat.)#Beruf#glassmaker, glazier (variant of vitriarius, from vitrum: glass) (Latin)
 vitriarius#Glaser, der Fenster verglaste; auch Glasmacher (von vitrum: Glas) (lat.)#Beruf#glazier, who glazed windows; also glassmaker (from vitrum: glass) (Latin)
 vitricus#Stiefvater#Latein#stepfather
 Vm.#Vormittag, vormittags#Abkürzung#forenoon
@@ -2722,6 +3208,8 @@ Walz#Wanderschaft der Handwerksgesellen#Allgemein#journeyman's travels
 Wanderbuch#Ausweis des wandernden Handwerksgesellen mit den Arbeitsstellen#Recht#journeyman's travel book listing his places of work
 Wanderschaft#Wanderjahre eines Handwerksgesellen#Allgemein#journeyman's years of travel
 Wasenmeister#Abdecker: beseitigt verendetes Vieh auf dem Schindanger (Wasen); oft zugleich Scharfrichter oder dessen Gehilfe#Beruf#knacker who disposed of dead cattle; often also the executioner or his helper
+Wasserblattern#Windpocken (Varizellen)#Krankheit#chickenpox (varicella)
+Wasserkopf#Hydrozephalus: Flüssigkeitsansammlung im Schädel; bei Kindern oft tuberkulöse Hirnhautentzündung#Krankheit#hydrocephalus; in children often tuberculous meningitis
 Wasserpocken#Windpocken#Krankheit#chickenpox
 Wasserscheu#Tollwut#Krankheit#hydrophobia, rabies
 Wassersucht#Ansammlung von Wasser im Körper (Ödeme), meist bei Herz-, Nieren- oder Leberleiden#Krankheit#dropsy, oedema, mostly from heart, kidney or liver disease
@@ -2748,6 +3236,15 @@ Weißgerber#gerbt mit Alaun feines, helles Leder#Beruf#tawer (alum tanning of fi
 Werkschuh#Fuß als Längenmaß der Bauhandwerker#Maß und Münze#builder's foot
 Widerlage#Gegengabe des Mannes zur Mitgift der Frau (bayerisch, österreichisch)#Recht#husband's counter-gift to the wife's dowry (Bavarian, Austrian)
 Wiedertäufer#Täufer: Anhänger der Erwachsenentaufe#Kirche#Anabaptist
+Wiener Eimer#Flüssigkeitsmaß in Österreich: 40 Maß, rund 56,6 l#Maß und Münze#Vienna Eimer: 40 Maß, about 56.6 litres
+Wiener Elle#Längenmaß in Österreich: 0,7776 m#Maß und Münze#Vienna ell: 0.7776 m
+Wiener Fuß#Längenmaß in Österreich: 0,3161 m (12 Zoll)#Maß und Münze#Vienna foot: 0.3161 m (12 inches)
+Wiener Klafter#Längenmaß in Österreich: 6 Fuß, 1,8965 m (1756 für die Erblande festgelegt)#Maß und Münze#Vienna fathom: 6 feet, 1.8965 m (fixed for the hereditary lands in 1756)
+Wiener Maß#Flüssigkeitsmaß in Österreich: rund 1,415 l (4 Seidel)#Maß und Münze#Vienna Maß: about 1.415 litres (4 Seidel)
+Wiener Metzen#Getreidemaß in Österreich: 61,49 l (16 Massel)#Maß und Münze#Vienna Metzen: 61.49 litres (16 Massel)
+Wiener Pfund#Gewicht in Österreich: rund 560 g (32 Lot)#Maß und Münze#Vienna pound: about 560 g (32 Lot)
+Wiener Währung#österreichische Papiergeldwährung nach dem Staatsbankrott von 1811 (Einlösungs- und Antizipationsscheine), weniger wert als die Konventionsmünze#Maß und Münze#Vienna currency: Austrian paper currency after the state bankruptcy of 1811, worth less than convention coin
+Windpocken#Varizellen: Virusinfektion mit bläschenförmigem Ausschlag, meist bei Kindern#Krankheit#chickenpox (varicella), a viral rash mostly of children
 Wintermonat#meist November, regional auch Dezember oder Januar#Datierung#mostly November, in some regions December or January
 Winzer#Weinbauer#Beruf#vine grower
 Wirt#Gastwirt, Schankwirt#Beruf#innkeeper, publican
@@ -2762,6 +3259,7 @@ Wittwe#Witwe (ältere Schreibung)#Stand#widow (old spelling)
 Wittwer#Witwer (ältere Schreibung)#Stand#widower (old spelling)
 Witwe#Frau, deren Ehemann gestorben ist#Stand#widow
 Witwer#Mann, dessen Ehefrau gestorben ist#Stand#widower
+Wochenbett#die etwa sechs Wochen nach der Geburt; gestorben im Wochenbett meint meist Kindbettfieber oder Blutung#Krankheit#the six weeks or so after childbirth; died in childbed mostly means puerperal fever or haemorrhage
 Wochenkinder#Kinder, die in den ersten sechs Wochen nach der Geburt starben, gleich woran (so als eigene Gruppe in den lippischen Sterbelisten seit 1789)#Allgemein#infants who died in the first six weeks after birth, of whatever cause (a group of its own in the Lippe mortality lists from 1789)
 wohlachtbar#sehr achtbar (Beiwort für Bürger)#Stand#most respectable (epithet of burghers)
 wohledel#Titel für angesehene Bürgerliche#Stand#title of notable commoners
@@ -2773,9 +3271,12 @@ Wollkämmer#kämmt Wolle für das Spinnen#Beruf#wool comber
 Wollweber#webte auf dem Trittwebstuhl Stoffe aus Schafwolle (Tuch, Flanell, Loden); in Städten zünftig und vom Leineweber getrennt; heute Weber, Textilindustrie#Beruf#wove cloth from sheep's wool on the treadle loom (broadcloth, flannel, loden); in towns a guild trade separate from the linen weavers; today weaver, textile industry
 Wonnemonat#Mai#Datierung#May
 Wundarzt#Chirurg ohne Universitätsstudium, handwerklich ausgebildet#Beruf#surgeon trained as a craftsman, not at a university
+Wundbrand#Absterben des Gewebes um eine Wunde (Gangrän, auch Gasbrand)#Krankheit#gangrene of a wound (also gas gangrene)
 Wundfieber#Fieber nach einer Verletzung (Wundinfektion)#Krankheit#wound fever
+Wundstarrkrampf#Tetanus: Krampfkrankheit durch Wundinfektion mit dem Tetanuserreger#Krankheit#tetanus, convulsive disease from infection of a wound
 Würmer#Wurmbefall (als Todesursache bei Kindern häufig genannt)#Krankheit#worms (often named as a cause of death in children)
 Wurmfieber#Fieber, das man Würmern zuschrieb#Krankheit#worm fever, fever put down to worms
+württembergischer Morgen#Flächenmaß in Württemberg: 384 Quadratruten, 3152 m²#Maß und Münze#Württemberg Morgen: 384 square rods, 3152 m²
 wüst#verlassen, unbebaut (z. B. ein wüster Hof)#Land und Abgaben#deserted, untilled (e.g. an abandoned farm)
 Wüstung#aufgegebene, verlassene Siedlung oder Flur#Land und Abgaben#deserted settlement or field
 Wwe.#Witwe#Abkürzung#widow
@@ -2787,29 +3288,35 @@ Xbris#Decembris: im Dezember (X = 10 = decem)#Datierung#of December (X = 10 = de
 xr.#Kreuzer#Abkürzung#kreuzer
 Zahnarbeit#das Zahnen kleiner Kinder, als Todesursache meist mit Zuckungen oder Schürken angegeben; dahinter standen oft andere Krankheiten des Kleinkindalters#Krankheit#teething of small children, given as a cause of death mostly together with convulsions; other infant illnesses often lay behind it
 Zahnen#Durchbruch der Zähne; als Todesursache bei Kleinkindern: Fieber und Krämpfe während des Zahnens#Krankheit#teething; as a cause of death in small children: fever and convulsions while teething
+Zahnfieber#Fieber, das man dem Zahnen zuschrieb; meist eine andere Infektion des Säuglings#Krankheit#teething fever; mostly another infection of the infant
 Zahnkrämpfe#Krämpfe bei Kleinkindern während des Zahnens#Krankheit#convulsions while teething
 Zeche#Bergwerk; auch Rechnung im Wirtshaus#Allgemein#mine; also a bill at an inn
 Zehnt#Abgabe des zehnten Teils des Ertrags an Kirche oder Herrn#Land und Abgaben#tithe, tenth of the yield due to church or lord
 Zehnte#Zehnt, Abgabe des zehnten Teils des Ertrags#Land und Abgaben#tithe
 Zehrfieber#Fieber mit Auszehrung, meist bei Tuberkulose#Krankheit#wasting fever, mostly in tuberculosis
+Zehrung#Auszehrung: langsamer Kräfteverfall, meist Tuberkulose#Krankheit#wasting, mostly tuberculosis
 Zeidler#Waldbienenzüchter: hält Bienen in ausgehöhlten Bäumen#Beruf#forest beekeeper
 Zeitpacht#Pacht auf bestimmte Jahre#Land und Abgaben#lease for a fixed term of years
 Zelge#Flurabschnitt in der Dreifelderwirtschaft (süddeutsch, schweizerisch)#Land und Abgaben#one of the three great fields in three-field farming (South German, Swiss)
 Zentner#Gewicht von 100 Pfund (früher oft 110 oder mehr Pfund; Zollzentner ab 1858: 50 Kilogramm)#Maß und Münze#hundredweight of 100 pounds (earlier often 110 or more pounds; customs hundredweight from 1858: 50 kilograms)
 Zeugmacher#webt leichte Wollstoffe#Beruf#weaver of light woollen stuffs
 Zeugschmied#schmiedete Werkzeuge und Geräte für Handwerk und Landwirtschaft (Äxte, Beile, Hauen, Meißel, Bohrer) und härtete sie; heute Werkzeugmechaniker, Metallbauer#Beruf#forged tools and implements for crafts and farming (axes, hatchets, hoes, chisels, augers) and hardened them; today toolmaker, metalworker
+Ziegenpeter#Mumps: Virusinfektion mit Schwellung der Ohrspeicheldrüsen#Krankheit#mumps, a viral infection with swelling of the parotid glands
 Ziegler#stellt Ziegel her; Betreiber einer Ziegelei#Beruf#brick and tile maker
 Ziehkind#Pflegekind#Verwandtschaft#foster child
 Ziel#Zahlungstermin, Frist#Datierung#term day, date of payment
 Zimmermann#Bauhandwerker für Holzbauten und Dachstühle#Beruf#carpenter
+zingarus#Zigeuner (zeitgenössische Fremdbezeichnung für Sinti und Roma) (lat.)#Latein#gypsy (contemporary outsiders' name for Sinti and Roma) (Latin)
 Zinngießer#goss Teller, Schüsseln, Krüge, Kannen, Becher und Kirchengerät aus Zinn (mit etwas Blei legiert) in Formen aus Stein, Messing oder Eisen und drehte sie nach; jedes Stück trug Stadt- und Meistermarke, die Zunft überwachte die Legierung; Blütezeit vom 14. bis 16. Jahrhundert, im 19. Jahrhundert von Porzellan und Steingut verdrängt; auch Kannengießer#Beruf#pewterer, who cast plates, dishes, jugs, tankards, beakers and church vessels of tin (alloyed with some lead) in moulds of stone, brass or iron and finished them on the lathe; each piece bore town and master marks, and the guild watched over the alloy; flourished from the 14th to the 16th century, displaced by porcelain and earthenware in the 19th century
 Zins#Abgabe für die Nutzung von Land oder Haus, in Geld oder Naturalien#Land und Abgaben#rent, due for land or house, in money or kind
 Zinsbauer#Bauer, der dem Grundherrn Zins zahlt#Stand#farmer paying quit-rent to the lord
 Zinsbuch#Verzeichnis der Zinspflichtigen und ihrer Abgaben#Land und Abgaben#rent roll
 Zinshuhn#Huhn als jährliche Abgabe an den Herrn#Land und Abgaben#hen given as yearly due to the lord
 Zinstag#Dienstag (alemannisch, schweizerisch)#Datierung#Tuesday (Alemannic, Swiss)
+Zipperlein#Gicht, besonders am großen Zeh (Podagra)#Krankheit#gout, especially of the big toe (podagra)
 Zoll#Längenmaß, meist ein Zwölftel Fuß (etwa 2,4 bis 2,9 cm)<br>auch: Abgabe auf Waren an Grenzen, Brücken und Straßen#Maß und Münze#inch, mostly a twelfth of a foot (about 2.4 to 2.9 cm); also: toll, duty on goods
 Zöllner#erhob an Brücken, Toren, Straßen und Flüssen den Zoll auf Waren und Reisende für den Landesherrn oder die Stadt, wohnte oft im Zollhaus; heute Zollbeamter#Beruf#collected the toll on goods and travellers at bridges, gates, roads and rivers for the sovereign or the town, often living in the toll house; today customs officer
+Zollpfund#Pfund von 500 g, im Zollverein eingeführt und seit dem Wiener Münzvertrag 1857 auch Münzgewicht#Maß und Münze#customs pound of 500 g, introduced in the Zollverein and from the Vienna coinage treaty of 1857 also the coinage weight
 Ztr.#Zentner#Abkürzung#hundredweight
 Zuckerbäcker#Konditor#Beruf#confectioner
 Zuckerharnruhr#Diabetes mellitus, Zuckerkrankheit#Krankheit#diabetes mellitus
