@@ -25,6 +25,7 @@ abbas#Abt, Vorsteher eines Klosters (lat.)#Kirche#abbot, head of a monastery (La
 abbatissa#Äbtissin, Vorsteherin eines Frauenklosters (lat.)#Kirche#abbess, head of a convent (Latin)
 Abdankung#Leichenrede, Trauerfeier (schweizerisch, süddeutsch)#Kirche#funeral oration, funeral service (Swiss, South German)
 Abdecker#Beseitiger und Verwerter verendeter Tiere (Haut, Knochen, Fett); oft zugleich Henkersknecht; galt als unehrlich#Beruf#knacker, renderer of dead animals
+Abdon et Sennen#Heiligentag Abdon und Sennen, 30. Juli#Datierung#feast of St Abdon and Sennen, 30 July
 Abendmahl#Sakrament von Brot und Wein (evangelisch)#Kirche#Lord's Supper, holy communion (Protestant)
 Abfindung#Erbteil, mit dem die Geschwister des Hoferben abgefunden werden#Recht#settlement paid to the heir's siblings
 Ableben#Tod#Allgemein#decease, death
@@ -55,6 +56,7 @@ actum#geschehen, verhandelt (am Schluss einer Urkunde vor Ort und Datum)#Latein#
 actum ut supra#geschehen wie oben (Ort und Tag wie oben angegeben)#Latein#done as above (place and day as given above)
 ad centum annos#an die hundert Jahre (alt)#Latein#nearly a hundred years (old)
 ad sepulturam#zum Begräbnis#Latein#to the burial
+Adalberti#Heiligentag Adalbert von Prag, 23. April; 24. April (deutsche Kalender, Georg am 23.)#Datierung#feast of St Adalbert of Prague, 23 April; 24 April (German calendars, with George on the 23rd)
 aderant#anwesend waren (die Zeugen)#Latein#there were present (the witnesses)
 adhuc#noch#Latein#still
 Adjunkt#beigeordneter Gehilfe eines Pfarrers (oft sein Nachfolger)#Kirche#assistant to a pastor (often his successor)
@@ -78,7 +80,9 @@ aetatis#des Alters; im Alter von#Latein#of the age; aged
 aetatis suae#seines (ihres) Alters, im Alter von#Latein#of his (her) age, aged
 affinis#Verschwägerter, angeheirateter Verwandter#Latein#relative by marriage
 affinitas#Schwägerschaft (Verwandtschaft durch Heirat)#Latein#affinity (relationship by marriage)
+Afrae#Heiligentag Afra, 7. August#Datierung#feast of St Afra, 7 August
 Aftermontag#Dienstag (schwäbisch)#Datierung#Tuesday (Swabian)
+Agapiti#Heiligentag Agapitus, 18. August#Datierung#feast of St Agapitus, 18 August
 agaso#Pferdeknecht, Trossknecht (lat.)#Beruf#groom, horse boy (Latin)
 Agathae#Agathentag, 5. Februar#Datierung#St Agatha, 5 February
 Agnaten#Verwandte im Mannesstamm (durch Männer vom gleichen Stammvater)#Verwandtschaft#agnates, kin in the male line
@@ -97,6 +101,7 @@ Aktuar#Gerichtsschreiber, Protokollführer#Beruf#court clerk, recorder
 Akzise#Verbrauchssteuer auf Waren, besonders in Städten#Land und Abgaben#excise on goods, especially in towns
 Akziser#erhebt die Akzise (Verbrauchssteuer)#Beruf#excise collector
 alb.#Albus#Abkürzung#albus
+Albani#Heiligentag Alban, 21. Juni (Mainz)#Datierung#feast of St Alban, 21 June (Mainz)
 Albus#Weißpfennig, Silbermünze im Rheinland und in Hessen#Maß und Münze#albus, white penny, silver coin of the Rhineland and Hesse
 Alexii#Alexiustag, 17. Juli#Datierung#St Alexis, 17 July
 alhier#hier, an diesem Ort#Allgemein#here, in this place
@@ -112,6 +117,7 @@ Allmende#Gemeindeland zur gemeinsamen Nutzung (Weide, Wald)#Land und Abgaben#com
 Allod#freies Eigentum, nicht von einem Herrn zu Lehen#Land und Abgaben#allodial land, freehold not held of a lord
 Almosen#Gabe für Arme#Allgemein#alms
 Almosenpfleger#Verwalter der Armenkasse#Kirche#overseer of the poor fund
+Aloysii#Heiligentag Aloisius, 21. Juni (katholisch, seit 1726)#Datierung#feast of St Aloisius, 21 June (Catholic, from 1726)
 alten Stils#nach dem julianischen Kalender datiert#Datierung#old style, dated by the Julian calendar
 Altenteil#Wohnung, Land und Naturalien, die sich ein Bauer bei der Hofübergabe für sein Alter vorbehält#Recht#reserved portion: dwelling, land and goods a farmer keeps for his old age when handing over the farm
 Altenteiler#Altbauer, der vom Altenteil lebt#Stand#retired farmer living on his reserved portion
@@ -123,6 +129,7 @@ Altvater#Großvater; Vorfahr, Stammvater#Verwandtschaft#grandfather; ancestor, p
 alumna#Pflegetochter, Zögling#Latein#foster daughter, pupil
 alumnus#Pflegesohn, Zögling#Latein#foster son, pupil
 alutarius#Weißgerber: gerbte mit Alaun feines, helles Leder (von aluta: weißgegerbtes Leder) (lat.)#Beruf#tawer, who tanned fine light leather with alum (from aluta: tawed leather) (Latin)
+Amandi#Heiligentag Amandus, 6. Februar#Datierung#feast of St Amandus, 6 February
 Ambrosii#Ambrosiustag, 4. April (Todestag; ältere Kalender, evangelisch); im römischen Kalender 7. Dezember#Datierung#St Ambrose, 4 April (day of his death; older calendars, Protestant); in the Roman calendar 7 December
 amita#Tante väterlicherseits, Schwester des Vaters#Latein#paternal aunt, father's sister
 amita magna#Großtante: Schwester des Großvaters (lat.)#Latein#great-aunt: grandfather's sister (Latin)
@@ -162,6 +169,7 @@ annos nata#... Jahre alt (weiblich)#Latein#... years old (feminine)
 annos natus#... Jahre alt (männlich)#Latein#... years old (masculine)
 Annuntiatio Mariae#Mariä Verkündigung, 25. März (lat.)#Datierung#Annunciation, 25 March (Latin)
 annus#Jahr#Latein#year
+Anselmi#Heiligentag Anselm, 21. April#Datierung#feast of St Anselm, 21 April
 anserarius#Gänsehirt (von anser: Gans) (lat.)#Beruf#gooseherd (from anser: goose) (Latin)
 Anspänner#Bauer, der mit eigenem Gespann Spanndienste leistet (mitteldeutsch)#Stand#farmer owing team service with his own horses (Central German)
 ante altare#vor dem Altar (begraben) (lat.)#Latein#(buried) before the altar (Latin)
@@ -172,6 +180,8 @@ antea#vorher, früher#Latein#before, earlier
 antecessor#Vorgänger (im Amt oder auf dem Hof)#Latein#predecessor (in office or on the farm)
 antemeridiana#vormittäglich (z. B. hora antemeridiana)#Latein#of the forenoon
 Antonii#Antonius der Einsiedler (Abt): 17. Januar<br>Antonius von Padua: 13. Juni#Datierung#St Anthony the Abbot: 17 January; St Anthony of Padua: 13 June
+Antonii Abbatis#Heiligentag Antonius der Einsiedler, 17. Januar#Datierung#feast of St Anthony the Hermit, 17 January
+Antonii de Padua#Heiligentag Antonius von Padua, 13. Juni#Datierung#feast of St Anthony of Padua, 13 June
 Antoniusfeuer#Vergiftung durch Mutterkorn, einen Pilz im Roggen (Ergotismus): in der brandigen Form starben Finger, Zehen und Glieder ab, in der krampfartigen Form (Kriebelkrankheit) kamen Kribbeln, schmerzhafte Krämpfe und Wahn; im Mittelalter in Seuchenzügen, im 17. Jahrhundert als Folge des Mutterkorns erkannt; benannt nach dem heiligen Antonius, dessen Orden die Kranken pflegte; auch heiliges Feuer#Krankheit#St Anthony's fire, ergot poisoning from a fungus in rye (ergotism): in the gangrenous form fingers, toes and limbs died off, in the convulsive form (Kriebelkrankheit) came tingling, painful cramps and delusions; epidemic in the Middle Ages, recognized as caused by ergot in the 17th century; named after St Anthony, whose order nursed the sick; also holy fire
 anus#alte Frau, Greisin#Latein#old woman
 Anverwandte#Verwandte (Mehrzahl oder weiblich)#Verwandtschaft#relatives; female relative
@@ -179,9 +189,12 @@ Anverwandter#Verwandter#Verwandtschaft#relative
 Anwesen#Grundstück mit Haus und Hof#Land und Abgaben#property, homestead
 aphthae#Schwämmchen, Soor (Mundpilz der Säuglinge) (lat.)#Krankheit#thrush of infants (Latin)
 apiarius#Bienenhalter, Imker, Zeidler (von apis: Biene) (lat.)#Beruf#beekeeper (from apis: bee) (Latin)
+Apollinaris#Heiligentag Apollinaris, 23. Juli#Datierung#feast of St Apollinaris, 23 July
+Apolloniae#Heiligentag Apollonia, 9. Februar#Datierung#feast of St Apollonia, 9 February
 apoplexia#Schlagfluss, Schlaganfall (lat.)#Krankheit#apoplexy, stroke (Latin)
 apothecarius#Apotheker (mittellateinisch, von apotheca: Vorratsraum) (lat.)#Beruf#apothecary (Medieval Latin, from apotheca: storeroom) (Latin)
 Apotheker#bereitete Arzneien nach ärztlichem Rezept und verkaufte sie, dazu lange auch Gewürze und Wein; seit dem Edikt von Salerno (1241) vom Arzt getrennt; in den Städten seit dem 15. Jahrhundert oft als Stadt- oder Ratsapotheker besoldet oder mit einem Privileg des Landesherrn, unter Apothekenordnung, Taxe (Preisliste) und jährlicher Visitation; lat. pharmacopola#Beruf#apothecary, who prepared medicines on a doctor's prescription and sold them, and long also spices and wine; separated from the physician since the Edict of Salerno (1241); in towns from the 15th century often a salaried town apothecary or holding a privilege from the ruler, under an apothecaries' ordinance, a tariff of prices and yearly inspection
+Apparitio Michaelis#Erscheinung des Erzengels Michael, 8. Mai#Datierung#feast of Apparition of St Michael the Archangel, 8 May
 apparitor#Amtsdiener, Gerichtsbote, Pedell (lat.)#Beruf#summoner, court messenger, beadle (Latin)
 Aprilis#des April, im April (lat.)#Datierung#of April (Latin)
 arator#Pflüger, Ackerknecht; auch Ackerbauer (von arare: pflügen) (lat.)#Beruf#ploughman; also tiller of the soil (from arare: to plough) (Latin)
@@ -204,6 +217,7 @@ Assumptio Mariae#Mariä Himmelfahrt, 15. August (lat.)#Datierung#Assumption of M
 asthma#Atemnot, Engbrüstigkeit#Krankheit#asthma
 Aszendenten#Vorfahren, Verwandte in aufsteigender Linie#Verwandtschaft#ascendants, ancestors
 atavus#Vater des Ururgroßvaters; allgemein: Ahn, Vorfahr#Latein#father of a great-great-grandfather; generally: ancestor
+Athanasii#Heiligentag Athanasius, 2. Mai#Datierung#feast of St Athanasius, 2 May
 atque#und#Latein#and
 atrophia#Abzehrung, besonders bei Kindern (lat.)#Krankheit#atrophy, wasting, especially in children (Latin)
 atrophia infantum#Abzehrung der Kinder: Gedeihstörung, meist durch Durchfall und Fehlernährung (lat.)#Krankheit#wasting of infants: failure to thrive, mostly from diarrhoea and poor feeding (Latin)
@@ -211,6 +225,7 @@ auceps#Vogelfänger, Vogler (lat.)#Beruf#fowler, bird-catcher (Latin)
 Aufgebot#öffentliche Bekanntgabe einer beabsichtigten Ehe, meist an drei Sonntagen, damit Ehehindernisse gemeldet werden können#Kirche#banns, public notice of an intended marriage, mostly on three Sundays, so that impediments can be reported
 Augstmonat#August#Datierung#August
 Augusti#des August, im August (lat.)#Datierung#of August (Latin)
+Augustini#Heiligentag Augustinus, 28. August#Datierung#feast of St Augustinus, 28 August
 aurifaber#Goldschmied: arbeitete Schmuck und Geräte aus Gold und Silber (lat.)#Beruf#goldsmith, who made jewellery and plate of gold and silver (Latin)
 aurifex#Goldschmied (Nebenform von aurifaber) (lat.)#Beruf#goldsmith (variant of aurifaber) (Latin)
 auriga#Fuhrmann, Kutscher: lenkte Pferdewagen für Fracht oder Personen (lat.)#Beruf#carter, coachman, who drove horse-drawn wagons for goods or passengers (Latin)
@@ -270,6 +285,7 @@ baro#Freiherr, Baron (lat.)#Latein#baron (Latin)
 baronissa#Freifrau, Freiin, Baronin (lat.)#Latein#baroness (Latin)
 Bartholomaei#Bartholomäustag, 24. August#Datierung#St Bartholomew, 24 August
 Base#Cousine<br>älter: Tante, besonders Schwester des Vaters; auch allgemein weibliche Verwandte#Verwandtschaft#female cousin; older: aunt, especially father's sister; also female relative in general
+Basilii#Heiligentag Basilius, 14. Juni#Datierung#feast of St Basilius, 14 June
 Bastard#uneheliches Kind#Verwandtschaft#bastard, illegitimate child
 Batzen#Silbermünze zu 4 Kreuzern (süddeutsch, schweizerisch)#Maß und Münze#batzen, silver coin of 4 kreuzer (South German, Swiss)
 Bauchfluss#Durchfall#Krankheit#diarrhoea, flux
@@ -305,8 +321,10 @@ Benedicti#Benediktstag, 21. März#Datierung#St Benedict, 21 March
 benedictio#Segen, Einsegnung#Latein#blessing
 benedixi#ich habe gesegnet; bei Trauungen: ich habe (das Paar) eingesegnet#Latein#I blessed; at weddings: I gave the nuptial blessing
 Benefizium#Pfründe#Kirche#benefice
+Bennonis#Heiligentag Benno, 16. Juni (Bistum Meißen, München)#Datierung#feast of St Benno, 16 June (diocese of Meißen, Munich)
 Bergknappe#Bergmann#Beruf#miner
 Bergmann#arbeitete im Bergwerk auf Erz, Silber, Kupfer, Salz oder Kohle, etwa im Harz, Erzgebirge, Siegerland oder Ruhrgebiet: als Häuer vor Ort, als Förder- oder Zimmerhäuer, Haspelknecht, Schlepper; alle Bergleute einer Grube bildeten die Knappschaft mit eigener Unterstützungskasse, waren vielerorts von Wehrdienst und persönlichen Steuern befreit; man unterschied den Bergmann „vom Leder“ (Arbeiter) vom Bergmann „von der Feder“ (Beamter)#Beruf#miner, who worked in a mine for ore, silver, copper, salt or coal, e.g. in the Harz, Ore Mountains, Siegerland or Ruhr: as a hewer at the face, a haulier, timberman or windlass man; all miners of a mine formed the Knappschaft with its own relief fund, and in many places were exempt from military service and personal taxes; the working miner "of the leather" was distinguished from the mining official "of the pen"
+Bernhardi#Heiligentag Bernhard, 20. August#Datierung#feast of St Bernhard, 20 August
 besagt#genannt, erwähnt#Allgemein#said, mentioned
 Besenbinder#band Besen aus Birkenreisig, Heidekraut oder Ginster an einen Stiel; oft Nebenerwerb armer Leute auf dem Land, meist ohne eigene Zunft, die Ware wurde vielfach hausierend verkauft; heute Bürsten- und Pinselmacher#Beruf#bound brooms of birch twigs, heather or broom to a handle; often a sideline of poor country people, mostly without a guild of its own, the wares often sold by pedlars; today brush and paintbrush maker
 Besthaupt#das beste Stück Vieh als Abgabe an den Herrn beim Tod eines Hörigen#Land und Abgaben#best beast given to the lord on a bondsman's death
@@ -370,7 +388,9 @@ Brechdurchfall#Erbrechen und Durchfall zugleich: Magen-Darm-Entzündung (Gastroe
 Brechruhr#Erbrechen und Durchfall; oft Cholera#Krankheit#vomiting and diarrhoea; often cholera
 Bremer Morgen#Flächenmaß in Bremen: 120 Quadratruten, 2572 m²#Maß und Münze#Bremen Morgen: 120 square rods, 2572 m²
 Brenner#Branntweinbrenner; auch Köhler oder Kalkbrenner#Beruf#distiller; also charcoal or lime burner
+Briccii#Heiligentag Brictius, 13. November#Datierung#feast of St Brictius, 13 November
 Briefprotokoll#amtliches Buch mit Abschriften von Verträgen und Urkunden#Recht#register of deeds and contracts
+Brigidae#Heiligentag Brigida, 1. Februar#Datierung#feast of St Brigida, 1 February
 Brink#Grasrand, Dorfrand, Anger (niederdeutsch)#Land und Abgaben#green edge, edge of the village (Low German)
 Brinkkötter#Kleinstellenbesitzer am Dorfrand (westfälisch)#Stand#smallholder at the edge of the village (Westphalian)
 Brinksitzer#Besitzer einer kleinen Stelle am Dorfrand (Brink), meist ohne Ackerland (niedersächsisch)#Stand#smallholder with a cottage at the edge of the village, mostly without fields (Lower Saxon)
@@ -379,6 +399,7 @@ Brückengeld#Abgabe für die Benutzung einer Brücke#Land und Abgaben#bridge tol
 Bruderschaft#religiöse Vereinigung von Laien#Kirche#confraternity
 Brumaire#Monat des französischen Revolutionskalenders, etwa 22. Oktober bis 20. November#Datierung#month of the French Republican calendar, about 22 October to 20 November
 Brunnenmacher#baut und reinigt Brunnen und Wasserleitungen#Beruf#well sinker, maker of water pipes
+Brunonis#Heiligentag Bruno, 6. Oktober#Datierung#feast of St Bruno, 6 October
 Brustbräune#Engegefühl und Schmerz in der Brust: Angina pectoris#Krankheit#tightness and pain in the chest: angina pectoris
 Brustentzündung#Lungen- oder Rippenfellentzündung#Krankheit#inflammation of the chest, pneumonia or pleurisy
 Brustfieber#Fieber mit Brustschmerz: meist Lungen- oder Rippenfellentzündung#Krankheit#fever with chest pain: mostly pneumonia or pleurisy
@@ -391,6 +412,7 @@ Buchbinder#falzte und heftete die gedruckten oder beschriebenen Bogen und band s
 Büchsenmacher#fertigte und reparierte Handfeuerwaffen (Büchsen, Flinten, Pistolen) mit Lauf, Schloss und Schaft; Stadthandwerk, oft im Dienst eines Landesherrn oder Zeughauses; heute ebenso Büchsenmacher#Beruf#made and repaired small arms (rifles, muskets, pistols) with barrel, lock and stock; a town craft, often in the service of a sovereign or an arsenal; today still gunsmith
 Büdner#Kleinbauer mit eigenem Haus, Garten und wenig Land, besonders in Mecklenburg, Pommern und Brandenburg (von „Bude“); in Mecklenburg 1753 auf herzoglichem Land eingeführt, um die Abwanderung zu bremsen: anfangs mit etwa 100 Quadratruten Gartenland und Weiderecht für eine Kuh und Kleinvieh, später oft bis etwa 5 Hektar; lebte meist zusätzlich von Tagelohn oder einem kleinen Handwerk; in Mecklenburg vom (1846 wieder eingeführten) Häusler unterschieden#Stand#smallholder with a house of his own, a garden and little land, especially in Mecklenburg, Pomerania and Brandenburg (from "Bude", hut); introduced in Mecklenburg in 1753 on ducal land to stem emigration: at first with about 100 square rods of garden and grazing for one cow and small stock, later often up to about 5 hectares; usually also lived by day labour or a small craft; in Mecklenburg distinguished from the Häusler (reintroduced in 1846)
 Büdnerei#Anwesen eines Büdners: kleines Haus mit Garten und wenig Land, in Mecklenburg meist am Dorfrand angelegt und mit B und einer Nummer gezählt#Stand#a Büdner's holding: small house with garden and little land, in Mecklenburg usually laid out at the edge of the village and numbered with B and a number
+Burchardi#Heiligentag Burkard, 14. Oktober (Bistum Würzburg)#Datierung#feast of St Burkard, 14 October (diocese of Würzburg)
 burgensis#Bürger (mittellateinisch, von burgus: befestigter Ort) (lat.)#Latein#burgess, citizen (Medieval Latin, from burgus: fortified town) (Latin)
 Bürger#Einwohner einer Stadt mit vollem Bürgerrecht#Stand#burgher, citizen with full civic rights
 Bürgerbuch#Verzeichnis der neu aufgenommenen Bürger einer Stadt#Recht#register of admissions to citizenship
@@ -415,6 +437,7 @@ calcearius#Schuhmacher, Schuster (von calceus: Schuh): fertigte und flickte Schu
 calciarius#Schuhmacher (Nebenform von calcearius) (lat.)#Beruf#shoemaker (variant of calcearius) (Latin)
 calculus#Stein, Steinleiden (lat.)#Krankheit#stone, calculus (Latin)
 Calendae#Kalendae, der erste Tag des Monats (lat.)#Datierung#Kalends, the first day of the month (Latin)
+Callisti#Heiligentag Kallistus, 14. Oktober#Datierung#feast of St Kallistus, 14 October
 camerarius#Kämmerer: Verwalter der Kasse einer Stadt, eines Hofes oder Klosters (lat.)#Beruf#chamberlain, treasurer of a town, court or monastery (Latin)
 campanarius#Glöckner, der die Glocken läutete; auch Glockengießer, der Zusammenhang zeigt es (von campana: Glocke) (lat.)#Beruf#bell-ringer; also bell-founder, the context shows which (from campana: bell) (Latin)
 cancellarius#Kanzler; auch Kanzleischreiber (von cancelli: Schranken) (lat.)#Beruf#chancellor; also clerk of a chancery (from cancelli: barriers) (Latin)
@@ -431,8 +454,11 @@ carbonarius#Köhler: brannte im Meiler Holzkohle (lat.)#Beruf#charcoal burner, w
 carcerarius#Gefängniswärter, Kerkermeister (von carcer: Kerker) (lat.)#Beruf#gaoler (from carcer: prison) (Latin)
 carcinoma#Krebs, bösartige Geschwulst (lat.)#Krankheit#cancer, malignant tumour (Latin)
 carnifex#in Kirchenbüchern meist Metzger, Fleischer (wörtlich „Fleischmacher“)<br>im klassischen Latein und in Gerichtsakten: Henker, Scharfrichter; welcher gemeint ist, zeigt oft erst der Zusammenhang (lat.)#Beruf#in church books mostly butcher (literally "flesh-maker"); in classical Latin and court records: executioner; often only the context tells which (Latin)
+Caroli Borromaei#Heiligentag Karl Borromäus, 4. November (katholisch, seit 1610)#Datierung#feast of St Charles Borromeo, 4 November (Catholic, from 1610)
+Caroli Magni#Heiligentag Karl der Große, 28. Januar (Aachen)#Datierung#feast of Charlemagne, 28 January (Aachen)
 carpentarius#Zimmermann; auch Wagner (lat.)#Beruf#carpenter; also cartwright (Latin)
 carrucarius#Fuhrmann, Kärrner (mittellateinisch, von carruca: Wagen) (lat.)#Beruf#carter, carrier (Medieval Latin, from carruca: cart) (Latin)
+Casimiri#Heiligentag Kasimir, 4. März#Datierung#feast of St Kasimir, 4 March
 castellanus#Burgvogt, Kastellan: Verwalter einer Burg oder eines Schlosses (lat.)#Beruf#castellan, keeper of a castle (Latin)
 castissima#sehr keusch; ehrendes Beiwort für Bräute und ledige Frauen (lat.)#Latein#most chaste; honorific for brides and unmarried women (Latin)
 castrum#Burg, Schloss#Latein#castle
@@ -442,6 +468,7 @@ catarrhus suffocativus#Stickfluss: Lungenödem, Erstickungskatarrh (lat.)#Krankh
 catechumenus#Taufbewerber, der im Glauben unterwiesen wird (lat.)#Latein#catechumen, one being instructed for baptism (Latin)
 Catharinae#Katharinentag, 25. November#Datierung#St Catherine, 25 November
 Cathedra Petri#Petri Stuhlfeier, 22. Februar (lat.)#Datierung#Chair of St Peter, 22 February (Latin)
+Cathedra Petri Romana#Petri Stuhlfeier zu Rom, 18. Januar (römischer Kalender seit 1558)#Datierung#feast of Chair of St Peter at Rome, 18 January (Roman calendar from 1558)
 Catholicus#katholisch; Katholik#Latein#Catholic
 caupo#Gastwirt, Schankwirt: führte ein Wirtshaus mit Ausschank und oft Herberge (lat.)#Beruf#innkeeper, who kept a tavern, often with lodging (Latin)
 cellarius#Kellermeister; Verwalter der Vorräte (lat.)#Beruf#cellarer; keeper of stores (Latin)
@@ -468,7 +495,9 @@ Chorea Sancti Viti#Veitstanz, heute Chorea (lat.)#Krankheit#St Vitus' dance, tod
 chrisma#Chrisam: geweihtes Salböl bei Taufe und Firmung (lat.)#Latein#chrism, consecrated oil of baptism and confirmation (Latin)
 chrismale#Taufkleid, Westerhemd: weißes Kleid des Täuflings (lat.)#Latein#christening robe, the white garment of the baptised (Latin)
 Christenlehre#Unterricht der Jugend im Glauben, meist sonntags#Kirche#catechism class for the young, mostly on Sundays
+Christinae#Heiligentag Christina, 24. Juli#Datierung#feast of St Christina, 24 July
 Christmonat#Dezember#Datierung#December
+Christophori#Heiligentag Christophorus, 25. Juli#Datierung#feast of St Christophorus, 25 July
 Christtag#Weihnachtstag, 25. Dezember#Datierung#Christmas Day, 25 December
 churf.#churfürstlich, kurfürstlich#Abkürzung#electoral
 circa#ungefähr, etwa#Latein#about, approximately
@@ -478,10 +507,12 @@ circumspectus#umsichtig; Beiwort für Ratsherren und angesehene Bürger (lat.)#L
 civis#Bürger#Latein#citizen, burgher
 civitas#Stadt; Bürgerschaft#Latein#city; citizenry
 clandestinus#heimlich: ohne Pfarrer und Zeugen geschlossen (Ehe) (lat.)#Latein#clandestine: contracted without priest and witnesses (of a marriage) (Latin)
+Clarae#Heiligentag Klara, 12. August#Datierung#feast of St Klara, 12 August
 clarissimus#hochberühmt, hochangesehen (Titel für Gelehrte)#Latein#most renowned (title of scholars)
 claustrarius#Schlosser (von claustrum: Verschluss, Riegel) (lat.)#Beruf#locksmith (from claustrum: fastening, bolt) (Latin)
 clavorum faber#Nagelschmied (wörtlich „Schmied der Nägel“) (lat.)#Beruf#nail smith (literally "smith of nails") (Latin)
 Clementis#Clemenstag, 23. November#Datierung#St Clement, 23 November
+Cleti et Marcellini#Heiligentag Kletus und Marcellinus, 26. April#Datierung#feast of St Kletus and Marcellinus, 26 April
 cmetho#Bauer, Vollbauer mit eigener Hofstelle (in böhmischen, polnischen und ungarischen Quellen, vom slawischen kmet) (lat.)#Latein#peasant holding a full farm (in Bohemian, Polish and Hungarian sources, from Slavonic kmet) (Latin)
 Codicill#Nachtrag zu einem Testament#Recht#codicil
 coelebs#ledig, unverheiratet#Latein#single, unmarried
@@ -496,6 +527,7 @@ cognomine#mit Beinamen, mit Familiennamen#Latein#by surname
 colica#Kolik (lat.)#Krankheit#colic (Latin)
 collaborator#Hilfslehrer an einer Latein- oder Stadtschule; auch Gehilfe (lat.)#Beruf#assistant master at a grammar or town school; also assistant (Latin)
 collaterales#Seitenverwandte (Geschwister, Onkel, Vettern) (lat.)#Latein#collateral relatives (siblings, uncles, cousins) (Latin)
+Colomanni#Heiligentag Koloman, 13. Oktober (Österreich)#Datierung#feast of St Koloman, 13 October (Austria)
 Colon#Hofinhaber, Bauer (westfälisch, besonders eines eigenbehörigen Hofes)#Stand#farmer, holder of a farm (Westphalian, especially a bonded farm)
 colona#Bäuerin, Frau eines Kolonen (lat.)#Latein#peasant woman, wife of a colonus (Latin)
 colonellus#Oberst: Führer eines Regiments (lat.)#Beruf#colonel, commander of a regiment (Latin)
@@ -505,6 +537,7 @@ comes#Graf; klassisch auch Begleiter (lat.)#Latein#count, earl; in classical Lat
 comitatus#Grafschaft#Latein#county
 comitissa#Gräfin (lat.)#Latein#countess (Latin)
 commater#Gevatterin: die Patin im Verhältnis zu den Eltern des Kindes#Latein#co-mother: the godmother in relation to the child's parents
+Commemoratio Pauli#Pauli Gedächtnis, 30. Juni#Datierung#feast of Commemoration of St Paul, 30 June
 Communicant#Kommunikant#Kirche#communicant
 communicatus#hat die Kommunion (das Abendmahl) empfangen#Latein#having received communion
 communitas#Gemeinde, Gemeinschaft der Bürger oder Dorfbewohner (lat.)#Latein#community, commune (Latin)
@@ -527,6 +560,7 @@ conjuges#Eheleute#Latein#married couple, spouses
 conjugium#Ehe (lat.)#Latein#marriage, wedlock (Latin)
 conjugum#der Eheleute (Genitiv)#Latein#of the married couple
 conjux#Ehegatte, Ehegattin#Latein#spouse
+Conradi#Heiligentag Konrad, 26. November (Bistum Konstanz)#Datierung#feast of St Konrad, 26 November (diocese of Konstanz)
 consanguineus#Blutsverwandter#Latein#blood relative
 consanguinitas#Blutsverwandtschaft#Latein#consanguinity, blood relationship
 consensu parentum#mit Zustimmung der Eltern#Latein#with the parents' consent
@@ -557,9 +591,12 @@ copuliert#getraut#Kirche#married (in church)
 coquus#Koch, meist an einem Hof, Kloster oder Gut (lat.)#Beruf#cook, mostly at a court, monastery or estate (Latin)
 coram#in Gegenwart von, vor (Zeugen, dem Pfarrer)#Latein#in the presence of, before (witnesses, the priest)
 coriarius#Gerber, Lederer: machte aus Tierhäuten Leder (von corium: Haut, Leder) (lat.)#Beruf#tanner, who made leather from hides (from corium: hide, leather) (Latin)
+Cornelii et Cypriani#Heiligentag Cornelius und Cyprian, 16. September#Datierung#feast of St Cornelius and Cyprian, 16 September
 corporalis#Korporal: Unteroffizier, der eine Korporalschaft führte (lat.)#Beruf#corporal, non-commissioned officer leading a squad (Latin)
 Corpus Christi#Fronleichnam (lat.)#Datierung#Corpus Christi (Latin)
+Cosmae et Damiani#Heiligentag Kosmas und Damian, 27. September#Datierung#feast of St Kosmas and Damian, 27 September
 cras#morgen#Latein#tomorrow
+Crispini et Crispiniani#Heiligentag Crispinus und Crispinianus, 25. Oktober#Datierung#feast of St Crispinus and Crispinianus, 25 October
 cui nomen#dem der Name (gegeben wurde), mit Namen#Latein#to whom the name (was given), named
 cuius#dessen, deren#Latein#whose
 cujus#dessen, deren#Latein#whose
@@ -575,12 +612,14 @@ curatus#Seelsorger, Pfarrer mit Seelsorgepflicht (lat.)#Kirche#curate, priest wi
 currentis#des laufenden (Monats oder Jahres)#Latein#of the current (month or year)
 cursor#Läufer, Eilbote (von currere: laufen) (lat.)#Beruf#runner, express messenger (from currere: to run) (Latin)
 custos#Küster, Mesner; Wächter, Hüter; seltener auch Hirte (lat.)#Beruf#sexton; keeper, guard; more rarely also herdsman (Latin)
+Cyriaci#Heiligentag Cyriakus, 8. August#Datierung#feast of St Cyriakus, 8 August
 D#500 (römisches Zahlzeichen)#Latein#500 (Roman numeral)
 d. Ä.#der Ältere#Abkürzung#the elder
 d. J.#des Jahres; dieses Jahres<br>auch: der Jüngere#Abkürzung#of the year; of this year; also: the younger
 d. M.#dieses Monats#Abkürzung#of this month
 Dachdecker#deckte Dächer mit Ziegeln, Schiefer, Schindeln, Stroh oder Reet und hielt sie dicht; in Städten zünftig und nach dem Material oft getrennt (Ziegeldecker, Schieferdecker, Strohdecker); heute Dachdecker#Beruf#covered roofs with tiles, slate, shingles, straw or reed and kept them weatherproof; in towns a guild trade, often divided by material (tile, slate and thatch roofers); today roofer
 dahier#hier#Allgemein#here
+Damasi#Heiligentag Damasus, 11. Dezember#Datierung#feast of St Damasus, 11 December
 Darmgicht#heftige Kolik; oft Darmverschluss#Krankheit#severe colic; often bowel obstruction
 Darmschwindsucht#Darmtuberkulose, auch andere zehrende Darmleiden#Krankheit#intestinal tuberculosis, also other wasting bowel diseases
 Darmverschlingung#Darmverschluss durch Verdrehung des Darms (Volvulus, Ileus)#Krankheit#twisting of the bowel (volvulus, ileus)
@@ -592,6 +631,7 @@ debilitas#Schwäche (lat.)#Krankheit#weakness, debility (Latin)
 debilitas vitae#Lebensschwäche des Neugeborenen (lat.)#Krankheit#weakness of life of a newborn (Latin)
 decanus#Dekan, Dechant (lat.)#Kirche#dean (Latin)
 decem#zehn#Latein#ten
+Decem Milium Martyrum#Zehntausend Märtyrer, 22. Juni#Datierung#feast of Ten Thousand Martyrs, 22 June
 Decembris#des Dezember, im Dezember (lat.)#Datierung#of December (Latin)
 decessit#ist verschieden, starb#Latein#departed, died
 Dechant#Dekan#Kirche#dean
@@ -673,6 +713,7 @@ dispensatio#Dispens: Befreiung von einem Ehehindernis oder von Aufgeboten#Latein
 dispensatus#dispensiert, von einem Hindernis befreit#Latein#dispensed, freed from an impediment
 dispensatus a bannis#vom Aufgebot befreit (mit Dispens) (lat.)#Latein#dispensed from the banns (Latin)
 diurnarius#Tagelöhner: arbeitete gegen Tageslohn, meist ohne eigenen Grund (von diurnus „täglich“) (lat.)#Beruf#day labourer, working for a daily wage, usually without land of his own (from diurnus, daily) (Latin)
+Divisio Apostolorum#Apostelteilung, 15. Juli#Datierung#feast of Dispersion of the Apostles, 15 July
 divortium#Ehescheidung, Trennung der Ehe#Latein#divorce, separation
 Dna#Domina: Frau, Herrin (lat.)#Abkürzung#lady, Mrs (Latin)
 Dnus#Dominus: Herr (lat.)#Abkürzung#lord, Mr (Latin)
@@ -689,10 +730,12 @@ domina#Herrin; Frau (Titel)#Latein#lady, Mrs (title)
 Dominica#Sonntag (lat.)#Datierung#Sunday (Latin)
 Dominica in albis#Weißer Sonntag, erster Sonntag nach Ostern (lat.)#Datierung#Low Sunday, first Sunday after Easter (Latin)
 Dominica Paschatis#Ostersonntag (lat.)#Datierung#Easter Sunday (Latin)
+Dominici#Heiligentag Dominikus, 4. August#Datierung#feast of St Dominikus, 4 August
 dominium#Herrschaft, Grundherrschaft#Latein#lordship, manor
 dominus#Herr (Titel für Adelige, Geistliche, Amtsträger, später auch Bürger)#Latein#lord, Mr (title of nobles, clergy, officials, later also burghers)
 domuncularius#Häusler, Kleinhäusler (von domuncula „Häuschen“)#Latein#cottager, smallholder in a little house (from domuncula, small house)
 domus#Haus; Haushalt#Latein#house; household
+Donati#Heiligentag Donatus, 7. August#Datierung#feast of St Donatus, 7 August
 donatio propter nuptias#Widerlage: Gegengabe des Bräutigams zur Mitgift (lat.)#Latein#marriage gift of the groom matching the dowry (Latin)
 Dorfgericht#Gericht der Dorfgemeinde unter dem Schultheißen#Recht#village court under the headman
 Dorfmeister#Dorfvorsteher#Beruf#village headman
@@ -792,8 +835,10 @@ eiusdem#desselben (Monats, Jahres)#Latein#of the same (month, year)
 ejus#sein, ihr (Genitiv: dessen, deren)#Latein#his, her (of him, of her)
 ejusd.#ejusdem: desselben (Monats, Jahres) (lat.)#Abkürzung#of the same (month, year) (Latin)
 ejusdem#desselben (Monats, Jahres), z. B. 10. ejusdem: am 10. desselben Monats#Latein#of the same (month, year), e.g. 10 ejusdem: the 10th of the same month
+Eligii#Heiligentag Eligius, 1. Dezember#Datierung#feast of St Eligius, 1 December
 Elisabethae#Elisabethtag, 19. November#Datierung#St Elizabeth, 19 November
 Elle#Längenmaß, besonders für Tuch und Leinwand, bis zum metrischen System (1872) von Ort zu Ort verschieden: etwa Frankfurt 54,7 cm, Sachsen 56,6 cm, Hamburg 57,3 cm, Preußen 66,7 cm, Wien 77,8 cm, Bayern 83,3 cm; oft gab es am selben Ort eine kürzere und eine längere Elle (Tuch- und Leinenelle)#Maß und Münze#ell, measure of length especially for cloth and linen, different from place to place until the metric system (1872): e.g. Frankfurt 54.7 cm, Saxony 56.6 cm, Hamburg 57.3 cm, Prussia 66.7 cm, Vienna 77.8 cm, Bavaria 83.3 cm; one place often had a shorter and a longer ell (for cloth and for linen)
+Emerentianae#Heiligentag Emerentiana, 23. Januar#Datierung#feast of St Emerentiana, 23 January
 encephalitis#Gehirnentzündung (lat.)#Krankheit#inflammation of the brain (Latin)
 Engbrüstigkeit#Atemnot, Asthma#Krankheit#shortness of breath, asthma
 englische Krankheit#Rachitis, Knochenerweichung durch Vitamin-D-Mangel#Krankheit#rickets
@@ -819,6 +864,7 @@ Epiphania Domini#Erscheinung des Herrn, 6. Januar (lat.)#Datierung#Epiphany, 6 J
 Epiphanias#Erscheinung des Herrn, Dreikönigstag, 6. Januar#Datierung#Epiphany, 6 January
 eques#Reiter, Kavallerist; im Mittelalter auch Ritter (lat.)#Beruf#horseman, cavalryman; in the Middle Ages also knight (Latin)
 equiso#Pferdeknecht, Stallknecht (lat.)#Beruf#groom, stable lad (Latin)
+Erasmi#Heiligentag Erasmus, 2. Juni#Datierung#feast of St Erasmus, 2 June
 Erbgrind#Favus: Pilzinfektion der Kopfhaut mit gelben Borken#Krankheit#favus, a fungal infection of the scalp with yellow crusts
 Erblasser#Person, deren Vermögen vererbt wird#Recht#testator, deceased whose estate is inherited
 Erbleihe#erbliche Verleihung eines Gutes gegen Zins#Land und Abgaben#hereditary lease of a holding for rent
@@ -830,6 +876,7 @@ Erbuntertänigkeit#erbliche Bindung der Bauern an eine Gutsherrschaft (östlich 
 Erbzins#Zins für ein erblich verliehenes Gut#Land und Abgaben#rent for a hereditary holding
 Erchtag#Dienstag (bairisch)#Datierung#Tuesday (Bavarian)
 ergotismus#Mutterkornvergiftung: Antoniusfeuer, Kriebelkrankheit (lat.)#Krankheit#ergotism, ergot poisoning: St Anthony's fire (Latin)
+Erhardi#Heiligentag Erhard, 8. Januar (Bistum Regensburg)#Datierung#feast of St Erhard, 8 January (diocese of Regensburg)
 Erntedankfest#Dankfest für die Ernte, meist im Herbst#Datierung#harvest festival, mostly in autumn
 Erntemonat#August#Datierung#August
 Errungenschaft#während der Ehe erworbenes Vermögen#Recht#property acquired during the marriage
@@ -843,8 +890,12 @@ Estomihi#Sonntag Estomihi, 7. Sonntag vor Ostern, Sonntag vor Aschermittwoch (Qu
 et#und#Latein#and
 et ux.#et uxor: und Ehefrau (lat.)#Abkürzung#and wife (Latin)
 Euler#Töpfer (rheinisch, hessisch)#Beruf#potter (Rhenish, Hessian)
+Euphemiae#Heiligentag Euphemia, 16. September#Datierung#feast of St Euphemia, 16 September
+Eusebii#Heiligentag Eusebius, 14. August#Datierung#feast of St Eusebius, 14 August
+Eustachii#Heiligentag Eustachius, 20. September#Datierung#feast of St Eustachius, 20 September
 Evangelicus#evangelisch#Latein#Protestant, Evangelical
 Ew.#Euer (in Anreden: Euer Gnaden, Euer Hochwürden)#Abkürzung#your (in forms of address)
+Ewaldorum#Die beiden Ewalde, 3. Oktober#Datierung#the two Ewalds, 3 October
 ex#aus#Latein#from, out of
 ex adulterio#aus Ehebruch (erzeugt) (lat.)#Latein#born of adultery (Latin)
 ex apoplexia#am Schlagfluss (gestorben) (lat.)#Latein#(died) of a stroke (Latin)
@@ -906,6 +957,7 @@ Fassbinder#Böttcher#Beruf#cooper
 Fastnacht#Vorabend und Tage vor der Fastenzeit; besonders der Dienstag vor Aschermittwoch#Datierung#Shrovetide; especially Shrove Tuesday
 Fastnachtshuhn#Huhn als Abgabe an Fastnacht#Land und Abgaben#hen due at Shrovetide
 Faulfieber#schweres Fieber mit fauligen Ausscheidungen, meist Typhus oder Fleckfieber#Krankheit#putrid fever, mostly typhoid or typhus
+Faustini et Jovitae#Heiligentag Faustinus und Jovita, 15. Februar#Datierung#feast of St Faustinus and Jovita, 15 February
 febris#Fieber (lat.)#Krankheit#fever (Latin)
 febris biliosa#Gallenfieber: fieberhafte Krankheit mit Gelbsucht und Erbrechen (lat.)#Krankheit#bilious fever: fever with jaundice and vomiting (Latin)
 febris catarrhalis#katarrhalisches Fieber, fieberhafte Erkältung (lat.)#Krankheit#catarrhal fever (Latin)
@@ -936,6 +988,9 @@ Feldmesser#Landvermesser#Beruf#land surveyor
 Feldscher#Wundarzt beim Militär#Beruf#army surgeon
 Feldscherer#Wundarzt beim Militär#Beruf#army surgeon
 Feldwebel#Unteroffizier einer Kompanie#Beruf#sergeant
+Felicis et Adaucti#Heiligentag Felix und Adauctus, 30. August#Datierung#feast of St Felix and Adauctus, 30 August
+Felicis et Regulae#Heiligentag Felix und Regula, 11. September (Zürich)#Datierung#feast of St Felix and Regula, 11 September (Zurich)
+Felicis in Pincis#Heiligentag Felix in Pincis, 14. Januar#Datierung#feast of St Felix in Pincis, 14 January
 fere#fast, beinahe#Latein#almost, nearly
 feretrum#Totenbahre (lat.)#Latein#bier (Latin)
 feria#Wochentag; kirchlich: Werktag (lat.)#Datierung#weekday; in church use: a day that is not a feast (Latin)
@@ -1028,6 +1083,7 @@ Fremder#Nicht-Einheimischer, Zugezogener oder Durchreisender#Allgemein#stranger,
 fressende Flechte#Hauttuberkulose (Lupus vulgaris)#Krankheit#tuberculosis of the skin (lupus vulgaris)
 Freund#Freund<br>älter: Verwandter#Verwandtschaft#friend; older: relative
 Freundschaft#Freundschaft<br>älter: Verwandtschaft, die Verwandten#Verwandtschaft#friendship; older: kinship, the relatives
+Fridolini#Heiligentag Fridolin, 6. März (Säckingen, Bistum Konstanz)#Datierung#feast of St Fridolin, 6 March (Säckingen, diocese of Konstanz)
 Friedrichsdor#preußische Goldmünze zu 5 Talern#Maß und Münze#friedrich d'or, Prussian gold coin of 5 thalers
 Friesel#fieberhafte Krankheit mit kleinen Bläschen auf der Haut#Krankheit#miliary fever, fever with small blisters on the skin
 Frieselfieber#Friesel: Fieber mit Bläschenausschlag#Krankheit#miliary fever
@@ -1055,6 +1111,7 @@ Fuß#Längenmaß, regional etwa 25 bis 34 cm, meist in 12 Zoll geteilt#Maß und 
 Gähtaufe#Nottaufe#Kirche#emergency baptism
 Gallenfieber#Fieber mit Erbrechen von Galle und Gelbfärbung#Krankheit#bilious fever
 Galli#Gallustag, 16. Oktober; auch Zinstermin#Datierung#St Gall, 16 October; also a term day
+Gangolfi#Heiligentag Gangolf, 11. Mai#Datierung#feast of St Gangolf, 11 May
 gangraena#Brand, Wundbrand (lat.)#Krankheit#gangrene (Latin)
 Gänsehirt#trieb die Gänse des Dorfes täglich auf Anger, Bachufer und Stoppelfelder und hütete sie, oft ein Kind, Alter oder eine arme Frau im Dienst der Gemeinde; heute ohne Entsprechung#Beruf#drove the village geese daily to the green, the brook and the stubble fields and watched them, often a child, an old man or a poor woman employed by the village; no present-day equivalent
 Gärtner#Gärtner<br>in Schlesien und Sachsen: Besitzer einer kleinen Stelle mit Haus und Garten, zu Diensten auf dem Gut verpflichtet#Stand#gardener; in Silesia and Saxony: smallholder with house and garden, owing labour to the estate
@@ -1098,12 +1155,15 @@ Georgii#Georgstag, 23. April (regional 24. April); auch Zinstermin#Datierung#St 
 Gerber#machte aus Tierhäuten Leder: entfleischte sie am Schabebaum, enthaarte sie im Kalkäscher und gerbte sie, als Loh- oder Rotgerber mit Eichenrinde monatelang in Lohgruben (schweres Leder für Sohlen und Sättel), als Weißgerber mit Alaun (feines, helles Leder), als Sämischgerber mit Tran; wegen Wasserbedarf und Gestank am Fluss und am Stadtrand angesiedelt#Beruf#tanner, who made leather from hides: scraped them on the beam, removed the hair in lime pits and tanned them, as a bark tanner with oak bark for months in tan pits (heavy leather for soles and saddles), as a tawer with alum (fine pale leather), as a chamois tanner with fish oil; because of the water needed and the stench settled by rivers and at the edge of town
 Gerechtigkeit#Recht, Nutzungsrecht, Befugnis (z. B. Brau- oder Schankgerechtigkeit)#Land und Abgaben#right, privilege (e.g. right to brew or to sell drink)
 Gerechtsame#Recht, Vorrecht, Nutzungsrecht#Land und Abgaben#right, privilege
+Gereonis#Heiligentag Gereon, 10. Oktober (Köln)#Datierung#feast of St Gereon, 10 October (Cologne)
 Gerichtsbuch#Buch eines Gerichts mit Urteilen, Käufen und Verträgen#Recht#court book of judgements, sales and contracts
 Gerichtsschreiber#Schreiber eines Gerichts#Beruf#court clerk
+Germani#Heiligentag Germanus, 31. Juli#Datierung#feast of St Germanus, 31 July
 germanus#leiblich, vollbürtig (von Geschwistern); auch: deutsch#Latein#full (of siblings); also: German
 Germinal#Monat des französischen Revolutionskalenders, etwa 21. März bis 19. April#Datierung#month of the French Republican calendar, about 21 March to 19 April
 Gertrudis#Gertrudentag, 17. März#Datierung#St Gertrude, 17 March
 gerula#Kinderwärterin, Kindsmagd; eigentlich Trägerin (von gerere: tragen) (lat.)#Beruf#nursemaid; literally carrier (from gerere: to carry) (Latin)
+Gervasii et Protasii#Heiligentag Gervasius und Protasius, 19. Juni#Datierung#feast of St Gervasius and Protasius, 19 June
 Geschlecht#Familie, Abstammungslinie; auch Geschlecht (männlich, weiblich)#Verwandtschaft#family, lineage; also sex
 Geschlechtsvormund#Vormund einer Frau (Frauen brauchten für Rechtsgeschäfte einen männlichen Beistand)#Recht#guardian of a woman (women needed a male guardian for legal acts)
 Geschwisterkind#Kind eines Geschwisters der Eltern: Cousin, Cousine#Verwandtschaft#child of a parent's sibling: first cousin
@@ -1141,10 +1201,13 @@ Glöckner#läutete die Kirchenglocken zu Gottesdienst, Gebetszeiten, Taufe und B
 glores#Schwägerinnen (Mehrzahl von glos)#Latein#sisters-in-law (plural of glos)
 glos#Schwägerin; genau die Schwester des Ehemanns (Gegenstück zu levir, dem Bruder des Ehemanns), in Kirchenbüchern oft allgemein für Schwägerin#Latein#sister-in-law; strictly the husband's sister (counterpart of levir, the husband's brother), in church books often any sister-in-law
 Gnaden#Anrede für Adelige und hohe Personen (Euer Gnaden)#Allgemein#form of address for nobles and persons of rank (Your Grace)
+Godehardi#Heiligentag Godehard, 5. Mai (Bistum Hildesheim)#Datierung#feast of St Godehard, 5 May (diocese of Hildesheim)
 goldene Ader#Hämorrhoiden#Krankheit#piles, haemorrhoids
 Goldene Zahl#Stellung eines Jahres im 19-jährigen Mondzyklus (zur Osterrechnung)#Datierung#golden number, year's place in the 19-year lunar cycle (for reckoning Easter)
 Goldgulden#Goldmünze des späten Mittelalters und der frühen Neuzeit#Maß und Münze#gold florin of the late Middle Ages and early modern times
 gonorrhoea#Tripper (lat.)#Krankheit#gonorrhoea (Latin)
+Gordiani et Epimachi#Heiligentag Gordian und Epimachus, 10. Mai#Datierung#feast of St Gordian and Epimachus, 10 May
+Gorgonii#Heiligentag Gorgonius, 9. September#Datierung#feast of St Gorgonius, 9 September
 Gote#Patin (süddeutsch, schweizerisch)#Verwandtschaft#godmother (South German, Swiss)
 Gottesacker#Friedhof#Kirche#God's acre, cemetery
 Götti#Pate (schweizerisch)#Verwandtschaft#godfather (Swiss)
@@ -1250,6 +1313,7 @@ hebdomadarum#(im Alter) von ... Wochen#Latein#of ... weeks (of age)
 Heberegister#Verzeichnis der einzuziehenden Abgaben#Land und Abgaben#register of dues to be collected
 Hebmutter#Hebamme#Beruf#midwife
 Hechler#hechelt Flachs oder Hanf (kämmt die Fasern aus)#Beruf#flax dresser, heckler
+Hedwigis#Heiligentag Hedwig, 16. Oktober; in evangelischen Kalendern 15. Oktober (Todestag)#Datierung#feast of St Hedwig, 16 October; in Protestant calendars 15 October (day of death)
 Heiligenpfleger#Verwalter des Kirchenvermögens (süddeutsch)#Kirche#churchwarden managing the church's property (South German)
 Heimatrecht#Recht, in einer Gemeinde zu wohnen und im Notfall von ihr unterstützt zu werden#Recht#right of settlement: right to live in a community and be supported by it in need
 Heimatschein#Bescheinigung des Heimatrechts#Recht#certificate of settlement
@@ -1262,8 +1326,10 @@ Heiratsgut#Mitgift#Recht#dowry, marriage portion
 Heiratskonsens#obrigkeitliche Heiratserlaubnis (oft nur bei ausreichendem Vermögen erteilt)#Recht#official permission to marry (often granted only with sufficient means)
 heißer Brand#entzündlicher, feuchter Brand: fortschreitendes Absterben von Gewebe mit Entzündung (feuchte Gangrän)#Krankheit#hot gangrene: inflamed, moist gangrene
 Hektik#zehrendes Fieber, besonders bei Tuberkulose#Krankheit#hectic fever, especially in tuberculosis
+Helenae#Heiligentag Helena, 18. August#Datierung#feast of St Helena, 18 August
 Heller#Kleinmünze, meist ein halber Pfennig (ursprünglich aus Schwäbisch Hall)#Maß und Münze#heller, small coin, mostly half a pfennig (originally from Schwäbisch Hall)
 Henker#Scharfrichter#Beruf#hangman, executioner
+Henrici#Heiligentag Heinrich II., 13. Juli (Bistum Bamberg, deutsche Kalender)#Datierung#feast of Emperor Henry II, 13 July (diocese of Bamberg, German calendars)
 hepatitis#Leberentzündung (lat.)#Krankheit#inflammation of the liver (Latin)
 hera#Hausfrau, Dienstherrin des Gesindes (lat.)#Latein#mistress of the house, employer of the servants (Latin)
 Herbstmonat#meist September#Datierung#mostly September
@@ -1272,6 +1338,7 @@ heredes#Erben#Latein#heirs
 hereditas#Erbschaft, Erbe#Latein#inheritance
 heres#Erbe#Latein#heir
 heri#gestern#Latein#yesterday
+Heriberti#Heiligentag Heribert, 16. März (Erzbistum Köln)#Datierung#feast of St Heribert, 16 March (archdiocese of Cologne)
 hernia#Bruch, Eingeweidebruch (lat.)#Krankheit#hernia, rupture (Latin)
 Herr#Herr; Titel für Adelige, Geistliche und Amtsträger, später allgemein#Stand#lord, Mr; title of nobles, clergy and officials, later general
 Herrnhuter#Angehörige der Brüdergemeine#Kirche#Moravians, members of the Moravian Church
@@ -1292,6 +1359,7 @@ Heumonat#Juli#Datierung#July
 Hexenschuss#plötzlicher Kreuzschmerz: Lumbago#Krankheit#sudden low back pain: lumbago
 Hieronymi#Hieronymustag, 30. September#Datierung#St Jerome, 30 September
 hiesig#von hier, von diesem Ort#Allgemein#of this place, local
+Hilarii#Heiligentag Hilarius, 13. Januar; 14. Januar (römischer Kalender)#Datierung#feast of St Hilarius, 13 January; 14 January (Roman calendar)
 Himmelfahrt#Christi Himmelfahrt, Donnerstag 39 Tage nach Ostersonntag#Datierung#Ascension Day, Thursday 39 days after Easter Sunday
 Himten#Getreidemaß (niedersächsisch, in Hannover etwa 31 Liter)#Maß und Münze#grain measure (Lower Saxon, in Hanover about 31 litres)
 hinterl.#hinterlassen, hinterlassene#Abkürzung#surviving, left behind
@@ -1299,6 +1367,7 @@ hinterlassen#nach dem Tod zurückgelassen (hinterlassene Witwe, hinterlassene Ki
 Hintersass#Hintersasse: Einwohner ohne volles Bürger- oder Gemeinderecht#Stand#dependent resident without full civic rights
 Hintersasse#Einwohner minderen Rechts, der unter dem Schutz eines Herrn oder einer Gemeinde sitzt; ohne volles Bürger- oder Gemeinderecht, oft mit wenig Besitz#Stand#dependent resident under the protection of a lord or village, without full civic rights, often with little property
 Hintersässer#Hintersasse: Einwohner ohne volles Bürger- oder Gemeinderecht#Stand#dependent resident without full civic rights
+Hippolyti#Heiligentag Hippolyt, 13. August#Datierung#feast of St Hippolyt, 13 August
 Hirnentzündung#Gehirn- oder Hirnhautentzündung#Krankheit#brain fever, inflammation of the brain or meninges
 Hirnhautentzündung#Meningitis#Krankheit#meningitis
 Hirnwassersucht#Wasserkopf; oft auch tuberkulöse Hirnhautentzündung bei Kindern#Krankheit#water on the brain; often also tuberculous meningitis in children
@@ -1347,6 +1416,7 @@ hospitale#Spital, Armen- oder Krankenhaus#Latein#hospital, almshouse
 Hr.#Herr#Abkürzung#Mr
 Hube#Hufe (mittel- und süddeutsch, österreichisch)#Land und Abgaben#hide (Central and South German, Austrian)
 Huber#Besitzer einer Hube (Hufe), Bauer (süddeutsch, österreichisch)#Stand#holder of a hide, farmer (South German, Austrian)
+Huberti#Heiligentag Hubertus, 3. November#Datierung#feast of St Hubertus, 3 November
 Hübner#Besitzer einer Hube (Hufe), Vollbauer (mittel- und süddeutsch)#Stand#holder of a hide, full farmer (Central and South German)
 Hufe#bäuerliche Besitzeinheit: Hofstelle mit so viel Land, wie eine Familie zum Leben braucht; als Flächenmaß regional sehr verschieden (etwa 7 bis 30 Hektar)#Land und Abgaben#hide: a farm with as much land as a family needs to live on; as a measure of area very different by region (about 7 to 30 hectares)
 Hufner#Besitzer einer Hufe, Vollbauer#Stand#holder of a hide, full farmer
@@ -1386,6 +1456,7 @@ id.#idem: derselbe (lat.)#Abkürzung#the same (Latin)
 idem#derselbe#Latein#the same (man)
 Idibus#an den Iden (am 15. Tag im März, Mai, Juli und Oktober, sonst am 13. Tag) (lat.)#Datierung#on the Ides (the 15th day in March, May, July and October, otherwise the 13th) (Latin)
 Idus#Iden: in der römischen Tageszählung der 15. Tag im März, Mai, Juli und Oktober, in den übrigen Monaten der 13. Tag; die Tage davor werden rückwärts auf die Iden gezählt, den Identag mitgerechnet (lat.)#Datierung#Ides: in the Roman count of days the 15th day in March, May, July and October, in the other months the 13th; the days before them are counted backwards to the Ides, counting the Ides themselves (Latin)
+Ignatii#Heiligentag Ignatius von Antiochien, 1. Februar (römischer Kalender)#Datierung#feast of St Ignatius of Antioch, 1 February (Roman calendar)
 igniarius#Feuerwerker (Artillerist, der Munition und Feuerwerk bereitete) (lat.)#Beruf#artificer (gunner who prepared ammunition and fireworks) (Latin)
 ignis sacer#heiliges Feuer: Antoniusfeuer, Mutterkornvergiftung (brandige Form) (lat.)#Krankheit#holy fire: St Anthony's fire, gangrenous ergotism (Latin)
 Ihro#Ihre, Ihrer (in Titeln: Ihro Gnaden)#Allgemein#Her, Their, Your (in titles)
@@ -1466,6 +1537,7 @@ Invalide#Kriegsversehrter, ausgedienter Soldat#Beruf#disabled soldier, veteran
 inventa#gefunden (von einem Findelkind, weiblich)#Latein#found (of a foundling, feminine)
 Inventar#Verzeichnis des Vermögens, besonders des Nachlasses#Recht#inventory, especially of an estate
 Inventio crucis#Kreuzauffindung, 3. Mai (lat.)#Datierung#Invention of the Cross, 3 May (Latin)
+Inventio Stephani#Stephans Auffindung, 3. August#Datierung#feast of Finding of St Stephen, 3 August
 Inventur#Aufnahme eines Vermögensverzeichnisses, besonders nach einem Todesfall#Recht#taking of an inventory, especially after a death
 inventus#gefunden (von einem Findelkind, männlich)#Latein#found (of a foundling, masculine)
 Invocavit#erster Fastensonntag, 6. Sonntag vor Ostern#Datierung#first Sunday in Lent, sixth Sunday before Easter
@@ -1492,13 +1564,17 @@ Januarii#des Januar, im Januar (lat.)#Datierung#of January (Latin)
 Jauchert#Flächenmaß, Juchart (südwestdeutsch)#Maß und Münze#measure of land (South-West German)
 Jgfr.#Jungfrau, Jungfer#Abkürzung#maiden, spinster
 Jgs.#Junggeselle#Abkürzung#bachelor
+Joachimi#Heiligentag Joachim, 20. März (ältere Kalender)#Datierung#feast of St Joachim, 20 March (older calendars)
 Joachimstaler#Guldengroschen aus dem böhmischen St. Joachimsthal (seit 1520), nach dem der Taler benannt ist#Maß und Münze#silver coin of St Joachimsthal in Bohemia (from 1520), after which the thaler is named
 Joch#Flächenmaß, ursprünglich das, was ein Ochsengespann an einem Tag pflügt (österreichisches Joch 0,5755 ha)#Maß und Münze#yoke, measure of land ploughed by a team of oxen in a day (Austrian joch 0.5755 ha)
 Johannis#Johannistag (Johannes der Täufer), 24. Juni; auch Zinstermin<br>seltener: Johannes der Evangelist, 27. Dezember#Datierung#Midsummer Day, St John the Baptist, 24 June; also a term day; less often: St John the Evangelist, 27 December
+Johannis ante Portam Latinam#Heiligentag Johannes vor der Lateinischen Pforte, 6. Mai#Datierung#feast of St John before the Latin Gate, 6 May
 Johannis Baptistae#Johannes der Täufer, 24. Juni#Datierung#St John the Baptist, 24 June
+Johannis Chrysostomi#Heiligentag Johannes Chrysostomus, 27. Januar#Datierung#feast of St Johannes Chrysostomus, 27 January
 Johannis Enthauptung#Enthauptung Johannes des Täufers, 29. August#Datierung#Beheading of St John the Baptist, 29 August
 Johannis et Pauli#Johannes und Paulus, 26. Juni#Datierung#SS John and Paul, 26 June
 Johannis Evangelistae#Tag des Evangelisten Johannes, 27. Dezember#Datierung#St John the Evangelist, 27 December
+Johannis Nepomuceni#Heiligentag Johannes Nepomuk, 16. Mai (katholisch, seit der Heiligsprechung 1729)#Datierung#feast of St John of Nepomuk, 16 May (Catholic, from the canonisation in 1729)
 Johannistag#Tag Johannes des Täufers, 24. Juni#Datierung#Midsummer Day, 24 June
 Josephi#Josephstag, 19. März#Datierung#St Joseph, 19 March
 jours complémentaires#Ergänzungstage am Ende des Jahres im französischen Revolutionskalender, etwa 17. bis 21. September (in Schaltjahren sechs)#Datierung#complementary days at the end of the French Republican year, about 17 to 21 September (six in leap years)
@@ -1509,6 +1585,7 @@ Judaea#Jüdin#Latein#Jewish woman
 Judaeus#Jude#Latein#Jew
 judex#Richter; auf dem Dorf oft: Schultheiß, Dorfrichter (lat.)#Beruf#judge; in villages often: village headman (Latin)
 Judica#fünfter Fastensonntag, 2. Sonntag vor Ostern (Passionssonntag)#Datierung#fifth Sunday in Lent, Passion Sunday, second Sunday before Easter
+Julianae#Heiligentag Juliana, 16. Februar#Datierung#feast of St Juliana, 16 February
 julianischer Kalender#alter Kalender; in katholischen Gebieten bis 1582/83, in den meisten evangelischen Gebieten bis 1700 gebraucht#Datierung#Julian calendar; used in Catholic lands until 1582/83, in most Protestant lands until 1700
 Julii#des Juli, im Juli (lat.)#Datierung#of July (Latin)
 jun.#junior: der Jüngere (lat.)#Abkürzung#the younger (Latin)
@@ -1692,6 +1769,8 @@ Küfer#Böttcher; auch Kellermeister (südwestdeutsch)#Beruf#cooper; also cellar
 Kuhhirt#Hirt der Kühe (meist der Gemeindeherde)#Beruf#cowherd
 Kuhpocken#Pockenerkrankung der Rinder, deren Erreger für die Pockenimpfung (Vakzination) genutzt wurde#Krankheit#cowpox, whose agent was used for smallpox vaccination
 Kundschaft#Arbeitszeugnis eines wandernden Gesellen#Recht#certificate of a journeyman on his travels
+Kuniberti#Heiligentag Kunibert, 12. November (Köln)#Datierung#feast of St Kunibert, 12 November (Cologne)
+Kunigundis#Heiligentag Kunigunde, 3. März#Datierung#feast of St Kunigunde, 3 March
 Kunkelmagen#Verwandte in weiblicher Linie (Kunkel: Spinnrocken)#Verwandtschaft#kin on the distaff side
 Kupferschmied#verarbeitet Kupfer zu Kesseln und Geschirr#Beruf#coppersmith
 Kupferstecher#sticht Bilder in Kupferplatten#Beruf#copper engraver
@@ -1769,7 +1848,10 @@ Leichenpredigt#Predigt beim Begräbnis; oft gedruckt mit Lebenslauf#Kirche#funer
 Leineweber#webte auf dem Handwebstuhl Leinwand aus Flachs- oder Hanfgarn, oft auf dem Land als Nebenerwerb von Kleinbauern und Tagelöhnern, häufig im Lohn aus dem Garn der Bauern; galt bis ins 16. Jahrhundert vielerorts als unehrlich; ein Zentrum war das Ravensberger Land um Bielefeld; seit der Krise um 1830 vom Maschinenleinen aus Irland, England und Belgien verdrängt#Beruf#linen weaver, who wove linen from flax or hemp yarn on a hand loom, often in the countryside as a sideline of smallholders and day labourers, frequently for a wage from the farmers' own yarn; in many places counted as a dishonourable trade until the 16th century; one centre was the Ravensberg country around Bielefeld; displaced from the crisis of about 1830 by machine-made linen from Ireland, England and Belgium
 Leinweber#Leineweber: webte Leinwand aus Flachs- oder Hanfgarn, oft auf dem Land als Nebenerwerb#Beruf#linen weaver, see Leineweber
 Lenzmonat#März#Datierung#March
+Leodegarii#Heiligentag Leodegar, 2. Oktober#Datierung#feast of St Leodegar, 2 October
 Leonhardi#Leonhardstag, 6. November#Datierung#St Leonard, 6 November
+Leonis#Heiligentag Leo der Große, 11. April#Datierung#feast of St Leo the Great, 11 April
+Leopoldi#Heiligentag Leopold, 15. November (Österreich)#Datierung#feast of St Leopold, 15 November (Austria)
 Lepra#Aussatz: chronische Infektion mit dem Leprabakterium#Krankheit#leprosy, chronic infection with the leprosy bacillus
 Letzte Ölung#Salbung eines Sterbenden mit geweihtem Öl (katholisch)#Kirche#extreme unction (Catholic)
 letzter Wille#Testament#Recht#last will
@@ -1809,6 +1891,7 @@ locumtenens#Leutnant; allgemein Stellvertreter (wörtlich Platzhalter) (lat.)#Be
 locus#Ort#Latein#place
 Lohgerber#gerbt mit Lohe (Eichenrinde) schweres Leder#Beruf#tanner using bark (heavy leather)
 Lohmüller#mahlt Eichenrinde zu Lohe für die Gerber#Beruf#tan-bark miller
+Longini#Heiligentag Longinus, 15. März#Datierung#feast of St Longinus, 15 March
 lorarius#Riemer: machte Riemen, Zaumzeug und Pferdegeschirr (von lorum: Riemen) (lat.)#Beruf#harness maker, who made straps, bridles and harness (from lorum: strap) (Latin)
 Losmann#besitzloser Landarbeiter, Einlieger (ostpreußisch)#Stand#landless labourer, lodger (East Prussian)
 Lot#Gewicht, meist ein Zweiunddreißigstel Pfund (etwa 14 bis 18 Gramm)#Maß und Münze#loth, mostly a thirty-second of a pound (about 14 to 18 grams)
@@ -1819,6 +1902,8 @@ Luciae#Luzientag, 13. Dezember#Datierung#St Lucy, 13 December
 ludimagister#Schulmeister, Lehrer (lat.)#Beruf#schoolmaster (Latin)
 ludimoderator#Schulmeister, Schulleiter (lat.)#Beruf#schoolmaster, head of a school (Latin)
 ludirector#Schulleiter, Schulmeister (lat.)#Beruf#headmaster, schoolmaster (Latin)
+Ludmillae#Heiligentag Ludmilla, 16. September (Böhmen)#Datierung#feast of St Ludmilla, 16 September (Bohemia)
+Ludovici#Heiligentag Ludwig der Heilige, 25. August#Datierung#feast of St Louis, 25 August
 lues#Seuche (lat.); im engeren Sinn Syphilis#Krankheit#pestilence (Latin); in the narrow sense syphilis
 lues venerea#Syphilis (lat.)#Krankheit#venereal disease, syphilis (Latin)
 Lumpensammler#sammelt Lumpen (für die Papiermühlen)#Beruf#rag collector
@@ -1837,6 +1922,7 @@ M#1000 (römisches Zahlzeichen); hochgestellt nach einer Zahl: Tausende (iijm = 
 m. c.#mensis currentis: des laufenden Monats (lat.)#Abkürzung#of the current month (Latin)
 m. p.#manu propria: eigenhändig (unterschrieben) (lat.)#Abkürzung#with one's own hand (signed) (Latin)
 macellarius#Metzger, Fleischverkäufer (von macellum: Fleischmarkt) (lat.)#Beruf#butcher, seller of meat (from macellum: meat market) (Latin)
+Machabaeorum#Makkabäer, 1. August#Datierung#feast of Maccabees, 1 August
 Madame#verheiratete Frau gehobenen Standes#Stand#married woman of higher rank
 Mag.#Magister: Inhaber des Magistergrades; auch Titel von Lehrern und Geistlichen (lat.)#Abkürzung#Master, holder of a master's degree; also a title of teachers and clergy (Latin)
 Magd#weibliche Dienstbotin; besonders Bauernmagd#Beruf#maid; especially farm maid
@@ -1846,6 +1932,7 @@ Magenkrampf#krampfartige Magenschmerzen: Magenschleimhautentzündung, Magengesch
 magister#Meister; Lehrer; Inhaber des Magistergrades#Latein#master; teacher; holder of a master's degree
 magister postarum#Postmeister: Leiter einer Poststation (lat.)#Beruf#postmaster, head of a post station (Latin)
 magistratus#Obrigkeit, Stadtrat, Magistrat (lat.)#Latein#magistracy, town council (Latin)
+Magni#Heiligentag Magnus, 6. September (Füssen, Bistum Augsburg)#Datierung#feast of St Magnus, 6 September (Füssen, diocese of Augsburg)
 magnificus#Magnifizenz: Anrede für Rektoren einer Universität und Bürgermeister großer Städte (lat.)#Latein#magnificent: address for university rectors and burgomasters of great towns (Latin)
 Mahlknecht#Gehilfe des Müllers#Beruf#miller's man
 Mahlmüller#Getreidemüller#Beruf#grain miller
@@ -1876,6 +1963,8 @@ manumissus#freigelassen, aus der Leibeigenschaft entlassen (lat.)#Latein#manumit
 mar.#maritus: Ehemann (lat.)#Abkürzung#husband (Latin)
 marasmus#Entkräftung, Auszehrung (lat.)#Krankheit#marasmus, wasting (Latin)
 marasmus senilis#Altersschwäche (lat.)#Krankheit#senile decay, old age (Latin)
+Marcelli#Heiligentag Marcellus, 16. Januar#Datierung#feast of St Marcellus, 16 January
+Marcellini et Petri#Heiligentag Marcellinus und Petrus, 2. Juni#Datierung#feast of St Marcellinus and Petrus, 2 June
 marchio#Markgraf (lat.)#Latein#margrave, marquis (Latin)
 Marci#Markustag, 25. April#Datierung#St Mark, 25 April
 Margarethae#Margarethentag, in Deutschland meist 13. Juli, nach römischem Kalender 20. Juli#Datierung#St Margaret, in Germany mostly 13 July, in the Roman calendar 20 July
@@ -1886,8 +1975,10 @@ Mariä Himmelfahrt#Aufnahme Marias in den Himmel, 15. August#Datierung#Assumptio
 Mariä Opferung#Darstellung Marias im Tempel, 21. November#Datierung#Presentation of Mary, 21 November
 Mariä Reinigung#Lichtmess, 2. Februar#Datierung#Purification of Mary, Candlemas, 2 February
 Mariä Verkündigung#Verkündigung des Herrn an Maria, 25. März#Datierung#Annunciation, Lady Day, 25 March
+Mariae ad Nives#Maria Schnee, 5. August#Datierung#feast of Our Lady of the Snows, 5 August
 Mariae Magdalenae#Maria Magdalena, 22. Juli#Datierung#St Mary Magdalene, 22 July
 Mariengroschen#Silbermünze (Niedersachsen, Westfalen) zu 8 Pfennig, 36 auf einen Taler#Maß und Münze#mariengroschen, silver coin (Lower Saxony, Westphalia) of 8 pfennig, 36 to the thaler
+Marii et Marthae#Heiligentag Marius und Martha, 19. Januar#Datierung#feast of St Marius and Martha, 19 January
 marita#Ehefrau (lat.)#Latein#wife (Latin)
 mariti#des Ehemannes (Genitiv)#Latein#of the husband
 maritus#Ehemann#Latein#husband
@@ -1896,6 +1987,7 @@ Mark#gemeinsam genutzter Wald und Weide einer Markgenossenschaft; auch Grenze, G
 Mark#Gewicht für Gold und Silber (Kölner Mark etwa 234 Gramm)<br>Rechnungs- und Münzeinheit, regional verschieden (Mark lübisch: 16 Schilling); ab 1873 Reichswährung zu 100 Pfennig#Maß und Münze#mark weight for gold and silver (Cologne mark about 234 grams); unit of account and coin varying by region (Lübeck mark: 16 shillings); from 1873 the imperial currency of 100 pfennigs
 Markgenosse#Mitglied einer Markgenossenschaft mit Anteil an der gemeinsamen Mark#Land und Abgaben#member of a mark community with a share of the common
 Marschfieber#Malaria in den Küstenmarschen#Krankheit#marsh fever of the coastal marshes: malaria
+Marthae#Heiligentag Martha, 29. Juli#Datierung#feast of St Martha, 29 July
 Martii#des März, im März (lat.)#Datierung#of March (Latin)
 Martini#Martinstag, 11. November; wichtiger Zins- und Zieltermin, Dienstbotenwechsel#Datierung#Martinmas, 11 November; an important term day, when servants changed places
 masculus#männlich; Knabe#Latein#male; boy
@@ -1908,6 +2000,7 @@ materfamilias#Hausmutter, Frau des Hausvaters (lat.)#Latein#mistress of the hous
 Materialist#Händler mit Gewürzen, Drogen und Farbwaren#Beruf#dealer in spices, drugs and paints
 matertera#Tante mütterlicherseits, Schwester der Mutter#Latein#maternal aunt, mother's sister
 matertera magna#Großtante: Schwester der Großmutter (lat.)#Latein#great-aunt: grandmother's sister (Latin)
+Mathildis#Heiligentag Mathilde, 14. März#Datierung#feast of St Mathilde, 14 March
 matr.#matrina: Patin<br>auch: matrimonium: Ehe (lat.)#Abkürzung#godmother; also: marriage (Latin)
 matrastra#Stiefmutter (mittellateinisch) (lat.)#Latein#stepmother (Medieval Latin) (Latin)
 matricula#Matrikel, Verzeichnis, Register; in Österreich auch das Kirchenbuch#Latein#register, roll; in Austria also the parish register
@@ -1925,6 +2018,7 @@ Matthaei#Matthäustag, 21. September#Datierung#St Matthew, 21 September
 Matthiae#Matthiastag, 24. Februar, im Schaltjahr 25. Februar#Datierung#St Matthias, 24 February, in leap years 25 February
 matutina#morgendlich, am Morgen (z. B. hora matutina)#Latein#of the morning (e.g. hora matutina)
 Maurer#errichtete und verputzte Mauerwerk aus Natur- oder Ziegelsteinen mit Kalkmörtel, baute Feuerstätten und Gewölbe; im 14. Jahrhundert von den Steinmetzen getrennt, seit dem 13. Jahrhundert zünftig; Saisonarbeit mit vollem Lohn von April bis Oktober und kaum Arbeit im Winter; der Meister beschäftigte Gesellen, Lehrlinge und Handlanger wie Kalklöscher und Mörtelrührer; lat. murarius, caementarius#Beruf#mason, bricklayer, who built and plastered walls of stone or brick with lime mortar and built hearths and vaults; separated from the stonemasons in the 14th century, in guilds from the 13th century; seasonal work with full pay from April to October and hardly any in winter; the master employed journeymen, apprentices and labourers such as lime slakers and mortar mixers
+Mauri#Heiligentag Maurus, 15. Januar#Datierung#feast of St Maurus, 15 January
 Mauritii#Mauritiustag, 22. September#Datierung#St Maurice, 22 September
 Maut#Zoll, Wegegeld#Land und Abgaben#toll
 Medardi#Medardustag, 8. Juni#Datierung#St Medard, 8 June
@@ -1935,6 +2029,7 @@ Meierbrief#Urkunde über die Verleihung eines Hofes zu Meierrecht#Land und Abgab
 Meierhof#Hof eines Meiers; herrschaftlicher Wirtschaftshof#Land und Abgaben#farm held by a Meier; manorial home farm
 Meierrecht#Besitzrecht an einem Bauernhof gegen Abgaben an den Grundherrn, später meist erblich (nordwestdeutsch)#Land und Abgaben#Meier tenure: holding a farm for dues to the lord, later mostly hereditary (North-West German)
 Meile#deutsche Meile, meist etwa 7,4 bis 7,6 km (preußische Meile 7,532 km), regional auch über 9 km#Maß und Münze#German mile, mostly about 7.4 to 7.6 km (Prussian mile 7.532 km), in some regions over 9 km
+Meinradi#Heiligentag Meinrad, 21. Januar (Kloster Einsiedeln, Bistum Konstanz)#Datierung#feast of St Meinrad, 21 January (abbey of Einsiedeln, diocese of Konstanz)
 Meißner Groschen#Silbergroschen der Markgrafen von Meißen seit dem 14. Jahrhundert#Maß und Münze#Meissen groschen, silver groat of the margraves of Meissen from the 14th century
 Meister#Handwerksmeister mit eigener Werkstatt und Zunftrecht; auch Anrede#Stand#master craftsman with his own workshop and guild right; also a form of address
 Meisterbrief#Urkunde über die Aufnahme als Meister#Recht#master's certificate
@@ -2054,6 +2149,7 @@ nati#geboren (Mehrzahl)<br>die Geborenen#Latein#born (plural); the born
 natione#der Herkunft nach, gebürtig#Latein#by birth, by origin
 nativitas#Geburt#Latein#birth
 Nativitas Domini#Geburt des Herrn, Weihnachten, 25. Dezember (lat.)#Datierung#Nativity of the Lord, Christmas, 25 December (Latin)
+Nativitas Johannis Baptistae#Johannis, 24. Juni#Datierung#feast of Nativity of St John the Baptist, 24 June
 Nativitas Mariae#Mariä Geburt, 8. September (lat.)#Datierung#Nativity of Mary, 8 September (Latin)
 natu major#der Ältere (der Geburt nach)#Latein#the elder by birth
 natu minor#der Jüngere (der Geburt nach)#Latein#the younger by birth
@@ -2075,6 +2171,7 @@ nepos#Enkel; auch Neffe#Latein#grandson; also nephew
 nepos ex fratre#Neffe, Sohn des Bruders#Latein#nephew, brother's son
 nepos ex sorore#Neffe, Sohn der Schwester#Latein#nephew, sister's son
 neptis#Enkelin; auch Nichte#Latein#granddaughter; also niece
+Nerei et Achillei#Heiligentag Nereus und Achilleus, 12. Mai#Datierung#feast of St Nereus and Achilleus, 12 May
 Nervenfieber#Typhus (Bauchtyphus), auch Fleckfieber; Fieber mit Benommenheit#Krankheit#nervous fever: typhoid or typhus, fever with stupor
 Nervenschlag#Schlaganfall, plötzliche Lähmung#Krankheit#stroke, sudden paralysis
 Nervenschwäche#Neurasthenie: Erschöpfung, Reizbarkeit, nervöse Beschwerden#Krankheit#neurasthenia: exhaustion, irritability, nervous complaints
@@ -2114,6 +2211,7 @@ nongenti#neunhundert (Grundzahl, 900); in Jahreszahlen: mille nongenti = 1900#La
 Nonis#an den Nonen (am 7. Tag im März, Mai, Juli und Oktober, sonst am 5. Tag) (lat.)#Datierung#on the Nones (the 7th day in March, May, July and October, otherwise the 5th) (Latin)
 nono#am neunten (Tag), im neunten (Jahr): Ordnungszahl 9 im Ablativ, wie sie in Daten steht#Latein#on the ninth (day), in the ninth (year): ordinal 9 in the ablative, as used in dates
 nono decimo#am neunzehnten (Tag); auch decimo nono geschrieben#Latein#on the nineteenth (day); also written decimo nono
+Norberti#Heiligentag Norbert, 6. Juni (Magdeburg, Prämonstratenser)#Datierung#feast of St Norbert, 6 June (Magdeburg, Premonstratensians)
 nota bene#merke wohl, wohlgemerkt#Latein#note well
 notandum#zu bemerken ist#Latein#it is to be noted
 notarius#Notar; Schreiber (lat.)#Beruf#notary; scribe (Latin)
@@ -2154,6 +2252,12 @@ occisus#getötet, erschlagen#Latein#killed, slain
 Ochsenhirt#hütete die Zugochsen des Dorfes oder eines Gutes auf der Weide, wenn sie nicht im Gespann gingen; meist im Dienst der Gemeinde; heute Tierwirt#Beruf#watched the draught oxen of the village or an estate on the pasture when they were not in harness; mostly employed by the village; today livestock keeper
 Ochsenknecht#Knecht, der das Ochsengespann führt#Beruf#farmhand driving the oxen
 octava#achte; in der Kirche auch: Oktav, der achte Tag nach einem Fest#Latein#eighth; in church also: octave, the eighth day after a feast
+Octava Assumptionis Mariae#Oktav von Mariä Himmelfahrt, 22. August#Datierung#octave of the Assumption, 22 August
+Octava Epiphaniae#Oktav von Epiphanias, 13. Januar#Datierung#octave of Epiphany, 13 January
+Octava Johannis Baptistae#Oktav von Johannis, 1. Juli#Datierung#octave of St John the Baptist, 1 July
+Octava Martini#Oktav von Martini, 18. November#Datierung#octave of Martinmas, 18 November
+Octava Omnium Sanctorum#Oktav von Allerheiligen, 8. November#Datierung#octave of All Saints, 8 November
+Octava Petri et Pauli#Oktav von Peter und Paul, 6. Juli#Datierung#octave of Sts Peter and Paul, 6 July
 octavo#am achten (Tag), im achten (Jahr): Ordnungszahl 8 im Ablativ, wie sie in Daten steht#Latein#on the eighth (day), in the eighth (year): ordinal 8 in the ablative, as used in dates
 octavo decimo#am achtzehnten (Tag); auch decimo octavo geschrieben#Latein#on the eighteenth (day); also written decimo octavo
 octingentesimo#achthundertsten (in Jahreszahlen 18..)#Latein#eight hundredth (in dates 18..)
@@ -2164,6 +2268,7 @@ octogenarius#achtzigjährig#Latein#eighty years old
 octogesimo#im achtzigsten; in Jahreszahlen: 80 (…80), z. B. millesimo septingentesimo octogesimo = 1780#Latein#in the eightieth; in years: 80, e.g. millesimo septingentesimo octogesimo = 1780
 octoginta#achtzig#Latein#eighty
 Oculi#dritter Fastensonntag, 4. Sonntag vor Ostern#Datierung#third Sunday in Lent, fourth Sunday before Easter
+Odiliae#Heiligentag Odilia, 13. Dezember#Datierung#feast of St Odilia, 13 December
 oeconomus#Verwalter, Gutsverwalter, Ökonom; im Kloster der Wirtschafter (lat.)#Beruf#steward, estate manager; in a monastery the bursar (Latin)
 Ofensetzer#baute Kachelöfen und Herde aus gebrannten Ofenkacheln, Ziegeln und Lehm auf und hielt sie instand; oft zugleich Töpfer (Hafner), der die Kacheln selbst machte; heute Ofen- und Luftheizungsbauer#Beruf#built tiled stoves and hearths from fired stove tiles, bricks and clay and kept them in repair; often also the potter (Hafner) who made the tiles himself; today stove and air-heating builder
 Oheim#Onkel, besonders Bruder der Mutter<br>auch allgemein: männlicher Verwandter#Verwandtschaft#uncle, especially mother's brother; also generally: male relative
@@ -2201,6 +2306,8 @@ Ostermontag#Montag nach Ostern#Datierung#Easter Monday
 Ostern#Fest der Auferstehung, am Sonntag nach dem ersten Frühlingsvollmond (22. März bis 25. April)#Datierung#Easter, on the Sunday after the first full moon of spring (22 March to 25 April)
 österreichische Meile#Postmeile: 4000 Klafter, 7,586 km#Maß und Münze#Austrian (post) mile: 4000 fathoms, 7.586 km
 österreichisches Joch#Katastraljoch: 1600 Quadratklafter, 5755 m²#Maß und Münze#Austrian Joch: 1600 square fathoms, 5755 m²
+Oswaldi#Heiligentag Oswald, 5. August#Datierung#feast of St Oswald, 5 August
+Othmari#Heiligentag Othmar, 16. November#Datierung#feast of St Othmar, 16 November
 Oxhoft#Weinfass, etwa 200 bis 240 Liter#Maß und Münze#hogshead, wine cask of about 200 to 240 litres
 P.#Pater (Ordenspriester); Pastor#Abkürzung#Father (priest of an order); pastor
 p. m.#piae memoriae: frommen Angedenkens, verstorben<br>post meridiem: nachmittags (lat.)#Abkürzung#of pious memory, deceased; after noon (Latin)
@@ -2217,6 +2324,7 @@ Pancratii#Pankratiustag, 12. Mai; im Süden der erste der Eisheiligen (im Norden
 pandoxator#Brauer (mittellateinisch, von pandoxare: brauen) (lat.)#Beruf#brewer (Medieval Latin, from pandoxare: to brew) (Latin)
 panifex#Bäcker, Brotbäcker (wörtlich „Brotmacher“) (lat.)#Beruf#baker (literally "bread-maker") (Latin)
 pannifex#Tuchmacher: stellte Wolltuch her (von pannus: Tuch) (lat.)#Beruf#clothier, maker of woollen cloth (from pannus: cloth) (Latin)
+Pantaleonis#Heiligentag Pantaleon, 27. Juli#Datierung#feast of St Pantaleon, 27 July
 Papiermüller#stellt Papier aus Lumpen her#Beruf#paper maker (at a paper mill)
 par.#parochus: Pfarrer; parochia: Pfarrei (lat.)#Abkürzung#parish priest; parish (Latin)
 paralysis#Lähmung (lat.)#Krankheit#palsy, paralysis (Latin)
@@ -2250,6 +2358,7 @@ Patin#Taufpatin#Verwandtschaft#godmother
 patr.#patrinus, patrini: Pate, Paten (lat.)#Abkürzung#godparent(s) (Latin)
 patraster#Stiefvater (mittellateinisch) (lat.)#Latein#stepfather (Medieval Latin) (Latin)
 patre ignoto#bei unbekanntem Vater#Latein#the father being unknown
+Patricii#Heiligentag Patrick, 17. März#Datierung#feast of St Patrick, 17 March
 Patrimonialgericht#Gericht des Gutsherrn über seine Untertanen#Recht#manorial court of the estate owner
 patrini#Paten, Taufpaten (Mehrzahl; oft auch Pate und Patin zusammen)#Latein#godparents (plural; often godfather and godmother together)
 patrinus#Pate, Taufpate#Latein#godfather
@@ -2260,11 +2369,13 @@ patruelis#Vetter väterlicherseits, Sohn des Vaterbruders#Latein#paternal cousin
 patruus#Onkel väterlicherseits, Bruder des Vaters#Latein#paternal uncle, father's brother
 patruus magnus#Großonkel väterlicherseits: Bruder des Großvaters (lat.)#Latein#great-uncle on the father's side: grandfather's brother (Latin)
 Pauli Bekehrung#Pauli Bekehrung, 25. Januar#Datierung#Conversion of St Paul, 25 January
+Pauli Eremitae#Heiligentag Paulus der Einsiedler, 15. Januar#Datierung#feast of St Paul the Hermit, 15 January
 pauper#arm; der Arme#Latein#poor; the poor person
 Pechler#sammelt Harz und siedet daraus Pech#Beruf#resin gatherer, pitch maker
 Pechsieder#kochte in der Pechhütte im Wald das vom Pechler gesammelte Baumharz von Fichten und Kiefern zu Pech, Terpentinöl und Kolophonium; das Pech brauchten Brauer zum Auspichen der Fässer, Schuster und Sattler für den Zwirn, Fuhrleute als Wagenschmiere und Schiffbauer zum Abdichten; im 19. Jahrhundert weitgehend verschwunden#Beruf#pitch boiler, who in a forest pitch hut boiled the spruce and pine resin gathered by the resin tapper into pitch, turpentine and rosin; brewers needed the pitch to line casks, shoemakers and saddlers for their thread, carters as axle grease and shipbuilders for caulking; the trade largely vanished in the 19th century
 pecuarius#Viehhirt, Viehhalter (von pecus: Vieh) (lat.)#Beruf#herdsman, cattle keeper (from pecus: livestock) (Latin)
 pedes#Fußsoldat, Infanterist (lat.)#Beruf#foot soldier, infantryman (Latin)
+Pelagii#Heiligentag Pelagius, 28. August (Bistum Konstanz)#Datierung#feast of St Pelagius, 28 August (diocese of Konstanz)
 pellifex#Kürschner: verarbeitete Felle zu Pelzwerk (lat.)#Beruf#furrier, who made pelts into furs (Latin)
 pellio#Kürschner: verarbeitete Felle zu Pelzkleidung und Futter (von pellis: Fell) (lat.)#Beruf#furrier, who made pelts into fur garments and linings (from pellis: pelt) (Latin)
 Pentecoste#Pfingsten (lat.)#Datierung#Pentecost (Latin)
@@ -2276,6 +2387,7 @@ peregrinus#Fremder, Durchreisender; Pilger#Latein#stranger, traveller; pilgrim
 Pergamenter#stellt Pergament her#Beruf#parchment maker
 perillustris#hocherlaucht, sehr erlaucht (Titel)#Latein#most illustrious (title)
 peripneumonia#Lungenentzündung (lat.)#Krankheit#pneumonia (Latin)
+Perpetuae et Felicitatis#Heiligentag Perpetua und Felicitas, 7. März#Datierung#feast of St Perpetua and Felicitas, 7 March
 pertussis#Keuchhusten (lat.)#Krankheit#whooping cough (Latin)
 Perückenmacher#knüpfte Perücken aus Menschen- oder Pferdehaar, frisierte und puderte sie; blühte im 17. und 18. Jahrhundert, als Perücken Mode waren, oft zugleich Friseur; heute Friseur, Perückenmacher beim Theater#Beruf#knotted wigs from human or horse hair, dressed and powdered them; flourished in the 17th and 18th centuries when wigs were fashionable, often also a hairdresser; today hairdresser, wigmaker for the theatre
 Pest#Pest; allgemein jede große tödliche Seuche#Krankheit#plague; generally any great deadly epidemic
@@ -2286,7 +2398,9 @@ Peter und Paul#Fest der Apostel Petrus und Paulus, 29. Juni#Datierung#SS Peter a
 Petri ad vincula#Petri Kettenfeier, 1. August (lat.)#Datierung#St Peter in Chains, 1 August (Latin)
 Petri et Pauli#Peter und Paul, 29. Juni#Datierung#SS Peter and Paul, 29 June
 Petri Kettenfeier#Petri Kettenfeier, 1. August#Datierung#St Peter in Chains, Lammas, 1 August
+Petri Martyris#Heiligentag Petrus Martyr, 29. April#Datierung#feast of St Petrus Martyr, 29 April
 Petri Stuhlfeier#Kathedra Petri, 22. Februar#Datierung#Chair of St Peter, 22 February
+Petronillae#Heiligentag Petronilla, 31. Mai#Datierung#feast of St Petronilla, 31 May
 pf.#Pfennig#Abkürzung#pfennig, penny
 Pfahlbürger#Bürger einer Stadt, der außerhalb der Mauern wohnt#Stand#citizen living outside the town walls
 Pfarrei#Seelsorgebezirk eines Pfarrers#Kirche#parish
@@ -2330,6 +2444,7 @@ Pistole#Goldmünze, ursprünglich spanisch, etwa 5 Taler wert; auch Sammelname f
 pistor#Bäcker: buk Brot zum Verkauf (ursprünglich Kornstampfer, von pinsere: stampfen) (lat.)#Beruf#baker, who baked bread for sale (originally grain pounder, from pinsere: to pound) (Latin)
 pius#fromm (männlich)#Latein#pious (masculine)
 placentarius#Kuchenbäcker, Lebküchler, Zuckerbäcker (von placenta: Kuchen) (lat.)#Beruf#pastry cook, gingerbread baker, confectioner (from placenta: cake) (Latin)
+Placidi#Heiligentag Placidus, 5. Oktober#Datierung#feast of St Placidus, 5 October
 plebanus#Leutpriester, Pfarrer (lat.)#Kirche#people's priest, parish priest (Latin)
 pleuritis#Rippenfellentzündung, Seitenstechen (lat.)#Krankheit#pleurisy (Latin)
 pleuropneumonia#Lungen- und Rippenfellentzündung (lat.)#Krankheit#pleuropneumonia (Latin)
@@ -2339,6 +2454,7 @@ Pluviôse#Monat des französischen Revolutionskalenders, etwa 20. Januar bis 18.
 pneumonia#Lungenentzündung (lat.)#Krankheit#pneumonia (Latin)
 Pocken#Blattern, Variola#Krankheit#smallpox
 Podagra#Gicht an den Füßen, besonders an der großen Zehe#Krankheit#podagra, gout in the feet
+Polycarpi#Heiligentag Polykarp, 26. Januar#Datierung#feast of St Polykarp, 26 January
 pomeridiana#nachmittäglich (z. B. hora pomeridiana)#Latein#of the afternoon (e.g. hora pomeridiana)
 pompa funebris#Leichenzug, feierliches Leichenbegängnis (lat.)#Latein#funeral procession (Latin)
 porcarius#Schweinehirt (von porcus: Schwein) (lat.)#Beruf#swineherd (from porcus: pig) (Latin)
@@ -2377,6 +2493,7 @@ praetor#Schultheiß, Stadtrichter (lat.)#Beruf#mayor, town judge (Latin)
 Prager Groschen#böhmische Silbermünze seit 1300, im Mittelalter weit verbreitet#Maß und Münze#Prague groschen, Bohemian silver coin from 1300, widespread in the Middle Ages
 Prairial#Monat des französischen Revolutionskalenders, etwa 20. Mai bis 18. Juni#Datierung#month of the French Republican calendar, about 20 May to 18 June
 Pranger#Schandpfahl zur öffentlichen Zurschaustellung Verurteilter#Recht#pillory
+Praxedis#Heiligentag Praxedis, 21. Juli#Datierung#feast of St Praxedis, 21 July
 Präzeptor#Lehrer; Hauslehrer#Beruf#teacher; private tutor
 Prediger#Geistlicher, der predigt; evangelisch oft Pfarrer#Kirche#preacher; Protestant often a minister
 presbyter#Priester (lat.)#Kirche#priest (Latin)
@@ -2392,12 +2509,14 @@ preußisches Pfund#Gewicht in Preußen: 467,7 g (32 Lot); seit der Mitte des 19.
 preußisches Quart#Flüssigkeitsmaß in Preußen: 1,145 l#Maß und Münze#Prussian quart: 1.145 litres
 pridie#am Tag vorher#Latein#the day before
 prima#erste (z. B. die prima: am ersten Tag)#Latein#first (e.g. die prima: on the first day)
+Primi et Feliciani#Heiligentag Primus und Felician, 9. Juni#Datierung#feast of St Primus and Felician, 9 June
 primo#am ersten; erstens#Latein#on the first; firstly
 primogenita#Erstgeborene#Latein#first-born daughter
 Primogenitur#Erbfolge des Erstgeborenen#Recht#primogeniture
 primogenitus#Erstgeborener#Latein#first-born son
 princeps#Fürst; auch der Erste (lat.)#Latein#prince; also the first (Latin)
 principatus#Fürstentum#Latein#principality
+Priscae#Heiligentag Prisca, 18. Januar#Datierung#feast of St Prisca, 18 January
 privigna#Stieftochter#Latein#stepdaughter
 privignus#Stiefsohn#Latein#stepson
 proavia#Urgroßmutter#Latein#great-grandmother
@@ -2423,6 +2542,7 @@ Propst#Vorsteher eines Stifts oder Kapitels; auch Titel eines leitenden Pfarrers
 prosapia#Geschlecht, Abstammung (lat.)#Latein#lineage, descent (Latin)
 Proselyt#Neubekehrter, besonders zum Christentum übergetretener Jude#Kirche#proselyte, especially a Jew converted to Christianity
 prosocer#Großvater der Ehefrau oder des Ehemanns (lat.)#Latein#grandfather of one's spouse (Latin)
+Proti et Hyacinthi#Heiligentag Protus und Hyacinthus, 11. September#Datierung#feast of St Protus and Hyacinthus, 11 September
 Protokoll#Niederschrift einer Verhandlung#Recht#minutes, record of proceedings
 providus#vorsichtig, umsichtig (Ehrenbeiwort für Bürger und Bauern)#Latein#prudent (honorific epithet of burghers and farmers)
 provisus#versehen (mit den Sterbesakramenten)#Latein#provided (with the last sacraments)
@@ -2442,6 +2562,7 @@ qdm.#quondam: weiland, verstorben (lat.)#Abkürzung#the late (Latin)
 quadragesima#vierzigste; in der Kirche auch: die vierzigtägige Fastenzeit#Latein#fortieth; in church also: the forty days of Lent
 quadragesimo#im vierzigsten; in Jahreszahlen: 40 (…40), z. B. millesimo septingentesimo quadragesimo = 1740#Latein#in the fortieth; in years: 40, e.g. millesimo septingentesimo quadragesimo = 1740
 quadraginta#vierzig#Latein#forty
+Quadraginta Martyrum#Vierzig Märtyrer, 9. März#Datierung#feast of Forty Martyrs, 9 March
 Quadratklafter#Flächenmaß: in Österreich 3,597 m²#Maß und Münze#square fathom: in Austria 3.597 m²
 Quadratrute#Flächenmaß: ein Quadrat mit einer Rute Seitenlänge#Maß und Münze#square rod
 quadrigemini#Vierlinge (lat.)#Latein#quadruplets (Latin)
@@ -2460,6 +2581,7 @@ Quatember#die vier Fastenzeiten des Jahres (je Mittwoch, Freitag und Samstag nac
 quattuor#vier#Latein#four
 quattuordecim#vierzehn#Latein#fourteen
 quatuor#vier#Latein#four
+Quatuor Coronatorum#Vier Gekrönte, 8. November#Datierung#feast of Four Crowned Martyrs, 8 November
 Quent#Quentchen, ein Viertel Lot#Maß und Münze#quentchen, a quarter loth
 Quentchen#kleines Gewicht, ein Viertel Lot (etwa 3,5 bis 4,5 Gramm)#Maß und Münze#quentchen, a quarter loth (about 3.5 to 4.5 grams)
 qui#der, welcher#Latein#who, which (masculine)
@@ -2535,6 +2657,7 @@ Rodland#gerodetes Land#Land und Abgaben#cleared land
 Rogate#fünfter Sonntag nach Ostern, vor Himmelfahrt#Datierung#fifth Sunday after Easter, Rogation Sunday
 Römerzinszahl#Indiktion: Stellung eines Jahres in einem 15-jährigen Zyklus#Datierung#indiction
 römische Zahlen#Zahlzeichen I = 1, V = 5, X = 10, L = 50, C = 100, D = 500, M = 1000; sie werden von groß nach klein zusammengezählt (MDCCXXXVII = 1737); ein kleineres Zeichen vor einem größeren wird abgezogen (IV = 4, IX = 9, XC = 90), ältere Schreiber schrieben aber oft IIII und VIIII; das letzte i wird oft als j geschrieben (viij = 8); in Kirchenbüchern oft klein geschrieben#Latein#Roman numerals: I = 1, V = 5, X = 10, L = 50, C = 100, D = 500, M = 1000; added from large to small (MDCCXXXVII = 1737); a smaller sign before a larger one is subtracted (IV = 4, IX = 9, XC = 90), though older scribes often wrote IIII and VIIII; the last i is often written j (viij = 8); in church books often in small letters
+Romualdi#Heiligentag Romuald, 7. Februar#Datierung#feast of St Romuald, 7 February
 Rorate#vierter Adventssonntag; auch die Adventsmesse am frühen Morgen#Datierung#fourth Sunday of Advent; also the early morning Advent mass
 Rose#Wundrose, Rotlauf#Krankheit#erysipelas
 Rosshirt#Pferdehirt#Beruf#horse herdsman
@@ -2549,6 +2672,7 @@ Rtlr.#Reichstaler#Abkürzung#rixdollar
 rubeolae#Röteln (lat.)#Krankheit#German measles, rubella (Latin)
 Rügegericht#Versammlung, auf der Verstöße in der Gemeinde gemeldet und bestraft werden#Recht#court leet where offences in the village were presented and fined
 Ruhr#Durchfallerkrankung mit Blut und Schleim (Dysenterie)#Krankheit#dysentery, bloody flux
+Ruperti#Heiligentag Rupert, 27. März (Todestag); 24. September (Übertragung; Erzbistum Salzburg)#Datierung#feast of St Rupert, 27 March (day of death); 24 September (translation; archdiocese of Salzburg)
 rusticus#Bauer; bäuerlich, ländlich#Latein#peasant; rustic, rural
 Rute#Längenmaß zum Feldmessen, meist 10 bis 16 Fuß (etwa 3 bis 5 m; preußische Rute 3,766 m); auch Quadratrute als Flächenmaß#Maß und Münze#rod, surveying measure of 10 to 16 feet (about 3 to 5 m); also square rod
 s. c.#sub conditione: bedingungsweise (getauft) (lat.)#Abkürzung#conditionally (baptized) (Latin)
@@ -2583,6 +2707,7 @@ sartor#Schneider: schnitt und nähte Kleidung nach Maß, auf dem Dorf oft auf de
 sartrix#Näherin, Schneiderin (weibliche Form zu sartor) (lat.)#Beruf#seamstress, dressmaker (feminine of sartor) (Latin)
 satrapa#Amtmann, Landvogt (scherzhaft-gelehrte Übertragung des persischen Titels) (lat.)#Beruf#district officer, bailiff (learned use of the Persian title) (Latin)
 Sattler#stellt Sättel und Geschirr her#Beruf#saddler
+Saturnini#Heiligentag Saturnin, 29. November#Datierung#feast of St Saturnin, 29 November
 Säuferwahnsinn#Delirium tremens#Krankheit#delirium tremens
 Säugamme#Amme, die ein fremdes Kind stillt#Beruf#wet nurse
 Sauhirt#Schweinehirt#Beruf#swineherd
@@ -2630,6 +2755,7 @@ Schneider#schnitt nach Maß Kleidung zu und nähte sie, meist aus dem Stoff, den
 Schnur#Schwiegertochter#Verwandtschaft#daughter-in-law
 Schock#60 Stück (fünf Dutzend)<br>auch Rechnungsmünze: 60 Groschen#Maß und Münze#threescore, 60 pieces; also money of account: 60 groschen
 Schöffe#Beisitzer eines Gerichts, Urteiler#Beruf#lay judge, alderman
+Scholasticae#Heiligentag Scholastika, 10. Februar#Datierung#feast of St Scholastika, 10 February
 Schönfärber#färbt in leuchtenden, feinen Farben#Beruf#dyer in fine colours
 Schoppen#Flüssigkeitsmaß, etwa ein Viertel bis ein halber Liter#Maß und Münze#liquid measure of about a quarter to half a litre
 Schoss#Steuer, besonders städtische Vermögenssteuer#Land und Abgaben#scot, tax, especially a town's property tax
@@ -2712,6 +2838,8 @@ separatio a thoro et mensa#Trennung von Tisch und Bett (Trennung ohne Auflösung
 Separation#Zusammenlegung der Grundstücke und Teilung des Gemeindelands (18. und 19. Jahrhundert)#Land und Abgaben#enclosure: consolidation of holdings and division of common land (18th and 19th century)
 sepelivi#ich habe begraben (der Pfarrer spricht von sich selbst)#Latein#I buried (the priest of himself)
 septem#sieben#Latein#seven
+Septem Dormientium#Siebenschläfer, 27. Juni#Datierung#feast of Seven Sleepers, 27 June
+Septem Fratrum#Sieben Brüder, 10. Juli#Datierung#feast of Seven Brothers, 10 July
 Septembris#des September, im September (lat.)#Datierung#of September (Latin)
 septendecim#siebzehn#Latein#seventeen
 septima#siebte#Latein#seventh
@@ -2746,6 +2874,8 @@ servus#Knecht, Diener (lat.)#Beruf#servant, farmhand (Latin)
 sescenti#sechshundert (Nebenform von sexcenti) (Grundzahl, 600); in Jahreszahlen: mille sescenti = 1600#Latein#six hundred (variant of sexcenti) (cardinal, 600); in years: mille sescenti = 1600
 Sester#Getreidemaß (südwestdeutsch, schweizerisch), regional verschieden (in Baden 15 Liter)#Maß und Münze#grain measure (South-West German, Swiss), varying by region (in Baden 15 litres)
 Seuche#ansteckende Krankheit mit vielen Toten#Krankheit#epidemic
+Severini#Heiligentag Severin von Köln, 23. Oktober (Köln)#Datierung#feast of St Severinus of Cologne, 23 October (Cologne)
+Severini Noricorum#Heiligentag Severin von Noricum, 8. Januar#Datierung#feast of St Severinus of Noricum, 8 January
 sex#sechs#Latein#six
 sexagenarius#sechzigjährig#Latein#sixty years old
 Sexagesimae#Sonntag Sexagesimä, 8. Sonntag vor Ostern#Datierung#Sexagesima, eighth Sunday before Easter
@@ -2768,6 +2898,7 @@ signifer#Fähnrich, Fahnenträger (lat.)#Beruf#ensign, standard-bearer (Latin)
 Sigrist#Küster (schweizerisch, südwestdeutsch)#Beruf#sexton (Swiss, South-West German)
 Silbergroschen#preußische Münze ab 1821: ein Dreißigstel Taler, 12 Pfennig#Maß und Münze#silver groschen, Prussian coin from 1821: a thirtieth of a thaler, 12 pfennig
 Silvester#letzter Tag des Jahres, 31. Dezember#Datierung#New Year's Eve, St Sylvester, 31 December
+Silvestri#Heiligentag Silvester, 31. Dezember#Datierung#feast of St Silvester, 31 December
 Simonis et Judae#Simon und Judas, 28. Oktober#Datierung#SS Simon and Jude, 28 October
 Simri#Getreidemaß (württembergisch, etwa 22 Liter)#Maß und Münze#grain measure (Württemberg, about 22 litres)
 sine#ohne#Latein#without
@@ -2778,6 +2909,7 @@ sine prole#ohne Nachkommen#Latein#without issue
 sine sacramentis#ohne Sakramente (gestorben)#Latein#without the sacraments (died)
 sintemal#da, weil#Allgemein#since, because
 Sippe#Verwandtschaft, Geschlecht#Verwandtschaft#kin, clan
+Sixti#Heiligentag Sixtus, 6. August#Datierung#feast of St Sixtus, 6 August
 Skorbut#Vitamin-C-Mangelkrankheit (alt Scharbock)#Krankheit#scurvy, vitamin C deficiency
 Skrofeln#Skrofulose: geschwollene Halsdrüsen und Hautleiden, oft tuberkulös#Krankheit#scrofula, king's evil, often tuberculous
 Skrofulose#geschwollene Lymphknoten am Hals, Hautleiden, oft tuberkulös#Krankheit#scrofula
@@ -2854,6 +2986,7 @@ Steinbrecher#Arbeiter im Steinbruch#Beruf#quarryman
 Steinmetz#bearbeitet Werkstein#Beruf#stonemason
 Stellmacher#Wagner: baut Wagen und Räder (norddeutsch)#Beruf#wheelwright (North German)
 Stephani#Stephanstag, 26. Dezember#Datierung#St Stephen's Day, 26 December
+Stephani papae#Heiligentag Stephan I. (Papst), 2. August#Datierung#feast of Pope Stephen I, 2 August
 Ster#Raummaß für Holz: ein Kubikmeter#Maß und Münze#stere, measure of wood: one cubic metre
 Sterbebuch#Kirchenbuch der Verstorbenen#Kirche#register of deaths
 Sterbensläufte#Seuchenzeiten, Zeiten großen Sterbens#Krankheit#times of epidemic, times of great dying
@@ -2904,6 +3037,7 @@ sudor anglicus#Englischer Schweiß (lat.)#Krankheit#sweating sickness, English s
 suffocatio#Erstickung (lat.)#Krankheit#suffocation (Latin)
 suffocatus#erstickt#Latein#suffocated
 suicida#Selbstmörder#Latein#suicide (person)
+Suitberti#Heiligentag Suitbert, 1. März (Kaiserswerth, Erzbistum Köln)#Datierung#feast of St Suitbert, 1 March (Kaiserswerth, archdiocese of Cologne)
 Sumpffieber#Malaria#Krankheit#marsh fever: malaria
 Superintendent#leitender evangelischer Geistlicher eines Kirchenbezirks#Kirche#superintendent, senior Protestant minister of a district
 Superintendentur#Aufsichtsbezirk eines Superintendenten (evangelisch)#Kirche#superintendency (Protestant)
@@ -2954,11 +3088,18 @@ tetanus#Starrkrampf (lat.)#Krankheit#tetanus (Latin)
 textor#Weber: webte Stoffe auf dem Webstuhl, auf dem Land meist Leinwand (Leineweber) (lat.)#Beruf#weaver, who wove cloth on the loom, in the country mostly linen (Latin)
 textrix#Weberin (weibliche Form zu textor) (lat.)#Beruf#weaver, woman (feminine of textor) (Latin)
 Thaler#Taler (ältere Schreibung)#Maß und Münze#thaler (old spelling)
+Theclae#Heiligentag Thekla, 23. September#Datierung#feast of St Thekla, 23 September
+Theodori#Heiligentag Theodor, 9. November#Datierung#feast of St Theodor, 9 November
 Thermidor#Monat des französischen Revolutionskalenders, etwa 19. Juli bis 17. August#Datierung#month of the French Republican calendar, about 19 July to 17 August
 Thomae#Thomastag, 21. Dezember#Datierung#St Thomas, 21 December
+Thomae Cantuariensis#Heiligentag Thomas Becket, 29. Dezember#Datierung#feast of St Thomas Becket, 29 December
+Thomae de Aquino#Heiligentag Thomas von Aquin, 7. März#Datierung#feast of St Thomas Aquinas, 7 March
 thorus#Bett, Ehebett; übertragen: Ehe#Latein#bed, marriage bed; figuratively: marriage
 Tiburtii#Tiburtiustag, 14. April#Datierung#St Tiburtius, 14 April
+Tiburtii et Valeriani#Heiligentag Tiburtius, 14. April#Datierung#feast of St Tiburtius, 14 April
 tignarius#Zimmermann: zimmerte Balkenwerk, Dachstühle und Fachwerk (von tignum: Balken) (lat.)#Beruf#carpenter, who framed beams, roof trusses and half-timbering (from tignum: beam) (Latin)
+Timothei#Heiligentag Timotheus, 24. Januar#Datierung#feast of St Timotheus, 24 January
+Timothei et Symphoriani#Heiligentag Timotheus und Symphorian, 22. August#Datierung#feast of St Timotheus and Symphorian, 22 August
 tinctor#Färber: färbte Garn und Tuch (von tingere: färben) (lat.)#Beruf#dyer of yarn and cloth (from tingere: to dye) (Latin)
 Tischler#Möbel- und Bautischler#Beruf#joiner, cabinetmaker
 tit.#titulo, Titel: mit (vollem) Titel (lat.)#Abkürzung#with (full) title (Latin)
@@ -2982,6 +3123,9 @@ Totenschein#Bescheinigung über den Tod#Allgemein#death certificate
 Totensonntag#letzter Sonntag des Kirchenjahres (evangelisch, Ewigkeitssonntag), Sonntag vor dem ersten Advent#Datierung#Sunday of the Dead, last Sunday of the church year (Protestant), before the first Sunday of Advent
 totgeboren#ohne Lebenszeichen geboren; in Kirchenbüchern auch „tot zur Welt gekommen“; genealogisches Zeichen †*#Allgemein#stillborn; in church books also "came dead into the world"; genealogical sign †*
 Totgeburt#Kind, das ohne Lebenszeichen zur Welt kommt; in Kirchenbüchern oft ohne Namen und ohne Taufe eingetragen, manchmal nur im Sterbe- oder Begräbnisbuch; die Grenze zur Fehl- oder unzeitigen Geburt wurde verschieden gezogen: in den lippischen Sterbelisten von 1789 nach über 30 Wochen Schwangerschaft, heute rechtlich ab 500 Gramm Gewicht#Allgemein#stillbirth, a child born without signs of life; in church books often entered without a name and without baptism, sometimes only in the burial register; the line against a miscarriage or premature birth was drawn differently: in the Lippe mortality lists of 1789 after more than 30 weeks of pregnancy, in German law today from 500 grams
+Transfiguratio Domini#Verklärung Christi, 6. August#Datierung#feast of Transfiguration of Christ, 6 August
+Translatio Benedicti#Benedikts Übertragung, 11. Juli#Datierung#feast of Translation of St Benedict, 11 July
+Translatio Martini#Martins Übertragung, 4. Juli#Datierung#feast of Translation of St Martin, 4 July
 Traubuch#Kirchenbuch der Trauungen#Kirche#register of marriages
 Trauschein#Bescheinigung über die Trauung#Allgemein#marriage certificate
 Trauung#Eheschließung vor dem Pfarrer#Kirche#wedding ceremony before the priest
@@ -3029,6 +3173,7 @@ typhus abdominalis#Unterleibstyphus, Bauchtyphus (lat.)#Krankheit#typhoid fever 
 typhus exanthematicus#Fleckfieber (lat.)#Krankheit#epidemic typhus (Latin)
 typographus#Buchdrucker: setzte Lettern und druckte Bücher und Schriften (lat.)#Beruf#printer, who set type and printed books and pamphlets (Latin)
 Übergabevertrag#Vertrag, mit dem ein Bauer den Hof zu Lebzeiten an einen Erben übergibt#Recht#contract by which a farmer hands over the farm to an heir in his lifetime
+Udalrici#Heiligentag Ulrich, 4. Juli#Datierung#feast of St Ulrich, 4 July
 Ulan#leichter Reiter mit Lanze#Beruf#uhlan, lancer
 ulcus#Geschwür (lat.)#Krankheit#ulcer (Latin)
 Ulrici#Ulrichstag, 4. Juli#Datierung#St Ulrich, 4 July
@@ -3100,6 +3245,7 @@ verblichen#gestorben#Allgemein#deceased
 veredarius#Postreiter, reitender Bote (von veredus: Postpferd) (lat.)#Beruf#post rider, mounted courier (from veredus: post horse) (Latin)
 Vereinskrone#Goldmünze nach dem Wiener Münzvertrag 1857 (10 g Feingold), wenig geprägt#Maß und Münze#Vereinskrone, gold coin of the Vienna coinage treaty of 1857 (10 g fine gold), seldom struck
 Vereinstaler#Silbermünze nach dem Wiener Münzvertrag 1857: 30 Stück aus dem Zollpfund, gleich 1 preußischen Taler, 1¾ Gulden süddeutscher und 1½ Gulden österreichischer Währung; im Deutschen Reich 3 Mark#Maß und Münze#Vereinstaler, silver coin of the Vienna coinage treaty of 1857: 30 to the customs pound, equal to 1 Prussian thaler, 1¾ South German or 1½ Austrian guilders; in the German Empire 3 marks
+Verenae#Heiligentag Verena, 1. September (Zurzach, Bistum Konstanz)#Datierung#feast of St Verena, 1 September (Zurzach, diocese of Konstanz)
 verflossen#vergangen#Allgemein#past, elapsed
 Vergleich#gütliche Einigung in einem Streit#Recht#settlement, compromise
 verh.#verheiratet#Abkürzung#married
@@ -3161,6 +3307,20 @@ vigesimo tertio#am dreiundzwanzigsten (Tag); in Jahreszahlen: 23 (…23); auch v
 vigil#Wächter, Nachtwächter (lat.)#Beruf#watchman (Latin)
 Vigil#Vorabend, Vortag eines hohen Festes#Datierung#vigil, eve of a feast
 vigilia#Vorabend eines Festes (lat.)#Datierung#vigil, eve of a feast (Latin)
+Vigilia Andreae#Vigil (Vorabend) von Andreas, 29. November; fällt die Vigil auf einen Sonntag, wird sie am Samstag davor gehalten (28. November)#Datierung#eve of St Andrew, 29 November; a vigil falling on a Sunday is kept on the Saturday before (28 November)
+Vigilia Assumptionis Mariae#Vigil (Vorabend) von Mariä Himmelfahrt, 14. August; fällt die Vigil auf einen Sonntag, wird sie am Samstag davor gehalten (13. August)#Datierung#eve of the Assumption, 14 August; a vigil falling on a Sunday is kept on the Saturday before (13 August)
+Vigilia Bartholomaei#Vigil (Vorabend) von Bartholomäus, 23. August; fällt die Vigil auf einen Sonntag, wird sie am Samstag davor gehalten (22. August)#Datierung#eve of St Bartholomew, 23 August; a vigil falling on a Sunday is kept on the Saturday before (22 August)
+Vigilia Epiphaniae#Vigil (Vorabend) von Epiphanias, 5. Januar; fällt die Vigil auf einen Sonntag, wird sie am Samstag davor gehalten (4. Januar)#Datierung#eve of Epiphany, 5 January; a vigil falling on a Sunday is kept on the Saturday before (4 January)
+Vigilia Jacobi#Vigil (Vorabend) von Jakobi, 24. Juli; fällt die Vigil auf einen Sonntag, wird sie am Samstag davor gehalten (23. Juli)#Datierung#eve of St James, 24 July; a vigil falling on a Sunday is kept on the Saturday before (23 July)
+Vigilia Johannis Baptistae#Vigil (Vorabend) von Johannis, 23. Juni; fällt die Vigil auf einen Sonntag, wird sie am Samstag davor gehalten (22. Juni)#Datierung#eve of St John the Baptist, 23 June; a vigil falling on a Sunday is kept on the Saturday before (22 June)
+Vigilia Laurentii#Vigil (Vorabend) von Laurentius, 9. August; fällt die Vigil auf einen Sonntag, wird sie am Samstag davor gehalten (8. August)#Datierung#eve of St Lawrence, 9 August; a vigil falling on a Sunday is kept on the Saturday before (8 August)
+Vigilia Matthaei#Vigil (Vorabend) von Matthäus, 20. September; fällt die Vigil auf einen Sonntag, wird sie am Samstag davor gehalten (19. September)#Datierung#eve of St Matthew, 20 September; a vigil falling on a Sunday is kept on the Saturday before (19 September)
+Vigilia Matthiae#Vigil (Vorabend) von Matthias, 23. Februar (im Schaltjahr 24. Februar); fällt die Vigil auf einen Sonntag, wird sie am Samstag davor gehalten (22. Februar, im Schaltjahr 23. Februar)#Datierung#eve of St Matthias, 23 February (in a leap year 24 February); a vigil falling on a Sunday is kept on the Saturday before (22 February, in a leap year 23 February)
+Vigilia Nativitatis Domini#Heiliger Abend, 24. Dezember#Datierung#feast of Christmas Eve, 24 December
+Vigilia Omnium Sanctorum#Vigil (Vorabend) von Allerheiligen, 31. Oktober; fällt die Vigil auf einen Sonntag, wird sie am Samstag davor gehalten (30. Oktober)#Datierung#eve of All Saints, 31 October; a vigil falling on a Sunday is kept on the Saturday before (30 October)
+Vigilia Petri et Pauli#Vigil (Vorabend) von Peter und Paul, 28. Juni; fällt die Vigil auf einen Sonntag, wird sie am Samstag davor gehalten (27. Juni)#Datierung#eve of Sts Peter and Paul, 28 June; a vigil falling on a Sunday is kept on the Saturday before (27 June)
+Vigilia Simonis et Judae#Vigil (Vorabend) von Simon und Judas, 27. Oktober; fällt die Vigil auf einen Sonntag, wird sie am Samstag davor gehalten (26. Oktober)#Datierung#eve of Sts Simon and Jude, 27 October; a vigil falling on a Sunday is kept on the Saturday before (26 October)
+Vigilia Thomae#Vigil (Vorabend) von Thomas, 20. Dezember; fällt die Vigil auf einen Sonntag, wird sie am Samstag davor gehalten (19. Dezember)#Datierung#eve of St Thomas, 20 December; a vigil falling on a Sunday is kept on the Saturday before (19 December)
 viginti#zwanzig#Latein#twenty
 VIIII#9 in älterer römischer Schreibweise (statt IX)#Latein#9 in the older Roman form (instead of IX)
 Vikar#Stellvertreter oder Gehilfe eines Pfarrers#Kirche#vicar, deputy or assistant of a parish priest
@@ -3174,6 +3334,7 @@ virgo#Jungfrau; in Traueinträgen: ledige Frau#Latein#virgin; in marriage entrie
 virtuosa#tugendsam (Beiwort für Frauen)#Latein#virtuous (epithet of women)
 Visitatio Mariae#Mariä Heimsuchung, 2. Juli (lat.)#Datierung#Visitation of Mary, 2 July (Latin)
 Visitation#Besuch und Prüfung einer Pfarrei durch die Kirchenbehörde#Kirche#visitation, inspection of a parish by the church authority
+Vitalis#Heiligentag Vitalis, 28. April#Datierung#feast of St Vitalis, 28 April
 Viti#Veitstag, 15. Juni#Datierung#St Vitus, 15 June
 vitrarius#Glasmacher, Glaser (Nebenform von vitriarius, von vitrum: Glas) (lat.)#Beruf#glassmaker, glazier (variant of vitriarius, from vitrum: glass) (Latin)
 vitriarius#Glaser, der Fenster verglaste; auch Glasmacher (von vitrum: Glas) (lat.)#Beruf#glazier, who glazed windows; also glassmaker (from vitrum: glass) (Latin)
@@ -3199,6 +3360,8 @@ Wachtmeister#Unteroffizier bei der Reiterei#Beruf#sergeant (cavalry)
 Waffenschmied#schmiedete Blankwaffen wie Schwerter, Spieße und Hellebarden, oft auch Rüstungsteile; neben ihn trat mit den Feuerwaffen der Büchsenmacher; heute Kunstschmied, Büchsenmacher#Beruf#forged edged weapons such as swords, spears and halberds, often also pieces of armour; with firearms the gunsmith came beside him; today art smith, gunsmith
 Wagner#Stellmacher: baut Wagen und Räder#Beruf#wheelwright, cartwright
 Waise#Kind, dessen Vater oder Mutter oder beide Eltern gestorben sind#Verwandtschaft#orphan
+Walburgae#Heiligentag Walburga: 1. Mai (Walpurgis); Todestag 25. Februar (im Schaltjahr 26. Februar; Bistum Eichstätt)#Datierung#feast of St Walburga: 1 May (Walpurgis); day of death 25 February (in a leap year 26 February; diocese of Eichstätt)
+Walburgis#Heiligentag Walburga: 1. Mai (Walpurgis); Todestag 25. Februar (im Schaltjahr 26. Februar; Bistum Eichstätt)#Datierung#feast of St Walburga: 1 May (Walpurgis); day of death 25 February (in a leap year 26 February; diocese of Eichstätt)
 Waldenser#Angehörige einer alten Glaubensbewegung; um 1700 in Südwestdeutschland angesiedelt#Kirche#Waldensians, settled in South-West Germany around 1700
 Walker#verdichtete gewebtes Wolltuch in der Walkmühle durch Stampfen in Wasser mit Walkerde oder Seife, bis es verfilzte, dicht und fest wurde; die Mühle stand am Wasserlauf; heute Textilveredler#Beruf#thickened woven woollen cloth in the fulling mill by pounding it in water with fuller's earth or soap until it felted and became dense; the mill stood on a stream; today textile finisher
 Walkmüller#walkt (verdichtet) Tuch in der Walkmühle#Beruf#fuller (at a fulling mill)
@@ -3233,6 +3396,8 @@ Weißbäcker#Bäcker von Weißbrot und feinem Gebäck aus Weizenmehl#Beruf#baker
 Weißbinder#Anstreicher, Tüncher (hessisch); regional auch Böttcher#Beruf#whitewasher (Hessian); in some regions also cooper
 Weißer Sonntag#erster Sonntag nach Ostern, Quasimodogeniti#Datierung#Low Sunday, first Sunday after Easter
 Weißgerber#gerbt mit Alaun feines, helles Leder#Beruf#tawer (alum tanning of fine leather)
+Wenceslai#Heiligentag Wenzel, 28. September#Datierung#feast of St Wenzel, 28 September
+Wendelini#Heiligentag Wendelin, 20. Oktober#Datierung#feast of St Wendelin, 20 October
 Werkschuh#Fuß als Längenmaß der Bauhandwerker#Maß und Münze#builder's foot
 Widerlage#Gegengabe des Mannes zur Mitgift der Frau (bayerisch, österreichisch)#Recht#husband's counter-gift to the wife's dowry (Bavarian, Austrian)
 Wiedertäufer#Täufer: Anhänger der Erwachsenentaufe#Kirche#Anabaptist
@@ -3244,6 +3409,8 @@ Wiener Maß#Flüssigkeitsmaß in Österreich: rund 1,415 l (4 Seidel)#Maß und M
 Wiener Metzen#Getreidemaß in Österreich: 61,49 l (16 Massel)#Maß und Münze#Vienna Metzen: 61.49 litres (16 Massel)
 Wiener Pfund#Gewicht in Österreich: rund 560 g (32 Lot)#Maß und Münze#Vienna pound: about 560 g (32 Lot)
 Wiener Währung#österreichische Papiergeldwährung nach dem Staatsbankrott von 1811 (Einlösungs- und Antizipationsscheine), weniger wert als die Konventionsmünze#Maß und Münze#Vienna currency: Austrian paper currency after the state bankruptcy of 1811, worth less than convention coin
+Willibaldi#Heiligentag Willibald, 7. Juli (Bistum Eichstätt)#Datierung#feast of St Willibald, 7 July (diocese of Eichstätt)
+Willibrordi#Heiligentag Willibrord, 7. November#Datierung#feast of St Willibrord, 7 November
 Windpocken#Varizellen: Virusinfektion mit bläschenförmigem Ausschlag, meist bei Kindern#Krankheit#chickenpox (varicella), a viral rash mostly of children
 Wintermonat#meist November, regional auch Dezember oder Januar#Datierung#mostly November, in some regions December or January
 Winzer#Weinbauer#Beruf#vine grower
