@@ -28,6 +28,7 @@ Abdecker#Beseitiger und Verwerter verendeter Tiere (Haut, Knochen, Fett); oft zu
 Abdon et Sennen#Heiligentag Abdon und Sennen, 30. Juli#Datierung#feast of St Abdon and Sennen, 30 July
 Abendmahl#Sakrament von Brot und Wein (evangelisch)#Kirche#Lord's Supper, holy communion (Protestant)
 Abfindung#Erbteil, mit dem die Geschwister des Hoferben abgefunden werden#Recht#settlement paid to the heir's siblings
+ABGB#Allgemeines bürgerliches Gesetzbuch für Österreich, seit 1812 in Kraft#Recht#Austrian General Civil Code, in force from 1812
 Ableben#Tod#Allgemein#decease, death
 Ablösung#Loskauf von Grundlasten und Diensten durch Geld oder Land (19. Jahrhundert)#Land und Abgaben#redemption of feudal dues and services by money or land (19th century)
 ablutus#abgewaschen; in Kirchenbüchern: getauft#Latein#washed; in parish registers: baptized
@@ -38,6 +39,7 @@ abortivum#Fehlgeburt, zu früh geborene Leibesfrucht#Latein#miscarriage, a foetu
 abortivus#zu früh geboren (von einem Knaben): Frühgeburt oder Fehlgeburt; in Kirchenbüchern für ein zu früh, tot oder nicht lebensfähig geborenes Kind#Latein#born too early (of a boy): premature or miscarried; in church books for a child born too early, dead or unable to live
 abortus#Fehlgeburt#Latein#miscarriage
 abscessus#Geschwür, Eiterbeule (Abszess) (lat.)#Krankheit#abscess (Latin)
+Abschichtung#Abfindung eines Kindes oder Erben mit seinem Anteil, wodurch es aus der Erbengemeinschaft ausschied#Recht#settling a child or heir with his share, by which he left the joint inheritance
 Abschied#Entlassung<br>auch: Entlassungsschein, besonders aus dem Militär#Recht#discharge; also: discharge certificate, especially from the army
 Abschoss#Abzugsgeld, Nachsteuer#Land und Abgaben#emigration tax
 absolutus#losgesprochen (in der Beichte) (lat.)#Latein#absolved (in confession) (Latin)
@@ -47,6 +49,7 @@ ac#und#Latein#and
 Acatholicus#nichtkatholisch (meist evangelisch)#Latein#non-Catholic (usually Protestant)
 accisor#Akziser, Einnehmer der Verbrauchssteuer (mittellateinisch) (lat.)#Beruf#excise collector (Medieval Latin) (Latin)
 accola#Inwohner: Bewohner eines Ortes ohne eigenes Haus, der zur Miete oder bei einem Bauern wohnt; oft gleichbedeutend mit incola gebraucht#Latein#lodger, inhabitant without a house of his own, living in rented rooms or with a farmer; often used like incola
+Achtelhof#Achtel eines ganzen Hofes nach dem Hoffuß, meist eine Bausölde mit etwas Feld#Land und Abgaben#eighth of a whole farm in the Hoffuß, mostly a Bausölde with a little land
 Acker#Acker<br>als Flächenmaß regional verschieden (sächsischer Acker etwa 0,55 ha)#Maß und Münze#field; as a measure of area varying by region (Saxon acker about 0.55 ha)
 Ackerbürger#Stadtbürger, der hauptsächlich von Landwirtschaft lebt#Stand#townsman living mainly from farming
 Ackerknecht#Knecht für die Feldarbeit#Beruf#farmhand for field work
@@ -81,6 +84,7 @@ aetatis suae#seines (ihres) Alters, im Alter von#Latein#of his (her) age, aged
 affinis#Verschwägerter, angeheirateter Verwandter#Latein#relative by marriage
 affinitas#Schwägerschaft (Verwandtschaft durch Heirat)#Latein#affinity (relationship by marriage)
 Afrae#Heiligentag Afra, 7. August#Datierung#feast of St Afra, 7 August
+Afterlehen#Lehen, das ein Lehnsmann seinerseits weiterverlieh#Land und Abgaben#subinfeudated fief, granted on by a vassal
 Aftermontag#Dienstag (schwäbisch)#Datierung#Tuesday (Swabian)
 Agapiti#Heiligentag Agapitus, 18. August#Datierung#feast of St Agapitus, 18 August
 agaso#Pferdeknecht, Trossknecht (lat.)#Beruf#groom, horse boy (Latin)
@@ -112,6 +116,7 @@ allda#dort, an jenem Ort#Allgemein#there, in that place
 alldieweil#weil, da#Allgemein#because, since
 Allerheiligen#Fest aller Heiligen, 1. November#Datierung#All Saints, 1 November
 Allerseelen#Gedenktag aller Verstorbenen, 2. November#Datierung#All Souls, 2 November
+Allgemeines Landrecht#Allgemeines Landrecht für die Preußischen Staaten, gültig seit 1794#Recht#General Code for the Prussian States, in force from 1794
 allhier#hier, an diesem Ort#Allgemein#here, in this place
 Allmende#Gemeindeland zur gemeinsamen Nutzung (Weide, Wald)#Land und Abgaben#common land used jointly (pasture, woodland)
 Allod#freies Eigentum, nicht von einem Herrn zu Lehen#Land und Abgaben#allodial land, freehold not held of a lord
@@ -198,6 +203,7 @@ Apparitio Michaelis#Erscheinung des Erzengels Michael, 8. Mai#Datierung#feast of
 apparitor#Amtsdiener, Gerichtsbote, Pedell (lat.)#Beruf#summoner, court messenger, beadle (Latin)
 Aprilis#des April, im April (lat.)#Datierung#of April (Latin)
 arator#Pflüger, Ackerknecht; auch Ackerbauer (von arare: pflügen) (lat.)#Beruf#ploughman; also tiller of the soil (from arare: to plough) (Latin)
+Arbeitshaus#Anstalt, in die Bettler, Landstreicher und Arbeitsscheue zur Zwangsarbeit eingewiesen wurden#Recht#workhouse for beggars, vagrants and idlers under forced labour
 Armenhaus#Haus der Gemeinde für Arme#Allgemein#poorhouse
 armentarius#Rinderhirt, Hirt des Großviehs (von armentum: Großvieh) (lat.)#Beruf#cattle herd, herdsman of the larger livestock (from armentum: herd of cattle) (Latin)
 armiger#Edelknecht, Knappe; Wappenträger aus niederem Adel (lat.)#Latein#squire, esquire; bearer of arms of the lesser nobility (Latin)
@@ -223,6 +229,7 @@ atrophia#Abzehrung, besonders bei Kindern (lat.)#Krankheit#atrophy, wasting, esp
 atrophia infantum#Abzehrung der Kinder: Gedeihstörung, meist durch Durchfall und Fehlernährung (lat.)#Krankheit#wasting of infants: failure to thrive, mostly from diarrhoea and poor feeding (Latin)
 auceps#Vogelfänger, Vogler (lat.)#Beruf#fowler, bird-catcher (Latin)
 Aufgebot#öffentliche Bekanntgabe einer beabsichtigten Ehe, meist an drei Sonntagen, damit Ehehindernisse gemeldet werden können#Kirche#banns, public notice of an intended marriage, mostly on three Sundays, so that impediments can be reported
+Auflassung#Übertragung des Eigentums an einem Grundstück vor Gericht oder Grundbuchamt#Land und Abgaben#conveyance of land before a court or land registry
 Augstmonat#August#Datierung#August
 Augusti#des August, im August (lat.)#Datierung#of August (Latin)
 Augustini#Heiligentag Augustinus, 28. August#Datierung#feast of St Augustinus, 28 August
@@ -241,6 +248,7 @@ Aussteuer#Ausstattung der Braut mit Hausrat, Wäsche und Kleidung#Recht#troussea
 Austrag#Altenteil (bayerisch)#Recht#reserved portion of a retired farmer (Bavarian)
 Austrägler#Altbauer im Austrag, im Altenteil (bayerisch)#Stand#retired farmer living on his reserved portion (Bavarian)
 Auswanderer#wer das Land verlässt, um anderswo zu leben#Allgemein#emigrant
+Auswanderungskonsens#obrigkeitliche Erlaubnis zur Auswanderung, oft gegen Nachsteuer oder Abzugsgeld#Recht#official permission to emigrate, often against an exit tax
 Auszehrung#Abmagerung und Kräfteverfall; meist Tuberkulose, auch Krebs oder Unterernährung#Krankheit#wasting, decline; mostly tuberculosis, also cancer or starvation
 Auszug#Altenteil (sächsisch, schlesisch)<br>auch: Abschrift eines Teils einer Urkunde#Recht#reserved portion of a retired farmer (Saxon, Silesian); also: extract of a document
 Auszügler#Altbauer im Auszug, im Altenteil (sächsisch, schlesisch)#Stand#retired farmer living on his reserved portion (Saxon, Silesian)
@@ -297,6 +305,7 @@ Bauer#Landwirt mit eigenem oder erblich verliehenem Hof; im engeren Sinn der Vol
 Bauermeister#Dorfvorsteher, Gemeindevorsteher#Beruf#village headman
 Bauernbefreiung#Aufhebung der Leibeigenschaft und Erbuntertänigkeit und Ablösung der bäuerlichen Lasten (um 1780 bis 1850)#Recht#peasant emancipation (about 1780 to 1850)
 Baumgarten#Obstgarten#Land und Abgaben#orchard
+Bausölde#Sölde mit etwas Feld, meist ein Achtelhof nach dem Hoffuß#Land und Abgaben#smallholding with a little field, mostly an eighth-farm in the Hoffuß
 bayerische Elle#Längenmaß in Bayern: 0,833 m#Maß und Münze#Bavarian ell: 0.833 m
 bayerische Klafter#Längenmaß in Bayern: 6 Fuß, 1,751 m#Maß und Münze#Bavarian fathom: 6 feet, 1.751 m
 bayerische Maß#Flüssigkeitsmaß in Bayern: 1,069 l (die Maß Bier)#Maß und Münze#Bavarian Maß: 1.069 litres (the litre of beer)
@@ -308,6 +317,7 @@ bayerisches Tagwerk#Flächenmaß in Bayern: 400 Quadratruten, 3407 m² (gut ein 
 beatae memoriae#seligen Angedenkens; d. h. verstorben#Latein#of blessed memory, i.e. deceased
 Beck#Bäcker (süddeutsch)#Beruf#baker (South German)
 Bede#Steuer, ursprünglich erbetene Abgabe an den Landesherrn#Land und Abgaben#tax, originally a requested aid to the ruler
+Bedemund#Heiratsabgabe einer Leibeigenen an den Leibherrn (Westfalen, Niedersachsen)#Land und Abgaben#marriage fine paid by a bondwoman to her lord (Westphalia, Lower Saxony)
 Beerdigungsbuch#Kirchenbuch der Begräbnisse#Kirche#register of burials
 begr.#begraben#Abkürzung#buried
 Behausung#Wohnung, Haus#Allgemein#dwelling, house
@@ -316,6 +326,7 @@ Beinfraß#Knochenfraß (Bein: Knochen): Knochenentzündung, oft tuberkulös#Kran
 Beinhaus#Gebäude auf dem Friedhof zur Aufbewahrung ausgegrabener Gebeine#Kirche#charnel house
 Beisass#Einwohner ohne volles Bürgerrecht#Stand#resident without full citizenship
 Beisasse#Einwohner ohne volles Bürgerrecht, Schutzverwandter#Stand#resident without full citizenship
+Belehnung#Verleihung eines Lehens durch den Lehnsherrn, beim Wechsel von Herr oder Lehnsmann zu erneuern#Land und Abgaben#investiture with a fief, to be renewed when lord or vassal changed
 benebst#nebst, zusammen mit#Allgemein#together with
 Benedicti#Benediktstag, 21. März#Datierung#St Benedict, 21 March
 benedictio#Segen, Einsegnung#Latein#blessing
@@ -351,6 +362,7 @@ Blechschmied#Klempner#Beruf#tinsmith
 Bleicher#machte Leinwand und Garn weiß: kochte sie in Lauge, legte sie auf der Bleichwiese aus und begoss sie wochenlang mit Wasser; betrieb oft eine Bleiche am Fluss; heute Textilveredler#Beruf#whitened linen and yarn: boiled them in lye, spread them on the bleaching green and watered them for weeks; often ran a bleachfield by a river; today textile finisher
 Bleichsucht#Chlorose: Blutarmut mit blasser, ins Grünliche gehender Haut, Müdigkeit und Herzklopfen, vor allem bei jungen Frauen in der Pubertät; heute als Eisenmangelanämie erklärt (Eisenmangel durch Menstruation und eisenarme Kost)#Krankheit#green sickness, chlorosis: anaemia with pale, greenish skin, tiredness and palpitations, chiefly in young women at puberty; today explained as iron-deficiency anaemia (from menstruation and an iron-poor diet)
 Blödsinn#Schwachsinn, geistige Behinderung#Krankheit#idiocy, mental disability
+Blutbann#Recht, über Leben und Tod zu richten (hohe Gerichtsbarkeit)#Recht#right to judge over life and death (high justice)
 Blutbrechen#Erbrechen von Blut (Hämatemesis), etwa bei Magengeschwür oder Leberzirrhose#Krankheit#vomiting blood (haematemesis), for instance from gastric ulcer or cirrhosis
 Blutfluss#starke Blutung, besonders bei Frauen#Krankheit#haemorrhage, especially in women
 Blutgericht#Gericht über Verbrechen, auf die Todes- oder Leibesstrafe steht#Recht#court for capital crimes
@@ -420,8 +432,10 @@ Bürgereid#Eid bei der Aufnahme als Bürger#Recht#oath taken on admission as a b
 Bürgergeld#Gebühr für die Aufnahme ins Bürgerrecht#Land und Abgaben#fee for admission to citizenship
 Bürgermeister#Vorsteher einer Stadt oder Gemeinde#Beruf#burgomaster, mayor
 Bürgerrecht#volles Recht eines Bürgers in einer Stadt#Recht#citizenship, burgher right
+Bürgschaft#Einstehen eines Dritten (Bürgen) für die Schuld eines anderen#Recht#surety, a third person standing for another's debt
 Bürstenbinder#setzte Bündel aus Schweineborsten oder Tierhaar in gebohrte Bürstenhölzer und befestigte sie mit Pech, Draht oder Zwirn; machte Bürsten und Pinsel aller Art, seit dem späten 19. Jahrhundert von Maschinen verdrängt; heute Bürsten- und Pinselmacher#Beruf#set tufts of hog bristle or animal hair into drilled brush backs and fixed them with pitch, wire or thread; made brushes and paintbrushes of all kinds, displaced by machines from the late 19th century; today brush and paintbrush maker
 Bußtag#Buß- und Bettag#Datierung#day of repentance and prayer
+Buteil#Todfallabgabe: ein Teil (oft ein Drittel oder die Hälfte) der fahrenden Habe an den Leibherrn#Land und Abgaben#death due: a share (often a third or half) of the movables to the lord
 Büttel#Gerichtsdiener, Ordnungshüter#Beruf#beadle, constable
 Büttner#Böttcher, Fassmacher (fränkisch, mitteldeutsch)#Beruf#cooper (Franconian, Central German)
 C#100 (römisches Zahlzeichen); hochgestellt nach einer Zahl: Hunderte (iijc = 300)#Latein#100 (Roman numeral); raised after a number: hundreds (iijc = 300)
@@ -456,6 +470,7 @@ carcinoma#Krebs, bösartige Geschwulst (lat.)#Krankheit#cancer, malignant tumour
 carnifex#in Kirchenbüchern meist Metzger, Fleischer (wörtlich „Fleischmacher“)<br>im klassischen Latein und in Gerichtsakten: Henker, Scharfrichter; welcher gemeint ist, zeigt oft erst der Zusammenhang (lat.)#Beruf#in church books mostly butcher (literally "flesh-maker"); in classical Latin and court records: executioner; often only the context tells which (Latin)
 Caroli Borromaei#Heiligentag Karl Borromäus, 4. November (katholisch, seit 1610)#Datierung#feast of St Charles Borromeo, 4 November (Catholic, from 1610)
 Caroli Magni#Heiligentag Karl der Große, 28. Januar (Aachen)#Datierung#feast of Charlemagne, 28 January (Aachen)
+Carolina#Constitutio Criminalis Carolina: Peinliche Halsgerichtsordnung Karls V. von 1532, Strafgesetz des Reichs#Recht#criminal code of Emperor Charles V of 1532 for the Empire
 carpentarius#Zimmermann; auch Wagner (lat.)#Beruf#carpenter; also cartwright (Latin)
 carrucarius#Fuhrmann, Kärrner (mittellateinisch, von carruca: Wagen) (lat.)#Beruf#carter, carrier (Medieval Latin, from carruca: cart) (Latin)
 Casimiri#Heiligentag Kasimir, 4. März#Datierung#feast of St Kasimir, 4 March
@@ -514,6 +529,7 @@ clavorum faber#Nagelschmied (wörtlich „Schmied der Nägel“) (lat.)#Beruf#na
 Clementis#Clemenstag, 23. November#Datierung#St Clement, 23 November
 Cleti et Marcellini#Heiligentag Kletus und Marcellinus, 26. April#Datierung#feast of St Kletus and Marcellinus, 26 April
 cmetho#Bauer, Vollbauer mit eigener Hofstelle (in böhmischen, polnischen und ungarischen Quellen, vom slawischen kmet) (lat.)#Latein#peasant holding a full farm (in Bohemian, Polish and Hungarian sources, from Slavonic kmet) (Latin)
+Code civil#französisches Zivilgesetzbuch von 1804, links des Rheins eingeführt und Vorbild für Baden und andere Rheinbundstaaten; links des Rheins brachte er Standesamt und Zivilehe#Recht#French civil code of 1804, introduced west of the Rhine and a model for Baden and other Confederation states; west of the Rhine it brought civil registry and civil marriage
 Codicill#Nachtrag zu einem Testament#Recht#codicil
 coelebs#ledig, unverheiratet#Latein#single, unmarried
 coemeterium#Friedhof, Kirchhof#Latein#cemetery, churchyard
@@ -782,6 +798,7 @@ Edelmann#Adeliger#Stand#nobleman
 Edler#Adelsprädikat des untersten Adels#Stand#lowest rank of nobility
 Egidii#Ägidientag, 1. September#Datierung#St Giles, 1 September
 egregius#hervorragend, vortrefflich; Beiwort für Gebildete, Beamte und den niederen Adel (lat.)#Latein#excellent, distinguished; honorific for educated men, officials and the lesser nobility (Latin)
+Ehafte#in Bayern und Österreich ein mit besonderem Recht versehenes Dorfgewerbe: Schmiede, Mühle, Bad und Taverne (Ehaftgewerbe)#Land und Abgaben#in Bavaria and Austria a privileged village trade: smithy, mill, bathhouse and tavern
 Eheberedung#Verhandlung über Heirat und Heiratsgut; der daraus entstandene Ehevertrag#Recht#marriage negotiation; the resulting marriage contract
 Ehebruch#Beischlaf eines Verheirateten mit einer anderen Person#Recht#adultery
 Eheconsorte#Ehegatte, Ehegattin#Verwandtschaft#spouse
@@ -821,10 +838,12 @@ Eidam#Schwiegersohn#Verwandtschaft#son-in-law
 Eigenbehöriger#Leibeigener in Westfalen#Stand#bondsman in Westphalia
 Eigenbehörigkeit#Leibeigenschaft in Westfalen#Recht#serfdom in Westphalia
 Eimer#Flüssigkeitsmaß für Wein und Bier, regional sehr verschieden (in Österreich etwa 57 Liter, in Württemberg fast 300 Liter)#Maß und Münze#liquid measure for wine and beer, very different by region (in Austria about 57 litres, in Württemberg nearly 300 litres)
+Einantwortung#österreichisch: gerichtliche Übergabe des Nachlasses in den Besitz der Erben, Abschluss der Verlassenschaftsabhandlung#Recht#Austrian court's transfer of the estate to the heirs, the end of probate
 Eingebrachtes#Vermögen, das ein Ehegatte in die Ehe mitbringt#Recht#property a spouse brings into the marriage
 eingepfarrt#zu einer Pfarrei gehörig (von einem Ort ohne eigene Pfarrkirche)#Kirche#belonging to a parish (of a place without its own parish church)
 Einkindschaft#Vertrag, der Kinder aus verschiedenen Ehen im Erbrecht gleichstellt#Recht#unio prolium, contract putting children of different marriages on equal footing in inheritance
 Einlieger#wohnt zur Miete im Haus eines anderen, meist Tagelöhner (norddeutsch)#Stand#lodger in another's house, usually a day labourer (North German)
+Einöde#Einzelhof abseits des Dorfes (Einödhof), besonders in Bayern und Schwaben#Land und Abgaben#isolated single farm away from the village, especially in Bavaria and Swabia
 Einsegnung#Segnung; bei der Trauung: Einsegnung des Paares; evangelisch auch Konfirmation#Kirche#blessing; at a wedding: blessing of the couple; Protestant also confirmation
 Einw.#Einwohner#Abkürzung#inhabitant
 Einwohner#Einwohner; oft im Unterschied zum Bürger: ohne volles Bürgerrecht#Stand#inhabitant; often, as against a burgher: without full civic rights
@@ -867,12 +886,17 @@ equiso#Pferdeknecht, Stallknecht (lat.)#Beruf#groom, stable lad (Latin)
 Erasmi#Heiligentag Erasmus, 2. Juni#Datierung#feast of St Erasmus, 2 June
 Erbgrind#Favus: Pilzinfektion der Kopfhaut mit gelben Borken#Krankheit#favus, a fungal infection of the scalp with yellow crusts
 Erblasser#Person, deren Vermögen vererbt wird#Recht#testator, deceased whose estate is inherited
+Erblehen#vererbliches Lehen oder vererbliche Bauernleihe#Land und Abgaben#heritable fief or heritable peasant tenure
 Erbleihe#erbliche Verleihung eines Gutes gegen Zins#Land und Abgaben#hereditary lease of a holding for rent
 erblicher Veitstanz#Chorea Huntington, Huntington-Krankheit: erbliche, fortschreitende Erkrankung des Gehirns mit Bewegungsstörungen und geistigem Abbau, meist ab dem 30. bis 45. Lebensjahr#Krankheit#hereditary chorea, Huntington's disease: an inherited, progressive disease of the brain with movement disorder and mental decline, mostly from age 30 to 45
 Erbpacht#erbliche Pacht eines Gutes gegen jährlichen Zins#Land und Abgaben#hereditary lease for a yearly rent
+Erbrecht#in Bayern und Österreich die beste bäuerliche Leiheform: vererbliches und veräußerliches Nutzungsrecht an einem Hof gegen Zins und Laudemium; sonst das Recht der Erbfolge#Land und Abgaben#in Bavaria and Austria the best peasant tenure: heritable and saleable right to a farm against rent and entry fine; otherwise the law of inheritance
+Erbserklärung#österreichisch: Erklärung eines Erben vor Gericht, die Erbschaft anzutreten#Recht#Austrian declaration by an heir before the court that he accepts the inheritance
 Erbteil#Anteil eines Erben am Nachlass#Recht#share of an inheritance
 Erbteilung#Teilung des Nachlasses unter die Erben#Recht#division of an estate among the heirs
 Erbuntertänigkeit#erbliche Bindung der Bauern an eine Gutsherrschaft (östlich der Elbe)#Recht#hereditary subjection of peasants to an estate (east of the Elbe)
+Erbvertrag#Vertrag über die künftige Erbfolge, oft zwischen Eheleuten oder bei der Hofübergabe#Recht#contract on the future succession, often between spouses or when a farm was handed over
+Erbverzicht#vertraglicher Verzicht auf ein künftiges Erbe, oft von Töchtern bei der Heirat gegen die Mitgift#Recht#renunciation of a future inheritance by contract, often by daughters at marriage against the dowry
 Erbzins#Zins für ein erblich verliehenes Gut#Land und Abgaben#rent for a hereditary holding
 Erchtag#Dienstag (bairisch)#Datierung#Tuesday (Bavarian)
 ergotismus#Mutterkornvergiftung: Antoniusfeuer, Kriebelkrankheit (lat.)#Krankheit#ergotism, ergot poisoning: St Anthony's fire (Latin)
@@ -944,11 +968,13 @@ Fabiani et Sebastiani#Fabian und Sebastian, 20. Januar#Datierung#SS Fabian and S
 Faden#Längenmaß der Seefahrt, etwa 1,8 m#Maß und Münze#fathom at sea, about 1.8 m
 Fähnrich#Fahnenträger; unterster Offiziersanwärter#Beruf#ensign
 Fährmann#setzte Menschen, Vieh und Wagen mit Kahn oder Fähre über einen Fluss oder See und nahm dafür das Fährgeld; die Fähre gehörte oft einer Herrschaft oder Stadt und war verpachtet; heute Fährführer, Schiffsführer#Beruf#ferried people, cattle and carts across a river or lake by boat or ferry for the ferry toll; the ferry often belonged to a lord or town and was leased out; today ferry operator, boatmaster
+Fallehen#Lehen oder Leihe, die beim Tod des Inhabers an den Herrn zurückfiel#Land und Abgaben#fief or tenure that fell back to the lord at the holder's death
 fallende Sucht#Epilepsie#Krankheit#epilepsy, falling sickness
 Fallsucht#Epilepsie#Krankheit#epilepsy, falling sickness
 famatus#wohlbeleumundet, angesehen; Beiwort für Bürger und Handwerker (lat.)#Latein#of good repute, respected; honorific for burghers and craftsmen (Latin)
 fame#vor Hunger: verhungert (lat.)#Latein#of hunger: starved (Latin)
 familia#Familie; Hausgemeinschaft mit dem Gesinde#Latein#family; household including servants
+Familiant#böhmisch-mährischer Jude, der nach den Familiantengesetzen (1726/27) eine der begrenzten Heiratsstellen innehatte#Recht#Bohemian-Moravian Jew holding one of the limited marriage permits under the Familiant laws (1726/27)
 Familienbuch#Kirchenbuch, das die Einträge nach Familien ordnet#Kirche#family register arranging the entries by family
 famula#Dienerin, Magd (lat.)#Beruf#maidservant (Latin)
 famulus#Diener, Knecht; Gehilfe (lat.)#Beruf#servant, farmhand; assistant (Latin)
@@ -999,7 +1025,9 @@ feria quinta#Donnerstag (lat.)#Datierung#Thursday (Latin)
 feria secunda#Montag (lat.)#Datierung#Monday (Latin)
 feria sexta#Freitag (lat.)#Datierung#Friday (Latin)
 feria tertia#Dienstag (lat.)#Datierung#Tuesday (Latin)
+Fertigung#gerichtliche Beurkundung eines Grundstückskaufs (süddeutsch, schweizerisch)#Land und Abgaben#judicial recording of a land sale (South German, Swiss)
 festum#Fest, Feiertag (lat.)#Datierung#feast, holy day (Latin)
+Festungshaft#Haftstrafe auf einer Festung, oft mit Schanzarbeit#Recht#imprisonment in a fortress, often with labour on the works
 Feuerstättenverzeichnis#Verzeichnis der Haushalte (Feuerstellen) für die Steuer#Land und Abgaben#hearth tax list
 Feuerstelle#Herd; als Zähleinheit: ein Haushalt#Allgemein#hearth; counted: a household
 Fideikommiss#unveräußerliches und unteilbares Familienvermögen, meist Grundbesitz#Recht#entailed family estate, inalienable and indivisible
@@ -1027,6 +1055,7 @@ filius naturalis#leiblicher Sohn; allein gebraucht meist: unehelicher Sohn#Latei
 Findelkind#ausgesetztes und gefundenes Kind#Verwandtschaft#foundling
 Findling#Findelkind#Verwandtschaft#foundling
 Firmung#Sakrament der Stärkung im Glauben (katholisch)#Kirche#confirmation (Catholic)
+Fischereigerechtigkeit#Recht, in einem Gewässer zu fischen, oft an ein Gut gebunden oder verpachtet#Land und Abgaben#fishing right in a water, often tied to a holding or leased
 Fistel#röhrenförmiges Geschwür#Krankheit#fistula
 fl.#Gulden (von florenus)#Abkürzung#guilder, florin
 Flaschner#Klempner (schwäbisch)#Beruf#tinsmith (Swabian)
@@ -1053,13 +1082,16 @@ forestarius#Förster, Forstknecht, herrschaftlicher Waldhüter (mittellateinisch
 fornicarius#Unzüchtiger, Vater eines unehelichen Kindes#Latein#fornicator, father of an illegitimate child
 fornicatio#Unzucht, außerehelicher Beischlaf#Latein#fornication
 Fornikation#außerehelicher Beischlaf, Unzucht#Recht#fornication
+Fornikationsstrafe#Strafe für Unzucht, besonders für voreheliche Schwangerschaft (Geld- oder Kirchenstrafe)#Recht#penalty for fornication, especially for pregnancy before marriage (fine or church penance)
 Förster#Aufseher eines Waldes#Beruf#forester
+Forsthafer#Abgabe in Hafer für Holz- und Weiderechte im herrschaftlichen Wald#Land und Abgaben#oats due for wood and pasture rights in the lord's forest
 fossor#Totengräber (von fodere: graben) (lat.)#Beruf#gravedigger (from fodere: to dig) (Latin)
 Fr.#Frau<br>auch: Frater, Ordensbruder#Abkürzung#Mrs; also: Brother (member of an order)
 Fragner#Kleinhändler mit Lebensmitteln (bayerisch, österreichisch)#Beruf#grocer (Bavarian, Austrian)
 Frais#Krämpfe bei Kindern#Krankheit#convulsions in children
 Fraisen#Krämpfe, besonders bei Säuglingen und Kleinkindern (bayerisch, österreichisch)#Krankheit#convulsions, especially in infants (Bavarian, Austrian)
 Francisci#Franziskustag, 4. Oktober#Datierung#St Francis, 4 October
+Franziszeischer Kataster#österreichischer Grundsteuerkataster mit Parzellenkarten, 1817 bis 1861 angelegt#Land und Abgaben#Austrian land-tax cadastre with parcel maps, made 1817 to 1861
 Franzosen#Syphilis#Krankheit#the French disease, syphilis
 Franzosenkrankheit#Syphilis#Krankheit#the French disease, syphilis
 frater#Bruder#Latein#brother
@@ -1078,6 +1110,8 @@ Freiin#unverheiratete Tochter eines Freiherrn#Stand#unmarried daughter of a baro
 Freilassung#Entlassung aus der Leibeigenschaft#Recht#manumission, release from serfdom
 Freimann#Scharfrichter, Henker (süddeutsch)#Beruf#executioner (South German)
 Freimeister#Handwerksmeister außerhalb der Zunft, vom Landesherrn zugelassen#Stand#master craftsman outside the guild, licensed by the ruler
+Freistatt#Asyl: Ort, an dem ein Verfolgter vor der Blutrache oder dem Zugriff sicher war (Freiung)#Recht#sanctuary where a fugitive was safe from vengeance or arrest
+Freistift#bayerisch-österreichische Leiheform: Leihe auf Widerruf, die die Herrschaft jedes Jahr kündigen konnte (schlechteste Leiheform)#Land und Abgaben#Bavarian-Austrian tenure at will, which the lord could end every year (the weakest tenure)
 Freithof#Friedhof (süddeutsch, österreichisch)#Kirche#cemetery (South German, Austrian)
 Fremder#Nicht-Einheimischer, Zugezogener oder Durchreisender#Allgemein#stranger, newcomer or traveller
 fressende Flechte#Hauttuberkulose (Lupus vulgaris)#Krankheit#tuberculosis of the skin (lupus vulgaris)
@@ -1114,6 +1148,8 @@ Galli#Gallustag, 16. Oktober; auch Zinstermin#Datierung#St Gall, 16 October; als
 Gangolfi#Heiligentag Gangolf, 11. Mai#Datierung#feast of St Gangolf, 11 May
 gangraena#Brand, Wundbrand (lat.)#Krankheit#gangrene (Latin)
 Gänsehirt#trieb die Gänse des Dorfes täglich auf Anger, Bachufer und Stoppelfelder und hütete sie, oft ein Kind, Alter oder eine arme Frau im Dienst der Gemeinde; heute ohne Entsprechung#Beruf#drove the village geese daily to the green, the brook and the stubble fields and watched them, often a child, an old man or a poor woman employed by the village; no present-day equivalent
+Gant#Zwangsversteigerung, Konkurs (süddeutsch, schweizerisch); vergantet: in Konkurs geraten#Recht#forced auction, bankruptcy (South German, Swiss); vergantet: bankrupted
+ganzer Hof#volles Bauerngut, Maßeinheit des Hoffußes (in Altbayern etwa 50 bis 60 Joch oder Tagwerk Acker und Wiesen); sein Inhaber hieß Bauer oder Maier#Land und Abgaben#whole farm, the unit of the Bavarian Hoffuß (roughly 50 to 60 Joch or Tagwerk of field and meadow); its holder was called Bauer or Maier
 Gärtner#Gärtner<br>in Schlesien und Sachsen: Besitzer einer kleinen Stelle mit Haus und Garten, zu Diensten auf dem Gut verpflichtet#Stand#gardener; in Silesia and Saxony: smallholder with house and garden, owing labour to the estate
 gastritis#Magenschleimhautentzündung (lat.)#Krankheit#inflammation of the stomach lining (Latin)
 Gastwirt#Inhaber eines Gasthauses#Beruf#innkeeper
@@ -1152,6 +1188,7 @@ genitus#gezeugt, geboren (männlich)#Latein#begotten, born (masculine)
 gens#Geschlecht, Sippe#Latein#clan, lineage
 Geometer#Landvermesser#Beruf#surveyor
 Georgii#Georgstag, 23. April (regional 24. April); auch Zinstermin#Datierung#St George, 23 April (in some regions 24 April); also a term day
+Gerade#Frauengut: Kleider, Schmuck, Hausrat und Leinen einer Frau, die nach altem Recht an die nächste weibliche Verwandte fielen#Recht#a woman's clothes, jewellery, household goods and linen, which by old law went to her nearest female kinswoman
 Gerber#machte aus Tierhäuten Leder: entfleischte sie am Schabebaum, enthaarte sie im Kalkäscher und gerbte sie, als Loh- oder Rotgerber mit Eichenrinde monatelang in Lohgruben (schweres Leder für Sohlen und Sättel), als Weißgerber mit Alaun (feines, helles Leder), als Sämischgerber mit Tran; wegen Wasserbedarf und Gestank am Fluss und am Stadtrand angesiedelt#Beruf#tanner, who made leather from hides: scraped them on the beam, removed the hair in lime pits and tanned them, as a bark tanner with oak bark for months in tan pits (heavy leather for soles and saddles), as a tawer with alum (fine pale leather), as a chamois tanner with fish oil; because of the water needed and the stench settled by rivers and at the edge of town
 Gerechtigkeit#Recht, Nutzungsrecht, Befugnis (z. B. Brau- oder Schankgerechtigkeit)#Land und Abgaben#right, privilege (e.g. right to brew or to sell drink)
 Gerechtsame#Recht, Vorrecht, Nutzungsrecht#Land und Abgaben#right, privilege
@@ -1184,6 +1221,8 @@ Gevatterin#Taufpatin; auch Anrede unter Paten und Eltern#Verwandtschaft#godmothe
 Gevatterschaft#Patenschaft; die Paten eines Kindes#Verwandtschaft#godparenthood; the godparents of a child
 gew.#gewesen, gewesener: ehemalig; verstorben#Abkürzung#former; the late
 Gewächs#Geschwulst, Tumor#Krankheit#growth, tumour
+Gewähr#Besitzrecht an einem Grundstück; Gewährbuch: österreichisches Grundbuch älterer Zeit#Land und Abgaben#seisin, right of possession of land; Gewährbuch: older Austrian land register
+Gewandfall#Todfallabgabe beim Tod einer Frau: ihr bestes Kleid an den Leibherrn#Land und Abgaben#death due at a woman's death: her best garment to the lord
 Gewann#Flurstück aus gleichlaufenden Äckern verschiedener Besitzer#Land und Abgaben#furlong, block of parallel strips held by different owners
 Gewanne#Flurstück aus gleichlaufenden Äckern#Land und Abgaben#furlong of parallel strips
 gewesen#ehemalig; vor Amt oder Namen oft: verstorben#Allgemein#former; before an office or name often: the late
@@ -1201,6 +1240,7 @@ Glöckner#läutete die Kirchenglocken zu Gottesdienst, Gebetszeiten, Taufe und B
 glores#Schwägerinnen (Mehrzahl von glos)#Latein#sisters-in-law (plural of glos)
 glos#Schwägerin; genau die Schwester des Ehemanns (Gegenstück zu levir, dem Bruder des Ehemanns), in Kirchenbüchern oft allgemein für Schwägerin#Latein#sister-in-law; strictly the husband's sister (counterpart of levir, the husband's brother), in church books often any sister-in-law
 Gnaden#Anrede für Adelige und hohe Personen (Euer Gnaden)#Allgemein#form of address for nobles and persons of rank (Your Grace)
+Gnadenjahr#Jahr (oder Halbjahr), in dem die Witwe und Kinder eines Pfarrers oder Beamten noch die Einkünfte der Stelle bezogen#Recht#year (or half-year) in which the widow and children of a pastor or official still drew the post's income
 Godehardi#Heiligentag Godehard, 5. Mai (Bistum Hildesheim)#Datierung#feast of St Godehard, 5 May (diocese of Hildesheim)
 goldene Ader#Hämorrhoiden#Krankheit#piles, haemorrhoids
 Goldene Zahl#Stellung eines Jahres im 19-jährigen Mondzyklus (zur Osterrechnung)#Datierung#golden number, year's place in the 19-year lunar cycle (for reckoning Easter)
@@ -1237,6 +1277,7 @@ Gruft#unterirdische Grabkammer#Kirche#vault, crypt
 Grundbuch#amtliches Verzeichnis der Grundstücke, ihrer Eigentümer und Lasten#Recht#land register
 Grundherr#Eigentümer von Grund und Boden, den Bauern gegen Abgaben und Dienste bewirtschaften#Stand#landlord, seigneur
 Grundherrschaft#Herrschaft über Land und die darauf wirtschaftenden Bauern, die Abgaben leisten#Land und Abgaben#seigneury: lordship over land and the peasants paying dues on it
+Grundholde#bäuerlicher Untertan eines Grundherrn, der ein Gut von ihm zu Leihe hatte (bayerisch, österreichisch)#Land und Abgaben#peasant tenant of a lord holding land from him (Bavarian, Austrian)
 Grundlasten#Abgaben und Dienste, die auf einem Grundstück liegen#Land und Abgaben#feudal charges on land
 Gründonnerstag#Donnerstag vor Ostern#Datierung#Maundy Thursday
 Grundzins#jährliche Abgabe an den Grundherrn#Land und Abgaben#ground rent to the lord
@@ -1248,6 +1289,7 @@ Gült#Abgabe, Rente von einem Grundstück (süddeutsch)#Land und Abgaben#rent ch
 Gürtler#stellt Gürtel, Schnallen und Metallbeschläge her#Beruf#girdler, maker of buckles and metal fittings
 guter Groschen#Groschen zu einem Vierundzwanzigstel Taler#Maß und Münze#good groschen, a twenty-fourth of a thaler
 Gütergemeinschaft#gemeinsames Vermögen der Eheleute#Recht#community of property of the spouses
+Gütl#kleines Bauerngut (bayerisch, österreichisch); sein Inhaber hieß Gütler#Land und Abgaben#small farm (Bavarian, Austrian); its holder was the Gütler
 Gutsherr#Besitzer eines Gutes mit Herrschaftsrechten über die Bauern#Stand#lord of the manor
 Gutsherrschaft#Herrschaft, die ein großes Gut selbst bewirtschaftet, mit Frondiensten der Bauern (vor allem östlich der Elbe)#Land und Abgaben#demesne lordship farming a large estate itself with peasant labour (mainly east of the Elbe)
 h. a.#hujus anni: dieses Jahres (lat.)#Abkürzung#of this year (Latin)
@@ -1267,11 +1309,13 @@ Hagestolz#Mann, der aus freien Stücken bis ins Alter ledig blieb, „eingefleis
 Halbbauer#Besitzer eines halben Bauernhofes (einer halben Hufe)#Stand#half-farmer holding half a hide
 Halbbruder#Bruder mit nur einem gemeinsamen Elternteil#Verwandtschaft#half-brother
 halbbürtig#mit nur einem gemeinsamen Elternteil (von Geschwistern)#Verwandtschaft#of the half blood (of siblings)
+Halbhof#halber Hof nach dem Hoffuß, in Bayern meist Hube genannt; sein Inhaber hieß Huber oder Halbbauer#Land und Abgaben#half farm in the Hoffuß, in Bavaria mostly called Hube; its holder was the Huber or half-peasant
 Halbhüfner#Besitzer einer halben Hufe#Stand#holder of half a hide
 Halbschwester#Schwester mit nur einem gemeinsamen Elternteil#Verwandtschaft#half-sister
 Halbspänner#Bauer mit halbem Gespann, kleinerer Bauer (niedersächsisch)#Stand#farmer with half a team, smaller farmer (Lower Saxon)
 Halbwaise#Kind, dessen Vater oder Mutter gestorben ist#Verwandtschaft#half-orphan
 Halsbräune#Diphtherie, schwere Halsentzündung#Krankheit#diphtheria, severe sore throat
+Halseisen#eiserner Ring am Pranger, an dem Verurteilte öffentlich ausgestellt wurden#Recht#iron collar at the pillory where convicts were exposed
 Halsgericht#Gericht über Leben und Tod#Recht#court of life and limb
 Halsschwindsucht#Kehlkopftuberkulose#Krankheit#tuberculosis of the larynx
 Hammer#Hammerwerk, Eisenhammer#Allgemein#hammer mill, ironworks
@@ -1314,6 +1358,7 @@ Heberegister#Verzeichnis der einzuziehenden Abgaben#Land und Abgaben#register of
 Hebmutter#Hebamme#Beruf#midwife
 Hechler#hechelt Flachs oder Hanf (kämmt die Fasern aus)#Beruf#flax dresser, heckler
 Hedwigis#Heiligentag Hedwig, 16. Oktober; in evangelischen Kalendern 15. Oktober (Todestag)#Datierung#feast of St Hedwig, 16 October; in Protestant calendars 15 October (day of death)
+Heergewäte#Waffen, Pferd und Kleidung eines Mannes, die nach altem Recht (Sachsenspiegel) an den nächsten männlichen Verwandten (Schwertmagen) fielen#Recht#a man's arms, horse and clothing, which by old law (Sachsenspiegel) went to his nearest male kinsman
 Heiligenpfleger#Verwalter des Kirchenvermögens (süddeutsch)#Kirche#churchwarden managing the church's property (South German)
 Heimatrecht#Recht, in einer Gemeinde zu wohnen und im Notfall von ihr unterstützt zu werden#Recht#right of settlement: right to live in a community and be supported by it in need
 Heimatschein#Bescheinigung des Heimatrechts#Recht#certificate of settlement
@@ -1356,6 +1401,7 @@ Heuerling#Pächter eines kleinen Hauses mit etwas Land von einem Bauern, dafür 
 Heuermann#Heuerling#Stand#tenant cottager bound to work for a farmer
 Heuert#Juli#Datierung#July
 Heumonat#Juli#Datierung#July
+Hexenprozess#Strafverfahren wegen Hexerei, vor allem im 16. und 17. Jahrhundert#Recht#witch trial, above all in the 16th and 17th centuries
 Hexenschuss#plötzlicher Kreuzschmerz: Lumbago#Krankheit#sudden low back pain: lumbago
 Hieronymi#Hieronymustag, 30. September#Datierung#St Jerome, 30 September
 hiesig#von hier, von diesem Ort#Allgemein#of this place, local
@@ -1384,6 +1430,7 @@ hochwürdig#Titel für katholische Geistliche#Stand#title of Catholic clergy
 Hochzeiter#Bräutigam (süddeutsch)#Verwandtschaft#bridegroom (South German)
 Hochzeiterin#Braut (süddeutsch)#Verwandtschaft#bride (South German)
 hodie#heute#Latein#today
+Hoffuß#altbayerische Einteilung der Bauerngüter nach Größe und Ertrag für Steuern und Abgaben (seit dem 15. Jahrhundert, 1812 abgeschafft): ganzer Hof, Hube (halber Hof), Lehen (Viertelhof), Sölde und Häusl als Bruchteile#Land und Abgaben#Old Bavarian grading of farms by size and yield for taxes and dues (from the 15th century, abolished in 1812): whole farm, Hube (half), Lehen (quarter), Sölde and Häusl as fractions
 Hofknecht#Knecht auf einem Gutshof#Beruf#farmhand on an estate
 Hofmark#Adelsherrschaft mit niederer Gerichtsbarkeit (bayerisch)#Recht#noble lordship with lower jurisdiction (Bavarian)
 Hofmeister#Verwalter eines Hofes oder Gutes; Erzieher junger Adeliger#Beruf#steward of a court or estate; tutor of young nobles
@@ -1440,11 +1487,13 @@ Hutmacher#formte Hüte aus Filz (aus Schafwolle, Hasen- oder Biberhaar) über Ho
 Hütte#Schmelzhütte, Glashütte; auch einfaches Haus#Allgemein#smelting works, glassworks; also a simple house
 Hüttenmann#Arbeiter in einer Schmelzhütte#Beruf#smelter worker
 Hutung#Viehweide, oft gemeinsam genutzt#Land und Abgaben#pasture, often common
+Hutweide#gemeinsame Weide der Dorfherde (Allmende)#Land und Abgaben#common pasture of the village herd
 hydrocephalus#Wasserkopf, Hirnwassersucht (lat.)#Krankheit#water on the brain (Latin)
 hydrophobia#Wasserscheu: Tollwut (lat.)#Krankheit#hydrophobia: rabies (Latin)
 hydrops#Wassersucht (lat.)#Krankheit#dropsy (Latin)
 hydrops pectoris#Brustwassersucht (lat.)#Krankheit#dropsy of the chest (Latin)
 hydrothorax#Brustwassersucht (lat.)#Krankheit#dropsy of the chest (Latin)
+Hypothek#Pfandrecht an einem Grundstück zur Sicherung einer Schuld#Recht#mortgage, charge on land securing a debt
 Hypothekenbuch#Verzeichnis der Grundstücke und ihrer Belastungen#Recht#mortgage register
 hzgl.#herzoglich#Abkürzung#ducal
 I#1 (römisches Zahlzeichen)#Latein#1 (Roman numeral)
@@ -1501,6 +1550,7 @@ in sacello#in der Kapelle (begraben) (lat.)#Latein#(buried) in the chapel (Latin
 in tertio gradu#im dritten Grad (der Verwandtschaft)#Latein#in the third degree (of kinship)
 in xenodochio#im Spital, in der Herberge für Fremde und Arme (lat.)#Latein#in the hospice for strangers and the poor (Latin)
 incola#Einwohner, Bewohner#Latein#inhabitant, resident
+Indigenat#Heimat- oder Staatsangehörigkeit; Recht eines Landeskindes#Recht#citizenship, the right of a native of the land
 Indiktion#Römerzinszahl: Stellung eines Jahres in einem 15-jährigen Zyklus#Datierung#indiction, year's place in a 15-year cycle
 inedia#Hunger, Nahrungsmangel; auch Verweigerung der Nahrung (lat.)#Krankheit#starvation, want of food (Latin)
 infans#Kind, Säugling#Latein#infant, child
@@ -1529,6 +1579,7 @@ integerrimus#ganz unbescholten; Beiwort für Ehrenmänner in Nachrufen und Eintr
 inter#zwischen, unter#Latein#between, among
 interfectus#getötet, ermordet#Latein#killed, murdered
 Interimswirt#zweiter Ehemann einer Hofwitwe, der den Hof bis zur Volljährigkeit des Anerben bewirtschaftet (westfälisch)#Recht#stepfather farming a holding until the heir comes of age (Westphalian)
+Intestaterbfolge#gesetzliche Erbfolge, wenn kein Testament vorliegt#Recht#intestate succession, when there is no will
 intestatus#ohne Testament verstorben#Latein#died without a will, intestate
 intra muros#innerhalb der Mauern, in der Stadt#Latein#within the walls
 introductio#Hervorsegnung, Aussegnung der Wöchnerin beim ersten Kirchgang (lat.)#Latein#churching of a mother at her first return to church (Latin)
@@ -1577,6 +1628,7 @@ Johannis Evangelistae#Tag des Evangelisten Johannes, 27. Dezember#Datierung#St J
 Johannis Nepomuceni#Heiligentag Johannes Nepomuk, 16. Mai (katholisch, seit der Heiligsprechung 1729)#Datierung#feast of St John of Nepomuk, 16 May (Catholic, from the canonisation in 1729)
 Johannistag#Tag Johannes des Täufers, 24. Juni#Datierung#Midsummer Day, 24 June
 Josephi#Josephstag, 19. März#Datierung#St Joseph, 19 March
+Josephinischer Kataster#österreichische Grundsteuervermessung unter Joseph II. in den 1780er Jahren#Land und Abgaben#Austrian land-tax survey under Joseph II in the 1780s
 jours complémentaires#Ergänzungstage am Ende des Jahres im französischen Revolutionskalender, etwa 17. bis 21. September (in Schaltjahren sechs)#Datierung#complementary days at the end of the French Republican year, about 17 to 21 September (six in leap years)
 Jubilate#dritter Sonntag nach Ostern#Datierung#third Sunday after Easter
 Juchart#Flächenmaß (südwestdeutsch, schweizerisch), etwa ein Drittel Hektar, regional verschieden#Maß und Münze#measure of land (South-West German, Swiss), about a third of a hectare, varying by region
@@ -1713,6 +1765,7 @@ Kommunikantenregister#Verzeichnis der Abendmahlsgäste#Kirche#register of commun
 Kommunion#Empfang des Abendmahls (katholisch); erste Kommunion: erster Empfang#Kirche#communion (Catholic); first communion: first reception
 Konfirmand#Jugendlicher, der konfirmiert wird#Kirche#confirmand
 Konfirmation#Einsegnung der Jugendlichen und erste Zulassung zum Abendmahl (evangelisch)#Kirche#confirmation (Protestant), first admission to communion
+Konkurs#Zusammenbruch eines Schuldners; gerichtliche Verteilung seines Vermögens unter die Gläubiger#Recht#bankruptcy; court distribution of a debtor's property among the creditors
 Konsistorium#evangelische Kirchenbehörde; katholisch: bischöfliche Behörde#Kirche#consistory, Protestant church authority; Catholic: bishop's court
 Konstabler#Geschützmeister, Artillerist#Beruf#master gunner
 Kontagion#Ansteckung; ansteckende Seuche#Krankheit#contagion; contagious epidemic
@@ -1746,6 +1799,7 @@ Kötter#Kleinbauer mit Kotten (kleinem Haus) und wenig Land (westfälisch)#Stand
 kr.#Kreuzer#Abkürzung#kreuzer
 Krämer#Kleinhändler, Ladenbesitzer#Beruf#shopkeeper, small trader
 Krämpfe#Krämpfe; als Todesursache bei Kindern häufig für verschiedene Leiden#Krankheit#convulsions; a common cause of death given for children for various illnesses
+Kranzgeld#Entschädigung, die eine verlassene Verlobte nach der Verführung verlangen konnte#Recht#compensation a jilted fiancée could claim after seduction
 Krätze#Hautkrankheit durch Milben (Scabies)#Krankheit#scabies, the itch
 Krebs#Krebs; auch andere bösartige Geschwüre#Krankheit#cancer; also other malignant ulcers
 Krebsschaden#Krebsgeschwür#Krankheit#cancerous sore
@@ -1771,6 +1825,7 @@ Kuhpocken#Pockenerkrankung der Rinder, deren Erreger für die Pockenimpfung (Vak
 Kundschaft#Arbeitszeugnis eines wandernden Gesellen#Recht#certificate of a journeyman on his travels
 Kuniberti#Heiligentag Kunibert, 12. November (Köln)#Datierung#feast of St Kunibert, 12 November (Cologne)
 Kunigundis#Heiligentag Kunigunde, 3. März#Datierung#feast of St Kunigunde, 3 March
+Kunkellehen#Lehen, das auch auf Töchter vererbt werden konnte (Weiberlehen; Kunkel: Spinnrocken)#Land und Abgaben#fief that could pass to daughters too (distaff fief)
 Kunkelmagen#Verwandte in weiblicher Linie (Kunkel: Spinnrocken)#Verwandtschaft#kin on the distaff side
 Kupferschmied#verarbeitet Kupfer zu Kesseln und Geschirr#Beruf#coppersmith
 Kupferstecher#sticht Bilder in Kupferplatten#Beruf#copper engraver
@@ -1778,6 +1833,7 @@ Kurant#Kurantgeld: vollwertige Münzen, deren Silberwert dem Nennwert entsprach,
 Kürassier#schwerer Reiter mit Brustpanzer#Beruf#cuirassier
 Kurator#Pfleger, Vormund für einzelne Angelegenheiten oder für Heranwachsende#Recht#curator, guardian for particular matters or for adolescents
 kurhessischer Acker#Flächenmaß in Kurhessen: 150 Quadratruten, 2387 m²#Maß und Münze#Electoral Hessian Acker: 150 square rods, 2387 m²
+Kurmede#Todfallabgabe in Westfalen und am Niederrhein: das beste Stück Vieh oder ein Teil des Nachlasses an den Leibherrn#Land und Abgaben#death due in Westphalia and the Lower Rhine: the best beast or part of the estate to the lord
 Kürschner#kaufte Rohfelle, richtete sie zu Pelzwerk zu (machte sie geschmeidig, sauber und haltbar) und nähte daraus Pelzmäntel, Pelzfutter, Mützen, Handschuhe und Muffe; ein Saisonhandwerk mit der Hauptzeit von Oktober bis Februar; zünftig seit dem 13. Jahrhundert, oft wohlhabend und ratsfähig; heute Kürschner (Pelzverarbeitung)#Beruf#furrier, who bought raw skins, dressed them into fur (made them supple, clean and durable) and sewed fur coats, fur linings, caps, gloves and muffs; a seasonal craft busiest from October to February; organized in guilds from the 13th century, often prosperous and eligible for the town council
 Küster#Kirchendiener: läutet, schließt die Kirche, hilft beim Gottesdienst; oft zugleich Lehrer#Beruf#sexton, sacristan; often also schoolmaster
 L#50 (römisches Zahlzeichen)#Latein#50 (Roman numeral)
@@ -1792,6 +1848,7 @@ Lamberti#Lambertustag, 17. September#Datierung#St Lambert, 17 September
 lanarius#Wollarbeiter, Wollweber (von lana „Wolle“) (lat.)#Beruf#wool worker, wool weaver (from lana, wool) (Latin)
 Landesherr#Herrscher eines Territoriums#Stand#territorial ruler
 Landesverweisung#Ausweisung aus dem Land als Strafe#Recht#banishment from the territory
+Landrecht#das allgemeine Recht eines Landes; besonders das Preußische Allgemeine Landrecht von 1794#Recht#the general law of a land; especially the Prussian General Code of 1794
 Landreiter#berittener Amtsbote, Polizeidiener eines Amtes#Beruf#mounted officer of a district
 Landsasse#Adeliger oder Gutsbesitzer unter der Landeshoheit eines Fürsten (nicht reichsunmittelbar)#Stand#noble or landowner subject to a territorial prince
 Landsknecht#Fußsoldat (16. und 17. Jahrhundert)#Beruf#mercenary foot soldier (16th and 17th century)
@@ -1817,7 +1874,9 @@ led.#ledig#Abkürzung#single, unmarried
 ledig#unverheiratet<br>älter auch: frei, ungebunden#Stand#unmarried, single; older also: free, unbound
 lediges Kind#uneheliches Kind (süddeutsch)#Verwandtschaft#illegitimate child (South German)
 Leerhäusler#Häusler ganz ohne Land#Stand#cottager without any land
+Leersölde#Sölde fast ohne Grund (leere Sölde), ein Sechzehntel oder weniger nach dem Hoffuß#Land und Abgaben#cottage holding with almost no land, a sixteenth or less in the Hoffuß
 leg.#legitimus, legitima: ehelich (lat.)#Abkürzung#legitimate (Latin)
+Legat#Vermächtnis: einzelne Zuwendung im Testament; auch Stiftung für Arme, Kirche oder Schule#Recht#legacy: single gift by will; also an endowment for the poor, church or school
 legitima#ehelich, rechtmäßig (weiblich)#Latein#legitimate, lawful (feminine)
 legitimata#legitimiert, nachträglich für ehelich erklärt (weiblich)#Latein#legitimated (feminine)
 Legitimation#Ehelicherklärung eines unehelichen Kindes, durch nachfolgende Ehe der Eltern oder durch Erlass des Landesherrn#Recht#legitimation of an illegitimate child, by the parents' later marriage or by decree of the ruler
@@ -1837,14 +1896,18 @@ Leibeigener#persönlich an einen Herrn gebundener Bauer, unfrei#Stand#serf
 Leibeigenschaft#persönliche Unfreiheit: Bindung an einen Leibherrn mit Abgaben, Diensten und Heiratsbeschränkungen#Recht#serfdom: personal bondage to a lord, with dues, services and restrictions on marriage
 Leibeserbe#leiblicher Nachkomme als Erbe#Recht#heir of the body
 Leibgedinge#lebenslanges Nutzungsrecht zur Versorgung, besonders für Altbauern und Witwen: Altenteil#Recht#life estate for maintenance, especially of retired farmers and widows: reserved portion
+Leibhenne#jährliche Henne als Zeichen der Leibeigenschaft#Land und Abgaben#yearly hen as a token of bondage
 Leibherr#Herr eines Leibeigenen#Recht#lord of a serf
+Leibrecht#Leihe eines Hofes auf Lebenszeit des Inhabers (oder mehrerer Leiber), danach fiel er an den Grundherrn zurück#Land und Abgaben#tenure of a farm for the holder's life (or several lives), after which it returned to the lord
 Leibschaden#Bruch: Eingeweidebruch, meist Leisten- oder Nabelbruch (Hernie), eingeklemmt oft tödlich#Krankheit#rupture: hernia, mostly inguinal or umbilical, often fatal when strangulated
+Leibzins#jährlicher Zins des Leibeigenen an den Leibherrn#Land und Abgaben#yearly due of a bondman to his lord
 Leibzucht#Altenteil, lebenslange Versorgung (nordwestdeutsch)#Recht#reserved portion, life maintenance (North-West German)
 Leibzüchter#Altbauer, der von der Leibzucht lebt (westfälisch, niedersächsisch)#Stand#retired farmer living on his life portion (Westphalian, Lower Saxon)
 Leiche#Leichnam<br>älter auch: Begräbnis, Leichenbegängnis#Allgemein#corpse; older also: funeral
 Leichenbegängnis#Begräbnis, Trauerzug#Allgemein#funeral, funeral procession
 Leichenbitter#lädt im Auftrag der Familie zum Begräbnis ein#Beruf#funeral inviter
 Leichenpredigt#Predigt beim Begräbnis; oft gedruckt mit Lebenslauf#Kirche#funeral sermon; often printed with a life story
+Leichtfertigkeit#alter Ausdruck für Unzucht, vor allem Beischlaf vor der Ehe#Recht#old term for fornication, above all intercourse before marriage
 Leineweber#webte auf dem Handwebstuhl Leinwand aus Flachs- oder Hanfgarn, oft auf dem Land als Nebenerwerb von Kleinbauern und Tagelöhnern, häufig im Lohn aus dem Garn der Bauern; galt bis ins 16. Jahrhundert vielerorts als unehrlich; ein Zentrum war das Ravensberger Land um Bielefeld; seit der Krise um 1830 vom Maschinenleinen aus Irland, England und Belgien verdrängt#Beruf#linen weaver, who wove linen from flax or hemp yarn on a hand loom, often in the countryside as a sideline of smallholders and day labourers, frequently for a wage from the farmers' own yarn; in many places counted as a dishonourable trade until the 16th century; one centre was the Ravensberg country around Bielefeld; displaced from the crisis of about 1830 by machine-made linen from Ireland, England and Belgium
 Leinweber#Leineweber: webte Leinwand aus Flachs- oder Hanfgarn, oft auf dem Land als Nebenerwerb#Beruf#linen weaver, see Leineweber
 Lenzmonat#März#Datierung#March
@@ -1953,6 +2016,7 @@ mancipium#Leibeigener, Unfreier (lat.)#Latein#bondman, unfree person (Latin)
 Mandel#15 Stück (regional 16); auch ein Haufen von 15 Garben#Maß und Münze#fifteen pieces (in some regions 16); also a stook of 15 sheaves
 mane#morgens, früh am Morgen#Latein#in the morning, early
 mania#Raserei, Tobsucht (lat.)#Krankheit#mania, madness (Latin)
+Mannlehen#Lehen, das nur im Mannesstamm vererbt werden konnte#Land und Abgaben#fief that could pass only in the male line
 Mannrecht#Urkunde über eheliche Geburt, Freiheit und guten Ruf#Recht#certificate of legitimate birth, freedom and good name
 Mannsbild#Mann#Allgemein#man
 Mannsmahd#Wiesenfläche, die ein Mann an einem Tag mähen kann#Maß und Münze#area of meadow a man can mow in a day
@@ -2118,6 +2182,7 @@ Muhme#Tante, besonders Schwester der Mutter<br>auch allgemein: weibliche Verwand
 Müller#mahlte in der Wasser- oder Windmühle das Getreide der Bauern zu Mehl und Schrot gegen einen Mahllohn in Korn (Metze, Molter); die Mühle gehörte meist dem Grund- oder Landesherrn, der die Bauern an seine Bannmühle band (Mühlenbann, Mahlzwang); der Müller galt lange als Betrüger und vielerorts als unehrlich; zu ihm gehörten Öl-, Säge-, Walk-, Loh- und Papiermüller; heute Müller (Verfahrenstechnologe in der Mühlen- und Futtermittelwirtschaft)#Beruf#miller, who ground the farmers' grain into flour and meal in a water or wind mill for a toll taken in grain; the mill mostly belonged to the lord, who bound the peasants to grind at his mill (mill soke); millers were long suspected of cheating and in many places counted as dishonourable; there were also oil, saw, fulling, tanbark and paper millers
 Mumps#Ziegenpeter: Virusinfektion mit Schwellung der Ohrspeicheldrüsen (Parotitis epidemica)#Krankheit#mumps (epidemic parotitis)
 Mündel#Minderjähriger oder Entmündigter unter Vormundschaft#Recht#ward
+Mündelgeld#Vermögen eines Mündels, vom Vormund zu verwalten und sicher anzulegen#Recht#a ward's money, to be managed and safely invested by the guardian
 Mundfäule#Entzündung der Mundschleimhaut#Krankheit#canker of the mouth, stomatitis
 mündig#volljährig, rechtlich selbständig#Recht#of age, legally independent
 Mündigkeit#Volljährigkeit#Recht#majority, full age
@@ -2128,7 +2193,9 @@ murarius#Maurer: errichtete Mauern und Gebäude aus Bruchstein und Ziegeln (von 
 Musketier#Fußsoldat mit Muskete#Beruf#musketeer
 Musterrolle#Verzeichnis der wehrfähigen Männer#Land und Abgaben#muster roll
 Muth#Getreidemaß in Österreich: 30 Metzen, rund 1,84 m³#Maß und Münze#Austrian Muth: 30 Metzen, about 1.84 cubic metres
+Muttergut#das Vermögen, das den Kindern aus dem Erbe der Mutter zustand, oft vom Vater bis zur Mündigkeit verwaltet#Recht#the property due to the children from their mother's estate, often held by the father until they came of age
 Mutterkirche#Pfarrkirche, zu der Filialen gehören#Kirche#mother church to which daughter churches belong
+Mutung#Antrag auf Belehnung beim Lehnsherrn; im Bergbau das Gesuch um Verleihung eines Grubenfeldes#Land und Abgaben#request to be enfeoffed; in mining the claim for the grant of a mining field
 mutuo consensu#in gegenseitigem Einverständnis#Latein#by mutual consent
 N. B.#nota bene: wohlgemerkt (lat.)#Abkürzung#note well (Latin)
 N. N.#nomen nescio: Name unbekannt; auch Platzhalter für einen nicht genannten Namen (lat.)#Abkürzung#name unknown; also a placeholder for an unnamed person (Latin)
@@ -2142,6 +2209,7 @@ nächstkünftig#nächstkommend#Allgemein#next coming
 Nachtwächter#wacht und ruft nachts die Stunden aus, achtet auf Feuer und Diebe#Beruf#night watchman who called the hours
 Nadler#fertigte aus Eisen-, Stahl- oder Messingdraht Näh- und Stecknadeln und Kleinwaren wie Haken, Ösen, Ketten, Drahtsiebe und Mausefallen; zünftig seit dem 14. Jahrhundert (Nürnberg), später besonders in Schwabach, Aachen, Altena und Iserlohn; im 19. Jahrhundert von der Nadelfabrik verdrängt#Beruf#needle maker, who made sewing needles and pins from iron, steel or brass wire, and small wares such as hooks, eyes, chains, wire sieves and mousetraps; a guild craft from the 14th century (Nuremberg), later especially in Schwabach, Aachen, Altena and Iserlohn; displaced by needle factories in the 19th century
 Nagelschmied#schmiedete aus dünnem Stabeisen im Nageleisen von Hand Nägel, bis zu 50 Sorten (Hufnägel, Schuhnägel, Schiffs- und Schindelnägel), 500 bis 4000 am Tag; in Städten meist den Schmieden angeschlossen, auf Dörfern (Sauerland, Westerwald, Taunus, Hunsrück) oft bäuerlicher Nebenerwerb; im 19. Jahrhundert von der Drahtstiftmaschine verdrängt; auch Nagler#Beruf#nail smith, who forged nails by hand from thin rod iron in a nail header, up to 50 kinds (horseshoe, shoe, ship and shingle nails), 500 to 4000 a day; in towns usually attached to the smiths' guild, in villages (Sauerland, Westerwald, Taunus, Hunsrück) often a farmers' sideline; displaced by wire-nail machines in the 19th century
+Näherrecht#Vorkaufsrecht der Verwandten oder Nachbarn beim Verkauf eines Guts (Retrakt, Zugrecht)#Land und Abgaben#right of pre-emption of kin or neighbours when a holding was sold
 nat.#natus, nata: geboren (lat.)#Abkürzung#born (Latin)
 nata#geboren (von einem Mädchen)#Latein#born (of a girl)
 nata est#ist geboren (von einem Mädchen)#Latein#was born (of a girl)
@@ -2155,6 +2223,7 @@ natu major#der Ältere (der Geburt nach)#Latein#the elder by birth
 natu minor#der Jüngere (der Geburt nach)#Latein#the younger by birth
 Naturalien#Abgaben oder Lohn in Erzeugnissen statt Geld#Land und Abgaben#dues or wages in kind
 naturalis#natürlich, leiblich; allein gebraucht oft: unehelich#Latein#natural, by blood; used alone often: illegitimate
+Naturalisation#Einbürgerung eines Fremden#Recht#naturalisation of a foreigner
 natürliches Kind#uneheliches Kind#Verwandtschaft#natural, illegitimate child
 natus#geboren (von einem Knaben)#Latein#born (of a boy)
 natus est#ist geboren (von einem Knaben)#Latein#was born (of a boy)
@@ -2184,6 +2253,7 @@ neuen Stils#nach dem gregorianischen Kalender datiert#Datierung#new style, dated
 Neugroschen#sächsische Münze 1840 bis 1873: ein Dreißigstel Taler, 10 Pfennig#Maß und Münze#Saxon new groschen, 1840 to 1873: a thirtieth of a thaler, 10 pfennigs
 Neujahr#1. Januar#Datierung#New Year's Day, 1 January
 Neukreuzer#Hundertstel des Guldens österreichischer Währung (seit 1857/58)#Maß und Münze#new kreuzer, a hundredth of the Austrian guilder (from 1857/58)
+Neustift#bayerisch-österreichische Leiheform: Leihe auf die Lebenszeit des Grundherrn, beim Herrenwechsel neu zu erwerben#Land und Abgaben#Bavarian-Austrian tenure for the lord's lifetime, to be taken up anew when the lord changed
 Nicolai#Nikolaustag, 6. Dezember#Datierung#St Nicholas, 6 December
 Niedergericht#Gericht über geringere Vergehen und bürgerliche Sachen#Recht#lower court for minor offences and civil matters
 Nießbrauch#Recht, eine fremde Sache zu nutzen und ihre Erträge zu ziehen#Recht#usufruct
@@ -2237,6 +2307,7 @@ ob.#obiit: ist gestorben (lat.)#Abkürzung#died (Latin)
 obbemeldet#oben genannt#Allgemein#above-mentioned
 Oberförster#Vorgesetzter der Förster eines Reviers#Beruf#head forester
 Oberknecht#erster Knecht, Vorarbeiter des Gesindes#Beruf#head farmhand
+Obervormundschaft#staatliche oder gerichtliche Aufsicht über die Vormünder#Recht#supervision of guardians by the state or a court
 obgedacht#oben erwähnt#Allgemein#above-mentioned
 obgemeldet#oben genannt#Allgemein#above-mentioned
 obierunt#sind gestorben#Latein#died (plural)
@@ -2247,6 +2318,7 @@ Obligation#Schuldschein, Schuldverschreibung#Recht#bond, debenture
 Obrigkeit#Herrschaft, Behörde#Allgemein#authorities, government
 Obrist#Oberst#Beruf#colonel
 obrutus#verschüttet (lat.)#Latein#buried alive, crushed under earth or rubble (Latin)
+Obsignation#gerichtliche Versiegelung des Nachlasses nach einem Todesfall#Recht#judicial sealing of an estate after a death
 obstetrix#Hebamme#Latein#midwife
 occisus#getötet, erschlagen#Latein#killed, slain
 Ochsenhirt#hütete die Zugochsen des Dorfes oder eines Gutes auf der Weide, wenn sie nicht im Gespann gingen; meist im Dienst der Gemeinde; heute Tierwirt#Beruf#watched the draught oxen of the village or an estate on the pasture when they were not in harness; mostly employed by the village; today livestock keeper
@@ -2375,6 +2447,7 @@ Pechler#sammelt Harz und siedet daraus Pech#Beruf#resin gatherer, pitch maker
 Pechsieder#kochte in der Pechhütte im Wald das vom Pechler gesammelte Baumharz von Fichten und Kiefern zu Pech, Terpentinöl und Kolophonium; das Pech brauchten Brauer zum Auspichen der Fässer, Schuster und Sattler für den Zwirn, Fuhrleute als Wagenschmiere und Schiffbauer zum Abdichten; im 19. Jahrhundert weitgehend verschwunden#Beruf#pitch boiler, who in a forest pitch hut boiled the spruce and pine resin gathered by the resin tapper into pitch, turpentine and rosin; brewers needed the pitch to line casks, shoemakers and saddlers for their thread, carters as axle grease and shipbuilders for caulking; the trade largely vanished in the 19th century
 pecuarius#Viehhirt, Viehhalter (von pecus: Vieh) (lat.)#Beruf#herdsman, cattle keeper (from pecus: livestock) (Latin)
 pedes#Fußsoldat, Infanterist (lat.)#Beruf#foot soldier, infantryman (Latin)
+peinliche Frage#Folter zur Erzwingung eines Geständnisses#Recht#judicial torture to extort a confession
 Pelagii#Heiligentag Pelagius, 28. August (Bistum Konstanz)#Datierung#feast of St Pelagius, 28 August (diocese of Konstanz)
 pellifex#Kürschner: verarbeitete Felle zu Pelzwerk (lat.)#Beruf#furrier, who made pelts into furs (Latin)
 pellio#Kürschner: verarbeitete Felle zu Pelzkleidung und Futter (von pellis: Fell) (lat.)#Beruf#furrier, who made pelts into fur garments and linings (from pellis: pelt) (Latin)
@@ -2388,6 +2461,7 @@ Pergamenter#stellt Pergament her#Beruf#parchment maker
 perillustris#hocherlaucht, sehr erlaucht (Titel)#Latein#most illustrious (title)
 peripneumonia#Lungenentzündung (lat.)#Krankheit#pneumonia (Latin)
 Perpetuae et Felicitatis#Heiligentag Perpetua und Felicitas, 7. März#Datierung#feast of St Perpetua and Felicitas, 7 March
+Personenstandsgesetz#Reichsgesetz von 1875: Standesämter und Zivilehe im ganzen Deutschen Reich seit 1876 (in Preußen seit 1874)#Recht#imperial law of 1875: civil registry offices and civil marriage in the whole German Empire from 1876 (in Prussia from 1874)
 pertussis#Keuchhusten (lat.)#Krankheit#whooping cough (Latin)
 Perückenmacher#knüpfte Perücken aus Menschen- oder Pferdehaar, frisierte und puderte sie; blühte im 17. und 18. Jahrhundert, als Perücken Mode waren, oft zugleich Friseur; heute Friseur, Perückenmacher beim Theater#Beruf#knotted wigs from human or horse hair, dressed and powdered them; flourished in the 17th and 18th centuries when wigs were fashionable, often also a hairdresser; today hairdresser, wigmaker for the theatre
 Pest#Pest; allgemein jede große tödliche Seuche#Krankheit#plague; generally any great deadly epidemic
@@ -2419,6 +2493,7 @@ Pfister#Bäcker (süddeutsch, besonders eines Klosters oder Hofes)#Beruf#baker (
 Pflasterer#legte Straßen, Plätze und Höfe mit Feld- oder behauenen Steinen in einem Sandbett aus und rammte sie fest (auch Steinsetzer); oft im Dienst einer Stadt; heute Straßenbauer, Pflasterer#Beruf#paved streets, squares and yards with field stones or dressed stones set in sand and rammed firm (also Steinsetzer); often employed by a town; today road builder, paver
 Pflegekind#Kind, das bei fremden Leuten aufwächst#Verwandtschaft#foster child
 Pfleger#Verwalter eines Amtes (bayerisch, österreichisch); auch Vormund#Beruf#district administrator (Bavarian, Austrian); also guardian
+Pflegschaft#Fürsorge für Person oder Vermögen eines Abwesenden, Ungeborenen oder Hilfsbedürftigen durch einen bestellten Pfleger (Kuratel)#Recht#curatorship over the person or property of an absent, unborn or helpless person
 Pflichtteil#gesetzlicher Mindestanteil naher Angehöriger am Erbe#Recht#compulsory portion, legitim
 Pfr.#Pfarrer#Abkürzung#parish priest, pastor
 Pfründe#Kirchenamt mit Einkünften; im Spital: Anspruch auf lebenslange Versorgung#Kirche#benefice; in a hospital: right to lifelong maintenance
@@ -2600,6 +2675,7 @@ R. D.#Reverendus Dominus: der hochwürdige Herr (lat.)#Abkürzung#the Reverend M
 rabies#Tollwut (lat.)#Krankheit#rabies (Latin)
 rachitis#Rachitis, englische Krankheit#Krankheit#rickets
 Rademacher#Radmacher, Wagner#Beruf#wheelwright
+Rädern#Hinrichtung durch Zerschlagen der Glieder mit dem Rad#Recht#execution by breaking on the wheel
 Radmacher#Wagner, Stellmacher#Beruf#wheelwright
 Rappen#kleine Münze am Oberrhein und in der Schweiz; in der Schweiz seit 1850 der Hundertstel Franken#Maß und Münze#small coin of the Upper Rhine and Switzerland; in Switzerland from 1850 the hundredth of a franc
 Raschmacher#webt Rasch, einen leichten Wollstoff#Beruf#weaver of light serge
@@ -2610,6 +2686,7 @@ Rauchgeld#Steuer je Herd, je Haushalt#Land und Abgaben#hearth tax
 Rauchhuhn#Huhn als Abgabe von jedem Haushalt mit eigenem Herd#Land und Abgaben#hen due from every household with its own hearth
 Räude#Krätze (Skabies); sonst Hautkrankheit der Tiere#Krankheit#scabies; otherwise mange of animals
 Rdus#Reverendus: hochwürdig (lat.)#Abkürzung#reverend (Latin)
+Realrecht#an ein Haus oder Grundstück gebundenes, mit ihm verkäufliches Gewerberecht (etwa Bäcker- oder Braurecht)#Land und Abgaben#trade right attached to a house or plot and sold with it (for instance a baker's or brewing right)
 Realteilung#Erbrecht, nach dem der Besitz unter alle Erben geteilt wird#Recht#partible inheritance, the estate divided among all heirs
 Rebmann#Weinbauer (südwestdeutsch, schweizerisch)#Beruf#vine grower (South-West German, Swiss)
 Rechnungsmünze#Geldeinheit, in der gerechnet wurde, ohne dass sie als Münze geprägt sein musste#Maß und Münze#money of account, unit of reckoning not necessarily struck as a coin
@@ -2684,10 +2761,12 @@ sabbato#am Samstag (lat.)#Datierung#on Saturday (Latin)
 sabbatum#Samstag, Sonnabend (lat.)#Datierung#Saturday (Latin)
 sacellum#Kapelle#Latein#chapel
 sacerdos#Priester (lat.)#Kirche#priest (Latin)
+Sachsenspiegel#Rechtsbuch des Eike von Repgow (um 1220–1235), Grundlage des sächsischen Land- und Lehnrechts bis ins 19. Jahrhundert#Recht#law book of Eike von Repgow (c. 1220–1235), basis of Saxon law until the 19th century
 sächsische Elle#Längenmaß in Sachsen (Leipzig, Dresden): 0,566 m#Maß und Münze#Saxon ell: 0.566 m
 sächsischer Acker#Flächenmaß in Sachsen: 300 Quadratruten, rund 0,55 ha#Maß und Münze#Saxon Acker: 300 square rods, about 0.55 hectare
 Säckler#Beutler; Lederhosenmacher (süddeutsch)#Beruf#leather worker, maker of leather breeches (South German)
 Sackträger#trägt Säcke (auf Märkten, an Mühlen, in Häfen)#Beruf#sack porter
+Sackzehnt#Zehnt in ausgedroschenem Korn statt in Garben#Land und Abgaben#tithe in threshed grain instead of sheaves
 sacramentis provisus#mit den Sterbesakramenten versehen#Latein#provided with the last sacraments
 sacrista#Küster, Mesner, Sakristan: verwahrte Sakristei und Kirchengerät (lat.)#Beruf#sacristan, sexton, keeper of the vestry and church plate (Latin)
 sacristanus#Küster, Mesner (Nebenform von sacrista) (lat.)#Beruf#sacristan, sexton (variant of sacrista) (Latin)
@@ -2762,6 +2841,7 @@ Schoss#Steuer, besonders städtische Vermögenssteuer#Land und Abgaben#scot, tax
 Schreiner#Tischler (süd- und westdeutsch)#Beruf#joiner, cabinetmaker (South and West German)
 Schröder#Schneider (niederdeutsch, älteste Bezeichnung: „der den Stoff zuschneidet“); nicht zu verwechseln mit Schröter#Beruf#tailor (Low German, oldest name: "the one who cuts the cloth"); not to be confused with Schröter
 Schröter#Lastträger, der Fässer verlädt (Wein-, Bierschröter)<br>regional: Schneider#Beruf#porter loading barrels; in some regions: tailor
+Schub#Abschiebung mittelloser Fremder von Ort zu Ort in ihre Heimatgemeinde (Schubwesen)#Recht#removal of destitute strangers from place to place to their home community
 Schuh#Fuß als Längenmaß (süddeutsch, schweizerisch)#Maß und Münze#foot as a measure of length (South German, Swiss)
 Schuldbrief#Schuldschein, Schuldurkunde#Recht#bond, deed of debt
 Schulhalter#Lehrer, oft ohne feste Ausbildung#Beruf#schoolkeeper, teacher often without training
@@ -2770,11 +2850,13 @@ Schulte#Dorfvorsteher (westfälisch); auch Inhaber eines Schultenhofes#Beruf#vil
 Schultenhof#Hof eines Schulten (westfälisch)#Land und Abgaben#headman's farm (Westphalian)
 Schultheiß#Dorf- oder Stadtvorsteher, zugleich Richter (im Namen der Herrschaft)#Beruf#village or town headman and judge (for the lord)
 Schulze#Dorfvorsteher (nord- und mitteldeutsch)#Beruf#village headman (North and Central German)
+Schupflehen#südwestdeutsche Leiheform auf Lebenszeit oder kürzer, die der Herr jederzeit aufkündigen konnte (den Inhaber hinausschupfen)#Land und Abgaben#South-West German tenure for life or less, which the lord could end at any time (push the holder out)
 Schürken#Zuckungen, Krämpfe, besonders bei Säuglingen und Kleinkindern (niederdeutsch, z. B. Lippe und Niedersachsen im 18. und 19. Jahrhundert); oft beim Zahnen, aber auch als Begleiterscheinung von Durchfall, Würmern, Fieberkrankheiten oder Vergiftung; heute meist nicht mehr genau bestimmbar, häufig Fieberkrämpfe oder Krampfanfälle bei schweren Infekten#Krankheit#convulsions, fits, especially in infants and small children (Low German, e.g. Lippe and Lower Saxony in the 18th and 19th centuries); often when teething, but also accompanying diarrhoea, worms, fevers or poisoning; today mostly impossible to identify exactly, often febrile seizures or fits in severe infections
 Schuster#Schuhmacher#Beruf#shoemaker
 Schutzgeld#Abgabe für den Schutz durch Herrschaft oder Stadt (z. B. von Beisassen und Schutzjuden)#Land und Abgaben#protection money paid to the lord or town (e.g. by non-citizen residents and protected Jews)
 Schutzjude#Jude, der gegen Abgaben einen obrigkeitlichen Schutzbrief besitzt#Stand#protected Jew holding a letter of protection for a fee
 Schutzverwandter#Einwohner, der gegen Schutzgeld unter dem Schutz der Stadt lebt, ohne Bürgerrecht#Stand#resident living under the town's protection for a fee, without citizenship
+Schwabenspiegel#süddeutsches Rechtsbuch des späten 13. Jahrhunderts#Recht#South German law book of the late 13th century
 Schwachheit#Schwäche; bei Neugeborenen: zu schwach zum Leben#Krankheit#weakness; of newborns: too weak to live
 Schwager#Bruder des Ehegatten oder Ehemann der Schwester<br>älter auch allgemein: angeheirateter Verwandter#Verwandtschaft#brother-in-law; older also: relative by marriage in general
 Schwägerin#Schwester des Ehegatten oder Ehefrau des Bruders#Verwandtschaft#sister-in-law
@@ -2803,6 +2885,7 @@ se ipsum suspendit#hat sich selbst erhängt#Latein#hanged himself
 Sebastiani#Sebastianstag, 20. Januar#Datierung#St Sebastian, 20 January
 Sechser#Münze zu 6 Pfennig oder 6 Kreuzer#Maß und Münze#coin of 6 pfennig or 6 kreuzer
 Sechsling#norddeutsche Münze zu 6 Pfennig, ein halber Schilling#Maß und Münze#sechsling, North German coin of 6 pfennig, half a shilling
+Sechzehntelhof#Sechzehntel eines ganzen Hofes nach dem Hoffuß, meist eine leere Sölde oder ein Häusl fast ohne Grund#Land und Abgaben#sixteenth of a whole farm in the Hoffuß, mostly an empty Sölde or cottage with almost no land
 secretarius#Sekretär, Geheimschreiber eines Herrn oder Amtes (lat.)#Beruf#secretary of a lord or office (Latin)
 secunda#zweite#Latein#second
 secundae nuptiae#zweite Ehe, Wiederverheiratung (lat.)#Latein#second marriage, remarriage (Latin)
@@ -2945,6 +3028,7 @@ Spielmann#Musikant#Beruf#minstrel, musician
 Spindelmagen#Verwandte in weiblicher Linie, mütterlicherseits#Verwandtschaft#kin on the distaff side, in the female line
 Spinner#spann mit Spindel oder Spinnrad Flachs, Hanf oder Wolle zu Garn, meist in Heimarbeit für Weber oder Verleger; seit dem 19. Jahrhundert auch Arbeiter einer Spinnerei; heute Textilindustrie (Spinnerei)#Beruf#spun flax, hemp or wool into yarn with spindle or spinning wheel, mostly at home for weavers or merchants; from the 19th century also a worker in a spinning mill; today textile industry (spinning mill)
 Spinnerin#Frau, die mit Spinnrad oder Spindel Flachs, Hanf oder Wolle zu Garn spann, oft als Nebenerwerb armer Familien oder als Winterarbeit der Mägde in der Spinnstube; heute Textilindustrie (Spinnerei)#Beruf#woman who spun flax, hemp or wool into yarn with wheel or spindle, often as a sideline of poor families or as the maids' winter work in the spinning room; today textile industry (spinning mill)
+Spinnhaus#Zucht- und Arbeitshaus, besonders für Frauen, die dort spinnen mussten#Recht#house of correction, especially for women, who had to spin there
 Spital#Einrichtung zur Pflege von Armen, Alten und Kranken#Allgemein#hospital, almshouse for the poor, old and sick
 Spitzpocken#Windpocken#Krankheit#chickenpox
 sponsa#Braut#Latein#bride
@@ -2966,17 +3050,20 @@ Stadtknecht#Diener des Stadtrats, Ordnungshüter#Beruf#town servant, constable
 Stadtmusikus#Stadtmusikant mit dem Vorrecht, in der Stadt zu spielen#Beruf#town musician holding the town's music privilege
 Stadtpfeifer#Stadtmusikant#Beruf#town piper, town musician
 Stadtphysikus#Stadtarzt, Amtsarzt einer Stadt#Beruf#town physician
+Stadtrecht#das Recht einer Stadt: Privilegien, Satzungen und Gerichtsbarkeit#Recht#town law: privileges, statutes and jurisdiction
 Stadtschreiber#Schreiber und Kanzleivorsteher einer Stadt#Beruf#town clerk
 Stallknecht#Knecht, der das Vieh im Stall versorgt#Beruf#stable hand
 Stamm#Abstammungslinie, Familienzweig#Verwandtschaft#stock, line of descent
 Stammbaum#Darstellung der Abstammung als Baum#Verwandtschaft#family tree
 Stammtafel#Aufstellung der Nachkommen eines Stammvaters im Mannesstamm#Verwandtschaft#genealogical table of the male-line descendants
 Stammvater#ältester bekannter Vorfahr einer Familie im Mannesstamm#Verwandtschaft#progenitor, founder of a family line
+Standesamt#staatliche Behörde, die Geburten, Ehen und Sterbefälle beurkundet#Recht#civil registry office
 Standesherr#Angehöriger des 1806 mediatisierten hohen Adels#Stand#member of the high nobility mediatized in 1806
 stannarius#Zinngießer, Kannengießer: goss Teller, Kannen und Becher aus Zinn (von stannum: Zinn) (lat.)#Beruf#pewterer, who cast plates, jugs and cups of pewter (from stannum: tin) (Latin)
 stannifusor#Zinngießer (wörtlich Zinngießer, von stannum und fundere) (lat.)#Beruf#pewterer (literally tin-caster) (Latin)
 Starrkrampf#Wundstarrkrampf, Tetanus#Krankheit#tetanus
 status animarum#Seelenstand: Verzeichnis aller Pfarrangehörigen nach Häusern und Familien#Latein#state of souls: list of all parishioners by house and family
+Staupenschlag#Auspeitschung am Pranger, öffentliche Leibesstrafe#Recht#flogging at the pillory, public corporal punishment
 Stechen#Seitenstechen, Rippenfell- oder Lungenentzündung#Krankheit#pleurisy, pneumonia
 Steckfluss#Stickfluss: Erstickung durch Schleim oder Wasser in den Luftwegen#Krankheit#suffocative catarrh
 Steiger#Aufseher der Bergleute unter Tage#Beruf#mine foreman
@@ -3004,6 +3091,7 @@ Stiefsohn#Sohn des Ehegatten aus dessen früherer Ehe oder Beziehung#Verwandtsch
 Stieftochter#Tochter des Ehegatten aus dessen früherer Ehe oder Beziehung#Verwandtschaft#stepdaughter, the spouse's daughter from an earlier marriage or relationship
 Stiefvater#Ehemann der Mutter, der nicht der leibliche Vater ihres Kindes ist; entsteht durch Wiederheirat der Mutter, früher meist nach dem Tod des Vaters (stief- hieß ursprünglich „beraubt, verwaist“)#Verwandtschaft#stepfather, the mother's husband who is not the child's natural father; through the mother's remarriage, formerly mostly after the father's death (stief- originally meant "bereaved, orphaned")
 Stiege#20 Stück#Maß und Münze#score, 20 pieces
+Stift#bayerisch-österreichisch: jährliche Abgabe des Grundholden an den Grundherrn, auch der Zinstermin; Stiftbuch: Verzeichnis dieser Abgaben#Land und Abgaben#Bavarian-Austrian: the tenant's yearly due to the lord, also the day it was paid; Stiftbuch: register of these dues
 stiller Freitag#Karfreitag#Datierung#Good Friday
 stilles Begräbnis#Begräbnis ohne Glocken, Gesang und Predigt#Kirche#quiet burial without bells, singing or sermon
 stilo novo#neuen Stils, gregorianisch (lat.)#Datierung#new style, Gregorian (Latin)
@@ -3012,6 +3100,7 @@ stirps#Stamm, Abstammung, Geschlecht#Latein#stock, descent, lineage
 Stolgebühren#Gebühren für Taufe, Trauung, Begräbnis und andere Amtshandlungen#Kirche#surplice fees for baptisms, weddings, burials and other rites
 strangulatus#erwürgt, erdrosselt (lat.)#Latein#strangled (Latin)
 strenuus#tapfer, rüstig; Beiwort für Ritter, Offiziere und Soldaten (lat.)#Latein#valiant, vigorous; honorific for knights, officers and soldiers (Latin)
+Streurecht#Recht, im Wald Laub und Nadelstreu für den Stall zu rechen#Land und Abgaben#right to rake leaves and needles in the forest for bedding
 Strohdecker#deckte Dächer von Bauernhäusern und Scheunen mit Bündeln aus Roggenstroh oder Schilf (Reet); auf dem Land verbreitet, in Städten wegen der Brandgefahr früh verboten; heute Reetdachdecker#Beruf#thatched the roofs of farmhouses and barns with bundles of rye straw or reed; common in the country, banned early in towns because of the fire risk; today thatcher
 struma#Kropf (Schilddrüsenvergrößerung) (lat.)#Krankheit#goitre (enlarged thyroid) (Latin)
 Strumpfstricker#strickte Strümpfe, Mützen und Handschuhe mit der Hand, als zünftiges Handwerk seit dem 16. Jahrhundert (in Straßburg 1535 belegt), süddeutsch und schweizerisch auch Lismer oder Hosenstricker; im 17./18. Jahrhundert vom Strumpfwirker mit dem Wirkstuhl verdrängt#Beruf#hand knitter of stockings, caps and gloves, a guild craft from the 16th century (recorded in Strasbourg in 1535), in the south and in Switzerland also called Lismer; displaced in the 17th/18th century by the frame knitter
@@ -3057,6 +3146,7 @@ syndicus#Syndikus, Rechtsberater einer Stadt oder Körperschaft (lat.)#Beruf#syn
 tabellarius#Bote, Briefträger (von tabella: Schreibtafel, Brief) (lat.)#Beruf#messenger, letter carrier (from tabella: writing tablet, letter) (Latin)
 tabernarius#Wirt, Schankwirt (lat.)#Beruf#tavern keeper (Latin)
 tabes#Auszehrung, Schwindsucht (lat.)#Krankheit#wasting, consumption (Latin)
+Taferne#Wirtshaus mit Tafernrecht: durfte Gäste beherbergen, bewirten und Hochzeiten ausrichten (bayerisch, österreichisch)#Land und Abgaben#inn with the tavern right to lodge and feed guests and hold weddings (Bavarian, Austrian)
 Tagelöhner#Arbeiter, der tageweise gegen Lohn arbeitet, meist ohne eigenen Grundbesitz#Beruf#day labourer, usually without land of his own
 Taglöhner#oberdeutsche Form von Tagelöhner: arbeitete ohne feste Stelle gegen Tageslohn, meist in der Landwirtschaft (Ernte, Dreschen, Holz), oft zugleich Häusler oder Inwohner; heute Aushilfs- oder Saisonarbeiter#Beruf#Upper German form of Tagelöhner: worked without a fixed post for a day's wage, mostly on farms (harvest, threshing, wood), often also a cottager or lodger; today casual or seasonal worker
 Tagner#Tagelöhner (süddeutsch, schweizerisch)#Beruf#day labourer (South German, Swiss)
@@ -3082,6 +3172,7 @@ tertia#dritte#Latein#third
 tertio#am dritten; drittens#Latein#on the third; thirdly
 tertio decimo#am dreizehnten (Tag); auch decimo tertio geschrieben#Latein#on the thirteenth (day); also written decimo tertio
 Testament#letztwillige Verfügung#Recht#will, testament
+Testamentsvollstrecker#vom Erblasser bestimmte Person, die den letzten Willen ausführt (Exekutor)#Recht#executor of a will
 testes#Zeugen (Tauf- oder Trauzeugen)#Latein#witnesses (at a baptism or wedding)
 testis#Zeuge (Tauf- oder Trauzeuge)#Latein#witness (at a baptism or wedding)
 tetanus#Starrkrampf (lat.)#Krankheit#tetanus (Latin)
@@ -3090,6 +3181,7 @@ textrix#Weberin (weibliche Form zu textor) (lat.)#Beruf#weaver, woman (feminine 
 Thaler#Taler (ältere Schreibung)#Maß und Münze#thaler (old spelling)
 Theclae#Heiligentag Thekla, 23. September#Datierung#feast of St Thekla, 23 September
 Theodori#Heiligentag Theodor, 9. November#Datierung#feast of St Theodor, 9 November
+Theresianischer Kataster#österreichische Steuererhebung der Grundstücke um die Mitte des 18. Jahrhunderts (theresianische Steuerrektifikation)#Land und Abgaben#Austrian survey of land for tax in the mid-18th century
 Thermidor#Monat des französischen Revolutionskalenders, etwa 19. Juli bis 17. August#Datierung#month of the French Republican calendar, about 19 July to 17 August
 Thomae#Thomastag, 21. Dezember#Datierung#St Thomas, 21 December
 Thomae Cantuariensis#Heiligentag Thomas Becket, 29. Dezember#Datierung#feast of St Thomas Becket, 29 December
@@ -3109,6 +3201,7 @@ Töchterlein#kleine Tochter#Verwandtschaft#little daughter
 Tochtermann#Schwiegersohn (süddeutsch, schweizerisch)#Verwandtschaft#son-in-law (South German, Swiss)
 Tödden#wandernde Händler aus dem nördlichen Westfalen, besonders mit Leinen#Beruf#itinerant traders from northern Westphalia, especially in linen
 Todfall#Abgabe beim Tod eines Hörigen#Land und Abgaben#heriot, death duty of a bondsman
+Todfallsaufnahme#österreichisch: amtliche Aufnahme eines Todesfalls mit Angaben zu Erben und Vermögen, Beginn der Verlassenschaftsabhandlung#Recht#Austrian official record of a death with heirs and property, the start of probate
 Tollwut#Virusinfektion durch Tierbiss, früher Hundswut oder Wasserscheu (Rabies)#Krankheit#rabies
 Tonne#Fass; als Maß regional verschieden (für Bier, Hering, Getreide, Salz)#Maß und Münze#barrel, cask; as a measure varying by region (beer, herring, grain, salt)
 tonsor#Barbier, Bartscherer, oft zugleich Wundarzt (von tondere: scheren) (lat.)#Beruf#barber, often also a surgeon (from tondere: to shear) (Latin)
@@ -3127,6 +3220,7 @@ Transfiguratio Domini#Verklärung Christi, 6. August#Datierung#feast of Transfig
 Translatio Benedicti#Benedikts Übertragung, 11. Juli#Datierung#feast of Translation of St Benedict, 11 July
 Translatio Martini#Martins Übertragung, 4. Juli#Datierung#feast of Translation of St Martin, 4 July
 Traubuch#Kirchenbuch der Trauungen#Kirche#register of marriages
+Trauerjahr#Jahr nach dem Tod des Ehemanns, vor dessen Ablauf eine Witwe nicht wieder heiraten sollte#Recht#year after a husband's death before which a widow was not to remarry
 Trauschein#Bescheinigung über die Trauung#Allgemein#marriage certificate
 Trauung#Eheschließung vor dem Pfarrer#Kirche#wedding ceremony before the priest
 trecentesimo#im dreihundertsten; in Jahreszahlen nach millesimo: 13.. (z. B. millesimo trecentesimo = 1300)#Latein#in the three hundredth; in years after millesimo: 13.. (e.g. millesimo trecentesimo = 1300)
@@ -3194,6 +3288,7 @@ Ungeld#Verbrauchssteuer, besonders auf Getränke#Land und Abgaben#excise, especi
 ungemessene Fron#Frondienst ohne festgelegten Umfang, nach Bedarf des Herrn#Land und Abgaben#unlimited labour service, as the lord needed
 Unierte#Angehörige einer unierten (aus Lutheranern und Reformierten vereinigten) Landeskirche#Kirche#members of a united (Lutheran and Reformed) church
 unigenitus#einziger Sohn, einziges Kind#Latein#only son, only child
+Universalerbe#Erbe des ganzen Nachlasses (Alleinerbe)#Recht#heir to the whole estate (sole heir)
 unmündig#minderjährig, nicht rechtlich selbständig#Recht#under age, not legally independent
 Unschuldige Kinder#Tag der Unschuldigen Kinder, 28. Dezember#Datierung#Holy Innocents, 28 December
 Unterleibstyphus#Bauchtyphus, Typhus abdominalis#Krankheit#typhoid fever
@@ -3207,6 +3302,8 @@ Urahn#früher Vorfahr; auch Urgroßvater#Verwandtschaft#remote ancestor; also gr
 Urbani#Urbanstag, 25. Mai#Datierung#St Urban, 25 May
 Urbar#Verzeichnis der Güter, Rechte und Einkünfte einer Herrschaft#Land und Abgaben#register of a lordship's lands, rights and revenues
 Urfehde#eidliches Versprechen eines Entlassenen, sich nicht zu rächen#Recht#oath not to take revenge, sworn on release
+Urgicht#Geständnis im Strafprozess, oft unter der Folter abgelegt#Recht#confession in a criminal trial, often made under torture
+Urkataster#erste genaue Vermessung aller Grundstücke mit Karten und Besitzerlisten im 19. Jahrhundert#Land und Abgaben#first exact survey of all plots with maps and owners' lists in the 19th century
 Urkunde#schriftliches Zeugnis über einen Rechtsvorgang#Recht#deed, charter, document
 Urschlechten#Pocken, Blattern (bayerisch, österreichisch)#Krankheit#smallpox (Bavarian, Austrian)
 Ursulae#Ursulatag, 21. Oktober#Datierung#St Ursula, 21 October
@@ -3233,6 +3330,8 @@ Valentini#Valentinstag, 14. Februar#Datierung#St Valentine, 14 February
 varicellae#Windpocken (lat.)#Krankheit#chickenpox (Latin)
 variolae#Pocken, Blattern (lat.)#Krankheit#smallpox (Latin)
 Vasall#Lehnsmann#Stand#vassal
+Vatergut#das väterliche Erbteil der Kinder#Recht#the children's share from their father's estate
+Vaterschaftsklage#Klage auf Feststellung der Vaterschaft und Unterhalt eines unehelichen Kindes#Recht#paternity suit for an illegitimate child's maintenance
 Veitstanz#Krankheit mit unwillkürlichen, ruckartigen, ungeordneten Bewegungen von Gliedern und Gesicht (nach dem heiligen Veit, der dagegen angerufen wurde); früher ein Sammelname für vielerlei Zuckungen und Krämpfe; heute Chorea: meist Chorea minor (Sydenham) bei Kindern nach Streptokokkeninfekten, seltener die erbliche Chorea Huntington bei Erwachsenen#Krankheit#St Vitus' dance, a disease with involuntary, jerky, disordered movements of the limbs and face (named after St Vitus, invoked against it); formerly a catch-all for many kinds of twitching and fits; today chorea: mostly Sydenham's chorea in children after streptococcal infection, more rarely hereditary Huntington's disease in adults
 venator#Jäger, meist herrschaftlicher Berufsjäger (lat.)#Beruf#huntsman, usually a lord's professional hunter (Latin)
 Vendémiaire#Monat des französischen Revolutionskalenders, etwa 22. September bis 21. Oktober#Datierung#month of the French Republican calendar, about 22 September to 21 October
@@ -3243,6 +3342,7 @@ Ventôse#Monat des französischen Revolutionskalenders, etwa 19. Februar bis 20.
 verbesserter Kalender#Kalender der evangelischen Reichsstände ab 1700, im Wesentlichen der gregorianische#Datierung#improved calendar of the Protestant estates from 1700, essentially the Gregorian
 verblichen#gestorben#Allgemein#deceased
 veredarius#Postreiter, reitender Bote (von veredus: Postpferd) (lat.)#Beruf#post rider, mounted courier (from veredus: post horse) (Latin)
+Vereinödung#Flurbereinigung im Allgäu und in Oberschwaben (16. bis 19. Jahrhundert): die Höfe wurden aus dem Dorf auf ihre zusammengelegten Felder hinausverlegt#Land und Abgaben#land consolidation in the Allgäu and Upper Swabia (16th to 19th century): farms were moved out of the village onto their consolidated fields
 Vereinskrone#Goldmünze nach dem Wiener Münzvertrag 1857 (10 g Feingold), wenig geprägt#Maß und Münze#Vereinskrone, gold coin of the Vienna coinage treaty of 1857 (10 g fine gold), seldom struck
 Vereinstaler#Silbermünze nach dem Wiener Münzvertrag 1857: 30 Stück aus dem Zollpfund, gleich 1 preußischen Taler, 1¾ Gulden süddeutscher und 1½ Gulden österreichischer Währung; im Deutschen Reich 3 Mark#Maß und Münze#Vereinstaler, silver coin of the Vienna coinage treaty of 1857: 30 to the customs pound, equal to 1 Prussian thaler, 1¾ South German or 1½ Austrian guilders; in the German Empire 3 marks
 Verenae#Heiligentag Verena, 1. September (Zurzach, Bistum Konstanz)#Datierung#feast of St Verena, 1 September (Zurzach, diocese of Konstanz)
@@ -3251,7 +3351,9 @@ Vergleich#gütliche Einigung in einem Streit#Recht#settlement, compromise
 verh.#verheiratet#Abkürzung#married
 Verkoppelung#Zusammenlegung der Grundstücke, Flurbereinigung (norddeutsch)#Land und Abgaben#enclosure, consolidation of holdings (North German)
 Verlassenschaft#Nachlass (österreichisch)#Recht#estate of a deceased person (Austrian)
+Verlassenschaftsabhandlung#österreichisch: gerichtliches Verfahren über den Nachlass eines Verstorbenen (Abhandlung)#Recht#Austrian probate proceedings on a deceased person's estate
 Verlöbnis#Eheversprechen, Verlobung#Recht#betrothal, promise of marriage
+Vermächtnis#Zuwendung eines einzelnen Gegenstands oder Betrags im Testament, ohne Erbe zu werden (Legat)#Recht#bequest of a single thing or sum by will, without making the beneficiary an heir (legacy)
 vermes#Würmer (lat.)#Krankheit#worms (Latin)
 verschieden#gestorben#Allgemein#departed, deceased
 versehen#mit den Sterbesakramenten versehen#Kirche#given the last rites
@@ -3283,6 +3385,7 @@ viduus#Witwer#Latein#widower
 Viehmagd#Magd, die das Vieh versorgt und melkt#Beruf#dairymaid, maid caring for cattle
 Viertel#Viertel eines größeren Maßes, für Getreide, Wein oder Land; regional verschieden#Maß und Münze#quarter of a larger measure, for grain, wine or land; varying by region
 Viertelbauer#Besitzer eines Viertelhofes#Stand#quarter-farmer holding a quarter farm
+Viertelhof#Viertel eines ganzen Hofes nach dem Hoffuß, in Bayern und Salzburg meist Lehen genannt; sein Inhaber hieß Lehner#Land und Abgaben#quarter farm in the Hoffuß, in Bavaria and Salzburg mostly called Lehen; its holder was the Lehner
 vietor#Böttcher, Fassbinder: band Fässer, Bottiche und Eimer aus Holzdauben und Reifen (von viere: binden, flechten) (lat.)#Beruf#cooper, who made casks, vats and buckets from staves and hoops (from viere: to bind, plait) (Latin)
 vigesima#zwanzigste#Latein#twentieth
 vigesima nona#neunundzwanzigste#Latein#twenty-ninth
@@ -3360,6 +3463,9 @@ Wachtmeister#Unteroffizier bei der Reiterei#Beruf#sergeant (cavalry)
 Waffenschmied#schmiedete Blankwaffen wie Schwerter, Spieße und Hellebarden, oft auch Rüstungsteile; neben ihn trat mit den Feuerwaffen der Büchsenmacher; heute Kunstschmied, Büchsenmacher#Beruf#forged edged weapons such as swords, spears and halberds, often also pieces of armour; with firearms the gunsmith came beside him; today art smith, gunsmith
 Wagner#Stellmacher: baut Wagen und Räder#Beruf#wheelwright, cartwright
 Waise#Kind, dessen Vater oder Mutter oder beide Eltern gestorben sind#Verwandtschaft#orphan
+Waisenbuch#Verzeichnis der Waisen, ihrer Vormünder und ihres Vermögens bei Gericht oder Gemeinde#Recht#register of orphans, their guardians and property kept by a court or community
+Waisengericht#Gericht oder Behörde, die Vormundschaften bestellte und das Vermögen der Waisen überwachte#Recht#orphans' court, which appointed guardians and watched over orphans' property
+Waisenvogt#Aufseher über die Waisen und ihre Vormünder in einer Gemeinde#Recht#overseer of the orphans and their guardians in a community
 Walburgae#Heiligentag Walburga: 1. Mai (Walpurgis); Todestag 25. Februar (im Schaltjahr 26. Februar; Bistum Eichstätt)#Datierung#feast of St Walburga: 1 May (Walpurgis); day of death 25 February (in a leap year 26 February; diocese of Eichstätt)
 Walburgis#Heiligentag Walburga: 1. Mai (Walpurgis); Todestag 25. Februar (im Schaltjahr 26. Februar; Bistum Eichstätt)#Datierung#feast of St Walburga: 1 May (Walpurgis); day of death 25 February (in a leap year 26 February; diocese of Eichstätt)
 Waldenser#Angehörige einer alten Glaubensbewegung; um 1700 in Südwestdeutschland angesiedelt#Kirche#Waldensians, settled in South-West Germany around 1700
@@ -3392,6 +3498,7 @@ Weingärtner#Weinbauer (oft auf fremdem Land)#Beruf#vine dresser
 Weinkauf#Abgabe bei Besitzwechsel oder Vertragsschluss (ursprünglich der Trunk zum Abschluss)#Land und Abgaben#fine on change of tenant or on a contract (originally the drink sealing it)
 Weinmonat#Oktober#Datierung#October
 Weinschenk#Weinwirt#Beruf#wine tavern keeper
+Weinzehnt#Zehnt vom Wein oder von den Trauben#Land und Abgaben#tithe of wine or grapes
 Weißbäcker#Bäcker von Weißbrot und feinem Gebäck aus Weizenmehl#Beruf#baker of white bread and fine pastry
 Weißbinder#Anstreicher, Tüncher (hessisch); regional auch Böttcher#Beruf#whitewasher (Hessian); in some regions also cooper
 Weißer Sonntag#erster Sonntag nach Ostern, Quasimodogeniti#Datierung#Low Sunday, first Sunday after Easter
@@ -3425,6 +3532,8 @@ Wittum#Witwenversorgung, Witwengut<br>auch: Pfarrgut, Ausstattung einer Pfarrei 
 Wittwe#Witwe (ältere Schreibung)#Stand#widow (old spelling)
 Wittwer#Witwer (ältere Schreibung)#Stand#widower (old spelling)
 Witwe#Frau, deren Ehemann gestorben ist#Stand#widow
+Witwenkasse#Versorgungskasse für die Witwen von Pfarrern, Lehrern, Beamten oder Zunftgenossen#Recht#widows' fund for widows of pastors, teachers, officials or guild members
+Witwensitz#Wohnsitz, der einer Witwe für ihre Witwenschaft zustand#Recht#residence due to a widow for her widowhood
 Witwer#Mann, dessen Ehefrau gestorben ist#Stand#widower
 Wochenbett#die etwa sechs Wochen nach der Geburt; gestorben im Wochenbett meint meist Kindbettfieber oder Blutung#Krankheit#the six weeks or so after childbirth; died in childbed mostly means puerperal fever or haemorrhage
 Wochenkinder#Kinder, die in den ersten sechs Wochen nach der Geburt starben, gleich woran (so als eigene Gruppe in den lippischen Sterbelisten seit 1789)#Allgemein#infants who died in the first six weeks after birth, of whatever cause (a group of its own in the Lippe mortality lists from 1789)
@@ -3460,6 +3569,8 @@ Zahnkrämpfe#Krämpfe bei Kleinkindern während des Zahnens#Krankheit#convulsion
 Zeche#Bergwerk; auch Rechnung im Wirtshaus#Allgemein#mine; also a bill at an inn
 Zehnt#Abgabe des zehnten Teils des Ertrags an Kirche oder Herrn#Land und Abgaben#tithe, tenth of the yield due to church or lord
 Zehnte#Zehnt, Abgabe des zehnten Teils des Ertrags#Land und Abgaben#tithe
+Zehntherr#der zum Bezug des Zehnts Berechtigte: Kirche, Kloster oder weltlicher Herr#Land und Abgaben#tithe owner: church, monastery or lay lord
+Zehntscheuer#Scheune, in der der Zehntherr den eingesammelten Zehnt lagerte#Land und Abgaben#tithe barn where the tithe owner stored the tithe
 Zehrfieber#Fieber mit Auszehrung, meist bei Tuberkulose#Krankheit#wasting fever, mostly in tuberculosis
 Zehrung#Auszehrung: langsamer Kräfteverfall, meist Tuberkulose#Krankheit#wasting, mostly tuberculosis
 Zeidler#Waldbienenzüchter: hält Bienen in ausgehöhlten Bäumen#Beruf#forest beekeeper
@@ -3481,10 +3592,13 @@ Zinsbuch#Verzeichnis der Zinspflichtigen und ihrer Abgaben#Land und Abgaben#rent
 Zinshuhn#Huhn als jährliche Abgabe an den Herrn#Land und Abgaben#hen given as yearly due to the lord
 Zinstag#Dienstag (alemannisch, schweizerisch)#Datierung#Tuesday (Alemannic, Swiss)
 Zipperlein#Gicht, besonders am großen Zeh (Podagra)#Krankheit#gout, especially of the big toe (podagra)
+Zivilehe#vor dem Standesbeamten geschlossene Ehe#Recht#civil marriage before the registrar
+Zivilstandsregister#staatliches Personenstandsregister (Geburten, Ehen, Todesfälle), etwa links des Rheins seit der französischen Zeit#Recht#civil status register (births, marriages, deaths), for instance west of the Rhine from the French period
 Zoll#Längenmaß, meist ein Zwölftel Fuß (etwa 2,4 bis 2,9 cm)<br>auch: Abgabe auf Waren an Grenzen, Brücken und Straßen#Maß und Münze#inch, mostly a twelfth of a foot (about 2.4 to 2.9 cm); also: toll, duty on goods
 Zöllner#erhob an Brücken, Toren, Straßen und Flüssen den Zoll auf Waren und Reisende für den Landesherrn oder die Stadt, wohnte oft im Zollhaus; heute Zollbeamter#Beruf#collected the toll on goods and travellers at bridges, gates, roads and rivers for the sovereign or the town, often living in the toll house; today customs officer
 Zollpfund#Pfund von 500 g, im Zollverein eingeführt und seit dem Wiener Münzvertrag 1857 auch Münzgewicht#Maß und Münze#customs pound of 500 g, introduced in the Zollverein and from the Vienna coinage treaty of 1857 also the coinage weight
 Ztr.#Zentner#Abkürzung#hundredweight
+Zuchthaus#Straf- und Arbeitsanstalt für schwere Vergehen#Recht#penitentiary, prison with hard labour
 Zuckerbäcker#Konditor#Beruf#confectioner
 Zuckerharnruhr#Diabetes mellitus, Zuckerkrankheit#Krankheit#diabetes mellitus
 Zunft#Vereinigung der Handwerker eines Gewerbes in einer Stadt#Recht#guild
