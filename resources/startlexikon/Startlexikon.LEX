@@ -43,6 +43,8 @@ Abschichtung#Abfindung eines Kindes oder Erben mit seinem Anteil, wodurch es aus
 Abschied#Entlassung<br>auch: Entlassungsschein, besonders aus dem Militär#Recht#discharge; also: discharge certificate, especially from the army
 Abschoss#Abzugsgeld, Nachsteuer#Land und Abgaben#emigration tax
 absolutus#losgesprochen (in der Beichte) (lat.)#Latein#absolved (in confession) (Latin)
+Abt#Vorsteher einer Abtei (Mönchskloster)#Kirche#abbot, head of an abbey
+Äbtissin#Vorsteherin einer Frauenabtei#Kirche#abbess, head of a convent
 Abzehrung#Auszehrung, Abmagerung#Krankheit#wasting, emaciation
 Abzugsgeld#Abgabe beim Wegzug aus einem Herrschaftsgebiet mit dem Vermögen#Land und Abgaben#emigration tax on property taken out of the territory
 ac#und#Latein#and
@@ -136,6 +138,7 @@ alumnus#Pflegesohn, Zögling#Latein#foster son, pupil
 alutarius#Weißgerber: gerbte mit Alaun feines, helles Leder (von aluta: weißgegerbtes Leder) (lat.)#Beruf#tawer, who tanned fine light leather with alum (from aluta: tawed leather) (Latin)
 Amandi#Heiligentag Amandus, 6. Februar#Datierung#feast of St Amandus, 6 February
 Ambrosii#Ambrosiustag, 4. April (Todestag; ältere Kalender, evangelisch); im römischen Kalender 7. Dezember#Datierung#St Ambrose, 4 April (day of his death; older calendars, Protestant); in the Roman calendar 7 December
+Ameisler#sammelte im Wald die Puppen der Waldameise (Ameiseneier), trocknete sie und verkaufte sie als Vogelfutter und für Arzneien; seit dem 17. Jahrhundert in Österreich, Bayern und Böhmen belegt, meist Nebenerwerb armer Bauern; heute verboten und ausgestorben#Beruf#gathered the pupae of wood ants (ant eggs) in the forest, dried them and sold them as bird food and for medicines; recorded from the 17th century in Austria, Bavaria and Bohemia, mostly a sideline of poor peasants; today forbidden and extinct
 amita#Tante väterlicherseits, Schwester des Vaters#Latein#paternal aunt, father's sister
 amita magna#Großtante: Schwester des Großvaters (lat.)#Latein#great-aunt: grandfather's sister (Latin)
 amitina#Base, Cousine: Tochter der Vaterschwester (lat.)#Latein#female cousin: daughter of the father's sister (Latin)
@@ -204,7 +207,9 @@ apparitor#Amtsdiener, Gerichtsbote, Pedell (lat.)#Beruf#summoner, court messenge
 Aprilis#des April, im April (lat.)#Datierung#of April (Latin)
 arator#Pflüger, Ackerknecht; auch Ackerbauer (von arare: pflügen) (lat.)#Beruf#ploughman; also tiller of the soil (from arare: to plough) (Latin)
 Arbeitshaus#Anstalt, in die Bettler, Landstreicher und Arbeitsscheue zur Zwangsarbeit eingewiesen wurden#Recht#workhouse for beggars, vagrants and idlers under forced labour
+Archidiakon#Stellvertreter des Bischofs für einen Teil der Diözese mit eigener Gerichtsbarkeit (Mittelalter und frühe Neuzeit)#Kirche#archdeacon, the bishop's deputy for part of the diocese with his own jurisdiction
 Armenhaus#Haus der Gemeinde für Arme#Allgemein#poorhouse
+Armenpfleger#verteilte in einer Gemeinde die Armenunterstützung und beaufsichtigte die Armen#Beruf#overseer of the poor who distributed relief in a community
 armentarius#Rinderhirt, Hirt des Großviehs (von armentum: Großvieh) (lat.)#Beruf#cattle herd, herdsman of the larger livestock (from armentum: herd of cattle) (Latin)
 armiger#Edelknecht, Knappe; Wappenträger aus niederem Adel (lat.)#Latein#squire, esquire; bearer of arms of the lesser nobility (Latin)
 aromatarius#Gewürzkrämer, Materialist; in Italien und im Süden auch Apotheker (von aroma: Gewürz) (lat.)#Beruf#spicer, grocer of spices; in Italy and the south also apothecary (from aroma: spice) (Latin)
@@ -304,8 +309,10 @@ Bäudner#Büdner (plattdeutsch, Mecklenburg)#Stand#smallholder (Low German form 
 Bauer#Landwirt mit eigenem oder erblich verliehenem Hof; im engeren Sinn der Vollbauer mit Gespann, im Unterschied zu Kätnern und Häuslern#Stand#farmer, peasant holding a farm; in the narrow sense a full farmer with a team
 Bauermeister#Dorfvorsteher, Gemeindevorsteher#Beruf#village headman
 Bauernbefreiung#Aufhebung der Leibeigenschaft und Erbuntertänigkeit und Ablösung der bäuerlichen Lasten (um 1780 bis 1850)#Recht#peasant emancipation (about 1780 to 1850)
+Baumeister#leitete Bauten und ihre Handwerker, oft im Dienst einer Stadt oder Herrschaft; heute Architekt, Bauleiter#Beruf#master builder in charge of buildings and their craftsmen, often for a town or lord; today architect, site manager
 Baumgarten#Obstgarten#Land und Abgaben#orchard
 Bausölde#Sölde mit etwas Feld, meist ein Achtelhof nach dem Hoffuß#Land und Abgaben#smallholding with a little field, mostly an eighth-farm in the Hoffuß
+Bausöldner#Söldner mit einer Bausölde, einem Kleingut mit etwas Feld (bayerisch, schwäbisch)#Stand#cottager with a Bausölde, a smallholding with a little land (Bavarian, Swabian)
 bayerische Elle#Längenmaß in Bayern: 0,833 m#Maß und Münze#Bavarian ell: 0.833 m
 bayerische Klafter#Längenmaß in Bayern: 6 Fuß, 1,751 m#Maß und Münze#Bavarian fathom: 6 feet, 1.751 m
 bayerische Maß#Flüssigkeitsmaß in Bayern: 1,069 l (die Maß Bier)#Maß und Münze#Bavarian Maß: 1.069 litres (the litre of beer)
@@ -319,9 +326,11 @@ Beck#Bäcker (süddeutsch)#Beruf#baker (South German)
 Bede#Steuer, ursprünglich erbetene Abgabe an den Landesherrn#Land und Abgaben#tax, originally a requested aid to the ruler
 Bedemund#Heiratsabgabe einer Leibeigenen an den Leibherrn (Westfalen, Niedersachsen)#Land und Abgaben#marriage fine paid by a bondwoman to her lord (Westphalia, Lower Saxony)
 Beerdigungsbuch#Kirchenbuch der Begräbnisse#Kirche#register of burials
+Beginen#Frauen, die in Gemeinschaft (Beginenhof) ohne Ordensgelübde fromm lebten, arbeiteten und Kranke pflegten#Kirche#beguines, women living piously in community without vows, working and nursing the sick
 begr.#begraben#Abkürzung#buried
 Behausung#Wohnung, Haus#Allgemein#dwelling, house
 Beichte#Bekenntnis der Sünden vor dem Priester#Kirche#confession
+Beichtpfennig#Gabe an den Pfarrer bei der Beichte (Beichtgeld)#Kirche#offering to the priest at confession
 Beinfraß#Knochenfraß (Bein: Knochen): Knochenentzündung, oft tuberkulös#Krankheit#caries of bone (Bein: bone): osteomyelitis, often tuberculous
 Beinhaus#Gebäude auf dem Friedhof zur Aufbewahrung ausgegrabener Gebeine#Kirche#charnel house
 Beisass#Einwohner ohne volles Bürgerrecht#Stand#resident without full citizenship
@@ -331,15 +340,19 @@ benebst#nebst, zusammen mit#Allgemein#together with
 Benedicti#Benediktstag, 21. März#Datierung#St Benedict, 21 March
 benedictio#Segen, Einsegnung#Latein#blessing
 benedixi#ich habe gesegnet; bei Trauungen: ich habe (das Paar) eingesegnet#Latein#I blessed; at weddings: I gave the nuptial blessing
+Benefiziat#Geistlicher, der ein Benefizium (gestiftete Pfründe mit Messverpflichtung) innehatte#Kirche#priest holding an endowed benefice with duties of saying Masses
 Benefizium#Pfründe#Kirche#benefice
 Bennonis#Heiligentag Benno, 16. Juni (Bistum Meißen, München)#Datierung#feast of St Benno, 16 June (diocese of Meißen, Munich)
 Bergknappe#Bergmann#Beruf#miner
 Bergmann#arbeitete im Bergwerk auf Erz, Silber, Kupfer, Salz oder Kohle, etwa im Harz, Erzgebirge, Siegerland oder Ruhrgebiet: als Häuer vor Ort, als Förder- oder Zimmerhäuer, Haspelknecht, Schlepper; alle Bergleute einer Grube bildeten die Knappschaft mit eigener Unterstützungskasse, waren vielerorts von Wehrdienst und persönlichen Steuern befreit; man unterschied den Bergmann „vom Leder“ (Arbeiter) vom Bergmann „von der Feder“ (Beamter)#Beruf#miner, who worked in a mine for ore, silver, copper, salt or coal, e.g. in the Harz, Ore Mountains, Siegerland or Ruhr: as a hewer at the face, a haulier, timberman or windlass man; all miners of a mine formed the Knappschaft with its own relief fund, and in many places were exempt from military service and personal taxes; the working miner "of the leather" was distinguished from the mining official "of the pen"
+Bergmeister#landesherrlicher Beamter, der den Bergbau eines Reviers beaufsichtigte und Grubenfelder verlieh#Beruf#sovereign's mining officer who supervised a district's mines and granted claims
 Bernhardi#Heiligentag Bernhard, 20. August#Datierung#feast of St Bernhard, 20 August
 besagt#genannt, erwähnt#Allgemein#said, mentioned
+Beschließerin#Haushälterin, die Vorräte, Wäsche und Schlüssel eines großen Hauses verwahrte#Beruf#housekeeper in charge of stores, linen and keys of a large household
 Besenbinder#band Besen aus Birkenreisig, Heidekraut oder Ginster an einen Stiel; oft Nebenerwerb armer Leute auf dem Land, meist ohne eigene Zunft, die Ware wurde vielfach hausierend verkauft; heute Bürsten- und Pinselmacher#Beruf#bound brooms of birch twigs, heather or broom to a handle; often a sideline of poor country people, mostly without a guild of its own, the wares often sold by pedlars; today brush and paintbrush maker
 Besthaupt#das beste Stück Vieh als Abgabe an den Herrn beim Tod eines Hörigen#Land und Abgaben#best beast given to the lord on a bondsman's death
 Betglocke#Gebetläuten am Morgen, Mittag und Abend; als Zeitangabe#Datierung#prayer bell at morning, noon and evening; used to tell the time
+Bettelvogt#Aufseher, der fremde Bettler aus dem Ort wies und die Armen beaufsichtigte#Beruf#beadle who drove foreign beggars out and watched over the poor
 Beulenpest#Pest mit Beulen (geschwollenen Lymphknoten)#Krankheit#bubonic plague
 Beunde#eingezäuntes Sonderland nahe dem Hof, frei vom Flurzwang#Land und Abgaben#enclosed land near the farm, free from common cropping
 Beutler#stellt Beutel, Taschen und Handschuhe aus Leder her#Beruf#pouch maker, leather worker
@@ -352,6 +365,7 @@ Bildschnitzer#schnitzte aus Lindenholz Figuren, Altäre, Kanzeln und Zierrat fü
 Binder#Böttcher (österreichisch)#Beruf#cooper (Austrian)
 bis#zweimal#Latein#twice
 bissextus#Schalttag der römischen Zählung: der sechste Tag vor den Kalenden des März wurde im Schaltjahr doppelt gezählt („bis sextus“), daher gilt je nach Zählung der 24. oder der 25. Tag des Februar als Schalttag (lat.)#Datierung#leap day of the Roman count: in a leap year the sixth day before the Kalends of March was counted twice ("bis sextus"), hence, depending on the count, the 24th or the 25th day of February is taken as the leap day (Latin)
+Bittgang#Prozession zur Bitte um gute Ernte und Abwendung von Unheil, besonders an den Bitttagen#Kirche#rogation procession praying for a good harvest and against harm, especially on the Rogation Days
 Bitttage#Montag bis Mittwoch vor Christi Himmelfahrt, Tage der Bittprozessionen#Datierung#Rogation days, Monday to Wednesday before Ascension
 Blasenstein#Stein in der Harnblase#Krankheit#bladder stone
 Blasii#Blasiustag, 3. Februar#Datierung#St Blaise, 3 February
@@ -407,10 +421,12 @@ Brink#Grasrand, Dorfrand, Anger (niederdeutsch)#Land und Abgaben#green edge, edg
 Brinkkötter#Kleinstellenbesitzer am Dorfrand (westfälisch)#Stand#smallholder at the edge of the village (Westphalian)
 Brinksitzer#Besitzer einer kleinen Stelle am Dorfrand (Brink), meist ohne Ackerland (niedersächsisch)#Stand#smallholder with a cottage at the edge of the village, mostly without fields (Lower Saxon)
 Bruch#Eingeweidebruch (Hernie); auch Knochenbruch, der Zusammenhang zeigt es#Krankheit#hernia; also bone fracture, the context shows which
+Bruchschneider#wandernder Wundarzt, der Eingeweidebrüche mit Messer, Brenneisen oder Ätzmitteln operierte, oft mit tödlichem Ausgang; heute Chirurg#Beruf#itinerant surgeon who operated on hernias with knife, cautery or caustics, often with fatal outcome; today surgeon
 Brückengeld#Abgabe für die Benutzung einer Brücke#Land und Abgaben#bridge toll
 Bruderschaft#religiöse Vereinigung von Laien#Kirche#confraternity
 Brumaire#Monat des französischen Revolutionskalenders, etwa 22. Oktober bis 20. November#Datierung#month of the French Republican calendar, about 22 October to 20 November
 Brunnenmacher#baut und reinigt Brunnen und Wasserleitungen#Beruf#well sinker, maker of water pipes
+Brunnenmeister#Aufseher über Brunnen und Wasserleitungen einer Stadt#Beruf#keeper of a town's wells and water pipes
 Brunonis#Heiligentag Bruno, 6. Oktober#Datierung#feast of St Bruno, 6 October
 Brustbräune#Engegefühl und Schmerz in der Brust: Angina pectoris#Krankheit#tightness and pain in the chest: angina pectoris
 Brustentzündung#Lungen- oder Rippenfellentzündung#Krankheit#inflammation of the chest, pneumonia or pleurisy
@@ -497,6 +513,7 @@ centum#hundert#Latein#hundred
 centurio#Hauptmann (einer Kompanie) (lat.)#Beruf#captain (of a company) (Latin)
 cerarius#Wachszieher: zog Kerzen aus Wachs, in Süddeutschland oft zugleich Lebzelter (lat.)#Beruf#wax chandler, who drew wax candles, in southern Germany often also a gingerbread baker (Latin)
 cerevisiarius#Bierbrauer (von cerevisia: Bier) (lat.)#Beruf#brewer (from cerevisia: beer) (Latin)
+Chalupner#Häusler mit kleinem Besitz in Böhmen und Mähren (tschechisch chalupa: Hütte), zwischen Bauer und Häusler#Stand#cottager with a small holding in Bohemia and Moravia (Czech chalupa: hut), between peasant and cottager
 Charfreitag#Karfreitag (ältere Schreibung)#Datierung#Good Friday (old spelling)
 Chiragra#Gicht an den Händen#Krankheit#chiragra, gout in the hands
 chirurgus#Wundarzt: behandelte Wunden, Brüche und Geschwüre, handwerklich ausgebildet (lat.)#Beruf#surgeon, who treated wounds, fractures and sores, trained as a craftsman (Latin)
@@ -507,6 +524,7 @@ cholera infantum#Brechdurchfall der Säuglinge (Gastroenteritis), besonders im S
 cholera morbus#Brechruhr: heftiger Brechdurchfall; seit 1831 auch die asiatische Cholera (lat.)#Krankheit#cholera morbus: violent vomiting and diarrhoea; from 1831 also Asiatic cholera (Latin)
 Chorea#Veitstanz (griechisch „Tanz“): unwillkürliche, ungeordnete Bewegungen; Chorea minor (Sydenham) bei Kindern, Chorea major oder Huntington als Erbkrankheit#Krankheit#chorea (Greek "dance"): involuntary, disordered movements; Sydenham's chorea in children, Huntington's disease as a hereditary illness
 Chorea Sancti Viti#Veitstanz, heute Chorea (lat.)#Krankheit#St Vitus' dance, today chorea (Latin)
+Chorherr#Kanoniker: Mitglied eines Stifts, das gemeinsam das Chorgebet hielt#Kirche#canon, member of a chapter keeping the choir office together
 chrisma#Chrisam: geweihtes Salböl bei Taufe und Firmung (lat.)#Latein#chrism, consecrated oil of baptism and confirmation (Latin)
 chrismale#Taufkleid, Westerhemd: weißes Kleid des Täuflings (lat.)#Latein#christening robe, the white garment of the baptised (Latin)
 Christenlehre#Unterricht der Jugend im Glauben, meist sonntags#Kirche#catechism class for the young, mostly on Sundays
@@ -674,6 +692,8 @@ deflorata#entjungfert (vor der Ehe)#Latein#deflowered (before marriage)
 defuncta#verstorben; die Verstorbene#Latein#deceased; the deceased (woman)
 defuncti#des Verstorbenen (Genitiv); die Verstorbenen#Latein#of the deceased; the deceased (plural)
 defunctus#verstorben; der Verstorbene#Latein#deceased; the deceased (man)
+Deichgeschworener#gewähltes Mitglied eines Deichverbands, das die Deiche beschaute#Beruf#elected member of a dike association who inspected the dikes
+Deichgraf#Vorsteher eines Deichverbands, der den Bau und die Pflege der Deiche leitete (Küste und Niederungen)#Beruf#head of a dike association who directed building and upkeep of the dikes (coast and lowlands)
 deinde#darauf, danach#Latein#then, thereafter
 Dekanat#Zusammenschluss mehrerer Pfarreien unter einem Dekan#Kirche#deanery
 Delinquent#Straftäter#Recht#offender
@@ -738,6 +758,7 @@ doctissimus#hochgelehrt (Titel)#Latein#most learned (title)
 doctor#Doktor; Gelehrter#Latein#doctor; scholar
 doliarius#Böttcher, Fassmacher (von dolium: Fass) (lat.)#Beruf#cooper, cask maker (from dolium: cask) (Latin)
 Domäne#staatliches, landesherrliches Gut#Land und Abgaben#state or princely demesne
+Domherr#Mitglied eines Domkapitels#Kirche#canon of a cathedral chapter
 domi#zu Hause#Latein#at home
 domi baptizatus#zu Hause getauft (meist Nottaufe)#Latein#baptized at home (usually an emergency baptism)
 domicella#Fräulein, junge Dame (meist adelig)#Latein#young lady (usually noble)
@@ -755,6 +776,7 @@ Donati#Heiligentag Donatus, 7. August#Datierung#feast of St Donatus, 7 August
 donatio propter nuptias#Widerlage: Gegengabe des Bräutigams zur Mitgift (lat.)#Latein#marriage gift of the groom matching the dowry (Latin)
 Dorfgericht#Gericht der Dorfgemeinde unter dem Schultheißen#Recht#village court under the headman
 Dorfmeister#Dorfvorsteher#Beruf#village headman
+Dorfrichter#Vorsteher und Richter eines Dorfes für kleine Sachen, im Namen der Herrschaft; heute Bürgermeister#Beruf#village headman and judge for petty matters, acting for the lord; today mayor
 Dorotheae#Dorotheentag, 6. Februar#Datierung#St Dorothy, 6 February
 Dörrsucht#Auszehrung, Abmagerung (Nebenform von Darrsucht); meist Tuberkulose oder Unterernährung#Krankheit#wasting (variant of Darrsucht); mostly tuberculosis or malnutrition
 dos#Mitgift, Heiratsgut der Braut (lat.)#Latein#dowry (Latin)
@@ -834,6 +856,7 @@ ehrenhaft#ehrbar, angesehen#Stand#honourable, respectable
 ehrlich#ehrbar, von gutem Ruf<br>„ehrlich geboren“: ehelich geboren, von ehrbaren Eltern (Voraussetzung für die Aufnahme in eine Zunft)#Recht#honest, of good name; "ehrlich geboren": born in wedlock of honourable parents (needed to join a guild)
 ehrsam#ehrbar (Beiwort für Handwerker, Bauern und Bürger)#Stand#honourable (epithet of craftsmen, farmers and burghers)
 Ehrschatz#Abgabe an den Grundherrn bei Besitzwechsel (südwestdeutsch, schweizerisch)#Land und Abgaben#fine on change of tenant (South-West German, Swiss)
+Eichmeister#prüfte und stempelte Maße, Gewichte und Waagen#Beruf#inspector of weights and measures
 Eidam#Schwiegersohn#Verwandtschaft#son-in-law
 Eigenbehöriger#Leibeigener in Westfalen#Stand#bondsman in Westphalia
 Eigenbehörigkeit#Leibeigenschaft in Westfalen#Recht#serfdom in Westphalia
@@ -890,7 +913,9 @@ Erblehen#vererbliches Lehen oder vererbliche Bauernleihe#Land und Abgaben#herita
 Erbleihe#erbliche Verleihung eines Gutes gegen Zins#Land und Abgaben#hereditary lease of a holding for rent
 erblicher Veitstanz#Chorea Huntington, Huntington-Krankheit: erbliche, fortschreitende Erkrankung des Gehirns mit Bewegungsstörungen und geistigem Abbau, meist ab dem 30. bis 45. Lebensjahr#Krankheit#hereditary chorea, Huntington's disease: an inherited, progressive disease of the brain with movement disorder and mental decline, mostly from age 30 to 45
 Erbpacht#erbliche Pacht eines Gutes gegen jährlichen Zins#Land und Abgaben#hereditary lease for a yearly rent
+Erbpächter#Inhaber eines Guts in Erbpacht: erbliches Nutzungsrecht gegen jährlichen Kanon#Stand#hereditary leaseholder of a farm, paying a yearly rent
 Erbrecht#in Bayern und Österreich die beste bäuerliche Leiheform: vererbliches und veräußerliches Nutzungsrecht an einem Hof gegen Zins und Laudemium; sonst das Recht der Erbfolge#Land und Abgaben#in Bavaria and Austria the best peasant tenure: heritable and saleable right to a farm against rent and entry fine; otherwise the law of inheritance
+Erbrichter#Dorfrichter, dessen Amt erblich an einem Gut (Erbgericht) hing, in Sachsen, Schlesien und Böhmen; oft zugleich Wirt oder Brauer; heute Bürgermeister#Beruf#village judge whose office was hereditary with a holding, in Saxony, Silesia and Bohemia; often also innkeeper or brewer; today mayor
 Erbserklärung#österreichisch: Erklärung eines Erben vor Gericht, die Erbschaft anzutreten#Recht#Austrian declaration by an heir before the court that he accepts the inheritance
 Erbteil#Anteil eines Erben am Nachlass#Recht#share of an inheritance
 Erbteilung#Teilung des Nachlasses unter die Erben#Recht#division of an estate among the heirs
@@ -899,6 +924,7 @@ Erbvertrag#Vertrag über die künftige Erbfolge, oft zwischen Eheleuten oder bei
 Erbverzicht#vertraglicher Verzicht auf ein künftiges Erbe, oft von Töchtern bei der Heirat gegen die Mitgift#Recht#renunciation of a future inheritance by contract, often by daughters at marriage against the dowry
 Erbzins#Zins für ein erblich verliehenes Gut#Land und Abgaben#rent for a hereditary holding
 Erchtag#Dienstag (bairisch)#Datierung#Tuesday (Bavarian)
+Eremit#Einsiedler, der allein in Gebet und Armut lebte, oft bei einer Kapelle (Klausner)#Kirche#hermit living alone in prayer and poverty, often by a chapel
 ergotismus#Mutterkornvergiftung: Antoniusfeuer, Kriebelkrankheit (lat.)#Krankheit#ergotism, ergot poisoning: St Anthony's fire (Latin)
 Erhardi#Heiligentag Erhard, 8. Januar (Bistum Regensburg)#Datierung#feast of St Erhard, 8 January (diocese of Regensburg)
 Erntedankfest#Dankfest für die Ernte, meist im Herbst#Datierung#harvest festival, mostly in autumn
@@ -907,8 +933,10 @@ Errungenschaft#während der Ehe erworbenes Vermögen#Recht#property acquired dur
 ersagt#genannt, erwähnt#Allgemein#said, mentioned
 Ertag#Dienstag (bairisch)#Datierung#Tuesday (Bavarian)
 erysipelas#Rotlauf, Wundrose (lat.)#Krankheit#erysipelas (Latin)
+Erzpriester#Vorsteher eines Dekanats oder Landkapitels (Dekan), regional so genannt#Kirche#archpriest, head of a deanery (dean), so called in some regions
 Esch#alte Ackerflur nahe dem Dorf (nordwestdeutsch)#Land und Abgaben#old arable field near the village (North-West German)
 Eselsbegräbnis#Verscharrung ohne kirchliche Feier (z. B. bei Selbstmördern oder Exkommunizierten)#Kirche#burial without church rites (e.g. of suicides or excommunicates)
+Essenkehrer#Schornsteinfeger (sächsisch, von Esse: Schornstein)#Beruf#chimney sweep (Saxon, from Esse: chimney)
 Essigbrauer#stellte Essig her, indem er Wein, Bier oder Obstmost in Fässern sauer werden ließ (Essiggärung), auch Essigsieder oder Essigmacher genannt; städtisches Gewerbe; heute Lebensmittelherstellung (Essigfabrik)#Beruf#made vinegar by letting wine, beer or cider turn sour in casks (acetic fermentation), also called Essigsieder or Essigmacher; a town trade; today food industry (vinegar works)
 Estomihi#Sonntag Estomihi, 7. Sonntag vor Ostern, Sonntag vor Aschermittwoch (Quinquagesimä)#Datierung#Quinquagesima, seventh Sunday before Easter, the Sunday before Ash Wednesday
 et#und#Latein#and
@@ -951,6 +979,8 @@ exequiae#Leichenfeier, Exequien, Totenmesse#Latein#funeral rites, obsequies
 eximius#hervorragend; Anrede für Doktoren, Gelehrte und Geistliche (lat.)#Latein#eminent; address for doctors, scholars and clergy (Latin)
 exorcismus#Exorzismus: Beschwörung gegen das Böse im älteren Taufritus (lat.)#Latein#exorcism in the older rite of baptism (Latin)
 exposita#ausgesetzt; Findelkind (Mädchen)#Latein#abandoned; foundling (girl)
+Expositur#Seelsorgestelle mit eigenem Geistlichen innerhalb einer Pfarrei, noch ohne volle Pfarrrechte (süddeutsch, österreichisch)#Kirche#outstation with its own priest within a parish, without full parish rights (South German, Austrian)
+Expositus#Geistlicher einer Expositur (süddeutsch, österreichisch)#Kirche#priest in charge of an outstation (South German, Austrian)
 expositus#ausgesetzt; Findelkind (Knabe)#Latein#abandoned; foundling (boy)
 exsequiae#Leichenbegängnis, Begräbnisfeier (Nebenform von exequiae) (lat.)#Latein#funeral rites (variant of exequiae) (Latin)
 extra muros#außerhalb der Mauern, vor der Stadt#Latein#outside the walls
@@ -974,7 +1004,7 @@ Fallsucht#Epilepsie#Krankheit#epilepsy, falling sickness
 famatus#wohlbeleumundet, angesehen; Beiwort für Bürger und Handwerker (lat.)#Latein#of good repute, respected; honorific for burghers and craftsmen (Latin)
 fame#vor Hunger: verhungert (lat.)#Latein#of hunger: starved (Latin)
 familia#Familie; Hausgemeinschaft mit dem Gesinde#Latein#family; household including servants
-Familiant#böhmisch-mährischer Jude, der nach den Familiantengesetzen (1726/27) eine der begrenzten Heiratsstellen innehatte#Recht#Bohemian-Moravian Jew holding one of the limited marriage permits under the Familiant laws (1726/27)
+Familiant#böhmisch-mährischer Jude, der nach den Familiantengesetzen (1726/27) eine der begrenzten Heiratsstellen innehatte#Stand#Bohemian-Moravian Jew holding one of the limited marriage permits under the Familiant laws (1726/27)
 Familienbuch#Kirchenbuch, das die Einträge nach Familien ordnet#Kirche#family register arranging the entries by family
 famula#Dienerin, Magd (lat.)#Beruf#maidservant (Latin)
 famulus#Diener, Knecht; Gehilfe (lat.)#Beruf#servant, farmhand; assistant (Latin)
@@ -1008,6 +1038,7 @@ febris rheumatica#rheumatisches Fieber (lat.)#Krankheit#rheumatic fever (Latin)
 febris tertiana#Tertianfieber, Wechselfieber mit einem Anfall alle 48 Stunden (am 1., 3., 5. Tag gezählt), heute Malaria tertiana (Erreger Plasmodium vivax oder ovale); nicht das heutige „Dreitagefieber“ der Kleinkinder (lat.)#Krankheit#tertian fever, ague with a fit every 48 hours (counted as days 1, 3, 5), today tertian malaria (Plasmodium vivax or ovale); not the childhood roseola now called "Dreitagefieber" in German (Latin)
 Februarii#des Februar, im Februar (lat.)#Datierung#of February (Latin)
 Fehlgeburt#vorzeitiges Ende einer Schwangerschaft, bei dem das Kind nicht lebensfähig ist; heute rechtlich unter 500 Gramm; lat. abortus#Allgemein#miscarriage, the early end of a pregnancy with a child unable to live; today in German law below 500 grams; Latin abortus
+Feilenhauer#hieb mit Meißel und Hammer die Zähne in Feilen und Raspeln; heute Werkzeugmechaniker#Beruf#cut the teeth of files and rasps with chisel and hammer; today toolmaker
 Feldhüter#bewacht Felder und Fluren#Beruf#field warden
 Feldmark#Ackerflur einer Gemeinde#Land und Abgaben#fields of a village
 Feldmesser#Landvermesser#Beruf#land surveyor
@@ -1054,6 +1085,8 @@ filius legitimus#ehelicher Sohn#Latein#legitimate son
 filius naturalis#leiblicher Sohn; allein gebraucht meist: unehelicher Sohn#Latein#natural son; used alone usually: illegitimate son
 Findelkind#ausgesetztes und gefundenes Kind#Verwandtschaft#foundling
 Findling#Findelkind#Verwandtschaft#foundling
+Firmling#junger Christ, der gefirmt wird#Kirche#candidate for confirmation
+Firmpate#Pate bei der Firmung#Kirche#sponsor at confirmation
 Firmung#Sakrament der Stärkung im Glauben (katholisch)#Kirche#confirmation (Catholic)
 Fischereigerechtigkeit#Recht, in einem Gewässer zu fischen, oft an ein Gut gebunden oder verpachtet#Land und Abgaben#fishing right in a water, often tied to a holding or leased
 Fistel#röhrenförmiges Geschwür#Krankheit#fistula
@@ -1061,6 +1094,7 @@ fl.#Gulden (von florenus)#Abkürzung#guilder, florin
 Flaschner#Klempner (schwäbisch)#Beruf#tinsmith (Swabian)
 Flechte#Hautausschlag verschiedener Art: Ekzem, Schuppenflechte oder Pilzbefall#Krankheit#skin eruption of various kinds: eczema, psoriasis or fungal infection
 Fleckfieber#Flecktyphus, durch Läuse übertragen#Krankheit#typhus fever, spread by lice
+Fleischbeschauer#prüfte geschlachtetes Vieh auf Krankheiten#Beruf#meat inspector
 Fleischer#Metzger, Schlachter#Beruf#butcher
 Fleischhacker#Metzger (österreichisch)#Beruf#butcher (Austrian)
 Fleischhauer#Metzger (österreichisch, westdeutsch)#Beruf#butcher
@@ -1072,6 +1106,7 @@ Flur#Feldflur, das landwirtschaftlich genutzte Land einer Gemeinde; auch ein ben
 Flurbuch#Verzeichnis aller Grundstücke einer Gemarkung mit ihren Besitzern#Land und Abgaben#land register of all plots of a parish with their owners
 Flurer#Flurhüter, Feldhüter#Beruf#field warden
 Flurschütz#Feldhüter: bewacht Felder und Fluren gegen Diebstahl und Schaden#Beruf#field warden
+Flurumgang#Prozession um die Felder der Gemeinde mit Segen über die Flur#Kirche#procession round the parish fields blessing them
 Flurzwang#Pflicht, die Äcker eines Flurabschnitts gleichzeitig und gleich zu bestellen#Land und Abgaben#compulsory common cropping of a field
 Fluss#Katarrh, Schleimfluss<br>auch: rheumatische Schmerzen (Gliederfluss)#Krankheit#rheum, catarrh; also rheumatic pains
 focus#Herd, Feuerstelle; in Listen der Haushalt als Zähleinheit (lat.)#Latein#hearth; in lists the household as a unit (Latin)
@@ -1094,6 +1129,7 @@ Francisci#Franziskustag, 4. Oktober#Datierung#St Francis, 4 October
 Franziszeischer Kataster#österreichischer Grundsteuerkataster mit Parzellenkarten, 1817 bis 1861 angelegt#Land und Abgaben#Austrian land-tax cadastre with parcel maps, made 1817 to 1861
 Franzosen#Syphilis#Krankheit#the French disease, syphilis
 Franzosenkrankheit#Syphilis#Krankheit#the French disease, syphilis
+Frater#Ordensbruder, meist noch ohne Priesterweihe#Kirche#brother of an order, mostly not yet ordained
 frater#Bruder#Latein#brother
 frater consanguineus#Halbbruder von demselben Vater#Latein#half-brother by the same father
 frater germanus#leiblicher Bruder (von denselben Eltern)#Latein#full brother (same parents)
@@ -1110,6 +1146,7 @@ Freiin#unverheiratete Tochter eines Freiherrn#Stand#unmarried daughter of a baro
 Freilassung#Entlassung aus der Leibeigenschaft#Recht#manumission, release from serfdom
 Freimann#Scharfrichter, Henker (süddeutsch)#Beruf#executioner (South German)
 Freimeister#Handwerksmeister außerhalb der Zunft, vom Landesherrn zugelassen#Stand#master craftsman outside the guild, licensed by the ruler
+Freisasse#freier Bauer auf eigenem, nicht grundherrlich gebundenem Gut#Stand#free peasant on his own land, not bound to a manor
 Freistatt#Asyl: Ort, an dem ein Verfolgter vor der Blutrache oder dem Zugriff sicher war (Freiung)#Recht#sanctuary where a fugitive was safe from vengeance or arrest
 Freistift#bayerisch-österreichische Leiheform: Leihe auf Widerruf, die die Herrschaft jedes Jahr kündigen konnte (schlechteste Leiheform)#Land und Abgaben#Bavarian-Austrian tenure at will, which the lord could end every year (the weakest tenure)
 Freithof#Friedhof (süddeutsch, österreichisch)#Kirche#cemetery (South German, Austrian)
@@ -1129,6 +1166,7 @@ Frondienst#Fron: unentgeltliche Arbeit für den Herrn#Land und Abgaben#corvée, 
 Fronfasten#Quatember#Datierung#Ember days
 Fronhof#Herrenhof, Mittelpunkt einer Grundherrschaft#Land und Abgaben#manor farm, centre of a seigneury
 Fronleichnam#Fest des Leibes Christi, Donnerstag nach Trinitatis#Datierung#Corpus Christi, Thursday after Trinity Sunday
+Fronvogt#Aufseher über die Frondienste der Bauern auf einem Gut#Beruf#overseer of the peasants' labour services on an estate
 Frucht#Getreide; Ertrag#Land und Abgaben#grain, corn; yield
 Fructidor#Monat des französischen Revolutionskalenders, etwa 18. August bis 16. September#Datierung#month of the French Republican calendar, about 18 August to 16 September
 Frühmesser#Priester, der die Frühmesse liest (Inhaber einer Frühmesspfründe)#Kirche#priest holding the early-mass benefice
@@ -1179,6 +1217,8 @@ gemini#Zwillinge#Latein#twins
 genannt#mit Beinamen oder Hausnamen (z. B. Schulte genannt Meier)#Allgemein#called, alias (e.g. Schulte called Meier)
 genealogia#Geschlechterfolge, Stammbaum (lat.)#Latein#genealogy, pedigree (Latin)
 gener#Schwiegersohn#Latein#son-in-law
+Generalsuperintendent#leitender Geistlicher einer evangelischen Landeskirche oder Provinz über den Superintendenten#Kirche#general superintendent, senior Protestant cleric of a territory or province above the superintendents
+Generalvikar#Stellvertreter des Bischofs in der Verwaltung der Diözese#Kirche#vicar general, the bishop's deputy in governing the diocese
 generosus#hochgeboren, von edler Geburt (Titel für Adelige)#Latein#well-born (title of nobles)
 Genickstarre#epidemische Hirnhautentzündung (Meningokokken-Meningitis)#Krankheit#cerebrospinal fever: meningococcal meningitis
 genita#gezeugt, geboren (weiblich)#Latein#begotten, born (feminine)
@@ -1194,7 +1234,9 @@ Gerechtigkeit#Recht, Nutzungsrecht, Befugnis (z. B. Brau- oder Schankgerechtigke
 Gerechtsame#Recht, Vorrecht, Nutzungsrecht#Land und Abgaben#right, privilege
 Gereonis#Heiligentag Gereon, 10. Oktober (Köln)#Datierung#feast of St Gereon, 10 October (Cologne)
 Gerichtsbuch#Buch eines Gerichts mit Urteilen, Käufen und Verträgen#Recht#court book of judgements, sales and contracts
+Gerichtsdiener#Diener und Bote eines Gerichts, der Ladungen überbrachte und Gefangene bewachte#Beruf#court usher and messenger who served summonses and guarded prisoners
 Gerichtsschreiber#Schreiber eines Gerichts#Beruf#court clerk
+Gerichtsverwandter#Mitglied eines Gerichts, Schöffe#Beruf#member of a court, lay judge
 Germani#Heiligentag Germanus, 31. Juli#Datierung#feast of St Germanus, 31 July
 germanus#leiblich, vollbürtig (von Geschwistern); auch: deutsch#Latein#full (of siblings); also: German
 Germinal#Monat des französischen Revolutionskalenders, etwa 21. März bis 19. April#Datierung#month of the French Republican calendar, about 21 March to 19 April
@@ -1204,6 +1246,7 @@ Gervasii et Protasii#Heiligentag Gervasius und Protasius, 19. Juni#Datierung#fea
 Geschlecht#Familie, Abstammungslinie; auch Geschlecht (männlich, weiblich)#Verwandtschaft#family, lineage; also sex
 Geschlechtsvormund#Vormund einer Frau (Frauen brauchten für Rechtsgeschäfte einen männlichen Beistand)#Recht#guardian of a woman (women needed a male guardian for legal acts)
 Geschwisterkind#Kind eines Geschwisters der Eltern: Cousin, Cousine#Verwandtschaft#child of a parent's sibling: first cousin
+Geschworener#vereidigtes Mitglied eines Dorf- oder Stadtgerichts oder Gemeindeausschusses (Schöffe, Gemeinderat)#Beruf#sworn member of a village or town court or council (juror, councillor)
 Geschwulst#Schwellung, Tumor#Krankheit#swelling, tumour
 Geschwür#eiternde Wunde, Ulkus#Krankheit#ulcer, abscess
 Geselle#Handwerker nach der Lehre, der bei einem Meister arbeitet#Stand#journeyman
@@ -1245,11 +1288,14 @@ Godehardi#Heiligentag Godehard, 5. Mai (Bistum Hildesheim)#Datierung#feast of St
 goldene Ader#Hämorrhoiden#Krankheit#piles, haemorrhoids
 Goldene Zahl#Stellung eines Jahres im 19-jährigen Mondzyklus (zur Osterrechnung)#Datierung#golden number, year's place in the 19-year lunar cycle (for reckoning Easter)
 Goldgulden#Goldmünze des späten Mittelalters und der frühen Neuzeit#Maß und Münze#gold florin of the late Middle Ages and early modern times
+Goldschläger#schlug Gold und Silber zu hauchdünnen Blättern für Vergoldungen (Blattgold), ein Zentrum war Nürnberg und Schwabach; heute ebenso Goldschläger#Beruf#beat gold and silver into wafer-thin leaf for gilding, with a centre at Nuremberg and Schwabach; today still goldbeater
 gonorrhoea#Tripper (lat.)#Krankheit#gonorrhoea (Latin)
 Gordiani et Epimachi#Heiligentag Gordian und Epimachus, 10. Mai#Datierung#feast of St Gordian and Epimachus, 10 May
 Gorgonii#Heiligentag Gorgonius, 9. September#Datierung#feast of St Gorgonius, 9 September
 Gote#Patin (süddeutsch, schweizerisch)#Verwandtschaft#godmother (South German, Swiss)
 Gottesacker#Friedhof#Kirche#God's acre, cemetery
+Gotteshauspfleger#Kirchenpfleger: Laie, der das Vermögen der Kirche verwaltete (süddeutsch)#Kirche#churchwarden, layman managing the church's property (South German)
+Gotteskasten#Kasse einer evangelischen Gemeinde für die Armen und die Kirche#Kirche#Protestant parish chest for the poor and the church
 Götti#Pate (schweizerisch)#Verwandtschaft#godfather (Swiss)
 gr.#Groschen#Abkürzung#groschen
 gradus#Grad (der Verwandtschaft)#Latein#degree (of kinship)
@@ -1281,6 +1327,8 @@ Grundholde#bäuerlicher Untertan eines Grundherrn, der ein Gut von ihm zu Leihe 
 Grundlasten#Abgaben und Dienste, die auf einem Grundstück liegen#Land und Abgaben#feudal charges on land
 Gründonnerstag#Donnerstag vor Ostern#Datierung#Maundy Thursday
 Grundzins#jährliche Abgabe an den Grundherrn#Land und Abgaben#ground rent to the lord
+Grützmacher#stellte Grütze und Graupen aus geschältem Getreide her (Grützner)#Beruf#made groats and pearl barley from hulled grain
+Guardian#Oberer eines Franziskaner- oder Kapuzinerklosters#Kirche#guardian, superior of a Franciscan or Capuchin friary
 Gulden#ursprünglich Goldmünze; dann Silbermünze und Rechnungseinheit in Süddeutschland und Österreich, 1 Gulden = 60 Kreuzer#Maß und Münze#florin, guilder; first a gold coin, then silver coin and unit of account in South Germany and Austria, 1 gulden = 60 kreuzer
 Gulden österreichischer Währung#österreichischer Gulden seit 1857/58, in 100 Neukreuzer geteilt; 1½ Gulden waren 1 Vereinstaler; 1892 durch die Krone abgelöst (2 Kronen für 1 Gulden)#Maß und Münze#Austrian guilder from 1857/58, divided into 100 new kreuzers; 1½ guilders made 1 Vereinstaler; replaced by the krone in 1892 (2 kronen for 1 guilder)
 Gulden süddeutscher Währung#Gulden zu 60 Kreuzern in den süddeutschen Staaten 1837 bis 1875; 1¾ Gulden waren 1 Taler#Maß und Münze#South German guilder of 60 kreuzers, 1837 to 1875; 1¾ guilders made 1 thaler
@@ -1290,6 +1338,7 @@ Gürtler#stellt Gürtel, Schnallen und Metallbeschläge her#Beruf#girdler, maker
 guter Groschen#Groschen zu einem Vierundzwanzigstel Taler#Maß und Münze#good groschen, a twenty-fourth of a thaler
 Gütergemeinschaft#gemeinsames Vermögen der Eheleute#Recht#community of property of the spouses
 Gütl#kleines Bauerngut (bayerisch, österreichisch); sein Inhaber hieß Gütler#Land und Abgaben#small farm (Bavarian, Austrian); its holder was the Gütler
+Gütler#Inhaber eines Gütls, eines kleinen Bauerngutes (nach dem Hoffuß etwa ein Achtel bis Sechzehntel), auf Nebenerwerb angewiesen (bayerisch)#Stand#holder of a small farm (an eighth to a sixteenth in the Hoffuß), dependent on extra work (Bavarian)
 Gutsherr#Besitzer eines Gutes mit Herrschaftsrechten über die Bauern#Stand#lord of the manor
 Gutsherrschaft#Herrschaft, die ein großes Gut selbst bewirtschaftet, mit Frondiensten der Bauern (vor allem östlich der Elbe)#Land und Abgaben#demesne lordship farming a large estate itself with peasant labour (mainly east of the Elbe)
 h. a.#hujus anni: dieses Jahres (lat.)#Abkürzung#of this year (Latin)
@@ -1319,6 +1368,7 @@ Halseisen#eiserner Ring am Pranger, an dem Verurteilte öffentlich ausgestellt w
 Halsgericht#Gericht über Leben und Tod#Recht#court of life and limb
 Halsschwindsucht#Kehlkopftuberkulose#Krankheit#tuberculosis of the larynx
 Hammer#Hammerwerk, Eisenhammer#Allgemein#hammer mill, ironworks
+Hammermeister#Betreiber eines Hammerwerks, in dem Eisen mit wassergetriebenen Hämmern geschmiedet wurde#Beruf#master of a hammer mill forging iron with water-driven hammers
 Hammerschmied#schmiedet im Hammerwerk mit wassergetriebenem Hammer#Beruf#smith at a water-driven hammer mill
 Hand- und Spanndienste#Frondienste mit und ohne Gespann#Land und Abgaben#manual and team labour services
 Handdienst#Frondienst mit der Hand, ohne Gespann#Land und Abgaben#manual labour service without a team
@@ -1331,6 +1381,7 @@ Harnfieber#Fieber bei Entzündung der Harnwege (Urosepsis)#Krankheit#fever from 
 Harnruhr#Krankheit mit übermäßiger Harnmenge und unstillbarem Durst: die Zuckerharnruhr ist der heutige Diabetes mellitus (Zuckerkrankheit), die einfache Harnruhr der Diabetes insipidus; bis zur Entdeckung des Insulins endete die Zuckerharnruhr meist tödlich#Krankheit#diabetes, a disease with excessive urine and unquenchable thirst: Zuckerharnruhr is today's diabetes mellitus, the simple form diabetes insipidus; until insulin was discovered diabetes mellitus was mostly fatal
 Harnverhaltung#Unfähigkeit, Wasser zu lassen#Krankheit#retention of urine
 Harnzwang#schmerzhafter Harndrang (Strangurie), meist Harnwegsentzündung oder Blasenstein#Krankheit#painful urge to pass water (strangury), mostly urinary infection or bladder stone
+Haspelknecht#drehte im Bergbau den Haspel, die Handwinde, mit der Erz und Gestein aus dem Schacht gezogen wurden#Beruf#worked the windlass that raised ore and rock from the shaft
 Hauer#Bergmann, der das Gestein löst; im Weinbau: Winzer (österreichisch)#Beruf#hewer (in a mine); in winegrowing: vine grower (Austrian)
 Häuer#Bergmann, der das Gestein oder Erz löst#Beruf#hewer (in a mine)
 Hauptmann#Führer einer Kompanie#Beruf#captain
@@ -1341,7 +1392,9 @@ Hausfraw#Hausfrau, Ehefrau (ältere Schreibung)#Verwandtschaft#wife (old spellin
 Hausgenosse#Mitbewohner, Mieter im Haus eines anderen#Stand#co-resident, lodger
 Haushaltung#Haushalt, Hausstand#Allgemein#household
 Hausierer#wandernder Händler, der von Haus zu Haus verkauft#Beruf#pedlar, hawker
+Hausknecht#Knecht für grobe Arbeiten im Haus, in Gasthöfen auch für Gepäck und Pferde der Gäste#Beruf#servant for rough work in the house, at inns also for guests' luggage and horses
 Häusler#Besitzer eines kleinen Hauses ohne oder mit sehr wenig Land; lebt als Tagelöhner oder Handwerker#Stand#cottager owning a small house with little or no land; lives as day labourer or craftsman
+Hausmagd#Magd für die Arbeit im Haus#Beruf#housemaid
 Hausmann#Inwohner, Mieter<br>regional auch: Hausverwalter, Hausmeister#Stand#lodger; in some regions also: caretaker
 Hausmutter#Ehefrau des Hausvaters, Hausherrin#Verwandtschaft#mistress of the household
 Hausname#Name des Hofes oder Hauses, der auf die jeweiligen Bewohner übergeht und oft statt des Familiennamens gebraucht wird#Allgemein#house name, the name of a farm or house passed on to its occupants and often used instead of the surname
@@ -1430,7 +1483,9 @@ hochwürdig#Titel für katholische Geistliche#Stand#title of Catholic clergy
 Hochzeiter#Bräutigam (süddeutsch)#Verwandtschaft#bridegroom (South German)
 Hochzeiterin#Braut (süddeutsch)#Verwandtschaft#bride (South German)
 hodie#heute#Latein#today
+Hoffaktor#Kaufmann und Geldgeber im Dienst eines Fürstenhofes, der Heer und Hof mit Waren und Krediten versorgte, oft ein Jude (Hofjude); 17. und 18. Jahrhundert#Beruf#merchant and financier serving a princely court, who supplied army and court with goods and credit, often a Jew (court Jew); 17th and 18th centuries
 Hoffuß#altbayerische Einteilung der Bauerngüter nach Größe und Ertrag für Steuern und Abgaben (seit dem 15. Jahrhundert, 1812 abgeschafft): ganzer Hof, Hube (halber Hof), Lehen (Viertelhof), Sölde und Häusl als Bruchteile#Land und Abgaben#Old Bavarian grading of farms by size and yield for taxes and dues (from the 15th century, abolished in 1812): whole farm, Hube (half), Lehen (quarter), Sölde and Häusl as fractions
+Hofjude#Jude im Dienst eines Fürstenhofes (Hoffaktor), mit besonderen Vorrechten#Stand#court Jew serving a princely court, with special privileges
 Hofknecht#Knecht auf einem Gutshof#Beruf#farmhand on an estate
 Hofmark#Adelsherrschaft mit niederer Gerichtsbarkeit (bayerisch)#Recht#noble lordship with lower jurisdiction (Bavarian)
 Hofmeister#Verwalter eines Hofes oder Gutes; Erzieher junger Adeliger#Beruf#steward of a court or estate; tutor of young nobles
@@ -1450,6 +1505,7 @@ honesta#ehrbar (Beiwort für Frauen einfachen Standes)#Latein#honest, respectabl
 honestus#ehrbar (Beiwort für Bürger, Bauern und Handwerker)#Latein#honest, respectable (epithet of burghers, farmers and craftsmen)
 honestus juvenis#ehrbarer Junggeselle#Latein#respectable bachelor
 honorata#geehrte, angesehene; Beiwort für Ehefrauen und Witwen (lat.)#Latein#honoured, respected; honorific for wives and widows (Latin)
+Honoratioren#die angesehenen Bürger eines Ortes: Beamte, Geistliche, Ärzte, Lehrer und wohlhabende Kaufleute#Stand#the notables of a place: officials, clergy, doctors, teachers and wealthy merchants
 honoratus#geehrt, angesehen; Beiwort für Bürger und Amtsträger (lat.)#Latein#honoured, respected; honorific for burghers and office-holders (Latin)
 hora#Stunde#Latein#hour
 horarum#(im Alter) von ... Stunden#Latein#of ... hours (of age)
@@ -1483,9 +1539,12 @@ Hungertyphus#Fleckfieber in Hungerzeiten (Typhus exanthematicus)#Krankheit#typhu
 Hurerei#außerehelicher Beischlaf (meist strafbar)#Recht#fornication (usually punishable)
 Hurkind#uneheliches Kind (derber Ausdruck)#Verwandtschaft#illegitimate child (coarse)
 Husar#leichter Reiter#Beruf#hussar
+Hütejunge#Junge, der Vieh oder Gänse hütete, oft ein Kind armer Eltern im Dienst eines Bauern#Beruf#herd boy watching cattle or geese, often a poor child serving a farmer
 Hutmacher#formte Hüte aus Filz (aus Schafwolle, Hasen- oder Biberhaar) über Holzformen, später auch aus Stroh; zünftiges Stadthandwerk; heute Modist#Beruf#shaped hats from felt (of sheep's wool, hare or beaver hair) over wooden blocks, later also from straw; a town guild craft; today milliner, hatter
+Hutmann#im Bergbau Aufseher über Grube, Zechenhaus und Gezähe; zählte die Schichten#Beruf#in mining the keeper of the pit, the pithead house and the tools; counted the shifts
 Hütte#Schmelzhütte, Glashütte; auch einfaches Haus#Allgemein#smelting works, glassworks; also a simple house
 Hüttenmann#Arbeiter in einer Schmelzhütte#Beruf#smelter worker
+Hüttenmeister#Leiter einer Schmelz- oder Glashütte#Beruf#manager of a smelting works or glassworks
 Hutung#Viehweide, oft gemeinsam genutzt#Land und Abgaben#pasture, often common
 Hutweide#gemeinsame Weide der Dorfherde (Allmende)#Land und Abgaben#common pasture of the village herd
 hydrocephalus#Wasserkopf, Hirnwassersucht (lat.)#Krankheit#water on the brain (Latin)
@@ -1561,6 +1620,8 @@ Influenza#Grippe#Krankheit#influenza
 infortunio#durch ein Unglück, durch einen Unfall#Latein#by misfortune, by accident
 infra#unten#Latein#below
 ingenuus#freigeboren, aus ehrlicher Geburt; Beiwort für Junggesellen und Handwerker (ingenuus juvenis) (lat.)#Latein#freeborn, of honest birth; honorific for young men and craftsmen (Latin)
+Inkorporation#Eingliederung einer Pfarrei in ein Kloster oder Stift, das dann die Einkünfte bezog und den Pfarrer stellte#Kirche#incorporation of a parish into a monastery or chapter, which then took the revenues and provided the priest
+Inleute#Inwohner ohne eigenes Haus, die bei einem Bauern zur Miete wohnten und als Tagelöhner arbeiteten (bayerisch, österreichisch)#Stand#lodgers without a house of their own, renting from a farmer and working as day labourers (Bavarian, Austrian)
 Inmann#Inwohner, Mieter ohne eigenes Haus (bayerisch, österreichisch)#Stand#lodger (Bavarian, Austrian)
 Innocentium#Unschuldige Kinder, 28. Dezember (lat.)#Datierung#Holy Innocents, 28 December (Latin)
 Innung#Zunft#Recht#guild
@@ -1660,9 +1721,13 @@ Kalkbrenner#brannte Kalkstein (oder See- und Wiesenkalk, an der Küste auch Musc
 kalter Brand#Gangrän, abgestorbenes Gewebe#Krankheit#gangrene, mortification
 kaltes Fieber#Wechselfieber, Malaria#Krankheit#ague, malaria
 Kaltschmied#Kupferschmied, Kesselschmied (arbeitet ohne Feuer)#Beruf#coppersmith working metal cold
+Kaminfeger#Schornsteinfeger (süddeutsch, schweizerisch)#Beruf#chimney sweep (South German, Swiss)
+Kaminkehrer#Schornsteinfeger (bayerisch)#Beruf#chimney sweep (Bavarian)
 Kammer#unbeheizter Raum, Schlafraum#Allgemein#unheated room, bedroom
+Kammerdiener#persönlicher Diener eines Herrn#Beruf#valet, personal servant of a master
 Kämmerer#Verwalter der Stadtkasse#Beruf#treasurer, chamberlain
 Kammergut#landesherrliches Gut, dessen Einkünfte der Kammer zufließen#Land und Abgaben#princely estate whose revenues go to the treasury
+Kammerjungfer#persönliche Dienerin einer Dame (Zofe)#Beruf#lady's maid
 Kammmacher#stellt Kämme aus Horn oder Holz her#Beruf#comb maker
 Kamp#eingehegtes Feldstück (norddeutsch)#Land und Abgaben#enclosed field (North German)
 Kanne#Flüssigkeitsmaß, regional etwa 1 bis 2 Liter#Maß und Münze#can, liquid measure of about 1 to 2 litres by region
@@ -1671,12 +1736,15 @@ Kanon#jährlicher Zins, besonders bei Erbpacht#Land und Abgaben#yearly rent, esp
 Kanonier#Artillerist#Beruf#gunner
 Kantor#leitet Kirchenmusik und Chor, oft zugleich Lehrer#Beruf#cantor, director of church music, often also teacher
 Kanzlei#Schreibstube einer Behörde#Allgemein#chancery, office of an authority
+Kanzlist#Schreiber in einer Kanzlei#Beruf#clerk in a chancery
+Kapitular#stimmberechtigtes Mitglied eines Kapitels#Kirche#voting member of a chapter
 Kaplan#Hilfsgeistlicher eines katholischen Pfarrers#Kirche#curate, assistant priest
 Karat#Gewicht für Edelsteine; Angabe des Goldgehalts (24 Karat: reines Gold)#Maß und Münze#carat, weight for gems; measure of gold purity (24 carat: pure gold)
 Karbunkel#große Eiterbeule#Krankheit#carbuncle
 Karfreitag#Freitag vor Ostern#Datierung#Good Friday
 Karner#Beinhaus (süddeutsch, österreichisch)#Kirche#charnel house (South German, Austrian)
 Karolin#Goldmünze (Pfalz, Bayern, Württemberg) zu 11 Gulden#Maß und Münze#carolin, gold coin (Palatinate, Bavaria, Württemberg) of 11 gulden
+Karrenläufer#schob im Bergwerk den Förderkarren mit Erz oder Gestein (Förderarbeiter)#Beruf#pushed the tub with ore or rock in a mine (haulage worker)
 Kärrner#Fuhrmann mit Karren#Beruf#carter
 Karsamstag#Samstag vor Ostern#Datierung#Holy Saturday
 Kastner#Verwalter des herrschaftlichen Getreidespeichers und der Naturalabgaben (süddeutsch)#Beruf#keeper of the lord's granary and dues in kind (South German)
@@ -1694,10 +1762,12 @@ Kegel#uneheliches Kind (daher „Kind und Kegel“: eheliche und uneheliche Kind
 Kellner#Verwalter der Einkünfte und Vorräte eines Amtes, Klosters oder Hofes#Beruf#steward in charge of revenues and stores
 Kerb#Kirchweihfest (hessisch, pfälzisch)#Datierung#parish fair (Hessian, Palatine)
 Kerkerfieber#Fleckfieber in Gefängnissen (Typhus exanthematicus)#Krankheit#gaol fever: epidemic typhus
+Kesselflicker#zog über Land und flickte Kessel, Töpfe und Pfannen aus Kupfer und Blech; oft als fahrendes Volk gering geachtet; heute ohne Entsprechung#Beruf#travelled the country mending copper and tin kettles, pots and pans; as itinerants often looked down on; no present-day equivalent
 Kesselschmied#trieb aus Kupfer- oder Eisenblech mit dem Hammer Kessel, Braupfannen und große Gefäße und nietete sie; im 19. Jahrhundert auch Hersteller von Dampfkesseln; heute Behälter- und Apparatebauer#Beruf#hammered kettles, brewing pans and large vessels from copper or iron sheet and riveted them; in the 19th century also maker of steam boilers; today tank and apparatus builder
 Kessler#Kesselmacher, Kesselflicker#Beruf#kettle maker, tinker
 Keuchhusten#Husten in krampfartigen Anfällen mit ziehendem Einatmen, für Säuglinge oft tödlich; auch Stickhusten oder blauer Husten; heute Keuchhusten (Pertussis)#Krankheit#whooping cough, coughing in spasms with a drawn-in whoop, often fatal for infants; also called Stickhusten or blauer Husten; today pertussis
 Kgl.#königlich#Abkürzung#royal
+Kiepenkerl#wandernder Händler mit der Kiepe (Rückentragkorb), der Waren zwischen Land und Stadt trug, besonders im Münsterland#Beruf#itinerant trader carrying goods in a back basket between country and town, especially in the Münsterland
 Kiliani#Kilianstag, 8. Juli#Datierung#St Kilian, 8 July
 Kindbett#Wochenbett; als Todesursache: gestorben bei oder nach der Geburt#Krankheit#childbed; as a cause of death: died in or after childbirth
 Kindbettfieber#Fieber der Wöchnerin nach der Geburt (Wundinfektion)#Krankheit#puerperal fever, childbed fever
@@ -1720,6 +1790,8 @@ Kipperzeit#Zeit der Münzverschlechterung 1618 bis 1623 (Kipper und Wipper)#Maß
 Kirchenältester#Mitglied des evangelischen Gemeindevorstands#Kirche#elder of a Protestant congregation
 Kirchenbuch#Buch der Pfarrei mit Taufen, Trauungen und Begräbnissen#Kirche#parish register of baptisms, marriages and burials
 Kirchenbuße#öffentliche Buße in der Kirche, z. B. nach Unzucht#Recht#public penance in church, e.g. for fornication
+Kirchenfabrik#das Vermögen einer Kirche für Bau und Unterhalt des Gotteshauses (fabrica ecclesiae)#Kirche#the church fabric fund for building and upkeep of the church
+Kirchenkonvent#württembergisches Sittengericht der Gemeinde aus Pfarrer, Schultheiß und Ältesten (seit 1642)#Kirche#Württemberg parish court on morals of pastor, headman and elders (from 1642)
 Kirchenpatron#Inhaber des Patronatsrechts; auch der Heilige, dem die Kirche geweiht ist#Kirche#patron of a living; also the saint to whom the church is dedicated
 Kirchenpfleger#Verwalter des Kirchenvermögens#Kirche#churchwarden managing the church's property
 Kirchenrechnung#jährliche Abrechnung des Kirchenvermögens#Kirche#annual church accounts
@@ -1743,6 +1815,7 @@ Kleinknecht#jüngster, unterster Knecht auf einem Hof#Beruf#youngest, lowest far
 Kleinmagd#jüngste, unterste Magd auf einem Hof#Beruf#youngest maid on a farm
 Kleinschmied#Schlosser, schmiedet feinere Eisenwaren#Beruf#locksmith, smith for fine ironwork
 Klempner#Blechschmied#Beruf#tinsmith, plumber
+Klingelbeutel#Sammelbeutel mit Glöckchen für die Kollekte im Gottesdienst#Kirche#collection bag with a little bell used during service
 Knabe#Junge#Allgemein#boy
 Knäblein#kleiner Junge, neugeborener Sohn#Verwandtschaft#little boy, newborn son
 Knappe#Bergmann; Gehilfe (besonders eines Müllers oder Tuchmachers); früher Edelknabe#Beruf#miner; journeyman (especially of a miller or clothier); earlier squire
@@ -1751,6 +1824,7 @@ Knochenfraß#fortschreitende Zerstörung eines Knochens mit Eiterung: Knochenent
 Knochenhauer#Metzger (norddeutsch)#Beruf#butcher (North German)
 Knopfmacher#fertigte Knöpfe aus Horn, Bein, Holz oder Metall oder umflochtene und überzogene Stoffknöpfe; Stadthandwerk, oft den Posamentierern nahe; heute industriell gefertigt#Beruf#made buttons of horn, bone, wood or metal, or covered and braided fabric buttons; a town craft, often close to the trimmings makers; today made industrially
 Köbler#Kleinbauer, Inhaber eines kleinen Anwesens (bayerisch)#Stand#smallholder (Bavarian)
+Köchin#Magd oder Angestellte, die für einen Haushalt kochte#Beruf#cook of a household
 Kodizill#Nachtrag zu einem Testament#Recht#codicil
 Kognaten#Blutsverwandte durch weibliche Linien; auch allgemein Blutsverwandte#Verwandtschaft#cognates, kin through the female line; also blood relatives in general
 Kohlenbrenner#Köhler: brannte im Wald Holzkohle im Meiler für Eisenhütten, Schmiede und Glashütten#Beruf#charcoal burner, see Köhler
@@ -1774,12 +1848,14 @@ Kontraktenprotokoll#Buch der vor Gericht oder Amt geschlossenen Verträge#Recht#
 Kontribution#Kriegssteuer; in Preußen die Grundsteuer der Bauern#Land und Abgaben#war levy; in Prussia the land tax of peasants
 Konventionsgulden#Gulden nach dem Konventionsfuß von 1753 (Österreich, Bayern und andere Länder): halber Konventionstaler, 60 Kreuzer#Maß und Münze#convention guilder of the 1753 standard (Austria, Bavaria and others): half a convention thaler, 60 kreuzers
 Konventionstaler#Taler nach dem Münzfuß der Konvention zwischen Österreich und Bayern von 1753#Maß und Münze#convention thaler, struck to the standard agreed between Austria and Bavaria in 1753
+Konventuale#vollberechtigtes Mitglied eines Klosterkonvents#Kirche#full member of a monastic community
 Konversion#Übertritt zu einer anderen Konfession#Kirche#conversion to another denomination
 Konvertit#wer die Konfession gewechselt hat#Kirche#convert
 Kopfgrind#Ausschlag der Kopfhaut mit Borken: Impetigo, Ekzem oder Favus#Krankheit#crusted scalp eruption: impetigo, eczema or favus
 Kopfrose#Rose am Kopf: Erysipel der Kopfhaut oder des Gesichts#Krankheit#erysipelas of the scalp or face
 Kopfsteuer#Steuer je Person#Land und Abgaben#poll tax
 Kopfstück#Silbermünze zu 20 Kreuzern#Maß und Münze#silver coin of 20 kreuzer
+Kopist#Abschreiber von Akten und Urkunden#Beruf#copyist of records and deeds
 Koppel#eingezäuntes Weideland#Land und Abgaben#paddock, fenced pasture
 Kopulation#Trauung, kirchliche Eheschließung#Kirche#wedding, church marriage
 kopuliert#getraut#Kirche#married (in church)
@@ -1799,6 +1875,7 @@ Kötter#Kleinbauer mit Kotten (kleinem Haus) und wenig Land (westfälisch)#Stand
 kr.#Kreuzer#Abkürzung#kreuzer
 Krämer#Kleinhändler, Ladenbesitzer#Beruf#shopkeeper, small trader
 Krämpfe#Krämpfe; als Todesursache bei Kindern häufig für verschiedene Leiden#Krankheit#convulsions; a common cause of death given for children for various illnesses
+Krankenwärter#pflegte Kranke in Spital oder Haus; heute Krankenpfleger#Beruf#attendant of the sick in hospital or home; today nurse
 Kranzgeld#Entschädigung, die eine verlassene Verlobte nach der Verführung verlangen konnte#Recht#compensation a jilted fiancée could claim after seduction
 Krätze#Hautkrankheit durch Milben (Scabies)#Krankheit#scabies, the itch
 Krebs#Krebs; auch andere bösartige Geschwüre#Krankheit#cancer; also other malignant ulcers
@@ -1831,11 +1908,14 @@ Kupferschmied#verarbeitet Kupfer zu Kesseln und Geschirr#Beruf#coppersmith
 Kupferstecher#sticht Bilder in Kupferplatten#Beruf#copper engraver
 Kurant#Kurantgeld: vollwertige Münzen, deren Silberwert dem Nennwert entsprach, im Gegensatz zur Scheidemünze#Maß und Münze#current money: full-value coins whose silver matched their face value, as opposed to token coins
 Kürassier#schwerer Reiter mit Brustpanzer#Beruf#cuirassier
+Kurat#Seelsorger einer Kuratie#Kirche#priest in charge of a curacy
+Kuratie#Seelsorgebezirk mit eigenem Seelsorger (Kurat), rechtlich noch zu einer Mutterpfarrei gehörig#Kirche#district with its own priest (curate), still legally belonging to a mother parish
 Kurator#Pfleger, Vormund für einzelne Angelegenheiten oder für Heranwachsende#Recht#curator, guardian for particular matters or for adolescents
 kurhessischer Acker#Flächenmaß in Kurhessen: 150 Quadratruten, 2387 m²#Maß und Münze#Electoral Hessian Acker: 150 square rods, 2387 m²
 Kurmede#Todfallabgabe in Westfalen und am Niederrhein: das beste Stück Vieh oder ein Teil des Nachlasses an den Leibherrn#Land und Abgaben#death due in Westphalia and the Lower Rhine: the best beast or part of the estate to the lord
 Kürschner#kaufte Rohfelle, richtete sie zu Pelzwerk zu (machte sie geschmeidig, sauber und haltbar) und nähte daraus Pelzmäntel, Pelzfutter, Mützen, Handschuhe und Muffe; ein Saisonhandwerk mit der Hauptzeit von Oktober bis Februar; zünftig seit dem 13. Jahrhundert, oft wohlhabend und ratsfähig; heute Kürschner (Pelzverarbeitung)#Beruf#furrier, who bought raw skins, dressed them into fur (made them supple, clean and durable) and sewed fur coats, fur linings, caps, gloves and muffs; a seasonal craft busiest from October to February; organized in guilds from the 13th century, often prosperous and eligible for the town council
 Küster#Kirchendiener: läutet, schließt die Kirche, hilft beim Gottesdienst; oft zugleich Lehrer#Beruf#sexton, sacristan; often also schoolmaster
+Kutscher#fuhr Kutschen und Wagen für eine Herrschaft oder gegen Lohn#Beruf#drove coaches and carriages for a household or for hire
 L#50 (römisches Zahlzeichen)#Latein#50 (Roman numeral)
 L. S.#locus sigilli: Stelle des Siegels (lat.)#Abkürzung#place of the seal (Latin)
 laborator#Arbeiter, Tagelöhner (lat.)#Beruf#labourer, day labourer (Latin)
@@ -1844,12 +1924,16 @@ Laetare#vierter Fastensonntag, 3. Sonntag vor Ostern (Mittfasten)#Datierung#four
 Lagerbuch#Verzeichnis der Güter, Rechte und Abgaben einer Herrschaft (württembergisch)#Land und Abgaben#register of lands, rights and dues (Württemberg)
 Lagerfieber#Fleckfieber in Heerlagern (Typhus exanthematicus)#Krankheit#camp fever: epidemic typhus
 Lähmung#Verlust der Bewegungskraft eines Körperteils, oft nach Schlaganfall (Paralyse)#Krankheit#paralysis, often after a stroke
+Laienbruder#Ordensmann ohne Priesterweihe, der vor allem die Handarbeit im Kloster tat (Konverse)#Kirche#lay brother, monk not ordained who did mainly manual work
+Lakai#livrierter Diener eines adeligen oder fürstlichen Hauses#Beruf#liveried footman of a noble or princely household
 Lamberti#Lambertustag, 17. September#Datierung#St Lambert, 17 September
 lanarius#Wollarbeiter, Wollweber (von lana „Wolle“) (lat.)#Beruf#wool worker, wool weaver (from lana, wool) (Latin)
 Landesherr#Herrscher eines Territoriums#Stand#territorial ruler
+Landeskind#Einheimischer, Untertan eines Landes von Geburt#Stand#native, subject of a land by birth
 Landesverweisung#Ausweisung aus dem Land als Strafe#Recht#banishment from the territory
 Landrecht#das allgemeine Recht eines Landes; besonders das Preußische Allgemeine Landrecht von 1794#Recht#the general law of a land; especially the Prussian General Code of 1794
 Landreiter#berittener Amtsbote, Polizeidiener eines Amtes#Beruf#mounted officer of a district
+Landrichter#Richter eines Landgerichts; in Bayern bis 1862 zugleich Leiter der unteren Verwaltung#Beruf#judge of a district court; in Bavaria until 1862 also head of local administration
 Landsasse#Adeliger oder Gutsbesitzer unter der Landeshoheit eines Fürsten (nicht reichsunmittelbar)#Stand#noble or landowner subject to a territorial prince
 Landsknecht#Fußsoldat (16. und 17. Jahrhundert)#Beruf#mercenary foot soldier (16th and 17th century)
 Landstreicher#Umherziehender ohne festen Wohnsitz#Allgemein#tramp, vagrant
@@ -1886,6 +1970,8 @@ legitimiert#für ehelich erklärt#Recht#legitimated
 legitimus#ehelich, rechtmäßig (männlich)#Latein#legitimate, lawful (masculine)
 Lehen#Gut oder Recht, das ein Herr gegen Treue und Dienste zur Nutzung verleiht#Land und Abgaben#fief, land or right granted by a lord for fealty and service
 Lehnbrief#Urkunde über die Verleihung eines Lehens#Recht#deed of enfeoffment
+Lehner#Inhaber eines Lehens, eines Viertelhofs nach dem Hoffuß (bayerisch, salzburgisch)#Stand#holder of a Lehen, a quarter farm in the Hoffuß (Bavarian, Salzburg)
+Lehnschulze#Dorfschulze, der sein Amt mit einem erblichen, abgabenfreien Lehngut hielt (Mark Brandenburg, Pommern, Mecklenburg); heute Bürgermeister#Beruf#village headman holding office with a hereditary, tax-free fief farm (Brandenburg, Pomerania, Mecklenburg); today mayor
 Lehnsherr#Herr, der ein Lehen vergibt#Stand#feudal lord
 Lehnsmann#Inhaber eines Lehens, Vasall#Stand#vassal, holder of a fief
 Lehrbrief#Bescheinigung über die abgeschlossene Lehre#Recht#certificate of apprenticeship
@@ -1906,7 +1992,9 @@ Leibzüchter#Altbauer, der von der Leibzucht lebt (westfälisch, niedersächsisc
 Leiche#Leichnam<br>älter auch: Begräbnis, Leichenbegängnis#Allgemein#corpse; older also: funeral
 Leichenbegängnis#Begräbnis, Trauerzug#Allgemein#funeral, funeral procession
 Leichenbitter#lädt im Auftrag der Familie zum Begräbnis ein#Beruf#funeral inviter
+Leichenfrau#Frau, die Verstorbene wusch, ankleidete und aufbahrte (Totenfrau)#Beruf#woman who washed, dressed and laid out the dead
 Leichenpredigt#Predigt beim Begräbnis; oft gedruckt mit Lebenslauf#Kirche#funeral sermon; often printed with a life story
+Leichenschauer#amtlicher Totenbeschauer, der den Tod und oft die Ursache feststellte#Beruf#official viewer of the dead, who confirmed death and often its cause
 Leichtfertigkeit#alter Ausdruck für Unzucht, vor allem Beischlaf vor der Ehe#Recht#old term for fornication, above all intercourse before marriage
 Leineweber#webte auf dem Handwebstuhl Leinwand aus Flachs- oder Hanfgarn, oft auf dem Land als Nebenerwerb von Kleinbauern und Tagelöhnern, häufig im Lohn aus dem Garn der Bauern; galt bis ins 16. Jahrhundert vielerorts als unehrlich; ein Zentrum war das Ravensberger Land um Bielefeld; seit der Krise um 1830 vom Maschinenleinen aus Irland, England und Belgien verdrängt#Beruf#linen weaver, who wove linen from flax or hemp yarn on a hand loom, often in the countryside as a sideline of smallholders and day labourers, frequently for a wage from the farmers' own yarn; in many places counted as a dishonourable trade until the 16th century; one centre was the Ravensberg country around Bielefeld; displaced from the crisis of about 1830 by machine-made linen from Ireland, England and Belgium
 Leinweber#Leineweber: webte Leinwand aus Flachs- oder Hanfgarn, oft auf dem Land als Nebenerwerb#Beruf#linen weaver, see Leineweber
@@ -1954,6 +2042,9 @@ locumtenens#Leutnant; allgemein Stellvertreter (wörtlich Platzhalter) (lat.)#Be
 locus#Ort#Latein#place
 Lohgerber#gerbt mit Lohe (Eichenrinde) schweres Leder#Beruf#tanner using bark (heavy leather)
 Lohmüller#mahlt Eichenrinde zu Lohe für die Gerber#Beruf#tan-bark miller
+Lohnkutscher#vermietete Pferd und Wagen mit sich als Fahrer; heute Taxifahrer#Beruf#hired out horse and carriage with himself as driver; today cab driver
+Lokalie#österreichisch: unter Joseph II. geschaffene Seelsorgestation mit Lokalkaplan#Kirche#Austrian pastoral station created under Joseph II, served by a local chaplain
+Lokalkaplan#Seelsorger einer Lokalie (österreichisch)#Kirche#priest of a Lokalie (Austrian)
 Longini#Heiligentag Longinus, 15. März#Datierung#feast of St Longinus, 15 March
 lorarius#Riemer: machte Riemen, Zaumzeug und Pferdegeschirr (von lorum: Riemen) (lat.)#Beruf#harness maker, who made straps, bridles and harness (from lorum: strap) (Latin)
 Losmann#besitzloser Landarbeiter, Einlieger (ostpreußisch)#Stand#landless labourer, lodger (East Prussian)
@@ -2050,6 +2141,8 @@ maritus sororis#Schwager: Mann der Schwester (lat.)#Latein#brother-in-law: siste
 Mark#gemeinsam genutzter Wald und Weide einer Markgenossenschaft; auch Grenze, Gebiet#Land und Abgaben#common woodland and pasture of a mark community; also border, territory
 Mark#Gewicht für Gold und Silber (Kölner Mark etwa 234 Gramm)<br>Rechnungs- und Münzeinheit, regional verschieden (Mark lübisch: 16 Schilling); ab 1873 Reichswährung zu 100 Pfennig#Maß und Münze#mark weight for gold and silver (Cologne mark about 234 grams); unit of account and coin varying by region (Lübeck mark: 16 shillings); from 1873 the imperial currency of 100 pfennigs
 Markgenosse#Mitglied einer Markgenossenschaft mit Anteil an der gemeinsamen Mark#Land und Abgaben#member of a mark community with a share of the common
+Marktmeister#Aufseher über den Markt, der Stände verteilte und Gebühren einzog#Beruf#clerk of the market who assigned stalls and collected fees
+Marschall#Hofamt: ursprünglich Aufseher über die Pferde, später Leiter des Hofstaats oder hoher Heerführer#Beruf#marshal, originally master of the horse, later head of the court or high army commander
 Marschfieber#Malaria in den Küstenmarschen#Krankheit#marsh fever of the coastal marshes: malaria
 Marthae#Heiligentag Martha, 29. Juli#Datierung#feast of St Martha, 29 July
 Martii#des März, im März (lat.)#Datierung#of March (Latin)
@@ -2113,6 +2206,7 @@ mercator#Kaufmann, Händler: handelte mit Waren, meist im Großen (lat.)#Beruf#m
 mercenarius#Lohnarbeiter, Tagelöhner (lat.)#Beruf#hired worker, day labourer (Latin)
 meridie#mittags#Latein#at noon
 Mesner#Küster (süddeutsch)#Beruf#sexton (South German)
+Messerer#Messerschmied (süddeutsch)#Beruf#cutler (South German)
 Messerschmied#schmiedete, härtete und schliff Messerklingen und setzte die Griffe an; zünftig, mit großen Zentren wie Solingen, wo Schmied, Schleifer und Reider (Griffmacher) getrennt arbeiteten; heute Schneidwerkzeugmechaniker#Beruf#forged, hardened and ground knife blades and fitted the handles; a guild trade with great centres such as Solingen, where smith, grinder and hafter worked separately; today cutting-tool mechanic
 Messidor#Monat des französischen Revolutionskalenders, etwa 19. Juni bis 18. Juli#Datierung#month of the French Republican calendar, about 19 June to 18 July
 Messner#Küster (süddeutsch)#Beruf#sexton (South German)
@@ -2176,7 +2270,9 @@ mortuus natus#tot geboren (Knabe)#Latein#stillborn (boy)
 mppria#manu propria: eigenhändig (lat.)#Abkürzung#with one's own hand (Latin)
 Mrg.#Morgen (Flächenmaß)#Abkürzung#morgen (measure of land)
 Mstr.#Meister#Abkürzung#master craftsman
+Mühlarzt#Mühlenbauer, der Mühlen baute und ausbesserte (süddeutsch)#Beruf#millwright who built and repaired mills (South German)
 Mühlenbann#Pflicht der Untertanen, in einer bestimmten Mühle mahlen zu lassen#Land und Abgaben#mill soke, duty of subjects to grind at a particular mill
+Mühlenbauer#baute und reparierte Wasser- und Windmühlen mit ihrem Räderwerk; heute Mühlenbauer im Maschinenbau#Beruf#millwright who built and repaired water and wind mills with their gearing
 Mühlknecht#Gehilfe in einer Mühle#Beruf#miller's man
 Muhme#Tante, besonders Schwester der Mutter<br>auch allgemein: weibliche Verwandte, Base#Verwandtschaft#aunt, especially mother's sister; also generally: female relative, cousin
 Müller#mahlte in der Wasser- oder Windmühle das Getreide der Bauern zu Mehl und Schrot gegen einen Mahllohn in Korn (Metze, Molter); die Mühle gehörte meist dem Grund- oder Landesherrn, der die Bauern an seine Bannmühle band (Mühlenbann, Mahlzwang); der Müller galt lange als Betrüger und vielerorts als unehrlich; zu ihm gehörten Öl-, Säge-, Walk-, Loh- und Papiermüller; heute Müller (Verfahrenstechnologe in der Mühlen- und Futtermittelwirtschaft)#Beruf#miller, who ground the farmers' grain into flour and meal in a water or wind mill for a toll taken in grain; the mill mostly belonged to the lord, who bound the peasants to grind at his mill (mill soke); millers were long suspected of cheating and in many places counted as dishonourable; there were also oil, saw, fulling, tanbark and paper millers
@@ -2187,6 +2283,7 @@ Mundfäule#Entzündung der Mundschleimhaut#Krankheit#canker of the mouth, stomat
 mündig#volljährig, rechtlich selbständig#Recht#of age, legally independent
 Mündigkeit#Volljährigkeit#Recht#majority, full age
 Mundklemme#Kiefersperre, Kinnbackenkrampf: Zeichen des Wundstarrkrampfs (Tetanus), bei Neugeborenen durch den Nabel#Krankheit#lockjaw (trismus), sign of tetanus, in newborns through the navel
+Mundschenk#Hofamt: sorgte für Wein und Getränke an der Tafel eines Fürsten; später Ehrentitel#Beruf#cupbearer, court office for wine and drink at a prince's table; later an honorary title
 munitus#gestärkt, versehen (mit den Sakramenten)#Latein#fortified (with the sacraments)
 Münzfuß#Festlegung, wie viele Münzen aus einer Mark Silber oder Gold geprägt werden#Maß und Münze#coinage standard, how many coins are struck from a mark of silver or gold
 murarius#Maurer: errichtete Mauern und Gebäude aus Bruchstein und Ziegeln (von murus: Mauer) (lat.)#Beruf#mason, bricklayer, who built walls and buildings of rubble and brick (from murus: wall) (Latin)
@@ -2291,6 +2388,7 @@ Nottaufe#Taufe in Lebensgefahr des Kindes, oft durch die Hebamme, ohne die übli
 novem#neun#Latein#nine
 Novembris#des November, im November (lat.)#Datierung#of November (Latin)
 noverca#Stiefmutter#Latein#stepmother
+Novize#Ordensanwärter in der Probezeit vor dem Gelübde#Kirche#novice in the trial period before vows
 nullitas matrimonii#Nichtigkeit der Ehe (lat.)#Latein#nullity of marriage (Latin)
 nunc#jetzt#Latein#now
 nuntius#Bote, Gerichtsbote; auch Nachricht (lat.)#Beruf#messenger, court messenger; also message (Latin)
@@ -2307,6 +2405,7 @@ ob.#obiit: ist gestorben (lat.)#Abkürzung#died (Latin)
 obbemeldet#oben genannt#Allgemein#above-mentioned
 Oberförster#Vorgesetzter der Förster eines Reviers#Beruf#head forester
 Oberknecht#erster Knecht, Vorarbeiter des Gesindes#Beruf#head farmhand
+Obersteiger#oberster Steiger einer Grube, Aufseher der Steiger und Bergleute#Beruf#chief overman of a mine, over the foremen and miners
 Obervormundschaft#staatliche oder gerichtliche Aufsicht über die Vormünder#Recht#supervision of guardians by the state or a court
 obgedacht#oben erwähnt#Allgemein#above-mentioned
 obgemeldet#oben genannt#Allgemein#above-mentioned
@@ -2343,6 +2442,7 @@ Oculi#dritter Fastensonntag, 4. Sonntag vor Ostern#Datierung#third Sunday in Len
 Odiliae#Heiligentag Odilia, 13. Dezember#Datierung#feast of St Odilia, 13 December
 oeconomus#Verwalter, Gutsverwalter, Ökonom; im Kloster der Wirtschafter (lat.)#Beruf#steward, estate manager; in a monastery the bursar (Latin)
 Ofensetzer#baute Kachelöfen und Herde aus gebrannten Ofenkacheln, Ziegeln und Lehm auf und hielt sie instand; oft zugleich Töpfer (Hafner), der die Kacheln selbst machte; heute Ofen- und Luftheizungsbauer#Beruf#built tiled stoves and hearths from fired stove tiles, bricks and clay and kept them in repair; often also the potter (Hafner) who made the tiles himself; today stove and air-heating builder
+Offizialat#geistliches Gericht des Bischofs, zuständig auch für Ehesachen#Kirche#the bishop's church court, also for matrimonial causes
 Oheim#Onkel, besonders Bruder der Mutter<br>auch allgemein: männlicher Verwandter#Verwandtschaft#uncle, especially mother's brother; also generally: male relative
 Ohm#Weinmaß, etwa 130 bis 160 Liter#Maß und Münze#aam, wine measure of about 130 to 160 litres
 Ohm#Onkel, Oheim#Verwandtschaft#uncle
@@ -2362,6 +2462,7 @@ opilio#Schäfer: hütete die Schafherde, oft im Dienst der Gemeinde oder eines G
 oppidanus#Einwohner einer Stadt, Städter#Latein#townsman
 oppidum#Stadt (meist eine kleinere)#Latein#town (usually a small one)
 orbus#verwaist; kinderlos#Latein#orphaned; childless
+Ordinariat#bischöfliche Verwaltungsbehörde einer Diözese#Kirche#episcopal administration of a diocese
 organista#Organist: spielte die Kirchenorgel, oft zugleich Lehrer oder Küster (lat.)#Beruf#organist, who played the church organ, often also schoolmaster or sexton (Latin)
 organoedus#Organist (humanistisches Latein, aus dem Griechischen) (lat.)#Beruf#organist (humanist Latin, from Greek) (Latin)
 Orgelbauer#baute, stimmte und pflegte Kirchenorgeln mit Gehäuse, Windladen, Bälgen und Pfeifen aus Zinn, Blei und Holz; zog oft für Monate von Kirche zu Kirche; heute Orgel- und Harmoniumbauer#Beruf#built, tuned and maintained church organs with case, wind chests, bellows and pipes of tin, lead and wood; often moved for months from church to church; today organ builder
@@ -2421,11 +2522,13 @@ pastor#Hirte, besonders Schaf- oder Viehhirt (Grundbedeutung, in Kirchenbüchern
 Pastor#Pfarrer (besonders evangelisch)#Kirche#pastor
 pastor ovium#Schäfer, Schafhirt (wörtlich Hirt der Schafe; nicht der Pfarrer) (lat.)#Beruf#shepherd (literally herdsman of the sheep; not the pastor) (Latin)
 Pate#Taufpate; Zeuge bei der Taufe#Verwandtschaft#godparent, sponsor at baptism
+Pater#Ordenspriester (Vater)#Kirche#priest of a religious order (Father)
 pater#Vater#Latein#father
 pater ignotus#Vater unbekannt#Latein#father unknown
 pater incertus#Vater ungewiss#Latein#father uncertain
 pater putativus#vermeintlicher, angeblicher Vater#Latein#putative, reputed father
 paterfamilias#Hausvater, Familienoberhaupt#Latein#head of the household
+Paternostermacher#drechselte Perlen für Rosenkränze (Paternoster) aus Bein, Holz, Bernstein oder Koralle#Beruf#turned beads for rosaries from bone, wood, amber or coral
 Patin#Taufpatin#Verwandtschaft#godmother
 patr.#patrinus, patrini: Pate, Paten (lat.)#Abkürzung#godparent(s) (Latin)
 patraster#Stiefvater (mittellateinisch) (lat.)#Latein#stepfather (Medieval Latin) (Latin)
@@ -2437,6 +2540,7 @@ patrinus#Pate, Taufpate#Latein#godfather
 patris#des Vaters (Genitiv)#Latein#of the father
 Patrizier#Angehöriger der ratsfähigen Oberschicht einer Stadt#Stand#patrician, member of a town's ruling families
 Patronat#Recht, einen Pfarrer vorzuschlagen oder einzusetzen, verbunden mit Baupflichten#Kirche#patronage, right of presenting a parish priest, with duties of building upkeep
+Patrozinium#Schutzherrschaft eines Heiligen über eine Kirche; auch dessen Festtag, an dem die Kirche ihr Patronatsfest feiert#Kirche#patronage of a saint over a church; also his feast day, kept as the church's patronal feast
 patruelis#Vetter väterlicherseits, Sohn des Vaterbruders#Latein#paternal cousin, son of the father's brother
 patruus#Onkel väterlicherseits, Bruder des Vaters#Latein#paternal uncle, father's brother
 patruus magnus#Großonkel väterlicherseits: Bruder des Großvaters (lat.)#Latein#great-uncle on the father's side: grandfather's brother (Latin)
@@ -2520,6 +2624,7 @@ pistor#Bäcker: buk Brot zum Verkauf (ursprünglich Kornstampfer, von pinsere: s
 pius#fromm (männlich)#Latein#pious (masculine)
 placentarius#Kuchenbäcker, Lebküchler, Zuckerbäcker (von placenta: Kuchen) (lat.)#Beruf#pastry cook, gingerbread baker, confectioner (from placenta: cake) (Latin)
 Placidi#Heiligentag Placidus, 5. Oktober#Datierung#feast of St Placidus, 5 October
+Plattner#schmiedete Plattenrüstungen und Harnische; blühte im 15. und 16. Jahrhundert in Nürnberg, Augsburg und Landshut#Beruf#armourer making plate armour; flourished in the 15th and 16th centuries in Nuremberg, Augsburg and Landshut
 plebanus#Leutpriester, Pfarrer (lat.)#Kirche#people's priest, parish priest (Latin)
 pleuritis#Rippenfellentzündung, Seitenstechen (lat.)#Krankheit#pleurisy (Latin)
 pleuropneumonia#Lungen- und Rippenfellentzündung (lat.)#Krankheit#pleuropneumonia (Latin)
@@ -2547,6 +2652,7 @@ Posthalter#hält Pferde für die Post bereit#Beruf#keeper of post horses
 posthuma#nach dem Tod des Vaters geboren (Mädchen)#Latein#born after the father's death (girl)
 posthumus#nach dem Tod des Vaters geboren (Knabe)#Latein#born after the father's death (boy)
 Postillion#Postkutscher#Beruf#postilion, coachman of the mail
+Postknecht#Knecht einer Poststation, der die Pferde versorgte und die Post fuhr#Beruf#post-house hand who tended the horses and drove the mail
 Postmeister#Leiter einer Poststation#Beruf#postmaster
 postridie#am Tag danach#Latein#the day after
 Pottaschensieder#siedet Pottasche aus Holzasche#Beruf#potash boiler
@@ -2567,11 +2673,13 @@ praeteritus#vergangen, vorig#Latein#past, previous
 praetor#Schultheiß, Stadtrichter (lat.)#Beruf#mayor, town judge (Latin)
 Prager Groschen#böhmische Silbermünze seit 1300, im Mittelalter weit verbreitet#Maß und Münze#Prague groschen, Bohemian silver coin from 1300, widespread in the Middle Ages
 Prairial#Monat des französischen Revolutionskalenders, etwa 20. Mai bis 18. Juni#Datierung#month of the French Republican calendar, about 20 May to 18 June
+Prälat#hoher Geistlicher mit eigener Amtsgewalt: Abt, Propst, Dompropst#Kirche#prelate, high cleric with own jurisdiction: abbot, provost
 Pranger#Schandpfahl zur öffentlichen Zurschaustellung Verurteilter#Recht#pillory
 Praxedis#Heiligentag Praxedis, 21. Juli#Datierung#feast of St Praxedis, 21 July
 Präzeptor#Lehrer; Hauslehrer#Beruf#teacher; private tutor
 Prediger#Geistlicher, der predigt; evangelisch oft Pfarrer#Kirche#preacher; Protestant often a minister
 presbyter#Priester (lat.)#Kirche#priest (Latin)
+Presbyterium#Leitungsgremium einer evangelischen, besonders reformierten Gemeinde (Kirchenälteste mit dem Pfarrer)#Kirche#governing body of a Protestant, especially Reformed congregation (elders with the pastor)
 preußische Elle#Längenmaß in Preußen: 0,667 m (25½ Zoll)#Maß und Münze#Prussian ell: 0.667 m (25½ inches)
 preußische Meile#Wegmaß in Preußen: 2000 Ruten, 7,532 km#Maß und Münze#Prussian mile: 2000 rods, 7.532 km
 preußische Metze#Getreidemaß in Preußen: ein Sechzehntel Scheffel, 3,44 l#Maß und Münze#Prussian Metze: a sixteenth of a bushel, 3.44 litres
@@ -2591,6 +2699,8 @@ Primogenitur#Erbfolge des Erstgeborenen#Recht#primogeniture
 primogenitus#Erstgeborener#Latein#first-born son
 princeps#Fürst; auch der Erste (lat.)#Latein#prince; also the first (Latin)
 principatus#Fürstentum#Latein#principality
+Prior#Vorsteher eines Klosters oder Stellvertreter des Abts#Kirche#prior, head of a priory or deputy of the abbot
+Priorin#Vorsteherin eines Frauenklosters oder Stellvertreterin der Äbtissin#Kirche#prioress
 Priscae#Heiligentag Prisca, 18. Januar#Datierung#feast of St Prisca, 18 January
 privigna#Stieftochter#Latein#stepdaughter
 privignus#Stiefsohn#Latein#stepson
@@ -2602,6 +2712,7 @@ Proclamation#Aufgebot vor der Trauung#Kirche#publication of the banns
 proclamationes#Aufgebote (meist drei an drei Sonntagen)#Latein#banns (usually three, on three Sundays)
 proconsul#Bürgermeister (besonders in norddeutschen Städten, wo consul den Ratsherrn meint) (lat.)#Beruf#burgomaster (especially in North German towns, where consul means councillor) (Latin)
 procurator#Verwalter, Sachwalter, Bevollmächtigter; vor Gericht Anwalt (lat.)#Beruf#steward, agent, attorney; in court an advocate (Latin)
+Profess#Ablegen der Ordensgelübde; auch der Ordensangehörige nach dem Gelübde#Kirche#taking of religious vows; also a professed member
 Profos#Militärpolizist, vollzieht Strafen im Heer#Beruf#provost (military police)
 profugus#Flüchtling (lat.)#Latein#fugitive, refugee (Latin)
 progenies#Nachkommenschaft, Geschlecht#Latein#progeny, lineage
@@ -2620,8 +2731,10 @@ prosocer#Großvater der Ehefrau oder des Ehemanns (lat.)#Latein#grandfather of o
 Proti et Hyacinthi#Heiligentag Protus und Hyacinthus, 11. September#Datierung#feast of St Protus and Hyacinthus, 11 September
 Protokoll#Niederschrift einer Verhandlung#Recht#minutes, record of proceedings
 providus#vorsichtig, umsichtig (Ehrenbeiwort für Bürger und Bauern)#Latein#prudent (honorific epithet of burghers and farmers)
+Provisor#Gehilfe: in der Apotheke der erste Gehilfe, in der Schule ein Hilfslehrer#Beruf#assistant: in a pharmacy the chief assistant, in a school an assistant teacher
 provisus#versehen (mit den Sterbesakramenten)#Latein#provided (with the last sacraments)
 proximus#nächst; nächstvergangen oder nächstkommend#Latein#next; last or next
+Prozession#feierlicher Umzug der Gemeinde mit Kreuz, Fahnen und Gebet#Kirche#solemn procession of the congregation with cross, banners and prayer
 prudens#klug, verständig; Beiwort für Bürger und Amtsträger (lat.)#Latein#prudent, wise; honorific for burghers and office-holders (Latin)
 publicanus#Zöllner, Zollpächter (lat.)#Beruf#toll collector, tax farmer (Latin)
 pudica#keusch, züchtig (Beiwort für eine Braut)#Latein#chaste, modest (epithet of a bride)
@@ -2682,6 +2795,8 @@ Raschmacher#webt Rasch, einen leichten Wollstoff#Beruf#weaver of light serge
 ratiarius#Flößer (von ratis: Floß) (lat.)#Beruf#raftsman (from ratis: raft) (Latin)
 rationarius#Rechnungsführer, Rechnungsschreiber (von ratio: Rechnung) (lat.)#Beruf#accountant, keeper of the accounts (from ratio: account) (Latin)
 Ratsherr#Mitglied des Stadtrats#Beruf#town councillor
+Ratsverwandter#Mitglied des Stadtrats, Ratsherr#Beruf#member of the town council
+Rauchfangkehrer#Schornsteinfeger (österreichisch)#Beruf#chimney sweep (Austrian)
 Rauchgeld#Steuer je Herd, je Haushalt#Land und Abgaben#hearth tax
 Rauchhuhn#Huhn als Abgabe von jedem Haushalt mit eigenem Herd#Land und Abgaben#hen due from every household with its own hearth
 Räude#Krätze (Skabies); sonst Hautkrankheit der Tiere#Krankheit#scabies; otherwise mange of animals
@@ -2689,6 +2804,7 @@ Rdus#Reverendus: hochwürdig (lat.)#Abkürzung#reverend (Latin)
 Realrecht#an ein Haus oder Grundstück gebundenes, mit ihm verkäufliches Gewerberecht (etwa Bäcker- oder Braurecht)#Land und Abgaben#trade right attached to a house or plot and sold with it (for instance a baker's or brewing right)
 Realteilung#Erbrecht, nach dem der Besitz unter alle Erben geteilt wird#Recht#partible inheritance, the estate divided among all heirs
 Rebmann#Weinbauer (südwestdeutsch, schweizerisch)#Beruf#vine grower (South-West German, Swiss)
+Rechenmacher#machte hölzerne Rechen, Heugabeln und Stiele für die Landwirtschaft#Beruf#made wooden rakes, hayforks and handles for farming
 Rechnungsmünze#Geldeinheit, in der gerechnet wurde, ohne dass sie als Münze geprägt sein musste#Maß und Münze#money of account, unit of reckoning not necessarily struck as a coin
 Reepschläger#Seiler an der Küste (niederdeutsch Reep: Seil), der die schweren Taue und Trossen für die Schifffahrt auf bis zu 300 m langen Reeperbahnen drehte; seit dem 13. Jahrhundert in Bremen, Hamburg und Stralsund belegt#Beruf#ropemaker on the coast (Low German Reep: rope), who laid heavy ropes and hawsers for shipping on ropewalks up to 300 m long; recorded from the 13th century in Bremen, Hamburg and Stralsund
 Reformationsfest#Gedenktag der Reformation (evangelisch), 31. Oktober#Datierung#Reformation Day (Protestant), 31 October
@@ -2750,6 +2866,7 @@ rubeolae#Röteln (lat.)#Krankheit#German measles, rubella (Latin)
 Rügegericht#Versammlung, auf der Verstöße in der Gemeinde gemeldet und bestraft werden#Recht#court leet where offences in the village were presented and fined
 Ruhr#Durchfallerkrankung mit Blut und Schleim (Dysenterie)#Krankheit#dysentery, bloody flux
 Ruperti#Heiligentag Rupert, 27. März (Todestag); 24. September (Übertragung; Erzbistum Salzburg)#Datierung#feast of St Rupert, 27 March (day of death); 24 September (translation; archdiocese of Salzburg)
+Rußbrenner#verschwelte harzreiches Holz und Kienholz zu Ruß (Kienruß) für Druckerschwärze und Farben#Beruf#burned resinous pine wood into lampblack for printer's ink and paints
 rusticus#Bauer; bäuerlich, ländlich#Latein#peasant; rustic, rural
 Rute#Längenmaß zum Feldmessen, meist 10 bis 16 Fuß (etwa 3 bis 5 m; preußische Rute 3,766 m); auch Quadratrute als Flächenmaß#Maß und Münze#rod, surveying measure of 10 to 16 feet (about 3 to 5 m); also square rod
 s. c.#sub conditione: bedingungsweise (getauft) (lat.)#Abkürzung#conditionally (baptized) (Latin)
@@ -2776,6 +2893,7 @@ Sägmüller#betreibt eine Sägemühle, schneidet Bretter#Beruf#sawmiller
 Sakristei#Nebenraum der Kirche für Geräte und Gewänder#Kirche#sacristy, vestry
 Salbuch#Verzeichnis der Güter und Einkünfte einer Herrschaft#Land und Abgaben#register of a lordship's lands and revenues
 salinarius#Salzsieder, Arbeiter einer Saline (von salinae: Salzwerk) (lat.)#Beruf#salt boiler, saltworks labourer (from salinae: saltworks) (Latin)
+Salpetersieder#gewann Salpeter für Schießpulver aus der Erde von Ställen, Kellern und Mauern und durfte dazu fremde Häuser betreten (Salpeterregal); bis ins 19. Jahrhundert#Beruf#extracted saltpetre for gunpowder from the soil of stables, cellars and walls and was allowed to enter others' houses for it; until the 19th century
 saltuarius#Wald- und Flurhüter, Forstwart (von saltus: Waldweide) (lat.)#Beruf#forest and field warden (from saltus: wooded pasture) (Latin)
 Salzburger#aus Salzburg vertriebene Protestanten (1731/32), viele in Ostpreußen angesiedelt#Kirche#Protestants expelled from Salzburg (1731/32), many settled in East Prussia
 Salzsieder#kochte in einer Saline die Sole in großen Pfannen, bis das Salz auskristallisierte, zog es heraus und trocknete es; in Salzorten wie Lüneburg, Halle oder Reichenhall, oft im Lohn der Pfänner, die das Siederecht besaßen; heute Arbeiter einer Saline (Verfahrenstechnik)#Beruf#boiled brine in large pans at a saltworks until the salt crystallised, raked it out and dried it; in salt towns such as Lüneburg, Halle or Reichenhall, often paid by the Pfänner who held the right to boil; today saltworks worker (process engineering)
@@ -2814,7 +2932,9 @@ Scheffelsaat#Fläche, die mit einem Scheffel Saatgut besät wird#Maß und Münze
 Scheidemünze#Kleinmünze, deren Metallwert unter dem Nennwert liegt#Maß und Münze#token coin whose metal is worth less than its face value
 Scheidung von Tisch und Bett#Trennung der Eheleute ohne Auflösung der Ehe#Recht#separation from bed and board without dissolving the marriage
 Schenke#Wirtshaus#Allgemein#tavern
+Scherenschleifer#zog mit dem Schleifkarren von Haus zu Haus und schliff Scheren, Messer und Werkzeug#Beruf#travelled from house to house with a grinding barrow and sharpened scissors, knives and tools
 Schfl.#Scheffel#Abkürzung#bushel
+Schichtmeister#Rechnungsführer einer Grube, der Löhne und Ausgaben verwaltete#Beruf#accountant of a mine who handled wages and costs
 Schieferdecker#deckte Dächer, Türme und Wetterseiten mit Schieferplatten, die er mit dem Schieferhammer zurichtete und auf die Schalung nagelte; vor allem in Schiefergegenden (Thüringen, Rheinland, Westfalen, Hessen) und an Kirchtürmen; heute Dachdecker#Beruf#covered roofs, towers and weather walls with slates, which he dressed with the slater's hammer and nailed to the boarding; mainly in slate regions (Thuringia, Rhineland, Westphalia, Hesse) and on church towers; today roofer
 Schiffer#führte ein Lastschiff, meist auf Flüssen und Kanälen, und beförderte Waren, oft als Eigentümer des Schiffs; an der Küste auch Führer eines Handelsschiffs; heute Binnenschiffer, Schiffsführer#Beruf#commanded a cargo vessel, mostly on rivers and canals, and carried goods, often as the owner of the boat; on the coast also master of a merchant ship; today inland waterway skipper, boatmaster
 Schiffsfieber#Fleckfieber auf Schiffen (Typhus exanthematicus)#Krankheit#ship fever: epidemic typhus
@@ -2827,6 +2947,7 @@ Schlag#Schlaganfall#Krankheit#stroke
 Schlagfluss#Schlaganfall#Krankheit#apoplexy, stroke
 Schleimfieber#Fieber mit Magen- und Darmbeschwerden, oft Bauchtyphus#Krankheit#mucous fever, often typhoid
 Schleimschlag#Erstickung an Schleim in den Luftwegen, meist Lungenödem bei Alten und Schwerkranken#Krankheit#suffocation by phlegm, mostly pulmonary oedema in the old and gravely ill
+Schleusenmeister#bediente und beaufsichtigte eine Schleuse an Fluss oder Kanal#Beruf#lock keeper on a river or canal
 Schlosser#stellt Schlösser, Schlüssel und Beschläge her#Beruf#locksmith
 Schmelzer#schmilzt Erz in der Hütte#Beruf#smelter
 Schmied#bearbeitete Eisen im Schmiedefeuer mit Hammer und Amboss; der Dorfschmied beschlug Pferde und Ochsen, schmiedete und schärfte Pflüge, Eggen, Sensen, Äxte, Ketten und Beschläge und zog mit dem Wagner die Radreifen auf; in Städten früh in Huf-, Grob-, Klein-, Nagel-, Messer- und Waffenschmiede geteilt; heute Metallbauer oder Hufschmied#Beruf#smith, who worked iron in the forge with hammer and anvil; the village smith shod horses and oxen, forged and sharpened ploughs, harrows, scythes, axes, chains and fittings and with the wheelwright put the iron tyres on wheels; in towns early divided into farriers, blacksmiths, locksmiths, nail smiths, cutlers and armourers; today metalworker or farrier
@@ -2837,6 +2958,7 @@ Schöffe#Beisitzer eines Gerichts, Urteiler#Beruf#lay judge, alderman
 Scholasticae#Heiligentag Scholastika, 10. Februar#Datierung#feast of St Scholastika, 10 February
 Schönfärber#färbt in leuchtenden, feinen Farben#Beruf#dyer in fine colours
 Schoppen#Flüssigkeitsmaß, etwa ein Viertel bis ein halber Liter#Maß und Münze#liquid measure of about a quarter to half a litre
+Schornsteinfeger#fegte die Schornsteine von Ruß, damit sie nicht in Brand gerieten; oft aus Oberitalien und dem Tessin eingewandert, später mit festem Kehrbezirk; heute ebenso Schornsteinfeger#Beruf#swept soot from chimneys to prevent fires; often immigrants from northern Italy and Ticino, later with a fixed district; today still chimney sweep
 Schoss#Steuer, besonders städtische Vermögenssteuer#Land und Abgaben#scot, tax, especially a town's property tax
 Schreiner#Tischler (süd- und westdeutsch)#Beruf#joiner, cabinetmaker (South and West German)
 Schröder#Schneider (niederdeutsch, älteste Bezeichnung: „der den Stoff zuschneidet“); nicht zu verwechseln mit Schröter#Beruf#tailor (Low German, oldest name: "the one who cuts the cloth"); not to be confused with Schröter
@@ -2853,6 +2975,7 @@ Schulze#Dorfvorsteher (nord- und mitteldeutsch)#Beruf#village headman (North and
 Schupflehen#südwestdeutsche Leiheform auf Lebenszeit oder kürzer, die der Herr jederzeit aufkündigen konnte (den Inhaber hinausschupfen)#Land und Abgaben#South-West German tenure for life or less, which the lord could end at any time (push the holder out)
 Schürken#Zuckungen, Krämpfe, besonders bei Säuglingen und Kleinkindern (niederdeutsch, z. B. Lippe und Niedersachsen im 18. und 19. Jahrhundert); oft beim Zahnen, aber auch als Begleiterscheinung von Durchfall, Würmern, Fieberkrankheiten oder Vergiftung; heute meist nicht mehr genau bestimmbar, häufig Fieberkrämpfe oder Krampfanfälle bei schweren Infekten#Krankheit#convulsions, fits, especially in infants and small children (Low German, e.g. Lippe and Lower Saxony in the 18th and 19th centuries); often when teething, but also accompanying diarrhoea, worms, fevers or poisoning; today mostly impossible to identify exactly, often febrile seizures or fits in severe infections
 Schuster#Schuhmacher#Beruf#shoemaker
+Schutzbürger#Einwohner einer Stadt mit obrigkeitlichem Schutz, aber ohne volles Bürgerrecht#Stand#resident of a town under official protection but without full burgher rights
 Schutzgeld#Abgabe für den Schutz durch Herrschaft oder Stadt (z. B. von Beisassen und Schutzjuden)#Land und Abgaben#protection money paid to the lord or town (e.g. by non-citizen residents and protected Jews)
 Schutzjude#Jude, der gegen Abgaben einen obrigkeitlichen Schutzbrief besitzt#Stand#protected Jew holding a letter of protection for a fee
 Schutzverwandter#Einwohner, der gegen Schutzgeld unter dem Schutz der Stadt lebt, ohne Bürgerrecht#Stand#resident living under the town's protection for a fee, without citizenship
@@ -2861,6 +2984,7 @@ Schwachheit#Schwäche; bei Neugeborenen: zu schwach zum Leben#Krankheit#weakness
 Schwager#Bruder des Ehegatten oder Ehemann der Schwester<br>älter auch allgemein: angeheirateter Verwandter#Verwandtschaft#brother-in-law; older also: relative by marriage in general
 Schwägerin#Schwester des Ehegatten oder Ehefrau des Bruders#Verwandtschaft#sister-in-law
 Schwäher#Schwiegervater#Verwandtschaft#father-in-law
+Schwaiger#Inhaber einer Schwaige, eines Viehhofs mit Milchwirtschaft (bayerisch)#Beruf#holder of a dairy farm (Bavarian)
 Schwämmchen#Soor, Pilzbefall im Mund bei Säuglingen#Krankheit#thrush in infants
 Schwäre#Geschwür, Eiterbeule#Krankheit#boil, abscess
 Schwarzbäcker#Bäcker von Roggen- oder Schwarzbrot#Beruf#baker of rye bread
@@ -2870,6 +2994,7 @@ Schweinehirt#Hüter der Schweine, oft der Gemeinde#Beruf#swineherd
 Schweißsucht#Englischer Schweiß, Schweißkrankheit des 15. und 16. Jahrhunderts#Krankheit#sweating sickness of the 15th and 16th centuries
 schwere Not#Epilepsie#Krankheit#epilepsy
 Schwermut#Melancholie, Depression#Krankheit#melancholy
+Schwertfeger#schliff, polierte und montierte Schwertklingen und andere Blankwaffen (Feger: Polierer); heute Kunstschmied#Beruf#ground, polished and hilted sword blades and other edged weapons; today art smith
 Schwertmagen#Verwandte im Mannesstamm, väterlicherseits#Verwandtschaft#kin on the sword side, in the male line
 Schwieger#Schwiegermutter#Verwandtschaft#mother-in-law
 Schwindsucht#Lungentuberkulose<br>allgemein: jede Krankheit mit langsamer Abmagerung und Kräfteverfall#Krankheit#consumption, pulmonary tuberculosis; generally any wasting disease
@@ -2911,10 +3036,14 @@ semel#einmal#Latein#once
 sen.#senior: der Ältere (lat.)#Abkürzung#the elder (Latin)
 senator#Ratsherr: Mitglied des Stadtrats (lat.)#Beruf#councillor, member of the town council (Latin)
 senatus#Rat einer Stadt (lat.)#Latein#town council (Latin)
+Sendgericht#kirchliches Sittengericht bei der Visitation einer Pfarrei (Send)#Kirche#church court on morals held at the visitation of a parish
 senex#Greis, alter Mann; alt#Latein#old man; old
 senio confectus#vom Alter entkräftet#Latein#worn out by old age
 senior#der Ältere (zur Unterscheidung vom gleichnamigen Sohn)#Latein#the elder (to tell him from a son of the same name)
 senium#Greisenalter, Altersschwäche (lat.)#Krankheit#old age, senility (Latin)
+Senn#Hirt und Käser auf der Alm, der das Vieh über den Sommer hütete und die Milch verarbeitete (alpenländisch)#Beruf#herdsman and cheesemaker on the alpine pasture, who kept the cattle over summer and made cheese (Alpine)
+Senner#Senn (alpenländisch)#Beruf#alpine herdsman and cheesemaker
+Sennerin#Frau, die auf der Alm das Vieh versorgte und die Milch verarbeitete (Almerin)#Beruf#woman keeping the cattle and making cheese on the alpine pasture
 Sensenschmied#schmiedete Sensen, Sicheln und Strohmesser aus Stahl, seit dem 16. Jahrhundert in wassergetriebenen Hammerwerken, in denen 18 bis 20 Schmiede arbeitsteilig 70 bis 200 Sensen am Tag fertigten; berühmt die blauen Sensen aus Oberösterreich und der Steiermark und die weißen aus dem Bergischen Land und Sauerland; mit der Mechanisierung der Landwirtschaft im 20. Jahrhundert fast verschwunden#Beruf#scythe smith, who forged scythes, sickles and chaff knives of steel, from the 16th century in water-driven hammer works where 18 to 20 smiths, dividing the work, made 70 to 200 scythes a day; famous were the blue scythes of Upper Austria and Styria and the white ones of the Bergisches Land and Sauerland; almost vanished with the mechanization of farming in the 20th century
 sep.#sepultus, sepulta: begraben (lat.)#Abkürzung#buried (Latin)
 separatio a thoro et mensa#Trennung von Tisch und Bett (Trennung ohne Auflösung der Ehe)#Latein#separation from bed and board (without dissolving the marriage)
@@ -2994,6 +3123,7 @@ sintemal#da, weil#Allgemein#since, because
 Sippe#Verwandtschaft, Geschlecht#Verwandtschaft#kin, clan
 Sixti#Heiligentag Sixtus, 6. August#Datierung#feast of St Sixtus, 6 August
 Skorbut#Vitamin-C-Mangelkrankheit (alt Scharbock)#Krankheit#scurvy, vitamin C deficiency
+Skribent#Schreiber, Hilfsschreiber#Beruf#scribe, assistant clerk
 Skrofeln#Skrofulose: geschwollene Halsdrüsen und Hautleiden, oft tuberkulös#Krankheit#scrofula, king's evil, often tuberculous
 Skrofulose#geschwollene Lymphknoten am Hals, Hautleiden, oft tuberkulös#Krankheit#scrofula
 so#als Relativwort oft: welcher, welche, welches („das Kind, so gestorben“)#Allgemein#as a relative often: who, which ("the child who died")
@@ -3030,6 +3160,7 @@ Spinner#spann mit Spindel oder Spinnrad Flachs, Hanf oder Wolle zu Garn, meist i
 Spinnerin#Frau, die mit Spinnrad oder Spindel Flachs, Hanf oder Wolle zu Garn spann, oft als Nebenerwerb armer Familien oder als Winterarbeit der Mägde in der Spinnstube; heute Textilindustrie (Spinnerei)#Beruf#woman who spun flax, hemp or wool into yarn with wheel or spindle, often as a sideline of poor families or as the maids' winter work in the spinning room; today textile industry (spinning mill)
 Spinnhaus#Zucht- und Arbeitshaus, besonders für Frauen, die dort spinnen mussten#Recht#house of correction, especially for women, who had to spin there
 Spital#Einrichtung zur Pflege von Armen, Alten und Kranken#Allgemein#hospital, almshouse for the poor, old and sick
+Spitalmeister#Verwalter eines Spitals#Beruf#master of a hospital
 Spitzpocken#Windpocken#Krankheit#chickenpox
 sponsa#Braut#Latein#bride
 sponsalia#Verlöbnis, Verlobung#Latein#betrothal, engagement
@@ -3061,7 +3192,9 @@ Standesamt#staatliche Behörde, die Geburten, Ehen und Sterbefälle beurkundet#R
 Standesherr#Angehöriger des 1806 mediatisierten hohen Adels#Stand#member of the high nobility mediatized in 1806
 stannarius#Zinngießer, Kannengießer: goss Teller, Kannen und Becher aus Zinn (von stannum: Zinn) (lat.)#Beruf#pewterer, who cast plates, jugs and cups of pewter (from stannum: tin) (Latin)
 stannifusor#Zinngießer (wörtlich Zinngießer, von stannum und fundere) (lat.)#Beruf#pewterer (literally tin-caster) (Latin)
+Stärkemacher#gewann Stärke aus Weizen oder Kartoffeln für Wäsche und Küche; heute Lebensmittelindustrie#Beruf#made starch from wheat or potatoes for laundry and kitchen; today food industry
 Starrkrampf#Wundstarrkrampf, Tetanus#Krankheit#tetanus
+Starstecher#wandernder Wundarzt, der den grauen Star mit einer Nadel ins Augeninnere drückte (Starstich); heute Augenarzt#Beruf#itinerant surgeon who couched cataracts with a needle; today ophthalmologist
 status animarum#Seelenstand: Verzeichnis aller Pfarrangehörigen nach Häusern und Familien#Latein#state of souls: list of all parishioners by house and family
 Staupenschlag#Auspeitschung am Pranger, öffentliche Leibesstrafe#Recht#flogging at the pillory, public corporal punishment
 Stechen#Seitenstechen, Rippenfell- oder Lungenentzündung#Krankheit#pleurisy, pneumonia
@@ -3071,6 +3204,7 @@ Stein#Nieren-, Blasen- oder Gallenstein; Steinleiden#Krankheit#stone (kidney, bl
 Stein#Stein<br>als Gewicht meist 20 bis 22 Pfund (besonders für Wolle und Flachs)#Maß und Münze#stone; as a weight mostly 20 to 22 pounds (especially for wool and flax)
 Steinbrecher#Arbeiter im Steinbruch#Beruf#quarryman
 Steinmetz#bearbeitet Werkstein#Beruf#stonemason
+Steinschneider#wandernder Wundarzt, der Blasensteine durch einen Schnitt entfernte; auch Edelsteinschneider, der Zusammenhang zeigt es; heute Urologe bzw. Edelsteinschleifer#Beruf#itinerant surgeon who cut out bladder stones; also gem cutter, the context shows which; today urologist or gem cutter
 Stellmacher#Wagner: baut Wagen und Räder (norddeutsch)#Beruf#wheelwright (North German)
 Stephani#Stephanstag, 26. Dezember#Datierung#St Stephen's Day, 26 December
 Stephani papae#Heiligentag Stephan I. (Papst), 2. August#Datierung#feast of Pope Stephen I, 2 August
@@ -3092,11 +3226,14 @@ Stieftochter#Tochter des Ehegatten aus dessen früherer Ehe oder Beziehung#Verwa
 Stiefvater#Ehemann der Mutter, der nicht der leibliche Vater ihres Kindes ist; entsteht durch Wiederheirat der Mutter, früher meist nach dem Tod des Vaters (stief- hieß ursprünglich „beraubt, verwaist“)#Verwandtschaft#stepfather, the mother's husband who is not the child's natural father; through the mother's remarriage, formerly mostly after the father's death (stief- originally meant "bereaved, orphaned")
 Stiege#20 Stück#Maß und Münze#score, 20 pieces
 Stift#bayerisch-österreichisch: jährliche Abgabe des Grundholden an den Grundherrn, auch der Zinstermin; Stiftbuch: Verzeichnis dieser Abgaben#Land und Abgaben#Bavarian-Austrian: the tenant's yearly due to the lord, also the day it was paid; Stiftbuch: register of these dues
+Stiftsdame#Mitglied eines Damenstifts, meist adelige Frau ohne feierliche Gelübde (Kanonisse)#Kirche#canoness of a secular chapter, mostly a noblewoman without solemn vows
+Stiftsherr#Mitglied eines Stiftskapitels (Kanoniker)#Kirche#canon of a collegiate chapter
 stiller Freitag#Karfreitag#Datierung#Good Friday
 stilles Begräbnis#Begräbnis ohne Glocken, Gesang und Predigt#Kirche#quiet burial without bells, singing or sermon
 stilo novo#neuen Stils, gregorianisch (lat.)#Datierung#new style, Gregorian (Latin)
 stilo vetere#alten Stils, julianisch (lat.)#Datierung#old style, Julian (Latin)
 stirps#Stamm, Abstammung, Geschlecht#Latein#stock, descent, lineage
+Stockmeister#Gefängniswärter (der Stock: Gefängnis)#Beruf#gaoler
 Stolgebühren#Gebühren für Taufe, Trauung, Begräbnis und andere Amtshandlungen#Kirche#surplice fees for baptisms, weddings, burials and other rites
 strangulatus#erwürgt, erdrosselt (lat.)#Latein#strangled (Latin)
 strenuus#tapfer, rüstig; Beiwort für Ritter, Offiziere und Soldaten (lat.)#Latein#valiant, vigorous; honorific for knights, officers and soldiers (Latin)
@@ -3143,10 +3280,12 @@ sutor veteramentarius#Flickschuster: besserte alte Schuhe aus (lat.)#Beruf#cobbl
 suus#sein, ihr (eigen)#Latein#his own, her own
 syncope#Ohnmacht, plötzliche Bewusstlosigkeit (lat.)#Krankheit#fainting (Latin)
 syndicus#Syndikus, Rechtsberater einer Stadt oder Körperschaft (lat.)#Beruf#syndic, legal adviser of a town or body (Latin)
+Tabakspinner#drehte die Tabakblätter zu Rollen oder Strängen (Rollentabak); in Tabakmanufakturen des 18. und 19. Jahrhunderts#Beruf#twisted tobacco leaves into rolls or ropes; in tobacco manufactories of the 18th and 19th centuries
 tabellarius#Bote, Briefträger (von tabella: Schreibtafel, Brief) (lat.)#Beruf#messenger, letter carrier (from tabella: writing tablet, letter) (Latin)
 tabernarius#Wirt, Schankwirt (lat.)#Beruf#tavern keeper (Latin)
 tabes#Auszehrung, Schwindsucht (lat.)#Krankheit#wasting, consumption (Latin)
 Taferne#Wirtshaus mit Tafernrecht: durfte Gäste beherbergen, bewirten und Hochzeiten ausrichten (bayerisch, österreichisch)#Land und Abgaben#inn with the tavern right to lodge and feed guests and hold weddings (Bavarian, Austrian)
+Tafernwirt#Wirt einer Taferne mit dem Recht, Gäste zu beherbergen und Hochzeiten auszurichten (bayerisch, österreichisch); heute Gastwirt#Beruf#keeper of an inn with the right to lodge guests and hold weddings (Bavarian, Austrian); today innkeeper
 Tagelöhner#Arbeiter, der tageweise gegen Lohn arbeitet, meist ohne eigenen Grundbesitz#Beruf#day labourer, usually without land of his own
 Taglöhner#oberdeutsche Form von Tagelöhner: arbeitete ohne feste Stelle gegen Tageslohn, meist in der Landwirtschaft (Ernte, Dreschen, Holz), oft zugleich Häusler oder Inwohner; heute Aushilfs- oder Saisonarbeiter#Beruf#Upper German form of Tagelöhner: worked without a fixed post for a day's wage, mostly on farms (harvest, threshing, wood), often also a cottager or lodger; today casual or seasonal worker
 Tagner#Tagelöhner (süddeutsch, schweizerisch)#Beruf#day labourer (South German, Swiss)
@@ -3160,6 +3299,7 @@ Taufschein#Bescheinigung über die Taufe, Auszug aus dem Taufbuch#Allgemein#cert
 Taufzeuge#Pate, Zeuge bei der Taufe#Kirche#witness at a baptism, godparent
 tector#Dachdecker; klassisch auch Verputzer, Stuckateur (von tegere: decken) (lat.)#Beruf#roofer; in classical Latin also plasterer (from tegere: to cover) (Latin)
 tegularius#Ziegler, der Dachziegel machte; auch Ziegeldecker (von tegula: Dachziegel) (lat.)#Beruf#tile maker; also tile roofer (from tegula: roof tile) (Latin)
+Teichgräber#grub und pflegte Fischteiche, Gräben und Dämme#Beruf#dug and maintained fishponds, ditches and dams
 Teilungsvertrag#Vertrag über die Teilung eines Nachlasses#Recht#deed of partition of an estate
 telonarius#Zöllner, Zolleinnehmer (lat.)#Beruf#toll collector (Latin)
 templum#Kirche, Gotteshaus#Latein#church, temple
@@ -3171,6 +3311,7 @@ terrae mandatus#der Erde übergeben, begraben#Latein#committed to the earth, bur
 tertia#dritte#Latein#third
 tertio#am dritten; drittens#Latein#on the third; thirdly
 tertio decimo#am dreizehnten (Tag); auch decimo tertio geschrieben#Latein#on the thirteenth (day); also written decimo tertio
+Terziar#Mitglied eines Dritten Ordens, das nach einer Ordensregel in der Welt lebte#Kirche#tertiary, member of a Third Order living by a rule in the world
 Testament#letztwillige Verfügung#Recht#will, testament
 Testamentsvollstrecker#vom Erblasser bestimmte Person, die den letzten Willen ausführt (Exekutor)#Recht#executor of a will
 testes#Zeugen (Tauf- oder Trauzeugen)#Latein#witnesses (at a baptism or wedding)
@@ -3242,6 +3383,7 @@ Trinitatis#Fest der Dreifaltigkeit, Sonntag nach Pfingsten; evangelisch werden d
 Tripper#Gonorrhö#Krankheit#gonorrhoea
 trismus#Kinnbackenkrampf (lat.)#Krankheit#lockjaw (Latin)
 tritavus#Vorfahr in der sechsten aufsteigenden Generation (Vater des atavus); allgemein Urahn (lat.)#Latein#ancestor six generations up (father of the atavus); generally remote ancestor (Latin)
+Truchsess#Hofamt: Vorsteher der fürstlichen Tafel und Küche; später Ehrentitel#Beruf#steward (dapifer), head of a prince's table and kitchen; later an honorary title
 trucidatus#niedergemetzelt, ermordet#Latein#slaughtered, murdered
 Trunksucht#Alkoholkrankheit (Alkoholabhängigkeit)#Krankheit#alcoholism (alcohol dependence)
 tubicen#Trompeter, etwa beim Militär oder als Stadt- und Turmmusikant (lat.)#Beruf#trumpeter, for instance in the army or as a town or tower musician (Latin)
@@ -3285,6 +3427,7 @@ unehelich#außerhalb einer Ehe geboren#Recht#illegitimate, born out of wedlock
 unehrlich#nicht zunftfähig, von ehrbaren Berufen ausgeschlossen (z. B. Henker, Abdecker, lange auch Bader, Schäfer, Müller)#Stand#dishonourable, excluded from guilds (e.g. executioners, knackers, for a long time also bath keepers, shepherds, millers)
 ungarische Krankheit#Fleckfieber, benannt nach den Türkenkriegen in Ungarn (febris hungarica)#Krankheit#Hungarian disease: epidemic typhus, named after the Turkish wars in Hungary
 Ungeld#Verbrauchssteuer, besonders auf Getränke#Land und Abgaben#excise, especially on drink
+Ungelter#Einnehmer des Ungelds, der Verbrauchssteuer auf Wein und Bier#Beruf#collector of the excise on wine and beer
 ungemessene Fron#Frondienst ohne festgelegten Umfang, nach Bedarf des Herrn#Land und Abgaben#unlimited labour service, as the lord needed
 Unierte#Angehörige einer unierten (aus Lutheranern und Reformierten vereinigten) Landeskirche#Kirche#members of a united (Lutheran and Reformed) church
 unigenitus#einziger Sohn, einziges Kind#Latein#only son, only child
@@ -3443,6 +3586,7 @@ vitrarius#Glasmacher, Glaser (Nebenform von vitriarius, von vitrum: Glas) (lat.)
 vitriarius#Glaser, der Fenster verglaste; auch Glasmacher (von vitrum: Glas) (lat.)#Beruf#glazier, who glazed windows; also glassmaker (from vitrum: glass) (Latin)
 vitricus#Stiefvater#Latein#stepfather
 Vm.#Vormittag, vormittags#Abkürzung#forenoon
+Vogler#fing Singvögel mit Netzen, Leimruten und Lockvögeln, zum Verkauf oder Verzehr#Beruf#caught songbirds with nets, lime twigs and decoys, for sale or the table
 Vogt#Verwalter und Richter im Namen eines Herrn; Amtmann#Beruf#reeve, bailiff acting for a lord
 Vollbauer#Besitzer eines vollen Bauernhofes (einer ganzen Hufe) mit eigenem Gespann#Stand#full farmer holding a whole hide with his own team
 vollbürtig#mit beiden Eltern gemeinsam (von Geschwistern)#Verwandtschaft#of the whole blood (of siblings)
@@ -3454,17 +3598,20 @@ vorgemeldet#vorher genannt#Allgemein#aforesaid
 Vorkind#Kind aus einer früheren Ehe; auch vor der Ehe geborenes Kind#Verwandtschaft#child of a former marriage; also child born before the marriage
 Vormund#gesetzlicher Vertreter eines Minderjährigen oder Entmündigten#Recht#guardian
 Vormundschaft#Amt und Pflicht des Vormunds#Recht#guardianship
+Vorreiter#ritt vor einem Gespann oder einer Kutsche auf dem vorderen Pferd#Beruf#postilion riding the leading horse of a team or coach
 Vorwerk#landwirtschaftlicher Gutshof, Außenhof einer Gutsherrschaft#Land und Abgaben#outlying home farm of an estate
 vulgo#gemeinhin, im Volksmund genannt (vor einem Haus- oder Beinamen)#Latein#commonly called (before a house name or byname)
 Vulgoname#Hausname, der im Volksmund für die Bewohner gebraucht wird (österreichisch)#Allgemein#house name used for the occupants in everyday speech (Austrian)
 vulnus#Wunde#Latein#wound
 Wachszieher#stellte Kerzen aus Bienenwachs her, vor allem für Kirchen und Höfe, dazu aus Wachs gegossene Figuren und Siegelwachs; das Wachs kam von Zeidlern und Imkern, vieles auch aus Polen und Russland#Beruf#wax chandler, who made beeswax candles, chiefly for churches and courts, as well as cast wax figures and sealing wax; the wax came from forest and village beekeepers, much of it also from Poland and Russia
+Wachszinsige#Zensualen: Halbfreie, die einer Kirche oder einem Heiligen jährlich Wachs oder Geld zinsten und dafür unter ihrem Schutz standen#Stand#church tributaries: half-free persons paying a church or saint yearly wax or money in return for its protection
 Wachtmeister#Unteroffizier bei der Reiterei#Beruf#sergeant (cavalry)
 Waffenschmied#schmiedete Blankwaffen wie Schwerter, Spieße und Hellebarden, oft auch Rüstungsteile; neben ihn trat mit den Feuerwaffen der Büchsenmacher; heute Kunstschmied, Büchsenmacher#Beruf#forged edged weapons such as swords, spears and halberds, often also pieces of armour; with firearms the gunsmith came beside him; today art smith, gunsmith
 Wagner#Stellmacher: baut Wagen und Räder#Beruf#wheelwright, cartwright
 Waise#Kind, dessen Vater oder Mutter oder beide Eltern gestorben sind#Verwandtschaft#orphan
 Waisenbuch#Verzeichnis der Waisen, ihrer Vormünder und ihres Vermögens bei Gericht oder Gemeinde#Recht#register of orphans, their guardians and property kept by a court or community
 Waisengericht#Gericht oder Behörde, die Vormundschaften bestellte und das Vermögen der Waisen überwachte#Recht#orphans' court, which appointed guardians and watched over orphans' property
+Waisenvater#Leiter eines Waisenhauses#Beruf#master of an orphanage
 Waisenvogt#Aufseher über die Waisen und ihre Vormünder in einer Gemeinde#Recht#overseer of the orphans and their guardians in a community
 Walburgae#Heiligentag Walburga: 1. Mai (Walpurgis); Todestag 25. Februar (im Schaltjahr 26. Februar; Bistum Eichstätt)#Datierung#feast of St Walburga: 1 May (Walpurgis); day of death 25 February (in a leap year 26 February; diocese of Eichstätt)
 Walburgis#Heiligentag Walburga: 1. Mai (Walpurgis); Todestag 25. Februar (im Schaltjahr 26. Februar; Bistum Eichstätt)#Datierung#feast of St Walburga: 1 May (Walpurgis); day of death 25 February (in a leap year 26 February; diocese of Eichstätt)
@@ -3505,8 +3652,10 @@ Weißer Sonntag#erster Sonntag nach Ostern, Quasimodogeniti#Datierung#Low Sunday
 Weißgerber#gerbt mit Alaun feines, helles Leder#Beruf#tawer (alum tanning of fine leather)
 Wenceslai#Heiligentag Wenzel, 28. September#Datierung#feast of St Wenzel, 28 September
 Wendelini#Heiligentag Wendelin, 20. Oktober#Datierung#feast of St Wendelin, 20 October
+Werkmeister#Leiter einer Werkstatt oder der Arbeiter eines Betriebs oder Baus#Beruf#foreman of a workshop, works or building site
 Werkschuh#Fuß als Längenmaß der Bauhandwerker#Maß und Münze#builder's foot
 Widerlage#Gegengabe des Mannes zur Mitgift der Frau (bayerisch, österreichisch)#Recht#husband's counter-gift to the wife's dowry (Bavarian, Austrian)
+Widum#Pfarrgut: der zur Pfarrei gehörende Besitz an Haus und Land zum Unterhalt des Pfarrers, auch der Pfarrhof (süddeutsch, österreichisch)#Kirche#glebe: the house and land belonging to a parish for the priest's keep, also the parsonage (South German, Austrian)
 Wiedertäufer#Täufer: Anhänger der Erwachsenentaufe#Kirche#Anabaptist
 Wiener Eimer#Flüssigkeitsmaß in Österreich: 40 Maß, rund 56,6 l#Maß und Münze#Vienna Eimer: 40 Maß, about 56.6 litres
 Wiener Elle#Längenmaß in Österreich: 0,7776 m#Maß und Münze#Vienna ell: 0.7776 m
@@ -3563,10 +3712,13 @@ Xbr.#Dezember (Abkürzung, X = 10 = decem)#Datierung#December (abbreviation, X =
 Xbris#Decembris: im Dezember (X = 10 = decem)#Datierung#of December (X = 10 = decem)
 xr.#Kreuzer#Abkürzung#kreuzer
 Zahnarbeit#das Zahnen kleiner Kinder, als Todesursache meist mit Zuckungen oder Schürken angegeben; dahinter standen oft andere Krankheiten des Kleinkindalters#Krankheit#teething of small children, given as a cause of death mostly together with convulsions; other infant illnesses often lay behind it
+Zahnbrecher#zog auf Märkten Zähne, oft zugleich Marktschreier und Quacksalber; heute Zahnarzt#Beruf#pulled teeth at fairs, often also a mountebank and quack; today dentist
 Zahnen#Durchbruch der Zähne; als Todesursache bei Kleinkindern: Fieber und Krämpfe während des Zahnens#Krankheit#teething; as a cause of death in small children: fever and convulsions while teething
 Zahnfieber#Fieber, das man dem Zahnen zuschrieb; meist eine andere Infektion des Säuglings#Krankheit#teething fever; mostly another infection of the infant
 Zahnkrämpfe#Krämpfe bei Kleinkindern während des Zahnens#Krankheit#convulsions while teething
 Zeche#Bergwerk; auch Rechnung im Wirtshaus#Allgemein#mine; also a bill at an inn
+Zechmeister#Kirchenpfleger, Verwalter des Vermögens einer Kirche oder Bruderschaft (österreichisch, bayerisch)#Kirche#churchwarden, administrator of a church's or confraternity's property (Austrian, Bavarian)
+Zechpropst#Verwalter des Kirchenvermögens einer Pfarrei, ein Laie aus der Gemeinde (bayerisch, österreichisch)#Kirche#lay administrator of a parish church's property (Bavarian, Austrian)
 Zehnt#Abgabe des zehnten Teils des Ertrags an Kirche oder Herrn#Land und Abgaben#tithe, tenth of the yield due to church or lord
 Zehnte#Zehnt, Abgabe des zehnten Teils des Ertrags#Land und Abgaben#tithe
 Zehntherr#der zum Bezug des Zehnts Berechtigte: Kirche, Kloster oder weltlicher Herr#Land und Abgaben#tithe owner: church, monastery or lay lord
@@ -3575,6 +3727,7 @@ Zehrfieber#Fieber mit Auszehrung, meist bei Tuberkulose#Krankheit#wasting fever,
 Zehrung#Auszehrung: langsamer Kräfteverfall, meist Tuberkulose#Krankheit#wasting, mostly tuberculosis
 Zeidler#Waldbienenzüchter: hält Bienen in ausgehöhlten Bäumen#Beruf#forest beekeeper
 Zeitpacht#Pacht auf bestimmte Jahre#Land und Abgaben#lease for a fixed term of years
+Zeitpächter#Pächter auf bestimmte Jahre, etwa einer Domäne oder eines Bauernhofs#Stand#leaseholder for a fixed term, for instance of a domain or farm
 Zelge#Flurabschnitt in der Dreifelderwirtschaft (süddeutsch, schweizerisch)#Land und Abgaben#one of the three great fields in three-field farming (South German, Swiss)
 Zentner#Gewicht von 100 Pfund (früher oft 110 oder mehr Pfund; Zollzentner ab 1858: 50 Kilogramm)#Maß und Münze#hundredweight of 100 pounds (earlier often 110 or more pounds; customs hundredweight from 1858: 50 kilograms)
 Zeugmacher#webt leichte Wollstoffe#Beruf#weaver of light woollen stuffs
@@ -3592,13 +3745,16 @@ Zinsbuch#Verzeichnis der Zinspflichtigen und ihrer Abgaben#Land und Abgaben#rent
 Zinshuhn#Huhn als jährliche Abgabe an den Herrn#Land und Abgaben#hen given as yearly due to the lord
 Zinstag#Dienstag (alemannisch, schweizerisch)#Datierung#Tuesday (Alemannic, Swiss)
 Zipperlein#Gicht, besonders am großen Zeh (Podagra)#Krankheit#gout, especially of the big toe (podagra)
+Zirkelschmied#schmiedete Zirkel, Zangen und feines Werkzeug; heute Werkzeugmechaniker#Beruf#forged compasses, pliers and fine tools; today toolmaker
 Zivilehe#vor dem Standesbeamten geschlossene Ehe#Recht#civil marriage before the registrar
 Zivilstandsregister#staatliches Personenstandsregister (Geburten, Ehen, Todesfälle), etwa links des Rheins seit der französischen Zeit#Recht#civil status register (births, marriages, deaths), for instance west of the Rhine from the French period
+Zofe#persönliche Dienerin einer Dame#Beruf#lady's maid
 Zoll#Längenmaß, meist ein Zwölftel Fuß (etwa 2,4 bis 2,9 cm)<br>auch: Abgabe auf Waren an Grenzen, Brücken und Straßen#Maß und Münze#inch, mostly a twelfth of a foot (about 2.4 to 2.9 cm); also: toll, duty on goods
 Zöllner#erhob an Brücken, Toren, Straßen und Flüssen den Zoll auf Waren und Reisende für den Landesherrn oder die Stadt, wohnte oft im Zollhaus; heute Zollbeamter#Beruf#collected the toll on goods and travellers at bridges, gates, roads and rivers for the sovereign or the town, often living in the toll house; today customs officer
 Zollpfund#Pfund von 500 g, im Zollverein eingeführt und seit dem Wiener Münzvertrag 1857 auch Münzgewicht#Maß und Münze#customs pound of 500 g, introduced in the Zollverein and from the Vienna coinage treaty of 1857 also the coinage weight
 Ztr.#Zentner#Abkürzung#hundredweight
 Zuchthaus#Straf- und Arbeitsanstalt für schwere Vergehen#Recht#penitentiary, prison with hard labour
+Zuchtmeister#Aufseher eines Zuchthauses#Beruf#master of a house of correction
 Zuckerbäcker#Konditor#Beruf#confectioner
 Zuckerharnruhr#Diabetes mellitus, Zuckerkrankheit#Krankheit#diabetes mellitus
 Zunft#Vereinigung der Handwerker eines Gewerbes in einer Stadt#Recht#guild
