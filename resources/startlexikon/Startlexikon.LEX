@@ -65,6 +65,7 @@ Adalberti#Heiligentag Adalbert von Prag, 23. April; 24. April (deutsche Kalender
 aderant#anwesend waren (die Zeugen)#Latein#there were present (the witnesses)
 adhuc#noch#Latein#still
 Adjunkt#beigeordneter Gehilfe eines Pfarrers (oft sein Nachfolger)#Kirche#assistant to a pastor (often his successor)
+Adm. Rev.#Admodum Reverendus: hochwürdig, Anrede eines Pfarrers (lat.)#Abkürzung#Very Reverend, address of a parish priest (Latin)
 admodum reverendus#hochwürdig (Titel für Geistliche)#Latein#very reverend (title of clergy)
 adolescens#junger Mann, Jüngling#Latein#youth, young man
 Adoption#Annahme an Kindes statt#Recht#adoption
@@ -145,6 +146,7 @@ amitina#Base, Cousine: Tochter der Vaterschwester (lat.)#Latein#female cousin: d
 amitinus#Vetter, Sohn der Vaterschwester#Latein#cousin, son of the father's sister
 Amme#Frau, die ein fremdes Kind stillt#Beruf#wet nurse
 Amt#Verwaltungs- und Gerichtsbezirk eines Landesherrn; auch eine Stelle, ein Dienst#Recht#district of administration and justice; also an office, a post
+Amtm.#Amtmann#Abkürzung#district officer
 Amtmann#Vorsteher eines Amtes, Verwaltungs- und oft Gerichtsbeamter einer Herrschaft#Beruf#bailiff, district officer of a lordship
 Amtshaus#Sitz eines Amtes#Allgemein#office of a district
 Amtsschreiber#Schreiber eines Amtes#Beruf#clerk of a district office
@@ -356,6 +358,7 @@ Bettelvogt#Aufseher, der fremde Bettler aus dem Ort wies und die Armen beaufsich
 Beulenpest#Pest mit Beulen (geschwollenen Lymphknoten)#Krankheit#bubonic plague
 Beunde#eingezäuntes Sonderland nahe dem Hof, frei vom Flurzwang#Land und Abgaben#enclosed land near the farm, free from common cropping
 Beutler#stellt Beutel, Taschen und Handschuhe aus Leder her#Beruf#pouch maker, leather worker
+Bgm.#Bürgermeister#Abkürzung#burgomaster, mayor
 Bgr.#Bürger#Abkürzung#burgher
 bibliopola#Buchhändler: verkaufte Bücher, oft zugleich Verleger (lat.)#Beruf#bookseller, often also publisher (Latin)
 Bierbrauer#braute Bier aus Malz (gekeimtem und gedarrtem Getreide, meist Gerste), Wasser und Hopfen; das Malz bereitete die Brauerei früher meist selbst; heute Brauer und Mälzer#Beruf#brewer, who made beer from malt (sprouted and kiln-dried grain, mostly barley), water and hops; breweries once usually made their own malt; today called Brauer und Mälzer
@@ -502,6 +505,7 @@ Cathedra Petri#Petri Stuhlfeier, 22. Februar (lat.)#Datierung#Chair of St Peter,
 Cathedra Petri Romana#Petri Stuhlfeier zu Rom, 18. Januar (römischer Kalender seit 1558)#Datierung#feast of Chair of St Peter at Rome, 18 January (Roman calendar from 1558)
 Catholicus#katholisch; Katholik#Latein#Catholic
 caupo#Gastwirt, Schankwirt: führte ein Wirtshaus mit Ausschank und oft Herberge (lat.)#Beruf#innkeeper, who kept a tavern, often with lodging (Latin)
+CD#römische Zahl 400#Latein#Roman numeral 400
 cellarius#Kellermeister; Verwalter der Vorräte (lat.)#Beruf#cellarer; keeper of stores (Latin)
 celsissimus#hochfürstlich, Hoheit: Anrede für Fürsten und Fürstbischöfe (lat.)#Latein#highness: address for princes and prince-bishops (Latin)
 cemeterium#Friedhof, Kirchhof#Latein#cemetery, churchyard
@@ -513,6 +517,7 @@ centum#hundert#Latein#hundred
 centurio#Hauptmann (einer Kompanie) (lat.)#Beruf#captain (of a company) (Latin)
 cerarius#Wachszieher: zog Kerzen aus Wachs, in Süddeutschland oft zugleich Lebzelter (lat.)#Beruf#wax chandler, who drew wax candles, in southern Germany often also a gingerbread baker (Latin)
 cerevisiarius#Bierbrauer (von cerevisia: Bier) (lat.)#Beruf#brewer (from cerevisia: beer) (Latin)
+cf.#confer: vergleiche (lat.)#Abkürzung#compare (Latin)
 Chalupner#Häusler mit kleinem Besitz in Böhmen und Mähren (tschechisch chalupa: Hütte), zwischen Bauer und Häusler#Stand#cottager with a small holding in Bohemia and Moravia (Czech chalupa: hut), between peasant and cottager
 Charfreitag#Karfreitag (ältere Schreibung)#Datierung#Good Friday (old spelling)
 Chiragra#Gicht an den Händen#Krankheit#chiragra, gout in the hands
@@ -546,6 +551,7 @@ claustrarius#Schlosser (von claustrum: Verschluss, Riegel) (lat.)#Beruf#locksmit
 clavorum faber#Nagelschmied (wörtlich „Schmied der Nägel“) (lat.)#Beruf#nail smith (literally "smith of nails") (Latin)
 Clementis#Clemenstag, 23. November#Datierung#St Clement, 23 November
 Cleti et Marcellini#Heiligentag Kletus und Marcellinus, 26. April#Datierung#feast of St Kletus and Marcellinus, 26 April
+CM#römische Zahl 900#Latein#Roman numeral 900
 cmetho#Bauer, Vollbauer mit eigener Hofstelle (in böhmischen, polnischen und ungarischen Quellen, vom slawischen kmet) (lat.)#Latein#peasant holding a full farm (in Bohemian, Polish and Hungarian sources, from Slavonic kmet) (Latin)
 Code civil#französisches Zivilgesetzbuch von 1804, links des Rheins eingeführt und Vorbild für Baden und andere Rheinbundstaaten; links des Rheins brachte er Standesamt und Zivilehe#Recht#French civil code of 1804, introduced west of the Rhine and a model for Baden and other Confederation states; west of the Rhine it brought civil registry and civil marriage
 Codicill#Nachtrag zu einem Testament#Recht#codicil
@@ -710,6 +716,7 @@ descendentes#Nachkommen in gerader Linie (lat.)#Latein#descendants in the direct
 desponsati#verlobt; in manchen Büchern auch getraut (lat.)#Latein#betrothed; in some books also married (Latin)
 desponsatio#Verlobung; in manchen Büchern auch Trauung (lat.)#Latein#betrothal; in some books also wedding (Latin)
 Deszendenten#Nachkommen, Verwandte in absteigender Linie#Verwandtschaft#descendants
+dgl.#dergleichen, desgleichen#Abkürzung#the like, likewise
 diabetes#Harnruhr; diabetes mellitus: Zuckerharnruhr, Zuckerkrankheit (lat.)#Krankheit#diabetes; diabetes mellitus (Latin)
 diaconus#Diakon; evangelisch oft der zweite Pfarrer, Hilfsprediger (lat.)#Kirche#deacon; Protestant often the second pastor (Latin)
 Diakon#Helfer im geistlichen Amt; evangelisch oft der zweite Pfarrer einer Stadtkirche#Kirche#deacon; Protestant often the second minister of a town church
@@ -790,6 +797,7 @@ Dreikönigstag#Fest der Heiligen Drei Könige, Epiphanias, 6. Januar#Datierung#E
 Dreißigster#Gedenkgottesdienst am dreißigsten Tag nach dem Tod#Kirche#memorial service on the thirtieth day after death
 Dreschgärtner#Gärtner (Kleinstellenbesitzer), der für die Herrschaft drischt und dafür einen Anteil am Korn erhält (schlesisch)#Stand#smallholder who threshed for the estate for a share of the grain (Silesian)
 Dresdner Scheffel#sächsischer Scheffel: Getreidemaß von 16 Metzen, rund 103,8 l#Maß und Münze#Dresden (Saxon) bushel: grain measure of 16 Metzen, about 103.8 litres
+dsgl.#desgleichen#Abkürzung#likewise
 dto.#dito: desgleichen, ebenso#Abkürzung#ditto
 ducatus#Herzogtum#Latein#duchy
 ducentesimo#im zweihundertsten; in Jahreszahlen nach millesimo: 12.. (z. B. millesimo ducentesimo = 1200)#Latein#in the two hundredth; in years after millesimo: 12.. (e.g. millesimo ducentesimo = 1200)
@@ -799,6 +807,7 @@ duo#zwei#Latein#two
 duodecim#zwölf#Latein#twelve
 duodecima#zwölfte#Latein#twelfth
 duodecimo#am zwölften (Tag), im zwölften (Jahr): Ordnungszahl 12 im Ablativ, wie sie in Daten steht#Latein#on the twelfth (day), in the twelfth (year): ordinal 12 in the ablative, as used in dates
+duodevicesima#achtzehnte (wörtlich zwei von der zwanzigsten) (lat.)#Latein#eighteenth (literally twentieth less two) (Latin)
 duodevicesimo#am achtzehnten (Tag), klassisch „zwei vor dem zwanzigsten“; in Kirchenbüchern häufiger decimo octavo#Latein#on the eighteenth (day), classically "two from the twentieth"; in church books more often decimo octavo
 duodevigesima#achtzehnte#Latein#eighteenth
 duodeviginti#achtzehn (zwei von zwanzig)#Latein#eighteen (two from twenty)
@@ -839,6 +848,7 @@ eheleiblich#ehelich und leiblich (von einem Kind)#Recht#legitimate and natural (
 Eheleute#Ehemann und Ehefrau#Verwandtschaft#married couple
 ehelich#aus einer Ehe stammend, legitim#Recht#legitimate, born in wedlock
 Eheliebste#Ehefrau#Verwandtschaft#beloved wife
+ehem.#ehemals, ehemalig#Abkürzung#formerly, former
 Ehemann#Gatte#Verwandtschaft#husband
 Ehepakten#Ehevertrag (österreichisch)#Recht#marriage contract (Austrian)
 Ehescheidung#Auflösung einer Ehe#Recht#divorce
@@ -881,6 +891,7 @@ Eligii#Heiligentag Eligius, 1. Dezember#Datierung#feast of St Eligius, 1 Decembe
 Elisabethae#Elisabethtag, 19. November#Datierung#St Elizabeth, 19 November
 Elle#Längenmaß, besonders für Tuch und Leinwand, bis zum metrischen System (1872) von Ort zu Ort verschieden: etwa Frankfurt 54,7 cm, Sachsen 56,6 cm, Hamburg 57,3 cm, Preußen 66,7 cm, Wien 77,8 cm, Bayern 83,3 cm; oft gab es am selben Ort eine kürzere und eine längere Elle (Tuch- und Leinenelle)#Maß und Münze#ell, measure of length especially for cloth and linen, different from place to place until the metric system (1872): e.g. Frankfurt 54.7 cm, Saxony 56.6 cm, Hamburg 57.3 cm, Prussia 66.7 cm, Vienna 77.8 cm, Bavaria 83.3 cm; one place often had a shorter and a longer ell (for cloth and for linen)
 Emerentianae#Heiligentag Emerentiana, 23. Januar#Datierung#feast of St Emerentiana, 23 January
+Emus#Eminentissimus: Eminenz, Anrede eines Kardinals (lat.)#Abkürzung#Most Eminent, address of a cardinal (Latin)
 encephalitis#Gehirnentzündung (lat.)#Krankheit#inflammation of the brain (Latin)
 Engbrüstigkeit#Atemnot, Asthma#Krankheit#shortness of breath, asthma
 englische Krankheit#Rachitis, Knochenerweichung durch Vitamin-D-Mangel#Krankheit#rickets
@@ -983,6 +994,7 @@ Expositur#Seelsorgestelle mit eigenem Geistlichen innerhalb einer Pfarrei, noch 
 Expositus#Geistlicher einer Expositur (süddeutsch, österreichisch)#Kirche#priest in charge of an outstation (South German, Austrian)
 expositus#ausgesetzt; Findelkind (Knabe)#Latein#abandoned; foundling (boy)
 exsequiae#Leichenbegängnis, Begräbnisfeier (Nebenform von exequiae) (lat.)#Latein#funeral rites (variant of exequiae) (Latin)
+extr. unct.#extrema unctione: mit der Letzten Ölung (versehen) (lat.)#Abkürzung#with extreme unction (Latin)
 extra muros#außerhalb der Mauern, vor der Stadt#Latein#outside the walls
 extrema unctio#Letzte Ölung, Krankensalbung#Latein#extreme unction
 exul#Verbannter, Vertriebener; in Kirchenbüchern oft Glaubensflüchtling (Exulant) (lat.)#Latein#exile; in church books often a religious refugee (Latin)
@@ -1091,6 +1103,10 @@ Firmung#Sakrament der Stärkung im Glauben (katholisch)#Kirche#confirmation (Cat
 Fischereigerechtigkeit#Recht, in einem Gewässer zu fischen, oft an ein Gut gebunden oder verpachtet#Land und Abgaben#fishing right in a water, often tied to a holding or leased
 Fistel#röhrenförmiges Geschwür#Krankheit#fistula
 fl.#Gulden (von florenus)#Abkürzung#guilder, florin
+fl. CM#Gulden Konventionsmünze (nach dem Konventionsfuß von 1753)#Abkürzung#guilder in convention coin (of the 1753 standard)
+fl. ö. W.#Gulden österreichischer Währung (seit 1857/58)#Abkürzung#guilder of Austrian currency (from 1857/58)
+fl. rh.#Gulden rheinisch#Abkürzung#Rhenish guilder
+fl. WW#Gulden Wiener Währung (österreichisches Papiergeld nach 1811)#Abkürzung#guilder Vienna currency (Austrian paper money after 1811)
 Flaschner#Klempner (schwäbisch)#Beruf#tinsmith (Swabian)
 Flechte#Hautausschlag verschiedener Art: Ekzem, Schuppenflechte oder Pilzbefall#Krankheit#skin eruption of various kinds: eczema, psoriasis or fungal infection
 Fleckfieber#Flecktyphus, durch Läuse übertragen#Krankheit#typhus fever, spread by lice
@@ -1405,6 +1421,7 @@ Hauswirt#Ehemann; Hausherr#Verwandtschaft#husband; master of the house
 häutige Bräune#Diphtherie, Krupp#Krankheit#membranous croup, diphtheria
 Hautwassersucht#Wassersucht unter der Haut (Anasarka), meist bei Herz- oder Nierenschwäche#Krankheit#dropsy under the skin (anasarca), mostly in heart or kidney failure
 Hebamme#Geburtshelferin#Beruf#midwife
+hebd.#hebdomada, hebdomadarum: Woche, Wochen (alt) (lat.)#Abkürzung#week, weeks (old) (Latin)
 hebdomada#Woche#Latein#week
 hebdomadarum#(im Alter) von ... Wochen#Latein#of ... weeks (of age)
 Heberegister#Verzeichnis der einzuziehenden Abgaben#Land und Abgaben#register of dues to be collected
@@ -1569,12 +1586,15 @@ igniarius#Feuerwerker (Artillerist, der Munition und Feuerwerk bereitete) (lat.)
 ignis sacer#heiliges Feuer: Antoniusfeuer, Mutterkornvergiftung (brandige Form) (lat.)#Krankheit#holy fire: St Anthony's fire, gangrenous ergotism (Latin)
 Ihro#Ihre, Ihrer (in Titeln: Ihro Gnaden)#Allgemein#Her, Their, Your (in titles)
 IIII#4 in älterer römischer Schreibweise (ohne Abzug, statt IV), auf Uhren und in alten Büchern häufig; ebenso VIIII = 9#Latein#4 in the older Roman form (without subtraction, instead of IV), common on clocks and in old books; likewise VIIII = 9
+iij#römische Zahl 3 in Kleinschrift mit j am Ende (iij = iii)#Latein#Roman numeral 3 in small letters with a final j (iij = iii)
+ij#römische Zahl 2 in Kleinschrift mit j am Ende (ij = ii)#Latein#Roman numeral 2 in small letters with a final j (ij = ii)
 ileus#Darmverschluss (lat.)#Krankheit#bowel obstruction (Latin)
 illeg.#illegitimus, illegitima: unehelich (lat.)#Abkürzung#illegitimate (Latin)
 illegitima#unehelich (weiblich)#Latein#illegitimate (feminine)
 illegitime natus#unehelich geboren#Latein#born out of wedlock
 illegitimi#unehelich (Mehrzahl)#Latein#illegitimate (plural)
 illegitimus#unehelich (männlich)#Latein#illegitimate (masculine)
+Illmus#Illustrissimus: erlauchtest, hochgeboren (lat.)#Abkürzung#Most Illustrious (Latin)
 illustris#erlaucht (Titel für hohen Adel)#Latein#illustrious (title of high nobility)
 illustrissimus#erlauchtest, hochgeboren: Anrede für Grafen und Fürsten (lat.)#Latein#most illustrious: address for counts and princes (Latin)
 Imker#hielt Bienenvölker in Strohkörben oder Kästen beim Haus und erntete Honig und Wachs; das Wort stammt aus dem Niederdeutschen (Imme: Biene, kar: Korb) und verdrängte allmählich ältere Namen wie Zeidler oder Bienenvater; heute ebenso Imker (Tierwirt, Fachrichtung Imkerei)#Beruf#kept bee colonies in straw skeps or boxes near the house and harvested honey and wax; the word comes from Low German (Imme: bee, kar: basket) and gradually displaced older names such as Zeidler or Bienenvater; today still beekeeper
@@ -1661,6 +1681,8 @@ item#ebenso, ferner#Latein#likewise, also
 iterum#wiederum, abermals#Latein#again
 itzo#jetzt#Allgemein#now
 itzt#jetzt#Allgemein#now
+IV#römische Zahl 4 (älter auch IIII)#Latein#Roman numeral 4 (older also IIII)
+IX#römische Zahl 9 (älter auch VIIII)#Latein#Roman numeral 9 (older also VIIII)
 j#i am Ende einer römischen Zahl, als Schlussstrich geschrieben: ij = 2, iij = 3, viij = 8, xvij = 17; zählt wie i#Latein#i at the end of a Roman number, written as a closing stroke: ij = 2, iij = 3, viij = 8, xvij = 17; counts as i
 J. U. D.#Juris utriusque Doctor: Doktor beider Rechte (des weltlichen und des Kirchenrechts) (lat.)#Abkürzung#doctor of both laws (civil and canon) (Latin)
 J. U. L.#Juris utriusque Licentiatus: Lizentiat beider Rechte (lat.)#Abkürzung#licentiate of both laws (Latin)
@@ -1674,6 +1696,7 @@ janitrices#Schwägerinnen untereinander: die Ehefrauen von Brüdern (lat.)#Latei
 Jänner#Januar (österreichisch, süddeutsch)#Datierung#January (Austrian, South German)
 Januarii#des Januar, im Januar (lat.)#Datierung#of January (Latin)
 Jauchert#Flächenmaß, Juchart (südwestdeutsch)#Maß und Münze#measure of land (South-West German)
+Jch.#Joch (Flächenmaß)#Abkürzung#Joch (land measure)
 Jgfr.#Jungfrau, Jungfer#Abkürzung#maiden, spinster
 Jgs.#Junggeselle#Abkürzung#bachelor
 Joachimi#Heiligentag Joachim, 20. März (ältere Kalender)#Datierung#feast of St Joachim, 20 March (older calendars)
@@ -1815,6 +1838,7 @@ Kleinknecht#jüngster, unterster Knecht auf einem Hof#Beruf#youngest, lowest far
 Kleinmagd#jüngste, unterste Magd auf einem Hof#Beruf#youngest maid on a farm
 Kleinschmied#Schlosser, schmiedet feinere Eisenwaren#Beruf#locksmith, smith for fine ironwork
 Klempner#Blechschmied#Beruf#tinsmith, plumber
+Klftr.#Klafter#Abkürzung#fathom
 Klingelbeutel#Sammelbeutel mit Glöckchen für die Kollekte im Gottesdienst#Kirche#collection bag with a little bell used during service
 Knabe#Junge#Allgemein#boy
 Knäblein#kleiner Junge, neugeborener Sohn#Verwandtschaft#little boy, newborn son
@@ -2009,6 +2033,7 @@ letzter Wille#Testament#Recht#last will
 Leumund#Ruf, Ansehen einer Person#Recht#reputation
 Leumundszeugnis#Bescheinigung über den guten Ruf#Allgemein#certificate of good conduct
 Leutnant#Offizier, Stellvertreter des Hauptmanns#Beruf#lieutenant
+lev.#levans, levavit: Pate, hob aus der Taufe (lat.)#Abkürzung#godparent, held at the font (Latin)
 levans#der oder die das Kind aus der Taufe hebt: Pate, Patin#Latein#the one who lifts the child from the font: godparent
 levantes#die das Kind aus der Taufe heben: die Paten#Latein#those who lift the child from the font: the godparents
 levavit#hob (aus der Taufe), d. h. war Pate oder Patin#Latein#lifted (from the font), i.e. stood godparent
@@ -2051,6 +2076,7 @@ Losmann#besitzloser Landarbeiter, Einlieger (ostpreußisch)#Stand#landless labou
 Lot#Gewicht, meist ein Zweiunddreißigstel Pfund (etwa 14 bis 18 Gramm)#Maß und Münze#loth, mostly a thirty-second of a pound (about 14 to 18 grams)
 lotrix#Wäscherin (von lavare: waschen) (lat.)#Beruf#washerwoman (from lavare: to wash) (Latin)
 Louisdor#französische Goldmünze, in Deutschland etwa 5 Taler wert#Maß und Münze#louis d'or, French gold coin worth about 5 thalers in Germany
+Lth.#Lot (Gewicht)#Abkürzung#Lot (weight)
 Lucae#Lukastag, 18. Oktober#Datierung#St Luke, 18 October
 Luciae#Luzientag, 13. Dezember#Datierung#St Lucy, 13 December
 ludimagister#Schulmeister, Lehrer (lat.)#Beruf#schoolmaster (Latin)
@@ -2198,6 +2224,7 @@ mendicus#Bettler#Latein#beggar
 meningitis#Hirnhautentzündung (lat.)#Krankheit#meningitis (Latin)
 Mennonit#Angehöriger einer Täufergemeinde (nach Menno Simons)#Kirche#Mennonite
 Mennonita#Mennonit#Latein#Mennonite
+mens.#mensis, mensium: Monat, Monate (alt) (lat.)#Abkürzung#month, months (old) (Latin)
 menses#Monate#Latein#months
 mensis#Monat; des Monats (Genitiv)#Latein#month; of the month
 mensis currentis#des laufenden Monats#Latein#of the current month
@@ -2228,6 +2255,9 @@ miles exauctoratus#abgedankter, aus dem Dienst entlassener Soldat (lat.)#Beruf#s
 miles gregarius#einfacher Soldat (lat.)#Beruf#common soldier (Latin)
 mille#tausend#Latein#thousand
 millesimo#im tausendsten (Jahr), in Jahreszahlen: tausend#Latein#in the thousandth (year); in dates: one thousand
+millesimo octingentesimo#im Jahr achtzehnhundert; mit folgender Zahl die Jahre 1801 bis 1899 (lat.)#Latein#in the year eighteen hundred; with a following number the years 1801 to 1899 (Latin)
+millesimo septingentesimo#im Jahr siebzehnhundert; mit folgender Zahl die Jahre 1701 bis 1799 (lat.)#Latein#in the year seventeen hundred; with a following number the years 1701 to 1799 (Latin)
+millesimo sexcentesimo#im Jahr sechzehnhundert; mit folgender Zahl die Jahre 1601 bis 1699 (lat.)#Latein#in the year sixteen hundred; with a following number the years 1601 to 1699 (Latin)
 millia#Tausende; duo millia: zweitausend (auch milia geschrieben)#Latein#thousands; duo millia: two thousand (also spelt milia)
 minderjährig#noch nicht volljährig#Recht#under age
 ministerialis#Dienstmann, Ministeriale: ursprünglich unfreier Ritter oder Amtsträger im Dienst eines Herrn (lat.)#Latein#ministerial, originally an unfree knight or official in a lord's service (Latin)
@@ -2240,6 +2270,8 @@ Misericordias Domini#zweiter Sonntag nach Ostern#Datierung#second Sunday after E
 Mitgift#Vermögen, das die Braut in die Ehe bringt#Recht#dowry
 Mittelknecht#zweiter Knecht auf einem Hof (zwischen Groß- und Kleinknecht)#Beruf#second farmhand
 Mittfasten#Mitte der Fastenzeit; Sonntag Laetare#Datierung#Mid-Lent; Laetare Sunday
+Mk.#Mark (Währung des Deutschen Reichs seit 1873/76, oder ältere Rechenmark)#Abkürzung#mark (currency of the German Empire from 1873/76, or an older money of account)
+Mlt.#Malter (Getreidemaß)#Abkürzung#Malter (grain measure)
 mola#Mühle#Latein#mill
 molendinarius#Müller, Betreiber einer Mühle (von molendinum: Mühle) (lat.)#Beruf#miller, keeper of a mill (from molendinum: mill) (Latin)
 molendinum#Mühle#Latein#mill
@@ -2270,6 +2302,7 @@ mortuus natus#tot geboren (Knabe)#Latein#stillborn (boy)
 mppria#manu propria: eigenhändig (lat.)#Abkürzung#with one's own hand (Latin)
 Mrg.#Morgen (Flächenmaß)#Abkürzung#morgen (measure of land)
 Mstr.#Meister#Abkürzung#master craftsman
+Mtz.#Metze, Metzen (Getreidemaß)#Abkürzung#Metze (grain measure)
 Mühlarzt#Mühlenbauer, der Mühlen baute und ausbesserte (süddeutsch)#Beruf#millwright who built and repaired mills (South German)
 Mühlenbann#Pflicht der Untertanen, in einer bestimmten Mühle mahlen zu lassen#Land und Abgaben#mill soke, duty of subjects to grind at a particular mill
 Mühlenbauer#baute und reparierte Wasser- und Windmühlen mit ihrem Räderwerk; heute Mühlenbauer im Maschinenbau#Beruf#millwright who built and repaired water and wind mills with their gearing
@@ -2298,6 +2331,7 @@ N. B.#nota bene: wohlgemerkt (lat.)#Abkürzung#note well (Latin)
 N. N.#nomen nescio: Name unbekannt; auch Platzhalter für einen nicht genannten Namen (lat.)#Abkürzung#name unknown; also a placeholder for an unnamed person (Latin)
 n. St.#neuen Stils (gregorianisch)#Abkürzung#new style (Gregorian)
 Nachbar#Nachbar<br>auch: vollberechtigtes Mitglied einer Dorfgemeinde#Stand#neighbour; also: full member of a village community
+nachgel.#nachgelassen: hinterlassen (nachgelassene Witwe, nachgelassener Sohn)#Abkürzung#surviving (surviving widow, son)
 nachgelassen#hinterlassen (z. B. nachgelassene Witwe, nachgelassene Kinder)#Allgemein#surviving, left behind (e.g. surviving widow, surviving children)
 Nachlass#Vermögen eines Verstorbenen#Recht#estate of a deceased person
 Nachrichter#Scharfrichter, Henker#Beruf#executioner
@@ -2351,6 +2385,7 @@ Neugroschen#sächsische Münze 1840 bis 1873: ein Dreißigstel Taler, 10 Pfennig
 Neujahr#1. Januar#Datierung#New Year's Day, 1 January
 Neukreuzer#Hundertstel des Guldens österreichischer Währung (seit 1857/58)#Maß und Münze#new kreuzer, a hundredth of the Austrian guilder (from 1857/58)
 Neustift#bayerisch-österreichische Leiheform: Leihe auf die Lebenszeit des Grundherrn, beim Herrenwechsel neu zu erwerben#Land und Abgaben#Bavarian-Austrian tenure for the lord's lifetime, to be taken up anew when the lord changed
+Ngr.#Neugroschen (Sachsen 1840 bis 1873)#Abkürzung#new groschen (Saxony 1840 to 1873)
 Nicolai#Nikolaustag, 6. Dezember#Datierung#St Nicholas, 6 December
 Niedergericht#Gericht über geringere Vergehen und bürgerliche Sachen#Recht#lower court for minor offences and civil matters
 Nießbrauch#Recht, eine fremde Sache zu nutzen und ihre Erträge zu ziehen#Recht#usufruct
@@ -2368,6 +2403,7 @@ nominatus#genannt (männlich)#Latein#named (masculine)
 nomine#mit Namen, namens#Latein#by name, named
 non provisus#nicht (mit den Sterbesakramenten) versehen#Latein#not provided (with the last sacraments)
 nona#neunte#Latein#ninth
+nona decima#neunzehnte (lat.)#Latein#nineteenth (Latin)
 Nonae#Nonen: in der römischen Tageszählung der 7. Tag im März, Mai, Juli und Oktober, in den übrigen Monaten der 5. Tag; die Tage davor werden rückwärts auf die Nonen gezählt (lat.)#Datierung#Nones: in the Roman count of days the 7th day in March, May, July and October, in the other months the 5th day; the days before them are counted backwards to the Nones (Latin)
 nonagenarius#neunzigjährig#Latein#ninety years old
 nonagesimo#im neunzigsten; in Jahreszahlen: 90 (…90), z. B. millesimo septingentesimo nonagesimo = 1790#Latein#in the ninetieth; in years: 90, e.g. millesimo septingentesimo nonagesimo = 1790
@@ -2418,12 +2454,14 @@ Obrigkeit#Herrschaft, Behörde#Allgemein#authorities, government
 Obrist#Oberst#Beruf#colonel
 obrutus#verschüttet (lat.)#Latein#buried alive, crushed under earth or rubble (Latin)
 Obsignation#gerichtliche Versiegelung des Nachlasses nach einem Todesfall#Recht#judicial sealing of an estate after a death
+obst.#obstetrix: Hebamme (lat.)#Abkürzung#midwife (Latin)
 obstetrix#Hebamme#Latein#midwife
 occisus#getötet, erschlagen#Latein#killed, slain
 Ochsenhirt#hütete die Zugochsen des Dorfes oder eines Gutes auf der Weide, wenn sie nicht im Gespann gingen; meist im Dienst der Gemeinde; heute Tierwirt#Beruf#watched the draught oxen of the village or an estate on the pasture when they were not in harness; mostly employed by the village; today livestock keeper
 Ochsenknecht#Knecht, der das Ochsengespann führt#Beruf#farmhand driving the oxen
 octava#achte; in der Kirche auch: Oktav, der achte Tag nach einem Fest#Latein#eighth; in church also: octave, the eighth day after a feast
 Octava Assumptionis Mariae#Oktav von Mariä Himmelfahrt, 22. August#Datierung#octave of the Assumption, 22 August
+octava decima#achtzehnte (lat.)#Latein#eighteenth (Latin)
 Octava Epiphaniae#Oktav von Epiphanias, 13. Januar#Datierung#octave of Epiphany, 13 January
 Octava Johannis Baptistae#Oktav von Johannis, 1. Juli#Datierung#octave of St John the Baptist, 1 July
 Octava Martini#Oktav von Martini, 18. November#Datierung#octave of Martinmas, 18 November
@@ -2556,6 +2594,8 @@ Pelagii#Heiligentag Pelagius, 28. August (Bistum Konstanz)#Datierung#feast of St
 pellifex#Kürschner: verarbeitete Felle zu Pelzwerk (lat.)#Beruf#furrier, who made pelts into furs (Latin)
 pellio#Kürschner: verarbeitete Felle zu Pelzkleidung und Futter (von pellis: Fell) (lat.)#Beruf#furrier, who made pelts into fur garments and linings (from pellis: pelt) (Latin)
 Pentecoste#Pfingsten (lat.)#Datierung#Pentecost (Latin)
+penultima#vorletzte (lat.)#Latein#last but one (Latin)
+penultimo#am vorletzten (Tag) (lat.)#Latein#on the last day but one (Latin)
 peperit#hat geboren, gebar (lat.)#Latein#gave birth (Latin)
 per procuratorem#durch einen Stellvertreter (etwa beim abwesenden Paten) (lat.)#Latein#by proxy (for instance for an absent godparent) (Latin)
 per subsequens matrimonium#durch die nachfolgende Ehe (der Eltern legitimiert)#Latein#by the subsequent marriage (of the parents, legitimated)
@@ -2706,6 +2746,7 @@ privigna#Stieftochter#Latein#stepdaughter
 privignus#Stiefsohn#Latein#stepson
 proavia#Urgroßmutter#Latein#great-grandmother
 proavus#Urgroßvater#Latein#great-grandfather
+procl.#proclamati, proclamatio: aufgeboten, Aufgebot (lat.)#Abkürzung#published (banns), banns (Latin)
 proclamati#aufgeboten (das Paar)#Latein#proclaimed (the couple, banns read)
 proclamatio#Aufgebot, Verkündung der beabsichtigten Ehe#Latein#proclamation of the banns
 Proclamation#Aufgebot vor der Trauung#Kirche#publication of the banns
@@ -2731,6 +2772,7 @@ prosocer#Großvater der Ehefrau oder des Ehemanns (lat.)#Latein#grandfather of o
 Proti et Hyacinthi#Heiligentag Protus und Hyacinthus, 11. September#Datierung#feast of St Protus and Hyacinthus, 11 September
 Protokoll#Niederschrift einer Verhandlung#Recht#minutes, record of proceedings
 providus#vorsichtig, umsichtig (Ehrenbeiwort für Bürger und Bauern)#Latein#prudent (honorific epithet of burghers and farmers)
+provis.#provisus: (mit den Sterbesakramenten) versehen (lat.)#Abkürzung#provided (with the last rites) (Latin)
 Provisor#Gehilfe: in der Apotheke der erste Gehilfe, in der Schule ein Hilfslehrer#Beruf#assistant: in a pharmacy the chief assistant, in a school an assistant teacher
 provisus#versehen (mit den Sterbesakramenten)#Latein#provided (with the last sacraments)
 proximus#nächst; nächstvergangen oder nächstkommend#Latein#next; last or next
@@ -2760,6 +2802,7 @@ quae#die, welche#Latein#who, which (feminine)
 quaestor#Rentmeister, Kassenverwalter (lat.)#Beruf#treasurer (Latin)
 Quart#Flüssigkeitsmaß (preußisches Quart 1,145 Liter)#Maß und Münze#quart (Prussian quart 1.145 litres)
 quarta#vierte#Latein#fourth
+quarta decima#vierzehnte (lat.)#Latein#fourteenth (Latin)
 Quartiermeister#sorgt für Unterkunft und Verpflegung der Truppe#Beruf#quartermaster
 quarto#am vierten (Tag), im vierten (Jahr): Ordnungszahl 4 im Ablativ, wie sie in Daten steht#Latein#on the fourth (day), in the fourth (year): ordinal 4 in the ablative, as used in dates
 quarto decimo#am vierzehnten (Tag); auch decimo quarto geschrieben#Latein#on the fourteenth (day); also written decimo quarto
@@ -2781,10 +2824,13 @@ quinquagesimo#im fünfzigsten; in Jahreszahlen: 50 (…50), z. B. millesimo sept
 quinquaginta#fünfzig#Latein#fifty
 quinque#fünf#Latein#five
 quinta#fünfte#Latein#fifth
+quinta decima#fünfzehnte (lat.)#Latein#fifteenth (Latin)
 quinto#am fünften (Tag), im fünften (Jahr): Ordnungszahl 5 im Ablativ, wie sie in Daten steht#Latein#on the fifth (day), in the fifth (year): ordinal 5 in the ablative, as used in dates
 quinto decimo#am fünfzehnten (Tag); auch decimo quinto geschrieben#Latein#on the fifteenth (day); also written decimo quinto
 quondam#einst, weiland; vor einem Namen: verstorben#Latein#formerly; before a name: the late
 R. D.#Reverendus Dominus: der hochwürdige Herr (lat.)#Abkürzung#the Reverend Mr (Latin)
+R. I. P.#requiescat in pace: er (sie) ruhe in Frieden (lat.)#Abkürzung#may he (she) rest in peace (Latin)
+R. P.#Reverendus Pater: ehrwürdiger Pater, Anrede eines Ordenspriesters (lat.)#Abkürzung#Reverend Father, address of a priest of an order (Latin)
 rabies#Tollwut (lat.)#Krankheit#rabies (Latin)
 rachitis#Rachitis, englische Krankheit#Krankheit#rickets
 Rademacher#Radmacher, Wagner#Beruf#wheelwright
@@ -2833,6 +2879,7 @@ Reute#Rodung, gerodetes Land (süddeutsch)#Land und Abgaben#clearing (South Germ
 reverendissimus#hochwürdigst: Anrede für Bischöfe, Äbte und Prälaten (lat.)#Latein#most reverend: address for bishops, abbots and prelates (Latin)
 reverendus#ehrwürdig (Titel für Geistliche)#Latein#reverend (title of clergy)
 Revers#schriftliche Verpflichtung, Gegenschein#Recht#written undertaking, counter-deed
+Revmus#Reverendissimus: hochwürdigst, Anrede für Bischöfe und Prälaten (lat.)#Abkürzung#Most Reverend, address of bishops and prelates (Latin)
 Revolutionskalender#französischer Kalender von 1793 bis 1805 (Jahr I begann am 22. September 1792), auch im linksrheinischen Deutschland gebraucht#Datierung#French Republican calendar 1793 to 1805 (year I began on 22 September 1792), also used in Germany west of the Rhine
 Rezess#Vertrag, der eine Auseinandersetzung (z. B. Separation) abschließt#Land und Abgaben#agreement concluding a settlement (e.g. an enclosure)
 rheinischer Gulden#Goldmünze der rheinischen Kurfürsten; später Rechnungsgulden#Maß und Münze#Rhenish gold florin of the Rhine electors; later a guilder of account
@@ -2970,6 +3017,7 @@ Schulhalter#Lehrer, oft ohne feste Ausbildung#Beruf#schoolkeeper, teacher often 
 Schulmeister#Lehrer, besonders an einer Dorfschule#Beruf#schoolmaster, especially of a village school
 Schulte#Dorfvorsteher (westfälisch); auch Inhaber eines Schultenhofes#Beruf#village headman (Westphalian); also holder of a headman's farm
 Schultenhof#Hof eines Schulten (westfälisch)#Land und Abgaben#headman's farm (Westphalian)
+Schulth.#Schultheiß#Abkürzung#village headman
 Schultheiß#Dorf- oder Stadtvorsteher, zugleich Richter (im Namen der Herrschaft)#Beruf#village or town headman and judge (for the lord)
 Schulze#Dorfvorsteher (nord- und mitteldeutsch)#Beruf#village headman (North and Central German)
 Schupflehen#südwestdeutsche Leiheform auf Lebenszeit oder kürzer, die der Herr jederzeit aufkündigen konnte (den Inhaber hinausschupfen)#Land und Abgaben#South-West German tenure for life or less, which the lord could end at any time (push the holder out)
@@ -3055,6 +3103,7 @@ Septem Fratrum#Sieben Brüder, 10. Juli#Datierung#feast of Seven Brothers, 10 Ju
 Septembris#des September, im September (lat.)#Datierung#of September (Latin)
 septendecim#siebzehn#Latein#seventeen
 septima#siebte#Latein#seventh
+septima decima#siebzehnte (lat.)#Latein#seventeenth (Latin)
 septimana#Woche#Latein#week
 septimanarum#(im Alter) von ... Wochen#Latein#of ... weeks (of age)
 septimo#am siebten (Tag), im siebten (Jahr): Ordnungszahl 7 im Ablativ, wie sie in Daten steht#Latein#on the seventh (day), in the seventh (year): ordinal 7 in the ablative, as used in dates
@@ -3096,6 +3145,7 @@ sexaginta#sechzig#Latein#sixty
 sexcentesimo#sechshundertsten (in Jahreszahlen 16..)#Latein#six hundredth (in dates 16..)
 sexcenti#sechshundert (Grundzahl, 600); in Jahreszahlen: mille sexcenti = 1600#Latein#six hundred (cardinal, 600); in years: mille sexcenti = 1600
 sexta#sechste#Latein#sixth
+sexta decima#sechzehnte (lat.)#Latein#sixteenth (Latin)
 sexto#am sechsten (Tag), im sechsten (Jahr): Ordnungszahl 6 im Ablativ, wie sie in Daten steht#Latein#on the sixth (day), in the sixth (year): ordinal 6 in the ablative, as used in dates
 sexto decimo#am sechzehnten (Tag); auch decimo sexto geschrieben#Latein#on the sixteenth (day); also written decimo sexto
 sexus#Geschlecht#Latein#sex, gender
@@ -3173,6 +3223,7 @@ Sprengel#Amtsbezirk eines Pfarrers oder Bischofs#Kirche#district of a pastor or 
 spuria#unehelich; uneheliches Kind (Mädchen)#Latein#illegitimate; bastard (girl)
 spurius#unehelich; uneheliches Kind (Knabe)#Latein#illegitimate; bastard (boy)
 Sr.#Seiner (in Titeln: Seiner Majestät, Seiner Durchlaucht)#Abkürzung#his (in titles)
+Ss.#Sancti: die Heiligen; auch Sanctissimus: allerheiligst (lat.)#Abkürzung#Saints; also Most Holy (Latin)
 St.#Sankt<br>auch: Stück#Abkürzung#Saint; also: piece
 st. n.#stilo novo: neuen Stils (gregorianisch) (lat.)#Abkürzung#new style (Gregorian) (Latin)
 st. v.#stilo vetere: alten Stils (julianisch) (lat.)#Abkürzung#old style (Julian) (Latin)
@@ -3249,6 +3300,7 @@ studiosus#Student#Latein#student
 Stümper#Handwerker ohne Zunftrecht, Pfuscher#Stand#craftsman without guild right, botcher
 stuprum#Unzucht, Schändung; außerehelicher Beischlaf#Latein#debauchery, defilement; extramarital intercourse
 sua#seine, ihre (eigene)#Latein#his own, her own (feminine)
+sub cond.#sub conditione: bedingungsweise (getauft) (lat.)#Abkürzung#conditionally (baptised) (Latin)
 sub conditione#bedingungsweise (Taufe, wenn unsicher ist, ob das Kind schon gültig getauft war)#Latein#conditionally (baptism when it is uncertain whether a valid baptism already took place)
 subditus#Untertan#Latein#subject
 subitanea morte#durch plötzlichen Tod#Latein#by sudden death
@@ -3270,6 +3322,7 @@ Superintendentur#Aufsichtsbezirk eines Superintendenten (evangelisch)#Kirche#sup
 suppletae caeremoniae#die Taufzeremonien wurden nachgeholt (nach einer Nottaufe)#Latein#the ceremonies were supplied (after an emergency baptism)
 supra#oben#Latein#above
 supradictus#oben genannt#Latein#above-mentioned
+susc.#susceptor, susceptrix: Pate, Patin (lat.)#Abkürzung#godfather, godmother (Latin)
 suscepit#hob (das Kind aus der Taufe), war Pate oder Patin#Latein#received (the child from the font), stood godparent
 susceptor#Pate, der das Kind aus der Taufe hebt#Latein#godfather, sponsor
 susceptores#Paten (Mehrzahl)#Latein#godparents, sponsors
@@ -3309,6 +3362,7 @@ tenuit#hielt (das Kind bei der Taufe): war Pate (lat.)#Latein#held (the child at
 ter#dreimal#Latein#three times
 terrae mandatus#der Erde übergeben, begraben#Latein#committed to the earth, buried
 tertia#dritte#Latein#third
+tertia decima#dreizehnte (Nebenform von decima tertia) (lat.)#Latein#thirteenth (variant of decima tertia) (Latin)
 tertio#am dritten; drittens#Latein#on the third; thirdly
 tertio decimo#am dreizehnten (Tag); auch decimo tertio geschrieben#Latein#on the thirteenth (day); also written decimo tertio
 Terziar#Mitglied eines Dritten Ordens, das nach einer Ordensregel in der Welt lebte#Kirche#tertiary, member of a Third Order living by a rule in the world
@@ -3319,11 +3373,14 @@ testis#Zeuge (Tauf- oder Trauzeuge)#Latein#witness (at a baptism or wedding)
 tetanus#Starrkrampf (lat.)#Krankheit#tetanus (Latin)
 textor#Weber: webte Stoffe auf dem Webstuhl, auf dem Land meist Leinwand (Leineweber) (lat.)#Beruf#weaver, who wove cloth on the loom, in the country mostly linen (Latin)
 textrix#Weberin (weibliche Form zu textor) (lat.)#Beruf#weaver, woman (feminine of textor) (Latin)
+Tgl.#Tagelöhner#Abkürzung#day labourer
+Tgw.#Tagwerk (Flächenmaß)#Abkürzung#Tagwerk (land measure)
 Thaler#Taler (ältere Schreibung)#Maß und Münze#thaler (old spelling)
 Theclae#Heiligentag Thekla, 23. September#Datierung#feast of St Thekla, 23 September
 Theodori#Heiligentag Theodor, 9. November#Datierung#feast of St Theodor, 9 November
 Theresianischer Kataster#österreichische Steuererhebung der Grundstücke um die Mitte des 18. Jahrhunderts (theresianische Steuerrektifikation)#Land und Abgaben#Austrian survey of land for tax in the mid-18th century
 Thermidor#Monat des französischen Revolutionskalenders, etwa 19. Juli bis 17. August#Datierung#month of the French Republican calendar, about 19 July to 17 August
+Thl.#Taler#Abkürzung#thaler
 Thomae#Thomastag, 21. Dezember#Datierung#St Thomas, 21 December
 Thomae Cantuariensis#Heiligentag Thomas Becket, 29. Dezember#Datierung#feast of St Thomas Becket, 29 December
 Thomae de Aquino#Heiligentag Thomas von Aquin, 7. März#Datierung#feast of St Thomas Aquinas, 7 March
@@ -3370,6 +3427,7 @@ tredecim#dreizehn#Latein#thirteen
 Treidler#zog vom Treidelpfad am Ufer aus Lastkähne mit Seilen stromaufwärts, allein oder mit Pferden; besonders auf Rhein, Donau und Weser (auf der Elbe sächsisch Bomätscher genannt), vom Spätmittelalter bis zur Dampfschifffahrt im 19. Jahrhundert#Beruf#bow-hauler, who towed barges upstream with ropes from the towpath, on foot or with horses; especially on the Rhine, Danube and Weser (on the Elbe called Bomätscher in Saxony), from the late Middle Ages until steam navigation in the 19th century
 tres#drei#Latein#three
 tricesima#dreißigste#Latein#thirtieth
+tricesima prima#einunddreißigste (Nebenform von trigesima prima) (lat.)#Latein#thirty-first (variant of trigesima prima) (Latin)
 tricesimo#am dreißigsten (Tag); Nebenform von trigesimo#Latein#on the thirtieth (day); variant of trigesimo
 tricesimo primo#am einunddreißigsten (Tag); Nebenform von trigesimo primo#Latein#on the thirty-first (day); variant of trigesimo primo
 Trift#Weg zum Viehtreiben; Weide#Land und Abgaben#cattle drove; pasture
@@ -3419,6 +3477,7 @@ Umgeld#Verbrauchssteuer auf Getränke (süddeutsch)#Land und Abgaben#excise on d
 undecim#elf#Latein#eleven
 undecima#elfte#Latein#eleventh
 undecimo#am elften (Tag), im elften (Jahr): Ordnungszahl 11 im Ablativ, wie sie in Daten steht#Latein#on the eleventh (day), in the eleventh (year): ordinal 11 in the ablative, as used in dates
+undevicesima#neunzehnte (wörtlich eins von der zwanzigsten) (lat.)#Latein#nineteenth (literally twentieth less one) (Latin)
 undevicesimo#am neunzehnten (Tag), klassisch „eins vor dem zwanzigsten“; in Kirchenbüchern auch decimo nono#Latein#on the nineteenth (day), classically "one from the twentieth"; in church books also decimo nono
 undevigesima#neunzehnte#Latein#nineteenth
 undeviginti#neunzehn (eins von zwanzig)#Latein#nineteen (one from twenty)
@@ -3462,6 +3521,7 @@ uxoratus#verheiratet (vom Mann) (lat.)#Latein#married (of a man) (Latin)
 uxorem#(als) Ehefrau (Akkusativ), z. B. „duxit uxorem“: nahm zur Frau#Latein#(as) wife (accusative), e.g. "duxit uxorem": took as wife
 uxoris#der Ehefrau (Genitiv)#Latein#of the wife
 V#5 (römisches Zahlzeichen)#Latein#5 (Roman numeral)
+v.#vide: siehe; auch vidua: Witwe, der Zusammenhang zeigt es (lat.)#Abkürzung#see; also widow, the context shows which (Latin)
 V. D. M.#Verbi Divini Minister: Diener des göttlichen Wortes, evangelischer Pfarrer (lat.)#Abkürzung#minister of the divine word, Protestant pastor (Latin)
 v. J.#vorigen Jahres#Abkürzung#of last year
 vaccarius#Kuhhirt (mittellateinisch, von vacca: Kuh) (lat.)#Beruf#cowherd (Medieval Latin, from vacca: cow) (Latin)
@@ -3485,6 +3545,7 @@ Ventôse#Monat des französischen Revolutionskalenders, etwa 19. Februar bis 20.
 verbesserter Kalender#Kalender der evangelischen Reichsstände ab 1700, im Wesentlichen der gregorianische#Datierung#improved calendar of the Protestant estates from 1700, essentially the Gregorian
 verblichen#gestorben#Allgemein#deceased
 veredarius#Postreiter, reitender Bote (von veredus: Postpferd) (lat.)#Beruf#post rider, mounted courier (from veredus: post horse) (Latin)
+verehel.#verehelicht: verheiratet#Abkürzung#married
 Vereinödung#Flurbereinigung im Allgäu und in Oberschwaben (16. bis 19. Jahrhundert): die Höfe wurden aus dem Dorf auf ihre zusammengelegten Felder hinausverlegt#Land und Abgaben#land consolidation in the Allgäu and Upper Swabia (16th to 19th century): farms were moved out of the village onto their consolidated fields
 Vereinskrone#Goldmünze nach dem Wiener Münzvertrag 1857 (10 g Feingold), wenig geprägt#Maß und Münze#Vereinskrone, gold coin of the Vienna coinage treaty of 1857 (10 g fine gold), seldom struck
 Vereinstaler#Silbermünze nach dem Wiener Münzvertrag 1857: 30 Stück aus dem Zollpfund, gleich 1 preußischen Taler, 1¾ Gulden süddeutscher und 1½ Gulden österreichischer Währung; im Deutschen Reich 3 Mark#Maß und Münze#Vereinstaler, silver coin of the Vienna coinage treaty of 1857: 30 to the customs pound, equal to 1 Prussian thaler, 1¾ South German or 1½ Austrian guilders; in the German Empire 3 marks
@@ -3505,6 +3566,7 @@ verst.#verstorben#Abkürzung#deceased
 verw.#verwitwet#Abkürzung#widowed
 Verwalter#Gutsverwalter#Beruf#estate manager
 verwichen#vergangen (z. B. verwichenen Jahres)#Allgemein#past, last (e.g. of last year)
+verwitw.#verwitwet#Abkürzung#widowed
 verwitwet#Witwer oder Witwe geworden#Stand#widowed
 Vesper#Abendgottesdienst, Abendandacht; auch die Tageszeit am späten Nachmittag#Datierung#vespers, evening service; also the time of day in the late afternoon
 vesperi#abends#Latein#in the evening
@@ -3516,6 +3578,7 @@ viaticum#Wegzehrung: die letzte Kommunion des Sterbenden#Latein#viaticum: the la
 vicarius#Vikar, Stellvertreter (des Pfarrers) (lat.)#Kirche#vicar, deputy (of the parish priest) (Latin)
 vice#an Stelle von: Pate in Vertretung eines anderen (lat.)#Latein#in place of: godparent standing in for another (Latin)
 vicesima#zwanzigste#Latein#twentieth
+vicesima prima#einundzwanzigste (Nebenform von vigesima prima) (lat.)#Latein#twenty-first (variant of vigesima prima) (Latin)
 vicesimo#am zwanzigsten (Tag); in Jahreszahlen: zwanzig; Nebenform von vigesimo#Latein#on the twentieth (day); in years: twenty; variant of vigesimo
 vicinus#Nachbar; in manchen Quellen Gemeindegenosse mit Nachbarrecht (lat.)#Latein#neighbour; in some sources a member of the village community (Latin)
 vicus#Dorf, Weiler; Gasse, Ortsteil#Latein#village, hamlet; street, quarter
@@ -3640,6 +3703,7 @@ Weibsperson#Frau, weibliche Person#Allgemein#female person
 weichende Erben#Geschwister des Hoferben, die abgefunden werden und den Hof verlassen#Recht#departing heirs, siblings of the farm heir who are paid off
 Weiderecht#Recht, Vieh auf bestimmtem Land weiden zu lassen#Land und Abgaben#right of pasture
 Weihnachten#Fest der Geburt Christi, 25. Dezember#Datierung#Christmas, 25 December
+weil.#weiland: ehemals; verstorben#Abkürzung#formerly; the late
 weiland#einst, ehemals; vor einem Namen: verstorben#Allgemein#formerly; before a name: the late
 Weingärtner#Weinbauer (oft auf fremdem Land)#Beruf#vine dresser
 Weinkauf#Abgabe bei Besitzwechsel oder Vertragsschluss (ursprünglich der Trunk zum Abschluss)#Land und Abgaben#fine on change of tenant or on a contract (originally the drink sealing it)
@@ -3710,6 +3774,8 @@ X#10 (römisches Zahlzeichen); vor Monatsnamen auch Dezember (Xber, Xbris)#Latei
 Xber#Dezember (X = 10 = decem)#Datierung#December (X = 10 = decem)
 Xbr.#Dezember (Abkürzung, X = 10 = decem)#Datierung#December (abbreviation, X = 10 = decem)
 Xbris#Decembris: im Dezember (X = 10 = decem)#Datierung#of December (X = 10 = decem)
+XC#römische Zahl 90#Latein#Roman numeral 90
+XL#römische Zahl 40#Latein#Roman numeral 40
 xr.#Kreuzer#Abkürzung#kreuzer
 Zahnarbeit#das Zahnen kleiner Kinder, als Todesursache meist mit Zuckungen oder Schürken angegeben; dahinter standen oft andere Krankheiten des Kleinkindalters#Krankheit#teething of small children, given as a cause of death mostly together with convulsions; other infant illnesses often lay behind it
 Zahnbrecher#zog auf Märkten Zähne, oft zugleich Marktschreier und Quacksalber; heute Zahnarzt#Beruf#pulled teeth at fairs, often also a mountebank and quack; today dentist
