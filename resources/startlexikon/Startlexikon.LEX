@@ -25,6 +25,7 @@ abbas#Abt, Vorsteher eines Klosters (lat.)#Kirche#abbot, head of a monastery (La
 abbatissa#Äbtissin, Vorsteherin eines Frauenklosters (lat.)#Kirche#abbess, head of a convent (Latin)
 Abdankung#Leichenrede, Trauerfeier (schweizerisch, süddeutsch)#Kirche#funeral oration, funeral service (Swiss, South German)
 Abdecker#Beseitiger und Verwerter verendeter Tiere (Haut, Knochen, Fett); oft zugleich Henkersknecht; galt als unehrlich#Beruf#knacker, renderer of dead animals
+Abdominaltyphus#Unterleibstyphus (Typhus abdominalis)#Krankheit#typhoid fever
 Abdon et Sennen#Heiligentag Abdon und Sennen, 30. Juli#Datierung#feast of St Abdon and Sennen, 30 July
 Abendmahl#Sakrament von Brot und Wein (evangelisch)#Kirche#Lord's Supper, holy communion (Protestant)
 Abfindung#Erbteil, mit dem die Geschwister des Hoferben abgefunden werden#Recht#settlement paid to the heir's siblings
@@ -129,6 +130,7 @@ Aloysii#Heiligentag Aloisius, 21. Juni (katholisch, seit 1726)#Datierung#feast o
 alten Stils#nach dem julianischen Kalender datiert#Datierung#old style, dated by the Julian calendar
 Altenteil#Wohnung, Land und Naturalien, die sich ein Bauer bei der Hofübergabe für sein Alter vorbehält#Recht#reserved portion: dwelling, land and goods a farmer keeps for his old age when handing over the farm
 Altenteiler#Altbauer, der vom Altenteil lebt#Stand#retired farmer living on his reserved portion
+Altersbrand#Absterben von Zehen oder Fuß im Alter durch Durchblutungsstörung (Gangrän)#Krankheit#senile gangrene of toes or foot from poor circulation
 Altersschwäche#Tod aus Alter und Kräfteverfall ohne bestimmte Krankheit#Krankheit#old age, death from age and decline without a specific illness
 Altlutheraner#Lutheraner, die die preußische Union ablehnten (ab etwa 1830)#Kirche#Old Lutherans, who rejected the Prussian Union (from about 1830)
 Altmutter#Großmutter; Vorfahrin#Verwandtschaft#grandmother; ancestress
@@ -159,6 +161,7 @@ Andergeschwisterkind#Cousin oder Cousine zweiten Grades (Kind eines Geschwisterk
 Andreae#Andreastag, 30. November#Datierung#St Andrew, 30 November
 Anerbe#einziger Hoferbe, der den Hof ungeteilt erhält#Recht#sole heir to the undivided farm
 Anerbenrecht#Erbrecht, nach dem der Hof ungeteilt an einen Erben geht und die Geschwister abgefunden werden#Recht#impartible inheritance: the farm passes undivided to one heir, the siblings are paid off
+aneurysma#Erweiterung einer Schlagader, deren Platzen tödlich ist (lat.)#Krankheit#aneurysm, widening of an artery, fatal if it bursts (Latin)
 Anger#Grasplatz im Dorf, Dorfwiese#Land und Abgaben#village green
 angina#Halsentzündung, Bräune (lat.)#Krankheit#quinsy, sore throat (Latin)
 angina membranacea#häutige Bräune: Diphtherie oder Krupp (lat.)#Krankheit#membranous croup: diphtheria (Latin)
@@ -189,6 +192,7 @@ ante meridiem#vormittags#Latein#before noon
 antea#vorher, früher#Latein#before, earlier
 antecessor#Vorgänger (im Amt oder auf dem Hof)#Latein#predecessor (in office or on the farm)
 antemeridiana#vormittäglich (z. B. hora antemeridiana)#Latein#of the forenoon
+anthrax#Milzbrand; auch Karbunkel (lat.)#Krankheit#anthrax; also carbuncle (Latin)
 Antonii#Antonius der Einsiedler (Abt): 17. Januar<br>Antonius von Padua: 13. Juni#Datierung#St Anthony the Abbot: 17 January; St Anthony of Padua: 13 June
 Antonii Abbatis#Heiligentag Antonius der Einsiedler, 17. Januar#Datierung#feast of St Anthony the Hermit, 17 January
 Antonii de Padua#Heiligentag Antonius von Padua, 13. Juni#Datierung#feast of St Anthony of Padua, 13 June
@@ -223,6 +227,7 @@ Ascensio Domini#Christi Himmelfahrt (lat.)#Datierung#Ascension of the Lord (Lati
 Aschenbrenner#brennt Holzasche für Pottasche#Beruf#ash burner (for potash)
 Aschermittwoch#Beginn der Fastenzeit, Mittwoch 46 Tage vor Ostern#Datierung#Ash Wednesday, start of Lent, 46 days before Easter
 ascites#Bauchwassersucht (lat.)#Krankheit#dropsy of the belly (Latin)
+asiatische Cholera#die echte, aus Indien eingeschleppte Cholera, seit 1831 in Deutschland (Cholera asiatica)#Krankheit#Asiatic cholera, brought in from India, in Germany from 1831
 asphyxia#Scheintod, Erstickung (lat.)#Krankheit#asphyxia, apparent death (Latin)
 asseritur#wird angegeben, soll sein#Latein#is stated, is alleged to be
 assistens#Beistand, Zeuge bei Taufe oder Trauung (lat.)#Latein#assistant, witness at a baptism or wedding (Latin)
@@ -303,6 +308,7 @@ Base#Cousine<br>älter: Tante, besonders Schwester des Vaters; auch allgemein we
 Basilii#Heiligentag Basilius, 14. Juni#Datierung#feast of St Basilius, 14 June
 Bastard#uneheliches Kind#Verwandtschaft#bastard, illegitimate child
 Batzen#Silbermünze zu 4 Kreuzern (süddeutsch, schweizerisch)#Maß und Münze#batzen, silver coin of 4 kreuzer (South German, Swiss)
+Bauchfellentzündung#Peritonitis, oft nach Blinddarmdurchbruch oder im Kindbett#Krankheit#peritonitis, often after a burst appendix or in childbed
 Bauchfluss#Durchfall#Krankheit#diarrhoea, flux
 Bauchgrimmen#Leibschmerzen, Kolik#Krankheit#gripes, colic
 Bauchtyphus#Typhus abdominalis, Unterleibstyphus: bakterielle Infektion (Salmonella Typhi) mit hohem Fieber und Darmgeschwüren, durch verunreinigtes Wasser und Essen; früher Nervenfieber#Krankheit#typhoid fever (typhus abdominalis): a bacterial infection (Salmonella Typhi) with high fever and intestinal ulcers, spread by contaminated water and food; formerly Nervenfieber
@@ -348,6 +354,7 @@ Bennonis#Heiligentag Benno, 16. Juni (Bistum Meißen, München)#Datierung#feast 
 Bergknappe#Bergmann#Beruf#miner
 Bergmann#arbeitete im Bergwerk auf Erz, Silber, Kupfer, Salz oder Kohle, etwa im Harz, Erzgebirge, Siegerland oder Ruhrgebiet: als Häuer vor Ort, als Förder- oder Zimmerhäuer, Haspelknecht, Schlepper; alle Bergleute einer Grube bildeten die Knappschaft mit eigener Unterstützungskasse, waren vielerorts von Wehrdienst und persönlichen Steuern befreit; man unterschied den Bergmann „vom Leder“ (Arbeiter) vom Bergmann „von der Feder“ (Beamter)#Beruf#miner, who worked in a mine for ore, silver, copper, salt or coal, e.g. in the Harz, Ore Mountains, Siegerland or Ruhr: as a hewer at the face, a haulier, timberman or windlass man; all miners of a mine formed the Knappschaft with its own relief fund, and in many places were exempt from military service and personal taxes; the working miner "of the leather" was distinguished from the mining official "of the pen"
 Bergmeister#landesherrlicher Beamter, der den Bergbau eines Reviers beaufsichtigte und Grubenfelder verlieh#Beruf#sovereign's mining officer who supervised a district's mines and granted claims
+Bergsucht#Lungenkrankheit der Bergleute: chronische Bronchitis, Staublunge, Tuberkulose und Lungenkrebs#Krankheit#miners' lung disease: chronic bronchitis, pneumoconiosis, tuberculosis and lung cancer
 Bernhardi#Heiligentag Bernhard, 20. August#Datierung#feast of St Bernhard, 20 August
 besagt#genannt, erwähnt#Allgemein#said, mentioned
 Beschließerin#Haushälterin, die Vorräte, Wäsche und Schlüssel eines großen Hauses verwahrte#Beruf#housekeeper in charge of stores, linen and keys of a large household
@@ -370,6 +377,7 @@ bis#zweimal#Latein#twice
 bissextus#Schalttag der römischen Zählung: der sechste Tag vor den Kalenden des März wurde im Schaltjahr doppelt gezählt („bis sextus“), daher gilt je nach Zählung der 24. oder der 25. Tag des Februar als Schalttag (lat.)#Datierung#leap day of the Roman count: in a leap year the sixth day before the Kalends of March was counted twice ("bis sextus"), hence, depending on the count, the 24th or the 25th day of February is taken as the leap day (Latin)
 Bittgang#Prozession zur Bitte um gute Ernte und Abwendung von Unheil, besonders an den Bitttagen#Kirche#rogation procession praying for a good harvest and against harm, especially on the Rogation Days
 Bitttage#Montag bis Mittwoch vor Christi Himmelfahrt, Tage der Bittprozessionen#Datierung#Rogation days, Monday to Wednesday before Ascension
+Blasenentzündung#Zystitis#Krankheit#cystitis
 Blasenstein#Stein in der Harnblase#Krankheit#bladder stone
 Blasii#Blasiustag, 3. Februar#Datierung#St Blaise, 3 February
 Blattern#Pocken#Krankheit#smallpox
@@ -378,6 +386,8 @@ Blaufärber#färbt mit Indigo oder Waid blau#Beruf#blue dyer
 Blechschmied#Klempner#Beruf#tinsmith
 Bleicher#machte Leinwand und Garn weiß: kochte sie in Lauge, legte sie auf der Bleichwiese aus und begoss sie wochenlang mit Wasser; betrieb oft eine Bleiche am Fluss; heute Textilveredler#Beruf#whitened linen and yarn: boiled them in lye, spread them on the bleaching green and watered them for weeks; often ran a bleachfield by a river; today textile finisher
 Bleichsucht#Chlorose: Blutarmut mit blasser, ins Grünliche gehender Haut, Müdigkeit und Herzklopfen, vor allem bei jungen Frauen in der Pubertät; heute als Eisenmangelanämie erklärt (Eisenmangel durch Menstruation und eisenarme Kost)#Krankheit#green sickness, chlorosis: anaemia with pale, greenish skin, tiredness and palpitations, chiefly in young women at puberty; today explained as iron-deficiency anaemia (from menstruation and an iron-poor diet)
+Bleikolik#Bleivergiftung mit Bauchkrämpfen, etwa bei Malern, Töpfern und Hüttenleuten#Krankheit#lead colic, lead poisoning with abdominal cramps, for instance in painters, potters and smelters
+Blinddarmentzündung#Appendizitis; bis ins späte 19. Jahrhundert meist tödlich#Krankheit#appendicitis; until the late 19th century mostly fatal
 Blödsinn#Schwachsinn, geistige Behinderung#Krankheit#idiocy, mental disability
 Blutbann#Recht, über Leben und Tod zu richten (hohe Gerichtsbarkeit)#Recht#right to judge over life and death (high justice)
 Blutbrechen#Erbrechen von Blut (Hämatemesis), etwa bei Magengeschwür oder Leberzirrhose#Krankheit#vomiting blood (haematemesis), for instance from gastric ulcer or cirrhosis
@@ -386,6 +396,7 @@ Blutgericht#Gericht über Verbrechen, auf die Todes- oder Leibesstrafe steht#Rec
 Blutharnen#Blut im Harn (Hämaturie)#Krankheit#blood in the urine (haematuria)
 Bluthusten#Aushusten von Blut (Hämoptyse), meist bei Lungentuberkulose#Krankheit#coughing up blood (haemoptysis), mostly in pulmonary tuberculosis
 Blutschlag#Schlaganfall mit Blutung im Gehirn (Hirnblutung)#Krankheit#stroke with bleeding in the brain (cerebral haemorrhage)
+Blutschwär#Furunkel#Krankheit#boil
 Blutsfreund#Blutsverwandter#Verwandtschaft#blood relative
 Blutspeien#Aushusten von Blut (Hämoptyse), meist bei Lungentuberkulose#Krankheit#coughing up blood (haemoptysis), mostly in pulmonary tuberculosis
 Blutsturz#plötzliches starkes Bluthusten oder Bluterbrechen, oft bei Tuberkulose#Krankheit#haemorrhage, sudden coughing or vomiting of blood, often in tuberculosis
@@ -423,6 +434,7 @@ Brigidae#Heiligentag Brigida, 1. Februar#Datierung#feast of St Brigida, 1 Februa
 Brink#Grasrand, Dorfrand, Anger (niederdeutsch)#Land und Abgaben#green edge, edge of the village (Low German)
 Brinkkötter#Kleinstellenbesitzer am Dorfrand (westfälisch)#Stand#smallholder at the edge of the village (Westphalian)
 Brinksitzer#Besitzer einer kleinen Stelle am Dorfrand (Brink), meist ohne Ackerland (niedersächsisch)#Stand#smallholder with a cottage at the edge of the village, mostly without fields (Lower Saxon)
+bronchitis#Bronchitis, Brustkatarrh (lat.)#Krankheit#bronchitis (Latin)
 Bruch#Eingeweidebruch (Hernie); auch Knochenbruch, der Zusammenhang zeigt es#Krankheit#hernia; also bone fracture, the context shows which
 Bruchschneider#wandernder Wundarzt, der Eingeweidebrüche mit Messer, Brenneisen oder Ätzmitteln operierte, oft mit tödlichem Ausgang; heute Chirurg#Beruf#itinerant surgeon who operated on hernias with knife, cautery or caustics, often with fatal outcome; today surgeon
 Brückengeld#Abgabe für die Benutzung einer Brücke#Land und Abgaben#bridge toll
@@ -433,8 +445,11 @@ Brunnenmeister#Aufseher über Brunnen und Wasserleitungen einer Stadt#Beruf#keep
 Brunonis#Heiligentag Bruno, 6. Oktober#Datierung#feast of St Bruno, 6 October
 Brustbräune#Engegefühl und Schmerz in der Brust: Angina pectoris#Krankheit#tightness and pain in the chest: angina pectoris
 Brustentzündung#Lungen- oder Rippenfellentzündung#Krankheit#inflammation of the chest, pneumonia or pleurisy
+Brustfellentzündung#Rippenfellentzündung (Pleuritis)#Krankheit#pleurisy
 Brustfieber#Fieber mit Brustschmerz: meist Lungen- oder Rippenfellentzündung#Krankheit#fever with chest pain: mostly pneumonia or pleurisy
+Brustkatarrh#Bronchitis#Krankheit#bronchitis
 Brustkrankheit#Lungenleiden, oft Tuberkulose#Krankheit#chest disease, often tuberculosis
+Brustkrebs#Mammakarzinom#Krankheit#breast cancer
 Brustwassersucht#Wasseransammlung in der Brusthöhle#Krankheit#dropsy of the chest
 Bube#Junge; älter auch: Knecht#Allgemein#boy; older also: servant lad
 bubulcus#Rinderhirt, Ochsenknecht (lat.)#Beruf#cowherd, ox driver (Latin)
@@ -484,6 +499,7 @@ capellanus#Kaplan (lat.)#Kirche#chaplain, curate (Latin)
 capitaneus#Hauptmann: Führer einer Kompanie (lat.)#Beruf#captain, commander of a company (Latin)
 caprarius#Ziegenhirt (von capra: Ziege) (lat.)#Beruf#goatherd (from capra: goat) (Latin)
 carbonarius#Köhler: brannte im Meiler Holzkohle (lat.)#Beruf#charcoal burner, who made charcoal in a clamp (Latin)
+carbunculus#Karbunkel (lat.)#Krankheit#carbuncle (Latin)
 carcerarius#Gefängniswärter, Kerkermeister (von carcer: Kerker) (lat.)#Beruf#gaoler (from carcer: prison) (Latin)
 carcinoma#Krebs, bösartige Geschwulst (lat.)#Krankheit#cancer, malignant tumour (Latin)
 carnifex#in Kirchenbüchern meist Metzger, Fleischer (wörtlich „Fleischmacher“)<br>im klassischen Latein und in Gerichtsakten: Henker, Scharfrichter; welcher gemeint ist, zeigt oft erst der Zusammenhang (lat.)#Beruf#in church books mostly butcher (literally "flesh-maker"); in classical Latin and court records: executioner; often only the context tells which (Latin)
@@ -525,6 +541,7 @@ chirurgus#Wundarzt: behandelte Wunden, Brüche und Geschwüre, handwerklich ausg
 Chlorose#Bleichsucht, heute Eisenmangelanämie (griechisch chloros: blassgrün)#Krankheit#chlorosis, green sickness, today iron-deficiency anaemia (Greek chloros, pale green)
 chlorosis#Bleichsucht, heute Eisenmangelanämie (lat.)#Krankheit#chlorosis, green sickness, today iron-deficiency anaemia (Latin)
 Cholera#Cholera (seit 1831 in Deutschland)#Krankheit#cholera (in Germany from 1831)
+cholera asiatica#asiatische Cholera (lat.)#Krankheit#Asiatic cholera (Latin)
 cholera infantum#Brechdurchfall der Säuglinge (Gastroenteritis), besonders im Sommer (lat.)#Krankheit#infant cholera: gastroenteritis of infants, especially in summer (Latin)
 cholera morbus#Brechruhr: heftiger Brechdurchfall; seit 1831 auch die asiatische Cholera (lat.)#Krankheit#cholera morbus: violent vomiting and diarrhoea; from 1831 also Asiatic cholera (Latin)
 Chorea#Veitstanz (griechisch „Tanz“): unwillkürliche, ungeordnete Bewegungen; Chorea minor (Sydenham) bei Kindern, Chorea major oder Huntington als Erbkrankheit#Krankheit#chorea (Greek "dance"): involuntary, disordered movements; Sydenham's chorea in children, Huntington's disease as a hereditary illness
@@ -637,6 +654,7 @@ Corpus Christi#Fronleichnam (lat.)#Datierung#Corpus Christi (Latin)
 Cosmae et Damiani#Heiligentag Kosmas und Damian, 27. September#Datierung#feast of St Kosmas and Damian, 27 September
 cras#morgen#Latein#tomorrow
 Crispini et Crispiniani#Heiligentag Crispinus und Crispinianus, 25. Oktober#Datierung#feast of St Crispinus and Crispinianus, 25 October
+croup#Krupp: Atemnot durch Schwellung im Kehlkopf, oft Diphtherie (frz./engl. Schreibung)#Krankheit#croup: breathlessness from swelling of the larynx, often diphtheria (French/English spelling)
 cui nomen#dem der Name (gegeben wurde), mit Namen#Latein#to whom the name (was given), named
 cuius#dessen, deren#Latein#whose
 cujus#dessen, deren#Latein#whose
@@ -653,6 +671,7 @@ currentis#des laufenden (Monats oder Jahres)#Latein#of the current (month or yea
 cursor#Läufer, Eilbote (von currere: laufen) (lat.)#Beruf#runner, express messenger (from currere: to run) (Latin)
 custos#Küster, Mesner; Wächter, Hüter; seltener auch Hirte (lat.)#Beruf#sexton; keeper, guard; more rarely also herdsman (Latin)
 Cyriaci#Heiligentag Cyriakus, 8. August#Datierung#feast of St Cyriakus, 8 August
+cystitis#Blasenentzündung (lat.)#Krankheit#cystitis (Latin)
 D#500 (römisches Zahlzeichen)#Latein#500 (Roman numeral)
 d. Ä.#der Ältere#Abkürzung#the elder
 d. J.#des Jahres; dieses Jahres<br>auch: der Jüngere#Abkürzung#of the year; of this year; also: the younger
@@ -660,6 +679,7 @@ d. M.#dieses Monats#Abkürzung#of this month
 Dachdecker#deckte Dächer mit Ziegeln, Schiefer, Schindeln, Stroh oder Reet und hielt sie dicht; in Städten zünftig und nach dem Material oft getrennt (Ziegeldecker, Schieferdecker, Strohdecker); heute Dachdecker#Beruf#covered roofs with tiles, slate, shingles, straw or reed and kept them weatherproof; in towns a guild trade, often divided by material (tile, slate and thatch roofers); today roofer
 dahier#hier#Allgemein#here
 Damasi#Heiligentag Damasus, 11. Dezember#Datierung#feast of St Damasus, 11 December
+Darmentzündung#Enteritis#Krankheit#inflammation of the bowel
 Darmgicht#heftige Kolik; oft Darmverschluss#Krankheit#severe colic; often bowel obstruction
 Darmschwindsucht#Darmtuberkulose, auch andere zehrende Darmleiden#Krankheit#intestinal tuberculosis, also other wasting bowel diseases
 Darmverschlingung#Darmverschluss durch Verdrehung des Darms (Volvulus, Ileus)#Krankheit#twisting of the bowel (volvulus, ileus)
@@ -693,6 +713,7 @@ decimo sexto#am sechzehnten (Tag); auch sexto decimo geschrieben#Latein#on the s
 decimo tertio#am dreizehnten (Tag); auch tertio decimo geschrieben#Latein#on the thirteenth (day); also written tertio decimo
 Decollatio Johannis#Johannis Enthauptung, 29. August (lat.)#Datierung#Beheading of St John the Baptist, 29 August (Latin)
 decollatus#enthauptet (lat.)#Latein#beheaded (Latin)
+decrepitudo#Altersschwäche, Hinfälligkeit (lat.)#Krankheit#decrepitude (Latin)
 def.#defunctus, defuncta: verstorben (lat.)#Abkürzung#deceased (Latin)
 deflorata#entjungfert (vor der Ehe)#Latein#deflowered (before marriage)
 defuncta#verstorben; die Verstorbene#Latein#deceased; the deceased (woman)
@@ -746,6 +767,7 @@ Dimissoriale#Erlaubnis des eigenen Pfarrers, eine Amtshandlung (z. B. Trauung) i
 dioecesis#Diözese, Bistum#Latein#diocese
 Dionysii#Dionysiustag, 9. Oktober#Datierung#St Denis, 9 October
 Diözese#Bistum#Kirche#diocese
+diphtheria#Diphtherie (lat.)#Krankheit#diphtheria (Latin)
 Diphtherie#Infektion von Rachen und Kehlkopf mit häutigen Belägen, an denen besonders Kinder erstickten; in Kirchenbüchern meist Bräune, häutige Bräune oder Halsbräune; auch Diphtheritis#Krankheit#diphtheria, an infection of throat and larynx with membranes that choked children in particular; in church books mostly Bräune, häutige Bräune or Halsbräune; also Diphtheritis
 Diphtheritis#Diphtherie (ältere Form des Namens)#Krankheit#diphtheria (older form of the name)
 Dirne#junges Mädchen; junge Magd (ohne abwertenden Sinn)<br>erst später: Prostituierte#Beruf#young girl; young maidservant (not derogatory); only later: prostitute
@@ -795,6 +817,7 @@ Dreier#Münze zu 3 Pfennig#Maß und Münze#coin of 3 pfennig
 Dreifelderwirtschaft#Fruchtfolge aus Wintergetreide, Sommergetreide und Brache#Land und Abgaben#three-field system of winter grain, spring grain and fallow
 Dreikönigstag#Fest der Heiligen Drei Könige, Epiphanias, 6. Januar#Datierung#Epiphany, Twelfth Day, 6 January
 Dreißigster#Gedenkgottesdienst am dreißigsten Tag nach dem Tod#Kirche#memorial service on the thirtieth day after death
+dreitägiges Fieber#Malaria tertiana: Fieberanfall jeden dritten Tag nach alter Zählung, also alle 48 Stunden; nicht das heutige Dreitagefieber der Kleinkinder#Krankheit#tertian malaria: a fever attack every third day by the old count, that is every 48 hours; not today's roseola of infants
 Dreschgärtner#Gärtner (Kleinstellenbesitzer), der für die Herrschaft drischt und dafür einen Anteil am Korn erhält (schlesisch)#Stand#smallholder who threshed for the estate for a share of the grain (Silesian)
 Dresdner Scheffel#sächsischer Scheffel: Getreidemaß von 16 Metzen, rund 103,8 l#Maß und Münze#Dresden (Saxon) bushel: grain measure of 16 Metzen, about 103.8 litres
 dsgl.#desgleichen#Abkürzung#likewise
@@ -913,6 +936,7 @@ ephippiarius#Sattler: machte Sättel und Pferdegeschirr (von ephippium: Sattel) 
 Ephorie#Aufsichtsbezirk eines Superintendenten (sächsisch, evangelisch)#Kirche#superintendency (Saxon, Protestant)
 epidemia#Seuche, Epidemie (lat.)#Krankheit#epidemic (Latin)
 epilepsia#Fallsucht, Epilepsie (lat.)#Krankheit#epilepsy (Latin)
+Epilepsie#Fallsucht: Anfallsleiden mit Krämpfen und Bewusstlosigkeit#Krankheit#epilepsy, falling sickness
 Epiphania Domini#Erscheinung des Herrn, 6. Januar (lat.)#Datierung#Epiphany, 6 January (Latin)
 Epiphanias#Erscheinung des Herrn, Dreikönigstag, 6. Januar#Datierung#Epiphany, 6 January
 eques#Reiter, Kavallerist; im Mittelalter auch Ritter (lat.)#Beruf#horseman, cavalryman; in the Middle Ages also knight (Latin)
@@ -1045,9 +1069,11 @@ febris puerperalis#Kindbettfieber (lat.)#Krankheit#puerperal fever (Latin)
 febris putrida#Faulfieber (lat.)#Krankheit#putrid fever (Latin)
 febris quartana#Quartanfieber, Wechselfieber mit einem Anfall alle 72 Stunden (am 1., 4., 7. Tag gezählt), heute Malaria quartana (Erreger Plasmodium malariae) (lat.)#Krankheit#quartan fever, ague with a fit every 72 hours (counted as days 1, 4, 7), today quartan malaria (Plasmodium malariae) (Latin)
 febris quotidiana#tägliches Fieber: Wechselfieber mit einem Anfall an jedem Tag; meist als Form der Malaria gedeutet (lat.)#Krankheit#quotidian fever: ague with a fit every day; mostly taken as a form of malaria (Latin)
+febris recurrens#Rückfallfieber (lat.)#Krankheit#relapsing fever (Latin)
 febris remittens#nachlassendes Fieber, das schwankt, aber nicht ganz verschwindet; ein Verlauf, kein bestimmtes Leiden (lat.)#Krankheit#remittent fever, rising and falling but never quite gone; a course rather than a particular disease (Latin)
 febris rheumatica#rheumatisches Fieber (lat.)#Krankheit#rheumatic fever (Latin)
 febris tertiana#Tertianfieber, Wechselfieber mit einem Anfall alle 48 Stunden (am 1., 3., 5. Tag gezählt), heute Malaria tertiana (Erreger Plasmodium vivax oder ovale); nicht das heutige „Dreitagefieber“ der Kleinkinder (lat.)#Krankheit#tertian fever, ague with a fit every 48 hours (counted as days 1, 3, 5), today tertian malaria (Plasmodium vivax or ovale); not the childhood roseola now called "Dreitagefieber" in German (Latin)
+febris typhoidea#Unterleibstyphus (lat.)#Krankheit#typhoid fever (Latin)
 Februarii#des Februar, im Februar (lat.)#Datierung#of February (Latin)
 Fehlgeburt#vorzeitiges Ende einer Schwangerschaft, bei dem das Kind nicht lebensfähig ist; heute rechtlich unter 500 Gramm; lat. abortus#Allgemein#miscarriage, the early end of a pregnancy with a child unable to live; today in German law below 500 grams; Latin abortus
 Feilenhauer#hieb mit Meißel und Hammer die Zähne in Feilen und Raspeln; heute Werkzeugmechaniker#Beruf#cut the teeth of files and rasps with chisel and hammer; today toolmaker
@@ -1097,6 +1123,7 @@ filius legitimus#ehelicher Sohn#Latein#legitimate son
 filius naturalis#leiblicher Sohn; allein gebraucht meist: unehelicher Sohn#Latein#natural son; used alone usually: illegitimate son
 Findelkind#ausgesetztes und gefundenes Kind#Verwandtschaft#foundling
 Findling#Findelkind#Verwandtschaft#foundling
+Fingerwurm#eitrige Entzündung am Finger (Panaritium, Umlauf)#Krankheit#whitlow, purulent inflammation of a finger
 Firmling#junger Christ, der gefirmt wird#Kirche#candidate for confirmation
 Firmpate#Pate bei der Firmung#Kirche#sponsor at confirmation
 Firmung#Sakrament der Stärkung im Glauben (katholisch)#Kirche#confirmation (Catholic)
@@ -1110,6 +1137,7 @@ fl. WW#Gulden Wiener Währung (österreichisches Papiergeld nach 1811)#Abkürzun
 Flaschner#Klempner (schwäbisch)#Beruf#tinsmith (Swabian)
 Flechte#Hautausschlag verschiedener Art: Ekzem, Schuppenflechte oder Pilzbefall#Krankheit#skin eruption of various kinds: eczema, psoriasis or fungal infection
 Fleckfieber#Flecktyphus, durch Läuse übertragen#Krankheit#typhus fever, spread by lice
+Flecktyphus#Fleckfieber (Typhus exanthematicus)#Krankheit#epidemic typhus
 Fleischbeschauer#prüfte geschlachtetes Vieh auf Krankheiten#Beruf#meat inspector
 Fleischer#Metzger, Schlachter#Beruf#butcher
 Fleischhacker#Metzger (österreichisch)#Beruf#butcher (Austrian)
@@ -1193,6 +1221,8 @@ fulmine ictus#vom Blitz getroffen#Latein#struck by lightning
 funus#Leichenbegängnis, Begräbnis; auch der Leichnam#Latein#funeral; also the corpse
 fürsichtig#umsichtig (Ehrenbeiwort für Ratsherren und Bürger)#Stand#prudent (honorific of councillors and burghers)
 fürstl.#fürstlich#Abkürzung#princely
+furunculus#Furunkel (lat.)#Krankheit#boil (Latin)
+Furunkel#eitrige Entzündung eines Haarbalgs (Blutschwär)#Krankheit#boil, furuncle
 Füsilier#Fußsoldat mit Steinschlossgewehr#Beruf#fusilier
 fusor campanarum#Glockengießer: goss Kirchenglocken aus Bronze (lat.)#Beruf#bell-founder, who cast church bells in bronze (Latin)
 Fuß#Längenmaß, regional etwa 25 bis 34 cm, meist in 12 Zoll geteilt#Maß und Münze#foot, by region about 25 to 34 cm, mostly divided into 12 inches
@@ -1201,21 +1231,27 @@ Gallenfieber#Fieber mit Erbrechen von Galle und Gelbfärbung#Krankheit#bilious f
 Galli#Gallustag, 16. Oktober; auch Zinstermin#Datierung#St Gall, 16 October; also a term day
 Gangolfi#Heiligentag Gangolf, 11. Mai#Datierung#feast of St Gangolf, 11 May
 gangraena#Brand, Wundbrand (lat.)#Krankheit#gangrene (Latin)
+gangraena senilis#Altersbrand (lat.)#Krankheit#senile gangrene (Latin)
 Gänsehirt#trieb die Gänse des Dorfes täglich auf Anger, Bachufer und Stoppelfelder und hütete sie, oft ein Kind, Alter oder eine arme Frau im Dienst der Gemeinde; heute ohne Entsprechung#Beruf#drove the village geese daily to the green, the brook and the stubble fields and watched them, often a child, an old man or a poor woman employed by the village; no present-day equivalent
 Gant#Zwangsversteigerung, Konkurs (süddeutsch, schweizerisch); vergantet: in Konkurs geraten#Recht#forced auction, bankruptcy (South German, Swiss); vergantet: bankrupted
 ganzer Hof#volles Bauerngut, Maßeinheit des Hoffußes (in Altbayern etwa 50 bis 60 Joch oder Tagwerk Acker und Wiesen); sein Inhaber hieß Bauer oder Maier#Land und Abgaben#whole farm, the unit of the Bavarian Hoffuß (roughly 50 to 60 Joch or Tagwerk of field and meadow); its holder was called Bauer or Maier
 Gärtner#Gärtner<br>in Schlesien und Sachsen: Besitzer einer kleinen Stelle mit Haus und Garten, zu Diensten auf dem Gut verpflichtet#Stand#gardener; in Silesia and Saxony: smallholder with house and garden, owing labour to the estate
+gastrisches Fieber#Fieber mit Magen- und Darmbeschwerden: oft Typhus oder Magen-Darm-Infektion#Krankheit#gastric fever: often typhoid or gastrointestinal infection
 gastritis#Magenschleimhautentzündung (lat.)#Krankheit#inflammation of the stomach lining (Latin)
 Gastwirt#Inhaber eines Gasthauses#Beruf#innkeeper
 Gaudete#dritter Adventssonntag#Datierung#third Sunday of Advent
 geb.#geboren; geborene (vor dem Geburtsnamen einer Frau)#Abkürzung#born; née (before a woman's maiden name)
+Gebärmutterentzündung#Entzündung der Gebärmutter, meist Kindbettfieber#Krankheit#inflammation of the womb, mostly puerperal fever
 Gebrüder#Brüder; auch Geschwister gemeinsam#Verwandtschaft#brothers; also siblings together
 Geburtsbrief#Bescheinigung ehelicher und ehrlicher Geburt, z. B. für die Aufnahme in eine Zunft#Recht#certificate of legitimate, honourable birth, e.g. for guild admission
 gedacht#erwähnt (z. B. „gedachter Hans“: der erwähnte Hans)#Allgemein#mentioned (e.g. "gedachter Hans": the said Hans)
 Gefälle#Abgaben, Einkünfte (Zinsen, Zehnten, Gebühren)#Land und Abgaben#dues, revenues (rents, tithes, fees)
 Gefreiter#Soldat mit erstem Dienstgrad, vom Wachestehen befreit#Beruf#lance corporal
 Gehirnentzündung#Gehirn- oder Hirnhautentzündung#Krankheit#brain fever
+Gehirnerweichung#progressive Paralyse: Spätfolge der Syphilis mit Lähmung und Geistesverfall; auch Hirninfarkt#Krankheit#softening of the brain: general paresis, late syphilis with paralysis and dementia; also cerebral infarction
 Gehirnschlag#Schlaganfall#Krankheit#stroke
+Gehirnwassersucht#Hirnwassersucht: Hydrozephalus, bei Kindern oft tuberkulöse Hirnhautentzündung#Krankheit#water on the brain: hydrocephalus, in children often tuberculous meningitis
+Gelbfieber#durch Mücken übertragene Virusinfektion der Tropen mit Gelbsucht#Krankheit#yellow fever, mosquito-borne tropical virus infection with jaundice
 Gelbgießer#gießt Waren aus Messing#Beruf#brass founder
 Gelbsucht#Gelbfärbung von Haut und Augen bei Leber- oder Gallenleiden#Krankheit#jaundice
 Gemahl#Ehemann (gehobene Sprache)#Verwandtschaft#husband, consort
@@ -1328,6 +1364,7 @@ Grenadier#Fußsoldat (ursprünglich Granatwerfer)#Beruf#grenadier
 Grieß#Harngrieß: kleine Harnsteine#Krankheit#gravel: small urinary stones
 Grimmen#Leibschmerzen, Kolik#Krankheit#gripes, colic
 Grind#Schorf, Hautausschlag, besonders am Kopf#Krankheit#scurf, scabby rash, especially on the head
+Grippe#Influenza; früher auch allgemein für fieberhafte Katarrhe#Krankheit#influenza; formerly also for feverish colds in general
 Grobschmied#schmiedet grobe Eisenwaren, Hufeisen, Wagenbeschläge#Beruf#blacksmith for heavy work
 Gros#zwölf Dutzend, 144 Stück#Maß und Münze#gross, twelve dozen, 144 pieces
 Groschen#Silbermünze; in Norddeutschland meist ein Vierundzwanzigstel Taler (in Preußen ab 1821 der Silbergroschen, ein Dreißigstel Taler); 1 Groschen = 12 Pfennig#Maß und Münze#groschen, silver coin; in North Germany mostly a twenty-fourth of a thaler (in Prussia from 1821 the silver groschen, a thirtieth); 1 groschen = 12 pfennig
@@ -1383,6 +1420,7 @@ Halsbräune#Diphtherie, schwere Halsentzündung#Krankheit#diphtheria, severe sor
 Halseisen#eiserner Ring am Pranger, an dem Verurteilte öffentlich ausgestellt wurden#Recht#iron collar at the pillory where convicts were exposed
 Halsgericht#Gericht über Leben und Tod#Recht#court of life and limb
 Halsschwindsucht#Kehlkopftuberkulose#Krankheit#tuberculosis of the larynx
+Halsweh#Halsschmerzen; als Todesursache meist Diphtherie, Scharlach oder Halsentzündung#Krankheit#sore throat; as a cause of death mostly diphtheria, scarlet fever or tonsillitis
 Hammer#Hammerwerk, Eisenhammer#Allgemein#hammer mill, ironworks
 Hammermeister#Betreiber eines Hammerwerks, in dem Eisen mit wassergetriebenen Hämmern geschmiedet wurde#Beruf#master of a hammer mill forging iron with water-driven hammers
 Hammerschmied#schmiedet im Hammerwerk mit wassergetriebenem Hammer#Beruf#smith at a water-driven hammer mill
@@ -1443,6 +1481,7 @@ heißer Brand#entzündlicher, feuchter Brand: fortschreitendes Absterben von Gew
 Hektik#zehrendes Fieber, besonders bei Tuberkulose#Krankheit#hectic fever, especially in tuberculosis
 Helenae#Heiligentag Helena, 18. August#Datierung#feast of St Helena, 18 August
 Heller#Kleinmünze, meist ein halber Pfennig (ursprünglich aus Schwäbisch Hall)#Maß und Münze#heller, small coin, mostly half a pfennig (originally from Schwäbisch Hall)
+hemiplegia#halbseitige Lähmung, meist nach Schlaganfall (lat.)#Krankheit#hemiplegia, mostly after a stroke (Latin)
 Henker#Scharfrichter#Beruf#hangman, executioner
 Henrici#Heiligentag Heinrich II., 13. Juli (Bistum Bamberg, deutsche Kalender)#Datierung#feast of Emperor Henry II, 13 July (diocese of Bamberg, German calendars)
 hepatitis#Leberentzündung (lat.)#Krankheit#inflammation of the liver (Latin)
@@ -1459,6 +1498,9 @@ Herr#Herr; Titel für Adelige, Geistliche und Amtsträger, später allgemein#Sta
 Herrnhuter#Angehörige der Brüdergemeine#Kirche#Moravians, members of the Moravian Church
 Herrschaft#Grundherr oder Landesherr; dessen Gebiet; bei Dienstboten: der Dienstherr#Allgemein#lord or ruler; his territory; for servants: the employer
 herus#Hausherr, Dienstherr des Gesindes (lat.)#Latein#master of the house, employer of the servants (Latin)
+Herzbeutelentzündung#Perikarditis#Krankheit#pericarditis
+Herzerweiterung#erweitertes, geschwächtes Herz: Herzinsuffizienz#Krankheit#enlarged, weakened heart: heart failure
+Herzfehler#Herzklappenfehler, oft nach rheumatischem Fieber#Krankheit#heart valve defect, often after rheumatic fever
 Herzlähmung#Herzversagen, Herzstillstand; oft nur die Todesart, nicht die Krankheit#Krankheit#heart failure, cardiac arrest; often only the manner of death, not the illness
 Herzpolyp#Blutgerinnsel im Herzen, das man bei der Leichenöffnung fand (Thrombus)#Krankheit#blood clot found in the heart at autopsy (thrombus)
 Herzschlag#plötzlicher Herztod, meist Herzinfarkt#Krankheit#sudden cardiac death, mostly heart attack
@@ -1490,6 +1532,7 @@ Hirnwassersucht#Wasserkopf; oft auch tuberkulöse Hirnhautentzündung bei Kinder
 Hirt#Hüter des Viehs, oft im Dienst der Gemeinde#Beruf#herdsman, often employed by the village
 Hirte#Hüter des Viehs, oft im Dienst der Gemeinde#Beruf#herdsman, often employed by the village
 hitziges Fieber#hohes, akutes Fieber (oft Typhus oder Fleckfieber)#Krankheit#burning fever, acute high fever (often typhus)
+Hitzschlag#Überhitzung des Körpers bei großer Hitze oder schwerer Arbeit#Krankheit#heat stroke
 hl.#Heller<br>auch: heilig#Abkürzung#heller; also: holy, saint
 hochedelgeboren#Titel für vornehme Bürgerliche#Stand#title of distinguished commoners
 hochehrwürdig#Titel für höhere Geistliche#Stand#title of higher clergy
@@ -1560,6 +1603,7 @@ Hütejunge#Junge, der Vieh oder Gänse hütete, oft ein Kind armer Eltern im Die
 Hutmacher#formte Hüte aus Filz (aus Schafwolle, Hasen- oder Biberhaar) über Holzformen, später auch aus Stroh; zünftiges Stadthandwerk; heute Modist#Beruf#shaped hats from felt (of sheep's wool, hare or beaver hair) over wooden blocks, later also from straw; a town guild craft; today milliner, hatter
 Hutmann#im Bergbau Aufseher über Grube, Zechenhaus und Gezähe; zählte die Schichten#Beruf#in mining the keeper of the pit, the pithead house and the tools; counted the shifts
 Hütte#Schmelzhütte, Glashütte; auch einfaches Haus#Allgemein#smelting works, glassworks; also a simple house
+Hüttenkatze#Vergiftung und Lungenleiden der Hüttenleute durch Rauch und Metalldämpfe (Arsen, Blei)#Krankheit#poisoning and lung disease of smelter workers from smoke and metal fumes (arsenic, lead)
 Hüttenmann#Arbeiter in einer Schmelzhütte#Beruf#smelter worker
 Hüttenmeister#Leiter einer Schmelz- oder Glashütte#Beruf#manager of a smelting works or glassworks
 Hutung#Viehweide, oft gemeinsam genutzt#Land und Abgaben#pasture, often common
@@ -1772,6 +1816,7 @@ Kärrner#Fuhrmann mit Karren#Beruf#carter
 Karsamstag#Samstag vor Ostern#Datierung#Holy Saturday
 Kastner#Verwalter des herrschaftlichen Getreidespeichers und der Naturalabgaben (süddeutsch)#Beruf#keeper of the lord's granary and dues in kind (South German)
 Katarrh#Schleimhautentzündung, Schnupfen, Husten#Krankheit#catarrh
+Katarrhalfieber#fieberhafte Erkältung, Grippe (febris catarrhalis)#Krankheit#catarrhal fever: feverish cold, influenza
 Kataster#amtliches Verzeichnis der Grundstücke für die Grundsteuer#Land und Abgaben#cadastre, official land register for the land tax
 Kate#kleines, einfaches Haus mit wenig oder keinem Land (norddeutsch)#Land und Abgaben#cottage with little or no land (North German)
 Katechismus#Lehrbuch des Glaubens in Fragen und Antworten#Kirche#catechism
@@ -1782,6 +1827,7 @@ Kaufbrief#Urkunde über einen Kauf#Recht#deed of sale
 Kaufmann#Kaufmann, Großhändler (im Unterschied zum Krämer, der im Kleinen verkauft)#Beruf#merchant
 Kaviller#Abdecker (mitteldeutsch)#Beruf#knacker (Central German)
 Kegel#uneheliches Kind (daher „Kind und Kegel“: eheliche und uneheliche Kinder, die ganze Familie)#Verwandtschaft#illegitimate child (hence "Kind und Kegel": the whole family)
+Keichhusten#alte Schreibung von Keuchhusten (Pertussis)#Krankheit#old spelling of whooping cough (pertussis)
 Kellner#Verwalter der Einkünfte und Vorräte eines Amtes, Klosters oder Hofes#Beruf#steward in charge of revenues and stores
 Kerb#Kirchweihfest (hessisch, pfälzisch)#Datierung#parish fair (Hessian, Palatine)
 Kerkerfieber#Fleckfieber in Gefängnissen (Typhus exanthematicus)#Krankheit#gaol fever: epidemic typhus
@@ -1806,6 +1852,7 @@ Kindsblattern#Pocken bei Kindern#Krankheit#smallpox in children
 Kindsmagd#Magd, die die Kinder beaufsichtigt#Beruf#nursemaid
 Kindsmord#Tötung eines neugeborenen Kindes durch die Mutter#Recht#infanticide
 Kindsmutter#Mutter, besonders eines unehelichen Kindes#Verwandtschaft#mother, especially of an illegitimate child
+Kindsnöte#Geburtswehen, schwere Geburt; in Kindsnöten gestorben: bei der Geburt#Krankheit#labour, difficult birth; died in labour: in childbirth
 Kindsteil#Erbteil eines Kindes#Recht#child's share of an inheritance
 Kindsvater#(angegebener) Vater eines unehelichen Kindes#Verwandtschaft#(named) father of an illegitimate child
 Kinnbackenkrampf#Wundstarrkrampf, Tetanus (besonders bei Neugeborenen)#Krankheit#lockjaw, tetanus (especially in newborns)
@@ -1903,7 +1950,9 @@ Krankenwärter#pflegte Kranke in Spital oder Haus; heute Krankenpfleger#Beruf#at
 Kranzgeld#Entschädigung, die eine verlassene Verlobte nach der Verführung verlangen konnte#Recht#compensation a jilted fiancée could claim after seduction
 Krätze#Hautkrankheit durch Milben (Scabies)#Krankheit#scabies, the itch
 Krebs#Krebs; auch andere bösartige Geschwüre#Krankheit#cancer; also other malignant ulcers
+Krebsgeschwür#bösartige Geschwulst, Krebs#Krankheit#cancerous growth, cancer
 Krebsschaden#Krebsgeschwür#Krankheit#cancerous sore
+Kretinismus#angeborene Entwicklungs- und Geistesstörung durch Jodmangel, mit Kropf in Alpentälern verbreitet#Krankheit#cretinism, congenital disorder from iodine deficiency, common with goitre in Alpine valleys
 Kretscham#Dorfwirtshaus (schlesisch)#Allgemein#village inn (Silesian)
 Kretschmar#Dorfwirt, Schankwirt (schlesisch, sächsisch)#Beruf#village innkeeper (Silesian, Saxon)
 Kretschmer#Dorfwirt, Schankwirt (schlesisch, sächsisch)#Beruf#village innkeeper (Silesian, Saxon)
@@ -1938,6 +1987,7 @@ Kurator#Pfleger, Vormund für einzelne Angelegenheiten oder für Heranwachsende#
 kurhessischer Acker#Flächenmaß in Kurhessen: 150 Quadratruten, 2387 m²#Maß und Münze#Electoral Hessian Acker: 150 square rods, 2387 m²
 Kurmede#Todfallabgabe in Westfalen und am Niederrhein: das beste Stück Vieh oder ein Teil des Nachlasses an den Leibherrn#Land und Abgaben#death due in Westphalia and the Lower Rhine: the best beast or part of the estate to the lord
 Kürschner#kaufte Rohfelle, richtete sie zu Pelzwerk zu (machte sie geschmeidig, sauber und haltbar) und nähte daraus Pelzmäntel, Pelzfutter, Mützen, Handschuhe und Muffe; ein Saisonhandwerk mit der Hauptzeit von Oktober bis Februar; zünftig seit dem 13. Jahrhundert, oft wohlhabend und ratsfähig; heute Kürschner (Pelzverarbeitung)#Beruf#furrier, who bought raw skins, dressed them into fur (made them supple, clean and durable) and sewed fur coats, fur linings, caps, gloves and muffs; a seasonal craft busiest from October to February; organized in guilds from the 13th century, often prosperous and eligible for the town council
+Kurzatmigkeit#Atemnot (Dyspnoe): bei Asthma, Herzschwäche oder Lungenleiden#Krankheit#shortness of breath: in asthma, heart failure or lung disease
 Küster#Kirchendiener: läutet, schließt die Kirche, hilft beim Gottesdienst; oft zugleich Lehrer#Beruf#sexton, sacristan; often also schoolmaster
 Kutscher#fuhr Kutschen und Wagen für eine Herrschaft oder gegen Lohn#Beruf#drove coaches and carriages for a household or for hire
 L#50 (römisches Zahlzeichen)#Latein#50 (Roman numeral)
@@ -1965,6 +2015,7 @@ lanifex#Wollweber: webte Stoffe aus Schafwolle (lat.)#Beruf#wool weaver, who wov
 lanio#Metzger, Fleischer: schlachtete Vieh und verkaufte das Fleisch (lat.)#Beruf#butcher, who slaughtered livestock and sold the meat (Latin)
 lanius#Metzger, Fleischer (Nebenform von lanio) (lat.)#Beruf#butcher (variant of lanio) (Latin)
 lapicida#Steinmetz: behaute Werkstein für Bauten, Grabmale und Brunnen (wörtlich Steinhauer) (lat.)#Beruf#stonemason, who dressed stone for buildings, gravestones and fountains (literally stone-cutter) (Latin)
+laryngitis#Kehlkopfentzündung (lat.)#Krankheit#laryngitis (Latin)
 Lassbauer#Bauer, der ein Lassgut nutzt, ohne Eigentum und oft ohne Erbrecht#Stand#tenant farmer holding land at the lord's will
 Lassit#Lassbauer#Stand#tenant farmer holding land at the lord's will
 Last#großes Handels- und Schiffsmaß, für Getreide etwa 2 bis 3 Tonnen; regional verschieden#Maß und Münze#last, large measure of trade and shipping, for grain about 2 to 3 tonnes; varying by region
@@ -1975,6 +2026,7 @@ Laudemium#Abgabe an den Grundherrn bei Besitzwechsel eines Gutes#Land und Abgabe
 Laurentii#Laurentiustag, 10. August#Datierung#St Lawrence, 10 August
 Lazarettfieber#Fleckfieber#Krankheit#hospital fever, typhus
 Lebensschwäche#Schwäche eines Neugeborenen, meist bei Frühgeburt#Krankheit#weakness of a newborn, mostly premature
+Leberentzündung#Hepatitis#Krankheit#hepatitis
 Leberverhärtung#Leberzirrhose#Krankheit#cirrhosis of the liver
 Lebküchler#Lebkuchenbäcker#Beruf#gingerbread baker
 Lebzelter#Lebkuchenbäcker, oft zugleich Wachszieher und Metsieder (süddeutsch, österreichisch)#Beruf#gingerbread baker, often also chandler and mead maker (South German, Austrian)
@@ -2087,6 +2139,7 @@ Ludovici#Heiligentag Ludwig der Heilige, 25. August#Datierung#feast of St Louis,
 lues#Seuche (lat.); im engeren Sinn Syphilis#Krankheit#pestilence (Latin); in the narrow sense syphilis
 lues venerea#Syphilis (lat.)#Krankheit#venereal disease, syphilis (Latin)
 Lumpensammler#sammelt Lumpen (für die Papiermühlen)#Beruf#rag collector
+Lungenblutung#Blutung aus der Lunge (Hämoptoe), meist bei Lungentuberkulose#Krankheit#pulmonary haemorrhage, mostly in tuberculosis
 Lungenbrand#Lungengangrän: Absterben von Lungengewebe#Krankheit#gangrene of the lung
 Lungenentzündung#Pneumonie#Krankheit#pneumonia
 Lungenkatarrh#Bronchitis, Entzündung der Bronchien#Krankheit#bronchitis
@@ -2108,7 +2161,9 @@ Mag.#Magister: Inhaber des Magistergrades; auch Titel von Lehrern und Geistliche
 Magd#weibliche Dienstbotin; besonders Bauernmagd#Beruf#maid; especially farm maid
 Mägdlein#kleines Mädchen#Verwandtschaft#little girl
 Mage#Verwandter (mittelalterlich)#Verwandtschaft#kinsman (medieval)
+Magenentzündung#Gastritis#Krankheit#gastritis
 Magenkrampf#krampfartige Magenschmerzen: Magenschleimhautentzündung, Magengeschwür oder Gallenkolik#Krankheit#gastric cramp: gastritis, gastric ulcer or biliary colic
+Magenkrebs#Magenkarzinom#Krankheit#stomach cancer
 magister#Meister; Lehrer; Inhaber des Magistergrades#Latein#master; teacher; holder of a master's degree
 magister postarum#Postmeister: Leiter einer Poststation (lat.)#Beruf#postmaster, head of a post station (Latin)
 magistratus#Obrigkeit, Stadtrat, Magistrat (lat.)#Latein#magistracy, town council (Latin)
@@ -2177,6 +2232,7 @@ masculus#männlich; Knabe#Latein#male; boy
 Masern#ansteckende Viruskrankheit mit Fieber und fleckigem Ausschlag, besonders bei Kindern und oft tödlich; in älteren Büchern mitunter mit Scharlach und Röteln unter Friesel oder Flecken zusammengefasst; heute Masern (Morbilli)#Krankheit#measles, a contagious viral disease with fever and blotchy rash, especially in children and often fatal; in older registers sometimes lumped with scarlet fever and rubella as Friesel or spots; today measles (morbilli)
 Maß#Flüssigkeitsmaß, besonders für Bier und Wein (bayerische Maß 1,069 Liter); regional verschieden#Maß und Münze#liquid measure, especially for beer and wine (Bavarian mass 1.069 litres); varying by region
 maßen#da, weil#Allgemein#since, because
+mastitis#Brustentzündung, besonders der stillenden Frau (lat.)#Krankheit#mastitis, especially of a nursing mother (Latin)
 Mastrecht#Recht, Schweine zur Eichel- und Bucheckernmast in den Wald zu treiben#Land und Abgaben#pannage, right to feed pigs on acorns and beechnuts in the forest
 mater#Mutter#Latein#mother
 materfamilias#Hausmutter, Frau des Hausvaters (lat.)#Latein#mistress of the household (Latin)
@@ -2225,6 +2281,7 @@ meningitis#Hirnhautentzündung (lat.)#Krankheit#meningitis (Latin)
 Mennonit#Angehöriger einer Täufergemeinde (nach Menno Simons)#Kirche#Mennonite
 Mennonita#Mennonit#Latein#Mennonite
 mens.#mensis, mensium: Monat, Monate (alt) (lat.)#Abkürzung#month, months (old) (Latin)
+Menschenblattern#die echten Pocken, im Unterschied zu den Kuhpocken der Impfung#Krankheit#smallpox proper, as distinct from the cowpox of vaccination
 menses#Monate#Latein#months
 mensis#Monat; des Monats (Genitiv)#Latein#month; of the month
 mensis currentis#des laufenden Monats#Latein#of the current month
@@ -2238,6 +2295,7 @@ Messerschmied#schmiedete, härtete und schliff Messerklingen und setzte die Grif
 Messidor#Monat des französischen Revolutionskalenders, etwa 19. Juni bis 18. Juli#Datierung#month of the French Republican calendar, about 19 June to 18 July
 Messner#Küster (süddeutsch)#Beruf#sexton (South German)
 metallicus#Bergmann, Berg- und Hüttenarbeiter (von metallum: Bergwerk, Metall) (lat.)#Beruf#miner, mine or smelter worker (from metallum: mine, metal) (Latin)
+metritis#Gebärmutterentzündung (lat.)#Krankheit#inflammation of the womb (Latin)
 metrorrhagia#Gebärmutterblutung, Blutfluss der Frauen (lat.)#Krankheit#uterine bleeding (Latin)
 Metze#Getreidemaß, regional sehr verschieden (in Preußen ein Sechzehntel Scheffel, der österreichische Metzen etwa 61 Liter)<br>auch: Mahllohn des Müllers#Maß und Münze#grain measure, very different by region (in Prussia a sixteenth of a bushel, the Austrian metzen about 61 litres); also: the miller's toll
 Metzen#Getreidemaß (österreichisch etwa 61 Liter)#Maß und Münze#grain measure (Austrian about 61 litres)
@@ -2259,6 +2317,7 @@ millesimo octingentesimo#im Jahr achtzehnhundert; mit folgender Zahl die Jahre 1
 millesimo septingentesimo#im Jahr siebzehnhundert; mit folgender Zahl die Jahre 1701 bis 1799 (lat.)#Latein#in the year seventeen hundred; with a following number the years 1701 to 1799 (Latin)
 millesimo sexcentesimo#im Jahr sechzehnhundert; mit folgender Zahl die Jahre 1601 bis 1699 (lat.)#Latein#in the year sixteen hundred; with a following number the years 1601 to 1699 (Latin)
 millia#Tausende; duo millia: zweitausend (auch milia geschrieben)#Latein#thousands; duo millia: two thousand (also spelt milia)
+Milzbrand#Anthrax: von Tieren auf Menschen übertragene bakterielle Infektion#Krankheit#anthrax, bacterial infection passed from animals to man
 minderjährig#noch nicht volljährig#Recht#under age
 ministerialis#Dienstmann, Ministeriale: ursprünglich unfreier Ritter oder Amtsträger im Dienst eines Herrn (lat.)#Latein#ministerial, originally an unfree knight or official in a lord's service (Latin)
 Minorat#Erbfolge des Jüngsten#Recht#inheritance by the youngest
@@ -2282,6 +2341,7 @@ monialis#Nonne (lat.)#Kirche#nun (Latin)
 monstrum#Missgeburt: schwer fehlgebildetes Kind (lat.)#Latein#monstrous birth: severely malformed child (Latin)
 morbilli#Masern (lat.)#Krankheit#measles (Latin)
 morbus#Krankheit#Latein#illness, disease
+morbus Brightii#Brightsche Krankheit: Nierenentzündung (lat.)#Krankheit#Bright's disease: nephritis (Latin)
 morbus caducus#Fallsucht: Epilepsie (lat.)#Krankheit#falling sickness: epilepsy (Latin)
 morbus comitialis#Epilepsie (lat.)#Krankheit#epilepsy (Latin)
 morbus gallicus#Franzosenkrankheit: Syphilis (lat.)#Krankheit#French disease: syphilis (Latin)
@@ -2325,6 +2385,7 @@ Musterrolle#Verzeichnis der wehrfähigen Männer#Land und Abgaben#muster roll
 Muth#Getreidemaß in Österreich: 30 Metzen, rund 1,84 m³#Maß und Münze#Austrian Muth: 30 Metzen, about 1.84 cubic metres
 Muttergut#das Vermögen, das den Kindern aus dem Erbe der Mutter zustand, oft vom Vater bis zur Mündigkeit verwaltet#Recht#the property due to the children from their mother's estate, often held by the father until they came of age
 Mutterkirche#Pfarrkirche, zu der Filialen gehören#Kirche#mother church to which daughter churches belong
+Mutterkrebs#Gebärmutterkrebs#Krankheit#cancer of the womb
 Mutung#Antrag auf Belehnung beim Lehnsherrn; im Bergbau das Gesuch um Verleihung eines Grubenfeldes#Land und Abgaben#request to be enfeoffed; in mining the claim for the grant of a mining field
 mutuo consensu#in gegenseitigem Einverständnis#Latein#by mutual consent
 N. B.#nota bene: wohlgemerkt (lat.)#Abkürzung#note well (Latin)
@@ -2388,6 +2449,7 @@ Neustift#bayerisch-österreichische Leiheform: Leihe auf die Lebenszeit des Grun
 Ngr.#Neugroschen (Sachsen 1840 bis 1873)#Abkürzung#new groschen (Saxony 1840 to 1873)
 Nicolai#Nikolaustag, 6. Dezember#Datierung#St Nicholas, 6 December
 Niedergericht#Gericht über geringere Vergehen und bürgerliche Sachen#Recht#lower court for minor offences and civil matters
+Nierenentzündung#Nephritis, auch Brightsche Krankheit#Krankheit#nephritis, also Bright's disease
 Nießbrauch#Recht, eine fremde Sache zu nutzen und ihre Erträge zu ziehen#Recht#usufruct
 Niftel#Nichte; älter auch: Enkelin#Verwandtschaft#niece; older also: granddaughter
 Nivôse#Monat des französischen Revolutionskalenders, etwa 21. Dezember bis 19. Januar#Datierung#month of the French Republican calendar, about 21 December to 19 January
@@ -2531,6 +2593,7 @@ paganus#Dorfbewohner, Landbewohner; kirchlich auch Heide (lat.)#Latein#villager,
 pagus#Dorf; Gau#Latein#village; district
 Palmarum#Palmsonntag, Sonntag vor Ostern#Datierung#Palm Sunday, the Sunday before Easter
 Palmsonntag#Sonntag vor Ostern#Datierung#Palm Sunday
+panaritium#Fingerwurm, eitrige Fingerentzündung (lat.)#Krankheit#whitlow (Latin)
 Pancratii#Pankratiustag, 12. Mai; im Süden der erste der Eisheiligen (im Norden zählt Mamertus am 11. Mai als erster)#Datierung#St Pancras, 12 May; in the south the first of the ice saints (in the north Mamertus on 11 May comes first)
 pandoxator#Brauer (mittellateinisch, von pandoxare: brauen) (lat.)#Beruf#brewer (Medieval Latin, from pandoxare: to brew) (Latin)
 panifex#Bäcker, Brotbäcker (wörtlich „Brotmacher“) (lat.)#Beruf#baker (literally "bread-maker") (Latin)
@@ -2591,6 +2654,7 @@ pecuarius#Viehhirt, Viehhalter (von pecus: Vieh) (lat.)#Beruf#herdsman, cattle k
 pedes#Fußsoldat, Infanterist (lat.)#Beruf#foot soldier, infantryman (Latin)
 peinliche Frage#Folter zur Erzwingung eines Geständnisses#Recht#judicial torture to extort a confession
 Pelagii#Heiligentag Pelagius, 28. August (Bistum Konstanz)#Datierung#feast of St Pelagius, 28 August (diocese of Konstanz)
+Pellagra#Mangelkrankheit durch einseitige Maiskost (Niacinmangel), etwa in Norditalien und Südtirol#Krankheit#deficiency disease from a diet of maize (lack of niacin), for instance in northern Italy and South Tyrol
 pellifex#Kürschner: verarbeitete Felle zu Pelzwerk (lat.)#Beruf#furrier, who made pelts into furs (Latin)
 pellio#Kürschner: verarbeitete Felle zu Pelzkleidung und Futter (von pellis: Fell) (lat.)#Beruf#furrier, who made pelts into fur garments and linings (from pellis: pelt) (Latin)
 Pentecoste#Pfingsten (lat.)#Datierung#Pentecost (Latin)
@@ -2602,8 +2666,11 @@ per subsequens matrimonium#durch die nachfolgende Ehe (der Eltern legitimiert)#L
 per verba de praesenti#durch Worte der Gegenwart, d. h. mit dem jetzt gegebenen Jawort (gültige Eheschließung)#Latein#by words of the present, i.e. with consent given now (a valid marriage)
 peregrinus#Fremder, Durchreisender; Pilger#Latein#stranger, traveller; pilgrim
 Pergamenter#stellt Pergament her#Beruf#parchment maker
+pericarditis#Herzbeutelentzündung (lat.)#Krankheit#pericarditis (Latin)
 perillustris#hocherlaucht, sehr erlaucht (Titel)#Latein#most illustrious (title)
 peripneumonia#Lungenentzündung (lat.)#Krankheit#pneumonia (Latin)
+peritonitis#Bauchfellentzündung (lat.)#Krankheit#peritonitis (Latin)
+perityphlitis#Blinddarmentzündung (ältere Bezeichnung) (lat.)#Krankheit#appendicitis (older name) (Latin)
 Perpetuae et Felicitatis#Heiligentag Perpetua und Felicitas, 7. März#Datierung#feast of St Perpetua and Felicitas, 7 March
 Personenstandsgesetz#Reichsgesetz von 1875: Standesämter und Zivilehe im ganzen Deutschen Reich seit 1876 (in Preußen seit 1874)#Recht#imperial law of 1875: civil registry offices and civil marriage in the whole German Empire from 1876 (in Prussia from 1874)
 pertussis#Keuchhusten (lat.)#Krankheit#whooping cough (Latin)
@@ -2815,6 +2882,7 @@ quatuor#vier#Latein#four
 Quatuor Coronatorum#Vier Gekrönte, 8. November#Datierung#feast of Four Crowned Martyrs, 8 November
 Quent#Quentchen, ein Viertel Lot#Maß und Münze#quentchen, a quarter loth
 Quentchen#kleines Gewicht, ein Viertel Lot (etwa 3,5 bis 4,5 Gramm)#Maß und Münze#quentchen, a quarter loth (about 3.5 to 4.5 grams)
+Querlage#Lage des Kindes quer in der Gebärmutter, ohne Hilfe nicht zu gebären#Krankheit#transverse lie of the child, not deliverable without help
 qui#der, welcher#Latein#who, which (masculine)
 quindecim#fünfzehn#Latein#fifteen
 quingentesimo#fünfhundertsten (in Jahreszahlen 15..)#Latein#five hundredth (in dates 15..)
@@ -2832,6 +2900,7 @@ R. D.#Reverendus Dominus: der hochwürdige Herr (lat.)#Abkürzung#the Reverend M
 R. I. P.#requiescat in pace: er (sie) ruhe in Frieden (lat.)#Abkürzung#may he (she) rest in peace (Latin)
 R. P.#Reverendus Pater: ehrwürdiger Pater, Anrede eines Ordenspriesters (lat.)#Abkürzung#Reverend Father, address of a priest of an order (Latin)
 rabies#Tollwut (lat.)#Krankheit#rabies (Latin)
+Rachenbräune#Diphtherie des Rachens#Krankheit#diphtheria of the throat
 rachitis#Rachitis, englische Krankheit#Krankheit#rickets
 Rademacher#Radmacher, Wagner#Beruf#wheelwright
 Rädern#Hinrichtung durch Zerschlagen der Glieder mit dem Rad#Recht#execution by breaking on the wheel
@@ -2887,6 +2956,7 @@ rheinländischer Fuß#preußischer Fuß: 0,3139 m (12 Zoll), in Preußen seit 18
 rheumatismus#Rheuma, Gliederreißen (lat.)#Krankheit#rheumatism (Latin)
 Riemer#stellt Riemen und Pferdegeschirr her#Beruf#harness maker
 Ries#Papiermaß: 20 Buch, etwa 480 bis 500 Bogen#Maß und Münze#ream of paper: 20 quires, about 480 to 500 sheets
+Rippenfellentzündung#Pleuritis, oft bei Lungenentzündung oder Tuberkulose#Krankheit#pleurisy, often with pneumonia or tuberculosis
 Ritter#Angehöriger des niederen Adels#Stand#knight, member of the lower nobility
 Rittergut#landtagsfähiges Gut des Adels (oder später eines Bürgers) mit besonderen Rechten#Land und Abgaben#knight's estate with special rights, e.g. a seat in the diet
 Rittergutsbesitzer#Besitzer eines Ritterguts#Stand#owner of a knight's estate
@@ -2907,13 +2977,17 @@ Röteln#Röteln; in älteren Quellen oft nicht von Masern und Scharlach untersch
 Rotgerber#Lohgerber#Beruf#bark tanner
 Rotgießer#gießt Waren aus Messing oder Bronze#Beruf#brass founder
 Rotlauf#Wundrose, Erysipel: flächige Hautentzündung#Krankheit#erysipelas, St Anthony's fire
+Rotz#Malleus: Infektion der Pferde, auf den Menschen übertragbar#Krankheit#glanders, infection of horses transmissible to man
 Rthlr.#Reichstaler#Abkürzung#rixdollar
 Rtlr.#Reichstaler#Abkürzung#rixdollar
 rubeolae#Röteln (lat.)#Krankheit#German measles, rubella (Latin)
+Rückenmarksschwindsucht#Tabes dorsalis: Spätfolge der Syphilis mit Gangstörung und Schmerzen#Krankheit#tabes dorsalis: late syphilis with disturbed gait and pains
+Rückfallfieber#durch Läuse übertragene Infektion mit wiederkehrenden Fieberschüben (Febris recurrens), in Kriegs- und Hungerzeiten#Krankheit#relapsing fever, louse-borne, in times of war and famine
 Rügegericht#Versammlung, auf der Verstöße in der Gemeinde gemeldet und bestraft werden#Recht#court leet where offences in the village were presented and fined
 Ruhr#Durchfallerkrankung mit Blut und Schleim (Dysenterie)#Krankheit#dysentery, bloody flux
 Ruperti#Heiligentag Rupert, 27. März (Todestag); 24. September (Übertragung; Erzbistum Salzburg)#Datierung#feast of St Rupert, 27 March (day of death); 24 September (translation; archdiocese of Salzburg)
 Rußbrenner#verschwelte harzreiches Holz und Kienholz zu Ruß (Kienruß) für Druckerschwärze und Farben#Beruf#burned resinous pine wood into lampblack for printer's ink and paints
+Russische Grippe#Influenza-Pandemie von 1889 bis 1890#Krankheit#Russian flu, influenza pandemic of 1889 to 1890
 rusticus#Bauer; bäuerlich, ländlich#Latein#peasant; rustic, rural
 Rute#Längenmaß zum Feldmessen, meist 10 bis 16 Fuß (etwa 3 bis 5 m; preußische Rute 3,766 m); auch Quadratrute als Flächenmaß#Maß und Münze#rod, surveying measure of 10 to 16 feet (about 3 to 5 m); also square rod
 s. c.#sub conditione: bedingungsweise (getauft) (lat.)#Abkürzung#conditionally (baptized) (Latin)
@@ -2990,14 +3064,17 @@ Schindelmacher#spaltete aus Fichten-, Lärchen- oder Eichenholz dünne Brettchen
 Schinder#Abdecker, Wasenmeister#Beruf#knacker, flayer
 Schlachter#Metzger (norddeutsch)#Beruf#butcher (North German)
 Schlachtmonat#November#Datierung#November
+Schlafsucht#krankhafte Schläfrigkeit (Somnolenz), etwa bei Hirnentzündung oder vor dem Tod#Krankheit#morbid sleepiness (somnolence), for instance in encephalitis or before death
 Schlag#Schlaganfall#Krankheit#stroke
 Schlagfluss#Schlaganfall#Krankheit#apoplexy, stroke
+schleichendes Fieber#langsam zehrendes Fieber, meist Tuberkulose (Zehrfieber)#Krankheit#slow wasting fever, mostly tuberculosis
 Schleimfieber#Fieber mit Magen- und Darmbeschwerden, oft Bauchtyphus#Krankheit#mucous fever, often typhoid
 Schleimschlag#Erstickung an Schleim in den Luftwegen, meist Lungenödem bei Alten und Schwerkranken#Krankheit#suffocation by phlegm, mostly pulmonary oedema in the old and gravely ill
 Schleusenmeister#bediente und beaufsichtigte eine Schleuse an Fluss oder Kanal#Beruf#lock keeper on a river or canal
 Schlosser#stellt Schlösser, Schlüssel und Beschläge her#Beruf#locksmith
 Schmelzer#schmilzt Erz in der Hütte#Beruf#smelter
 Schmied#bearbeitete Eisen im Schmiedefeuer mit Hammer und Amboss; der Dorfschmied beschlug Pferde und Ochsen, schmiedete und schärfte Pflüge, Eggen, Sensen, Äxte, Ketten und Beschläge und zog mit dem Wagner die Radreifen auf; in Städten früh in Huf-, Grob-, Klein-, Nagel-, Messer- und Waffenschmiede geteilt; heute Metallbauer oder Hufschmied#Beruf#smith, who worked iron in the forge with hammer and anvil; the village smith shod horses and oxen, forged and sharpened ploughs, harrows, scythes, axes, chains and fittings and with the wheelwright put the iron tyres on wheels; in towns early divided into farriers, blacksmiths, locksmiths, nail smiths, cutlers and armourers; today metalworker or farrier
+Schneeberger Krankheit#Lungenkrebs der Erzbergleute im Erzgebirge durch Radon, früher als Bergsucht bezeichnet#Krankheit#lung cancer of ore miners in the Erzgebirge caused by radon, formerly called Bergsucht
 Schneider#schnitt nach Maß Kleidung zu und nähte sie, meist aus dem Stoff, den der Kunde brachte; seit dem 12./13. Jahrhundert städtisches Zunfthandwerk (Schneiderzünfte etwa Braunschweig 1325, Frankfurt 1352), auf dem Land oft arm und als Störschneider von Hof zu Hof ziehend; ältere Namen Schröder, Schrader; heute Maßschneider#Beruf#tailor, who cut and sewed clothes to measure, mostly from cloth the customer brought; from the 12th/13th century an urban guild craft (tailors' guilds e.g. Brunswick 1325, Frankfurt 1352), in the countryside often poor and going from farm to farm to work in the customer's house; older names Schröder, Schrader
 Schnur#Schwiegertochter#Verwandtschaft#daughter-in-law
 Schock#60 Stück (fünf Dutzend)<br>auch Rechnungsmünze: 60 Groschen#Maß und Münze#threescore, 60 pieces; also money of account: 60 groschen
@@ -3188,6 +3265,7 @@ Söldner#Kleinbauer mit Haus und wenig Land (süddeutsch, von Selde: kleines Hau
 soluta#ledig, ungebunden (von einer Frau); oft von der Mutter eines unehelichen Kindes#Latein#single, unattached (of a woman); often of the mother of an illegitimate child
 solutus#ledig, ungebunden (von einem Mann)#Latein#single, unattached (of a man)
 Sonnabend#Samstag#Datierung#Saturday
+Sonnenstich#Reizung der Hirnhäute durch starke Sonne auf dem Kopf#Krankheit#sunstroke
 Sonntagsbuchstabe#Buchstabe A bis G, der im Kalender die Sonntage eines Jahres bezeichnet#Datierung#dominical letter, A to G, marking the Sundays of a year in the calendar
 Sophiae#Sophientag, 15. Mai („kalte Sophie“); in Süddeutschland und Österreich der letzte der Eisheiligen#Datierung#St Sophia, 15 May ("cold Sophie"); in southern Germany and Austria the last of the ice saints
 soror#Schwester#Latein#sister
@@ -3197,6 +3275,7 @@ sorores#Schwestern#Latein#sisters
 sororis#der Schwester (Genitiv)#Latein#of the sister
 sororius#Schwager, Mann der Schwester#Latein#brother-in-law, sister's husband
 sothan#solch, so beschaffen#Allgemein#such, of that kind
+Spanische Grippe#Influenza-Pandemie von 1918 bis 1920 mit sehr vielen Toten, auch unter jungen Erwachsenen#Krankheit#Spanish flu, influenza pandemic of 1918 to 1920 with very many deaths, also among young adults
 Spanndienst#Frondienst mit Zugtieren und Wagen#Land und Abgaben#team service, labour with draught animals and cart
 Spanne#Abstand von Daumen zu kleinem Finger der gespreizten Hand, etwa 20 bis 25 cm#Maß und Münze#span of the spread hand, about 20 to 25 cm
 spasmus#Krampf (lat.)#Krankheit#spasm, cramp (Latin)
@@ -3247,6 +3326,7 @@ Stärkemacher#gewann Stärke aus Weizen oder Kartoffeln für Wäsche und Küche;
 Starrkrampf#Wundstarrkrampf, Tetanus#Krankheit#tetanus
 Starstecher#wandernder Wundarzt, der den grauen Star mit einer Nadel ins Augeninnere drückte (Starstich); heute Augenarzt#Beruf#itinerant surgeon who couched cataracts with a needle; today ophthalmologist
 status animarum#Seelenstand: Verzeichnis aller Pfarrangehörigen nach Häusern und Familien#Latein#state of souls: list of all parishioners by house and family
+Staublunge#Pneumokoniose: Lungenschaden durch eingeatmeten Stein- oder Metallstaub, etwa bei Schleifern und Bergleuten#Krankheit#pneumoconiosis: lung damage from inhaled stone or metal dust, for instance in grinders and miners
 Staupenschlag#Auspeitschung am Pranger, öffentliche Leibesstrafe#Recht#flogging at the pillory, public corporal punishment
 Stechen#Seitenstechen, Rippenfell- oder Lungenentzündung#Krankheit#pleurisy, pneumonia
 Steckfluss#Stickfluss: Erstickung durch Schleim oder Wasser in den Luftwegen#Krankheit#suffocative catarrh
@@ -3256,6 +3336,7 @@ Stein#Stein<br>als Gewicht meist 20 bis 22 Pfund (besonders für Wolle und Flach
 Steinbrecher#Arbeiter im Steinbruch#Beruf#quarryman
 Steinmetz#bearbeitet Werkstein#Beruf#stonemason
 Steinschneider#wandernder Wundarzt, der Blasensteine durch einen Schnitt entfernte; auch Edelsteinschneider, der Zusammenhang zeigt es; heute Urologe bzw. Edelsteinschleifer#Beruf#itinerant surgeon who cut out bladder stones; also gem cutter, the context shows which; today urologist or gem cutter
+Steißgeburt#Geburt mit dem Steiß voran (Beckenendlage), früher gefährlich für Mutter und Kind#Krankheit#breech birth, formerly dangerous for mother and child
 Stellmacher#Wagner: baut Wagen und Räder (norddeutsch)#Beruf#wheelwright (North German)
 Stephani#Stephanstag, 26. Dezember#Datierung#St Stephen's Day, 26 December
 Stephani papae#Heiligentag Stephan I. (Papst), 2. August#Datierung#feast of Pope Stephen I, 2 August
@@ -3371,6 +3452,7 @@ Testamentsvollstrecker#vom Erblasser bestimmte Person, die den letzten Willen au
 testes#Zeugen (Tauf- oder Trauzeugen)#Latein#witnesses (at a baptism or wedding)
 testis#Zeuge (Tauf- oder Trauzeuge)#Latein#witness (at a baptism or wedding)
 tetanus#Starrkrampf (lat.)#Krankheit#tetanus (Latin)
+tetanus neonatorum#Wundstarrkrampf der Neugeborenen durch Infektion des Nabels (lat.)#Krankheit#tetanus of the newborn from infection of the navel (Latin)
 textor#Weber: webte Stoffe auf dem Webstuhl, auf dem Land meist Leinwand (Leineweber) (lat.)#Beruf#weaver, who wove cloth on the loom, in the country mostly linen (Latin)
 textrix#Weberin (weibliche Form zu textor) (lat.)#Beruf#weaver, woman (feminine of textor) (Latin)
 Tgl.#Tagelöhner#Abkürzung#day labourer
@@ -3430,6 +3512,7 @@ tricesima#dreißigste#Latein#thirtieth
 tricesima prima#einunddreißigste (Nebenform von trigesima prima) (lat.)#Latein#thirty-first (variant of trigesima prima) (Latin)
 tricesimo#am dreißigsten (Tag); Nebenform von trigesimo#Latein#on the thirtieth (day); variant of trigesimo
 tricesimo primo#am einunddreißigsten (Tag); Nebenform von trigesimo primo#Latein#on the thirty-first (day); variant of trigesimo primo
+Trichinose#Trichinellose: Wurmkrankheit durch rohes oder halbrohes Schweinefleisch; im 19. Jahrhundert Ursache örtlicher Seuchen#Krankheit#trichinosis, worm disease from raw pork; in the 19th century cause of local outbreaks
 Trift#Weg zum Viehtreiben; Weide#Land und Abgaben#cattle drove; pasture
 trigemini#Drillinge#Latein#triplets
 trigesima#dreißigste#Latein#thirtieth
@@ -3493,6 +3576,7 @@ unigenitus#einziger Sohn, einziges Kind#Latein#only son, only child
 Universalerbe#Erbe des ganzen Nachlasses (Alleinerbe)#Recht#heir to the whole estate (sole heir)
 unmündig#minderjährig, nicht rechtlich selbständig#Recht#under age, not legally independent
 Unschuldige Kinder#Tag der Unschuldigen Kinder, 28. Dezember#Datierung#Holy Innocents, 28 December
+Unterleibsentzündung#Entzündung im Bauchraum: meist Bauchfell- oder Beckenentzündung#Krankheit#inflammation in the abdomen: mostly peritonitis or pelvic inflammation
 Unterleibstyphus#Bauchtyphus, Typhus abdominalis#Krankheit#typhoid fever
 Untertan#der Herrschaft eines Herrn Unterworfener#Recht#subject
 unus#eins, ein#Latein#one
@@ -3544,6 +3628,7 @@ venia aetatis#Volljährigkeitserklärung vor dem gesetzlichen Alter#Recht#declar
 Ventôse#Monat des französischen Revolutionskalenders, etwa 19. Februar bis 20. März#Datierung#month of the French Republican calendar, about 19 February to 20 March
 verbesserter Kalender#Kalender der evangelischen Reichsstände ab 1700, im Wesentlichen der gregorianische#Datierung#improved calendar of the Protestant estates from 1700, essentially the Gregorian
 verblichen#gestorben#Allgemein#deceased
+Verblutung#tödlicher Blutverlust, etwa bei der Geburt oder nach einer Verletzung#Krankheit#bleeding to death, for instance at childbirth or after an injury
 veredarius#Postreiter, reitender Bote (von veredus: Postpferd) (lat.)#Beruf#post rider, mounted courier (from veredus: post horse) (Latin)
 verehel.#verehelicht: verheiratet#Abkürzung#married
 Vereinödung#Flurbereinigung im Allgäu und in Oberschwaben (16. bis 19. Jahrhundert): die Höfe wurden aus dem Dorf auf ihre zusammengelegten Felder hinausverlegt#Land und Abgaben#land consolidation in the Allgäu and Upper Swabia (16th to 19th century): farms were moved out of the village onto their consolidated fields
@@ -3589,6 +3674,7 @@ vidua#Witwe#Latein#widow
 viduae#der Witwe (Genitiv); Witwen (Mehrzahl)#Latein#of the widow; widows
 viduus#Witwer#Latein#widower
 Viehmagd#Magd, die das Vieh versorgt und melkt#Beruf#dairymaid, maid caring for cattle
+viertägiges Fieber#Malaria quartana: Fieberanfall jeden vierten Tag nach alter Zählung, also alle 72 Stunden#Krankheit#quartan malaria: a fever attack every fourth day by the old count, that is every 72 hours
 Viertel#Viertel eines größeren Maßes, für Getreide, Wein oder Land; regional verschieden#Maß und Münze#quarter of a larger measure, for grain, wine or land; varying by region
 Viertelbauer#Besitzer eines Viertelhofes#Stand#quarter-farmer holding a quarter farm
 Viertelhof#Viertel eines ganzen Hofes nach dem Hoffuß, in Bayern und Salzburg meist Lehen genannt; sein Inhaber hieß Lehner#Land und Abgaben#quarter farm in the Hoffuß, in Bavaria and Salzburg mostly called Lehen; its holder was the Lehner
@@ -3645,6 +3731,7 @@ Visitatio Mariae#Mariä Heimsuchung, 2. Juli (lat.)#Datierung#Visitation of Mary
 Visitation#Besuch und Prüfung einer Pfarrei durch die Kirchenbehörde#Kirche#visitation, inspection of a parish by the church authority
 Vitalis#Heiligentag Vitalis, 28. April#Datierung#feast of St Vitalis, 28 April
 Viti#Veitstag, 15. Juni#Datierung#St Vitus, 15 June
+vitium cordis#Herzfehler (lat.)#Krankheit#heart defect (Latin)
 vitrarius#Glasmacher, Glaser (Nebenform von vitriarius, von vitrum: Glas) (lat.)#Beruf#glassmaker, glazier (variant of vitriarius, from vitrum: glass) (Latin)
 vitriarius#Glaser, der Fenster verglaste; auch Glasmacher (von vitrum: Glas) (lat.)#Beruf#glazier, who glazed windows; also glassmaker (from vitrum: glass) (Latin)
 vitricus#Stiefvater#Latein#stepfather
@@ -3686,9 +3773,11 @@ Walpurgis#Walpurgistag, 1. Mai; Walpurgisnacht: Nacht zum 1. Mai; auch Zinstermi
 Walz#Wanderschaft der Handwerksgesellen#Allgemein#journeyman's travels
 Wanderbuch#Ausweis des wandernden Handwerksgesellen mit den Arbeitsstellen#Recht#journeyman's travel book listing his places of work
 Wanderschaft#Wanderjahre eines Handwerksgesellen#Allgemein#journeyman's years of travel
+Wangenbrand#Noma, Wasserkrebs#Krankheit#noma, cancrum oris
 Wasenmeister#Abdecker: beseitigt verendetes Vieh auf dem Schindanger (Wasen); oft zugleich Scharfrichter oder dessen Gehilfe#Beruf#knacker who disposed of dead cattle; often also the executioner or his helper
 Wasserblattern#Windpocken (Varizellen)#Krankheit#chickenpox (varicella)
 Wasserkopf#Hydrozephalus: Flüssigkeitsansammlung im Schädel; bei Kindern oft tuberkulöse Hirnhautentzündung#Krankheit#hydrocephalus; in children often tuberculous meningitis
+Wasserkrebs#Noma (Wangenbrand): fressender Brand von Wange und Mund bei geschwächten, unterernährten Kindern, oft nach Masern oder Scharlach#Krankheit#noma (cancrum oris): gangrene of cheek and mouth in weakened, underfed children, often after measles or scarlet fever
 Wasserpocken#Windpocken#Krankheit#chickenpox
 Wasserscheu#Tollwut#Krankheit#hydrophobia, rabies
 Wassersucht#Ansammlung von Wasser im Körper (Ödeme), meist bei Herz-, Nieren- oder Leberleiden#Krankheit#dropsy, oedema, mostly from heart, kidney or liver disease
@@ -3823,6 +3912,7 @@ Zuchthaus#Straf- und Arbeitsanstalt für schwere Vergehen#Recht#penitentiary, pr
 Zuchtmeister#Aufseher eines Zuchthauses#Beruf#master of a house of correction
 Zuckerbäcker#Konditor#Beruf#confectioner
 Zuckerharnruhr#Diabetes mellitus, Zuckerkrankheit#Krankheit#diabetes mellitus
+Zuckerkrankheit#Diabetes mellitus#Krankheit#diabetes mellitus
 Zunft#Vereinigung der Handwerker eines Gewerbes in einer Stadt#Recht#guild
 Zunftzwang#Pflicht, einer Zunft anzugehören, um ein Handwerk auszuüben#Recht#compulsory guild membership
 Zwanziger#Silbermünze zu 20 Kreuzern (Österreich, Süddeutschland)#Maß und Münze#coin of 20 kreuzer (Austria, South Germany)
