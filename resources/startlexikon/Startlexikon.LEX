@@ -339,6 +339,7 @@ begr.#begraben#Abkürzung#buried
 Behausung#Wohnung, Haus#Allgemein#dwelling, house
 Beichte#Bekenntnis der Sünden vor dem Priester#Kirche#confession
 Beichtpfennig#Gabe an den Pfarrer bei der Beichte (Beichtgeld)#Kirche#offering to the priest at confession
+Beilager#Vollzug der Ehe, besonders die feierliche Hochzeitsnacht bei Fürsten; oft für die Hochzeit selbst#Allgemein#consummation of marriage, especially the ceremonial wedding night of princes; often for the wedding itself
 Beinfraß#Knochenfraß (Bein: Knochen): Knochenentzündung, oft tuberkulös#Krankheit#caries of bone (Bein: bone): osteomyelitis, often tuberculous
 Beinhaus#Gebäude auf dem Friedhof zur Aufbewahrung ausgegrabener Gebeine#Kirche#charnel house
 Beisass#Einwohner ohne volles Bürgerrecht#Stand#resident without full citizenship
@@ -421,6 +422,7 @@ Bräuer#ältere, besonders oberdeutsche Form von Brauer: braute Bier aus Malz un
 Braugerechtigkeit#Recht, Bier zu brauen#Land und Abgaben#right to brew
 Bräune#Halsentzündung mit Atemnot, besonders Diphtherie oder Krupp#Krankheit#quinsy, throat inflammation with choking, especially diphtheria or croup
 braunschweigischer Feldmorgen#Flächenmaß in Braunschweig: 120 Quadratruten, 2502 m²#Maß und Münze#Brunswick field Morgen: 120 square rods, 2502 m²
+Brautlauf#Hochzeit (alter Ausdruck)#Allgemein#wedding (old term)
 Brautleute#Braut und Bräutigam#Verwandtschaft#bride and bridegroom
 Brautschatz#Mitgift#Recht#dowry
 braxator#Bierbrauer: braute Bier aus Malz und Hopfen (mittellateinisch, von braxare: brauen) (lat.)#Beruf#brewer, who brewed beer from malt and hops (Medieval Latin, from braxare: to brew) (Latin)
@@ -652,6 +654,8 @@ Cornelii et Cypriani#Heiligentag Cornelius und Cyprian, 16. September#Datierung#
 corporalis#Korporal: Unteroffizier, der eine Korporalschaft führte (lat.)#Beruf#corporal, non-commissioned officer leading a squad (Latin)
 Corpus Christi#Fronleichnam (lat.)#Datierung#Corpus Christi (Latin)
 Cosmae et Damiani#Heiligentag Kosmas und Damian, 27. September#Datierung#feast of St Kosmas and Damian, 27 September
+Cousin#Sohn von Onkel oder Tante (alt Vetter, Geschwisterkind)#Verwandtschaft#male cousin
+Cousine#Tochter von Onkel oder Tante (alt Base, Geschwisterkind)#Verwandtschaft#female cousin
 cras#morgen#Latein#tomorrow
 Crispini et Crispiniani#Heiligentag Crispinus und Crispinianus, 25. Oktober#Datierung#feast of St Crispinus and Crispinianus, 25 October
 croup#Krupp: Atemnot durch Schwellung im Kehlkopf, oft Diphtherie (frz./engl. Schreibung)#Krankheit#croup: breathlessness from swelling of the larynx, often diphtheria (French/English spelling)
@@ -895,6 +899,7 @@ Eigenbehöriger#Leibeigener in Westfalen#Stand#bondsman in Westphalia
 Eigenbehörigkeit#Leibeigenschaft in Westfalen#Recht#serfdom in Westphalia
 Eimer#Flüssigkeitsmaß für Wein und Bier, regional sehr verschieden (in Österreich etwa 57 Liter, in Württemberg fast 300 Liter)#Maß und Münze#liquid measure for wine and beer, very different by region (in Austria about 57 litres, in Württemberg nearly 300 litres)
 Einantwortung#österreichisch: gerichtliche Übergabe des Nachlasses in den Besitz der Erben, Abschluss der Verlassenschaftsabhandlung#Recht#Austrian court's transfer of the estate to the heirs, the end of probate
+Eingebinde#Patengeschenk, ursprünglich in das Taufkissen oder Wickelband eingebunden#Allgemein#godparent's gift, originally tied into the christening pillow or swaddling band
 Eingebrachtes#Vermögen, das ein Ehegatte in die Ehe mitbringt#Recht#property a spouse brings into the marriage
 eingepfarrt#zu einer Pfarrei gehörig (von einem Ort ohne eigene Pfarrkirche)#Kirche#belonging to a parish (of a place without its own parish church)
 Einkindschaft#Vertrag, der Kinder aus verschiedenen Ehen im Erbrecht gleichstellt#Recht#unio prolium, contract putting children of different marriages on equal footing in inheritance
@@ -921,6 +926,8 @@ englische Krankheit#Rachitis, Knochenerweichung durch Vitamin-D-Mangel#Krankheit
 Englischer Schweiß#sehr ansteckende Seuche mit plötzlichem Beginn, starkem übelriechendem Schweiß und oft Tod binnen Stunden; trat 1485 bis 1551 in fünf Wellen auf, vor allem in England, 1529 auch in Deutschland und Österreich, und verschwand dann; was sie heute wäre, ist unbekannt (vermutet werden Hantavirus, Influenza, Leptospirose); auch Schweißsucht, sudor anglicus#Krankheit#sweating sickness, English sweat: a highly contagious epidemic with sudden onset, heavy foul-smelling sweat and often death within hours; occurred in five waves from 1485 to 1551, mainly in England, in 1529 also in Germany and Austria, then vanished; what it would be today is unknown (hantavirus, influenza, leptospirosis are suspected); also called Schweißsucht, sudor anglicus
 enixa est#hat geboren, kam nieder (lat.)#Latein#gave birth, was delivered (Latin)
 Enke#Knecht, Bauernknecht (niederdeutsch)#Beruf#farmhand (Low German)
+Enkel#Kind des Sohnes oder der Tochter (alt Kindeskind, Enkelsohn)#Verwandtschaft#grandchild, grandson
+Enkelin#Tochter des Sohnes oder der Tochter#Verwandtschaft#granddaughter
 enteritis#Darmentzündung (lat.)#Krankheit#inflammation of the bowel (Latin)
 Entkräftung#Kräfteverfall, Schwäche#Krankheit#debility, exhaustion
 entleibt#getötet; „sich entleibt“: Selbstmord begangen#Allgemein#killed; "sich entleibt": committed suicide
@@ -939,6 +946,7 @@ epilepsia#Fallsucht, Epilepsie (lat.)#Krankheit#epilepsy (Latin)
 Epilepsie#Fallsucht: Anfallsleiden mit Krämpfen und Bewusstlosigkeit#Krankheit#epilepsy, falling sickness
 Epiphania Domini#Erscheinung des Herrn, 6. Januar (lat.)#Datierung#Epiphany, 6 January (Latin)
 Epiphanias#Erscheinung des Herrn, Dreikönigstag, 6. Januar#Datierung#Epiphany, 6 January
+Epitaph#Grab- oder Gedenkinschrift, oft als Tafel in der Kirche#Allgemein#epitaph, memorial inscription, often a tablet in the church
 eques#Reiter, Kavallerist; im Mittelalter auch Ritter (lat.)#Beruf#horseman, cavalryman; in the Middle Ages also knight (Latin)
 equiso#Pferdeknecht, Stallknecht (lat.)#Beruf#groom, stable lad (Latin)
 Erasmi#Heiligentag Erasmus, 2. Juni#Datierung#feast of St Erasmus, 2 June
@@ -966,6 +974,7 @@ Erntedankfest#Dankfest für die Ernte, meist im Herbst#Datierung#harvest festiva
 Erntemonat#August#Datierung#August
 Errungenschaft#während der Ehe erworbenes Vermögen#Recht#property acquired during the marriage
 ersagt#genannt, erwähnt#Allgemein#said, mentioned
+Erstgeborener#ältestes Kind, erster Sohn#Verwandtschaft#first-born, eldest son
 Ertag#Dienstag (bairisch)#Datierung#Tuesday (Bavarian)
 erysipelas#Rotlauf, Wundrose (lat.)#Krankheit#erysipelas (Latin)
 Erzpriester#Vorsteher eines Dekanats oder Landkapitels (Dekan), regional so genannt#Kirche#archpriest, head of a deanery (dean), so called in some regions
@@ -1297,6 +1306,7 @@ gerula#Kinderwärterin, Kindsmagd; eigentlich Trägerin (von gerere: tragen) (la
 Gervasii et Protasii#Heiligentag Gervasius und Protasius, 19. Juni#Datierung#feast of St Gervasius and Protasius, 19 June
 Geschlecht#Familie, Abstammungslinie; auch Geschlecht (männlich, weiblich)#Verwandtschaft#family, lineage; also sex
 Geschlechtsvormund#Vormund einer Frau (Frauen brauchten für Rechtsgeschäfte einen männlichen Beistand)#Recht#guardian of a woman (women needed a male guardian for legal acts)
+Geschwister#Brüder und Schwestern#Verwandtschaft#siblings
 Geschwisterkind#Kind eines Geschwisters der Eltern: Cousin, Cousine#Verwandtschaft#child of a parent's sibling: first cousin
 Geschworener#vereidigtes Mitglied eines Dorf- oder Stadtgerichts oder Gemeindeausschusses (Schöffe, Gemeinderat)#Beruf#sworn member of a village or town court or council (juror, councillor)
 Geschwulst#Schwellung, Tumor#Krankheit#swelling, tumour
@@ -1312,6 +1322,7 @@ gestreng#Ehrenbeiwort für Adelige und hohe Beamte#Stand#honorific of nobles and
 get.#getauft#Abkürzung#baptized
 Gev.#Gevatter, Gevatterin: Pate, Patin#Abkürzung#godparent
 Gevatter#Taufpate<br>auch: die Eltern und Paten eines Kindes untereinander; allgemein Freund, Nachbar#Verwandtschaft#godfather; also: the parents and godparents of a child to each other; generally friend, neighbour
+Gevatterbrief#Brief, mit dem ein Pate zur Taufe gebeten wurde, oder Patenbrief mit dem Geschenk#Allgemein#letter asking someone to stand godparent, or the godparent's letter with the gift
 Gevatterin#Taufpatin; auch Anrede unter Paten und Eltern#Verwandtschaft#godmother; also form of address between godparents and parents
 Gevatterschaft#Patenschaft; die Paten eines Kindes#Verwandtschaft#godparenthood; the godparents of a child
 gew.#gewesen, gewesener: ehemalig; verstorben#Abkürzung#former; the late
@@ -1336,7 +1347,9 @@ glores#Schwägerinnen (Mehrzahl von glos)#Latein#sisters-in-law (plural of glos)
 glos#Schwägerin; genau die Schwester des Ehemanns (Gegenstück zu levir, dem Bruder des Ehemanns), in Kirchenbüchern oft allgemein für Schwägerin#Latein#sister-in-law; strictly the husband's sister (counterpart of levir, the husband's brother), in church books often any sister-in-law
 Gnaden#Anrede für Adelige und hohe Personen (Euer Gnaden)#Allgemein#form of address for nobles and persons of rank (Your Grace)
 Gnadenjahr#Jahr (oder Halbjahr), in dem die Witwe und Kinder eines Pfarrers oder Beamten noch die Einkünfte der Stelle bezogen#Recht#year (or half-year) in which the widow and children of a pastor or official still drew the post's income
+Göd#Taufpate (bayerisch, österreichisch)#Verwandtschaft#godfather (Bavarian, Austrian)
 Godehardi#Heiligentag Godehard, 5. Mai (Bistum Hildesheim)#Datierung#feast of St Godehard, 5 May (diocese of Hildesheim)
+Godl#Taufpatin (bayerisch, österreichisch)#Verwandtschaft#godmother (Bavarian, Austrian)
 goldene Ader#Hämorrhoiden#Krankheit#piles, haemorrhoids
 Goldene Zahl#Stellung eines Jahres im 19-jährigen Mondzyklus (zur Osterrechnung)#Datierung#golden number, year's place in the 19-year lunar cycle (for reckoning Easter)
 Goldgulden#Goldmünze des späten Mittelalters und der frühen Neuzeit#Maß und Münze#gold florin of the late Middle Ages and early modern times
@@ -1368,10 +1381,13 @@ Grippe#Influenza; früher auch allgemein für fieberhafte Katarrhe#Krankheit#inf
 Grobschmied#schmiedet grobe Eisenwaren, Hufeisen, Wagenbeschläge#Beruf#blacksmith for heavy work
 Gros#zwölf Dutzend, 144 Stück#Maß und Münze#gross, twelve dozen, 144 pieces
 Groschen#Silbermünze; in Norddeutschland meist ein Vierundzwanzigstel Taler (in Preußen ab 1821 der Silbergroschen, ein Dreißigstel Taler); 1 Groschen = 12 Pfennig#Maß und Münze#groschen, silver coin; in North Germany mostly a twenty-fourth of a thaler (in Prussia from 1821 the silver groschen, a thirtieth); 1 groschen = 12 pfennig
+Großeltern#Eltern der Eltern#Verwandtschaft#grandparents
 großer Zehnt#Zehnt von Getreide (und meist Wein)#Land und Abgaben#great tithe, on grain (and usually wine)
 großjährig#volljährig#Recht#of full age
 Großknecht#erster, oberster Knecht auf einem Hof#Beruf#head farmhand
 Großmagd#erste, oberste Magd auf einem Hof#Beruf#head maid on a farm
+Großmutter#Mutter des Vaters oder der Mutter (alt Ahne, Altmutter)#Verwandtschaft#grandmother
+Großvater#Vater des Vaters oder der Mutter (alt Ahn, Ähne, Altvater)#Verwandtschaft#grandfather
 Gruft#unterirdische Grabkammer#Kirche#vault, crypt
 Grundbuch#amtliches Verzeichnis der Grundstücke, ihrer Eigentümer und Lasten#Recht#land register
 Grundherr#Eigentümer von Grund und Boden, den Bauern gegen Abgaben und Dienste bewirtschaften#Stand#landlord, seigneur
@@ -1472,6 +1488,7 @@ Heimatrecht#Recht, in einer Gemeinde zu wohnen und im Notfall von ihr unterstüt
 Heimatschein#Bescheinigung des Heimatrechts#Recht#certificate of settlement
 Heimbürge#Gemeindevorsteher, Gemeinderechner#Beruf#village headman, keeper of the village accounts
 Heimfall#Rückfall eines Lehens oder Gutes an den Herrn, wenn keine berechtigten Erben da sind#Recht#escheat, reversion of a fief or holding to the lord when there is no lawful heir
+Heimführung#Einholung der Braut in das Haus des Bräutigams#Allgemein#bringing the bride home to the groom's house
 Heimsteuer#Mitgift, Aussteuer#Recht#dowry
 Heiratsbrief#Urkunde über einen Ehevertrag#Recht#deed of a marriage contract
 Heiratserlaubnis#Erlaubnis zur Heirat (von Obrigkeit, Grundherrn, Eltern oder beim Militär vom Vorgesetzten)#Recht#permission to marry (from the authorities, the lord, the parents or a military superior)
@@ -1542,6 +1559,7 @@ hochwohlgeboren#Titel für niederen Adel und hohe Beamte#Stand#title of lower no
 hochwürdig#Titel für katholische Geistliche#Stand#title of Catholic clergy
 Hochzeiter#Bräutigam (süddeutsch)#Verwandtschaft#bridegroom (South German)
 Hochzeiterin#Braut (süddeutsch)#Verwandtschaft#bride (South German)
+Hochzeitsbitter#lud im Auftrag der Brautleute zur Hochzeit ein und leitete oft die Feier (Hochzeitslader)#Beruf#wedding inviter, who invited guests for the couple and often led the feast
 hodie#heute#Latein#today
 Hoffaktor#Kaufmann und Geldgeber im Dienst eines Fürstenhofes, der Heer und Hof mit Waren und Krediten versorgte, oft ein Jude (Hofjude); 17. und 18. Jahrhundert#Beruf#merchant and financier serving a princely court, who supplied army and court with goods and credit, often a Jew (court Jew); 17th and 18th centuries
 Hoffuß#altbayerische Einteilung der Bauerngüter nach Größe und Ertrag für Steuern und Abgaben (seit dem 15. Jahrhundert, 1812 abgeschafft): ganzer Hof, Hube (halber Hof), Lehen (Viertelhof), Sölde und Häusl als Bruchteile#Land und Abgaben#Old Bavarian grading of farms by size and yield for taxes and dues (from the 15th century, abolished in 1812): whole farm, Hube (half), Lehen (quarter), Sölde and Häusl as fractions
@@ -1839,6 +1857,7 @@ Kgl.#königlich#Abkürzung#royal
 Kiepenkerl#wandernder Händler mit der Kiepe (Rückentragkorb), der Waren zwischen Land und Stadt trug, besonders im Münsterland#Beruf#itinerant trader carrying goods in a back basket between country and town, especially in the Münsterland
 Kiliani#Kilianstag, 8. Juli#Datierung#St Kilian, 8 July
 Kindbett#Wochenbett; als Todesursache: gestorben bei oder nach der Geburt#Krankheit#childbed; as a cause of death: died in or after childbirth
+Kindbetterin#Wöchnerin#Allgemein#woman in childbed
 Kindbettfieber#Fieber der Wöchnerin nach der Geburt (Wundinfektion)#Krankheit#puerperal fever, childbed fever
 Kindbettfriesel#Friesel im Wochenbett; heute meist als Kindbettfieber (Puerperalsepsis) gedeutet#Krankheit#miliary rash in childbed; today mostly read as puerperal fever (sepsis)
 Kinderlähmung#Poliomyelitis#Krankheit#infantile paralysis: poliomyelitis
@@ -1855,10 +1874,12 @@ Kindsmutter#Mutter, besonders eines unehelichen Kindes#Verwandtschaft#mother, es
 Kindsnöte#Geburtswehen, schwere Geburt; in Kindsnöten gestorben: bei der Geburt#Krankheit#labour, difficult birth; died in labour: in childbirth
 Kindsteil#Erbteil eines Kindes#Recht#child's share of an inheritance
 Kindsvater#(angegebener) Vater eines unehelichen Kindes#Verwandtschaft#(named) father of an illegitimate child
+Kindtaufe#Taufe eines Kindes und das Fest dazu#Allgemein#christening and its feast
 Kinnbackenkrampf#Wundstarrkrampf, Tetanus (besonders bei Neugeborenen)#Krankheit#lockjaw, tetanus (especially in newborns)
 Kipperzeit#Zeit der Münzverschlechterung 1618 bis 1623 (Kipper und Wipper)#Maß und Münze#time of debased coinage 1618 to 1623
 Kirchenältester#Mitglied des evangelischen Gemeindevorstands#Kirche#elder of a Protestant congregation
 Kirchenbuch#Buch der Pfarrei mit Taufen, Trauungen und Begräbnissen#Kirche#parish register of baptisms, marriages and burials
+Kirchenbuchauszug#beglaubigte Abschrift eines Eintrags im Kirchenbuch#Allgemein#certified extract of a church-book entry
 Kirchenbuße#öffentliche Buße in der Kirche, z. B. nach Unzucht#Recht#public penance in church, e.g. for fornication
 Kirchenfabrik#das Vermögen einer Kirche für Bau und Unterhalt des Gotteshauses (fabrica ecclesiae)#Kirche#the church fabric fund for building and upkeep of the church
 Kirchenkonvent#württembergisches Sittengericht der Gemeinde aus Pfarrer, Schultheiß und Ältesten (seit 1642)#Kirche#Württemberg parish court on morals of pastor, headman and elders (from 1642)
@@ -1878,6 +1899,7 @@ Kirchweih#Jahresfest der Kirchweihe, oft mit Markt und Tanz#Datierung#church ded
 Kirmes#Kirchweihfest#Datierung#parish fair, church dedication festival
 Kistler#Tischler (süddeutsch, schweizerisch)#Beruf#joiner (South German, Swiss)
 Klafter#Längenmaß der ausgebreiteten Arme, meist 6 Fuß (etwa 1,7 bis 1,9 m)<br>auch Raummaß für Brennholz (etwa 3 bis 4 Kubikmeter)#Maß und Münze#fathom, span of the outstretched arms, mostly 6 feet (about 1.7 to 1.9 m); also a measure of firewood (about 3 to 4 cubic metres)
+Klafter Holz#Raummaß für Brennholz; in Preußen rund 3,3 m³, das Wiener Holzklafter rund 3,4 Raummeter#Maß und Münze#cord of firewood; in Prussia about 3.3 cubic metres, the Vienna cord about 3.4 stacked cubic metres
 Kleiber#Lehmwerker: füllt die Gefache von Fachwerkwänden mit Lehm#Beruf#dauber, who fills timber-frame walls with clay
 kleiner Zehnt#Zehnt von Gemüse, Obst und anderen Früchten#Land und Abgaben#small tithe, on vegetables, fruit and other crops
 Kleinhäusler#Häusler mit sehr kleinem Besitz (österreichisch)#Stand#cottager with a very small holding (Austrian)
@@ -1994,6 +2016,7 @@ L#50 (römisches Zahlzeichen)#Latein#50 (Roman numeral)
 L. S.#locus sigilli: Stelle des Siegels (lat.)#Abkürzung#place of the seal (Latin)
 laborator#Arbeiter, Tagelöhner (lat.)#Beruf#labourer, day labourer (Latin)
 laboriosus#arbeitsam; in Kirchenbüchern ehrendes Beiwort für Bauern, Häusler und Handwerker (laboriosus vir: der arbeitsame Mann) (lat.)#Latein#industrious; in church books an honorific for peasants, cottagers and craftsmen (Latin)
+Lachter#Längenmaß der Bergleute, regional rund 1,9 bis 2,1 m#Maß und Münze#miners' fathom, regionally about 1.9 to 2.1 m
 Laetare#vierter Fastensonntag, 3. Sonntag vor Ostern (Mittfasten)#Datierung#fourth Sunday in Lent, third Sunday before Easter (Mid-Lent)
 Lagerbuch#Verzeichnis der Güter, Rechte und Abgaben einer Herrschaft (württembergisch)#Land und Abgaben#register of lands, rights and dues (Württemberg)
 Lagerfieber#Fleckfieber in Heerlagern (Typhus exanthematicus)#Krankheit#camp fever: epidemic typhus
@@ -2071,6 +2094,7 @@ Leichenbitter#lädt im Auftrag der Familie zum Begräbnis ein#Beruf#funeral invi
 Leichenfrau#Frau, die Verstorbene wusch, ankleidete und aufbahrte (Totenfrau)#Beruf#woman who washed, dressed and laid out the dead
 Leichenpredigt#Predigt beim Begräbnis; oft gedruckt mit Lebenslauf#Kirche#funeral sermon; often printed with a life story
 Leichenschauer#amtlicher Totenbeschauer, der den Tod und oft die Ursache feststellte#Beruf#official viewer of the dead, who confirmed death and often its cause
+Leichenschmaus#Mahl nach der Beerdigung (Leichentrunk, Tröster)#Allgemein#funeral meal after the burial
 Leichtfertigkeit#alter Ausdruck für Unzucht, vor allem Beischlaf vor der Ehe#Recht#old term for fornication, above all intercourse before marriage
 Leineweber#webte auf dem Handwebstuhl Leinwand aus Flachs- oder Hanfgarn, oft auf dem Land als Nebenerwerb von Kleinbauern und Tagelöhnern, häufig im Lohn aus dem Garn der Bauern; galt bis ins 16. Jahrhundert vielerorts als unehrlich; ein Zentrum war das Ravensberger Land um Bielefeld; seit der Krise um 1830 vom Maschinenleinen aus Irland, England und Belgien verdrängt#Beruf#linen weaver, who wove linen from flax or hemp yarn on a hand loom, often in the countryside as a sideline of smallholders and day labourers, frequently for a wage from the farmers' own yarn; in many places counted as a dishonourable trade until the 16th century; one centre was the Ravensberg country around Bielefeld; displaced from the crisis of about 1830 by machine-made linen from Ireland, England and Belgium
 Leinweber#Leineweber: webte Leinwand aus Flachs- oder Hanfgarn, oft auf dem Land als Nebenerwerb#Beruf#linen weaver, see Leineweber
@@ -2125,6 +2149,7 @@ Lokalkaplan#Seelsorger einer Lokalie (österreichisch)#Kirche#priest of a Lokali
 Longini#Heiligentag Longinus, 15. März#Datierung#feast of St Longinus, 15 March
 lorarius#Riemer: machte Riemen, Zaumzeug und Pferdegeschirr (von lorum: Riemen) (lat.)#Beruf#harness maker, who made straps, bridles and harness (from lorum: strap) (Latin)
 Losmann#besitzloser Landarbeiter, Einlieger (ostpreußisch)#Stand#landless labourer, lodger (East Prussian)
+Lostag#Tag, nach dessen Wetter man das Wetter der folgenden Zeit vorhersagte (Bauernregel)#Allgemein#day by whose weather the weather to come was foretold (weather lore)
 Lot#Gewicht, meist ein Zweiunddreißigstel Pfund (etwa 14 bis 18 Gramm)#Maß und Münze#loth, mostly a thirty-second of a pound (about 14 to 18 grams)
 lotrix#Wäscherin (von lavare: waschen) (lat.)#Beruf#washerwoman (from lavare: to wash) (Latin)
 Louisdor#französische Goldmünze, in Deutschland etwa 5 Taler wert#Maß und Münze#louis d'or, French gold coin worth about 5 thalers in Germany
@@ -2221,6 +2246,7 @@ maritus#Ehemann#Latein#husband
 maritus sororis#Schwager: Mann der Schwester (lat.)#Latein#brother-in-law: sister's husband (Latin)
 Mark#gemeinsam genutzter Wald und Weide einer Markgenossenschaft; auch Grenze, Gebiet#Land und Abgaben#common woodland and pasture of a mark community; also border, territory
 Mark#Gewicht für Gold und Silber (Kölner Mark etwa 234 Gramm)<br>Rechnungs- und Münzeinheit, regional verschieden (Mark lübisch: 16 Schilling); ab 1873 Reichswährung zu 100 Pfennig#Maß und Münze#mark weight for gold and silver (Cologne mark about 234 grams); unit of account and coin varying by region (Lübeck mark: 16 shillings); from 1873 the imperial currency of 100 pfennigs
+Mark lübisch#Rechnungsmünze Lübecks und Norddeutschlands zu 16 Schilling#Maß und Münze#Lübeck mark, money of account of northern Germany worth 16 shillings
 Markgenosse#Mitglied einer Markgenossenschaft mit Anteil an der gemeinsamen Mark#Land und Abgaben#member of a mark community with a share of the common
 Marktmeister#Aufseher über den Markt, der Stände verteilte und Gebühren einzog#Beruf#clerk of the market who assigned stalls and collected fees
 Marschall#Hofamt: ursprünglich Aufseher über die Pferde, später Leiter des Hofstaats oder hoher Heerführer#Beruf#marshal, originally master of the horse, later head of the court or high army commander
@@ -2303,6 +2329,7 @@ Metzger#Fleischer, Schlachter#Beruf#butcher
 Metzler#Metzger#Beruf#butcher
 mgr.#Mariengroschen#Abkürzung#mariengroschen
 Michaelis#Michaelistag, 29. September; wichtiger Zins- und Zieltermin#Datierung#Michaelmas, 29 September; an important term day
+Milchbruder#Knabe, der von derselben Amme gestillt wurde wie ein anderes Kind#Verwandtschaft#foster brother nursed by the same wet nurse
 Milchfieber#Fieber der Wöchnerin beim Einschießen der Milch#Krankheit#milk fever of a woman after childbirth
 Milchschorf#Ausschlag mit Krusten auf dem Kopf von Säuglingen: frühkindliches Ekzem#Krankheit#cradle crust: infantile eczema of the scalp
 Milchversetzung#nach alter Lehre in andere Körperteile gewanderte Muttermilch; meist Kindbettfieber oder Brustentzündung#Krankheit#milk metastasis, an old notion of breast milk moved to other parts; mostly puerperal fever or mastitis
@@ -2392,6 +2419,7 @@ N. B.#nota bene: wohlgemerkt (lat.)#Abkürzung#note well (Latin)
 N. N.#nomen nescio: Name unbekannt; auch Platzhalter für einen nicht genannten Namen (lat.)#Abkürzung#name unknown; also a placeholder for an unnamed person (Latin)
 n. St.#neuen Stils (gregorianisch)#Abkürzung#new style (Gregorian)
 Nachbar#Nachbar<br>auch: vollberechtigtes Mitglied einer Dorfgemeinde#Stand#neighbour; also: full member of a village community
+Nachgeborener#nach dem Tod des Vaters geborenes Kind (Posthumus); im Adel auch jüngerer Sohn#Verwandtschaft#posthumous child; in the nobility also a younger son
 nachgel.#nachgelassen: hinterlassen (nachgelassene Witwe, nachgelassener Sohn)#Abkürzung#surviving (surviving widow, son)
 nachgelassen#hinterlassen (z. B. nachgelassene Witwe, nachgelassene Kinder)#Allgemein#surviving, left behind (e.g. surviving widow, surviving children)
 Nachlass#Vermögen eines Verstorbenen#Recht#estate of a deceased person
@@ -2447,6 +2475,7 @@ Neujahr#1. Januar#Datierung#New Year's Day, 1 January
 Neukreuzer#Hundertstel des Guldens österreichischer Währung (seit 1857/58)#Maß und Münze#new kreuzer, a hundredth of the Austrian guilder (from 1857/58)
 Neustift#bayerisch-österreichische Leiheform: Leihe auf die Lebenszeit des Grundherrn, beim Herrenwechsel neu zu erwerben#Land und Abgaben#Bavarian-Austrian tenure for the lord's lifetime, to be taken up anew when the lord changed
 Ngr.#Neugroschen (Sachsen 1840 bis 1873)#Abkürzung#new groschen (Saxony 1840 to 1873)
+Nichte#Tochter des Bruders oder der Schwester (alt Niftel, Bruderstochter, Schwestertochter)#Verwandtschaft#niece
 Nicolai#Nikolaustag, 6. Dezember#Datierung#St Nicholas, 6 December
 Niedergericht#Gericht über geringere Vergehen und bürgerliche Sachen#Recht#lower court for minor offences and civil matters
 Nierenentzündung#Nephritis, auch Brightsche Krankheit#Krankheit#nephritis, also Bright's disease
@@ -2477,6 +2506,7 @@ Nonis#an den Nonen (am 7. Tag im März, Mai, Juli und Oktober, sonst am 5. Tag) 
 nono#am neunten (Tag), im neunten (Jahr): Ordnungszahl 9 im Ablativ, wie sie in Daten steht#Latein#on the ninth (day), in the ninth (year): ordinal 9 in the ablative, as used in dates
 nono decimo#am neunzehnten (Tag); auch decimo nono geschrieben#Latein#on the nineteenth (day); also written decimo nono
 Norberti#Heiligentag Norbert, 6. Juni (Magdeburg, Prämonstratenser)#Datierung#feast of St Norbert, 6 June (Magdeburg, Premonstratensians)
+Nösel#kleines Flüssigkeitsmaß, eine halbe Kanne (Sachsen, Thüringen)#Maß und Münze#small liquid measure, half a Kanne (Saxony, Thuringia)
 nota bene#merke wohl, wohlgemerkt#Latein#note well
 notandum#zu bemerken ist#Latein#it is to be noted
 notarius#Notar; Schreiber (lat.)#Beruf#notary; scribe (Latin)
@@ -2554,6 +2584,7 @@ olitor#Gemüsegärtner (von olus: Gemüse, Kohl) (lat.)#Beruf#market gardener, v
 omnibus sacramentis munitus#mit allen Sterbesakramenten versehen#Latein#fortified with all the sacraments
 Omnium Animarum#Allerseelen, 2. November (lat.)#Datierung#All Souls, 2 November (Latin)
 Omnium Sanctorum#Allerheiligen, 1. November (lat.)#Datierung#All Saints, 1 November (Latin)
+Onkel#Bruder des Vaters oder der Mutter, auch Mann der Tante (alt Oheim, Vetter, Vatersbruder)#Verwandtschaft#uncle
 oo#verheiratet (genealogisches Zeichen, ersatzweise für ⚭)#Abkürzung#married (genealogical sign, written instead of ⚭)
 operarius#Arbeiter, Tagelöhner (lat.)#Beruf#worker, day labourer (Latin)
 Opfermann#Küster (westfälisch, rheinisch)#Beruf#sexton (Westphalian, Rhenish)
@@ -2599,6 +2630,7 @@ pandoxator#Brauer (mittellateinisch, von pandoxare: brauen) (lat.)#Beruf#brewer 
 panifex#Bäcker, Brotbäcker (wörtlich „Brotmacher“) (lat.)#Beruf#baker (literally "bread-maker") (Latin)
 pannifex#Tuchmacher: stellte Wolltuch her (von pannus: Tuch) (lat.)#Beruf#clothier, maker of woollen cloth (from pannus: cloth) (Latin)
 Pantaleonis#Heiligentag Pantaleon, 27. Juli#Datierung#feast of St Pantaleon, 27 July
+Papiermark#die Mark der Inflationszeit (1914 bis 1923), immer weniger wert#Maß und Münze#paper mark of the inflation years (1914 to 1923), ever less in value
 Papiermüller#stellt Papier aus Lumpen her#Beruf#paper maker (at a paper mill)
 par.#parochus: Pfarrer; parochia: Pfarrei (lat.)#Abkürzung#parish priest; parish (Latin)
 paralysis#Lähmung (lat.)#Krankheit#palsy, paralysis (Latin)
@@ -2623,6 +2655,7 @@ pastor#Hirte, besonders Schaf- oder Viehhirt (Grundbedeutung, in Kirchenbüchern
 Pastor#Pfarrer (besonders evangelisch)#Kirche#pastor
 pastor ovium#Schäfer, Schafhirt (wörtlich Hirt der Schafe; nicht der Pfarrer) (lat.)#Beruf#shepherd (literally herdsman of the sheep; not the pastor) (Latin)
 Pate#Taufpate; Zeuge bei der Taufe#Verwandtschaft#godparent, sponsor at baptism
+Patenkind#Kind im Verhältnis zu seinem Paten (Göd, Gote, Gevatter)#Verwandtschaft#godchild
 Pater#Ordenspriester (Vater)#Kirche#priest of a religious order (Father)
 pater#Vater#Latein#father
 pater ignotus#Vater unbekannt#Latein#father unknown
@@ -2703,7 +2736,9 @@ Pfinztag#Donnerstag (bairisch)#Datierung#Thursday (Bavarian)
 Pfister#Bäcker (süddeutsch, besonders eines Klosters oder Hofes)#Beruf#baker (South German, especially of a monastery or court)
 Pflasterer#legte Straßen, Plätze und Höfe mit Feld- oder behauenen Steinen in einem Sandbett aus und rammte sie fest (auch Steinsetzer); oft im Dienst einer Stadt; heute Straßenbauer, Pflasterer#Beruf#paved streets, squares and yards with field stones or dressed stones set in sand and rammed firm (also Steinsetzer); often employed by a town; today road builder, paver
 Pflegekind#Kind, das bei fremden Leuten aufwächst#Verwandtschaft#foster child
+Pflegemutter#Frau, die ein fremdes Kind aufzieht (Ziehmutter)#Verwandtschaft#foster mother
 Pfleger#Verwalter eines Amtes (bayerisch, österreichisch); auch Vormund#Beruf#district administrator (Bavarian, Austrian); also guardian
+Pflegevater#Mann, der ein fremdes Kind aufzieht (Ziehvater)#Verwandtschaft#foster father
 Pflegschaft#Fürsorge für Person oder Vermögen eines Abwesenden, Ungeborenen oder Hilfsbedürftigen durch einen bestellten Pfleger (Kuratel)#Recht#curatorship over the person or property of an absent, unborn or helpless person
 Pflichtteil#gesetzlicher Mindestanteil naher Angehöriger am Erbe#Recht#compulsory portion, legitim
 Pfr.#Pfarrer#Abkürzung#parish priest, pastor
@@ -2825,6 +2860,7 @@ Profos#Militärpolizist, vollzieht Strafen im Heer#Beruf#provost (military polic
 profugus#Flüchtling (lat.)#Latein#fugitive, refugee (Latin)
 progenies#Nachkommenschaft, Geschlecht#Latein#progeny, lineage
 Proklamation#Aufgebot vor der Trauung#Kirche#publication of the banns
+Proklamationsschein#Bescheinigung über das erfolgte Aufgebot, für eine Trauung in anderer Pfarrei#Allgemein#certificate that the banns were published, for a wedding in another parish
 proklamiert#aufgeboten#Kirche#with banns published
 proles#Nachkommenschaft, Kind#Latein#offspring, child
 pronepos#Urenkel#Latein#great-grandson
@@ -2927,6 +2963,7 @@ Reformatus#reformiert, calvinistisch#Latein#Reformed, Calvinist
 Reformierte#Angehörige der reformierten (calvinistischen) Kirche#Kirche#members of the Reformed (Calvinist) church
 registrator#Registrator: verwahrte und ordnete die Akten eines Amtes (lat.)#Beruf#registrar, keeper of an office's records (Latin)
 regnum#Königreich#Latein#kingdom
+Reichsmark#deutsche Währung von 1924 bis 1948#Maß und Münze#German currency from 1924 to 1948
 Reichsritter#reichsunmittelbarer Ritter, nur dem Kaiser unterstellt#Stand#imperial knight, subject only to the emperor
 Reichstaler#Taler als Rechnungseinheit und Münze; meist 24 Groschen, in Preußen ab 1821 30 Silbergroschen#Maß und Münze#rixdollar, thaler as unit of account and coin; mostly 24 groschen, in Prussia from 1821 30 silver groschen
 Reichsthaler#Reichstaler (ältere Schreibung)#Maß und Münze#rixdollar (old spelling)
@@ -2939,6 +2976,7 @@ Remigii#Remigiustag, 1. Oktober#Datierung#St Remigius, 1 October
 Reminiscere#zweiter Fastensonntag, 5. Sonntag vor Ostern#Datierung#second Sunday in Lent, fifth Sunday before Easter
 renata#wiedergeboren, d. h. getauft (von einem Mädchen)#Latein#reborn, i.e. baptized (of a girl)
 renatus#wiedergeboren, d. h. getauft (von einem Knaben)#Latein#reborn, i.e. baptized (of a boy)
+Rentenmark#Übergangswährung seit November 1923, die die Inflation beendete (1 Rentenmark für 1 Billion Papiermark)#Maß und Münze#transitional currency from November 1923 that ended the inflation (1 Rentenmark for 1 trillion paper marks)
 Rentmeister#Verwalter der Einkünfte einer Herrschaft#Beruf#receiver of rents of a lordship
 repente#plötzlich, unerwartet#Latein#suddenly, unexpectedly
 Requiem#Totenmesse#Kirche#requiem, mass for the dead
@@ -3122,6 +3160,11 @@ Schwermut#Melancholie, Depression#Krankheit#melancholy
 Schwertfeger#schliff, polierte und montierte Schwertklingen und andere Blankwaffen (Feger: Polierer); heute Kunstschmied#Beruf#ground, polished and hilted sword blades and other edged weapons; today art smith
 Schwertmagen#Verwandte im Mannesstamm, väterlicherseits#Verwandtschaft#kin on the sword side, in the male line
 Schwieger#Schwiegermutter#Verwandtschaft#mother-in-law
+Schwiegereltern#Eltern des Ehegatten#Verwandtschaft#parents-in-law
+Schwiegermutter#Mutter des Ehegatten (alt Schwieger)#Verwandtschaft#mother-in-law
+Schwiegersohn#Ehemann der Tochter (alt Eidam, Tochtermann)#Verwandtschaft#son-in-law
+Schwiegertochter#Ehefrau des Sohnes (alt Schnur, Sohnsfrau)#Verwandtschaft#daughter-in-law
+Schwiegervater#Vater des Ehegatten (alt Schwäher)#Verwandtschaft#father-in-law
 Schwindsucht#Lungentuberkulose<br>allgemein: jede Krankheit mit langsamer Abmagerung und Kräfteverfall#Krankheit#consumption, pulmonary tuberculosis; generally any wasting disease
 Schwippschwager#Bruder oder Schwager des Schwagers oder der Schwägerin; Ehemann der Schwägerin#Verwandtschaft#brother-in-law's brother or brother-in-law; husband of a sister-in-law
 scirrhus#harte Geschwulst; meist Krebs (lat.)#Krankheit#hard tumour; mostly cancer (Latin)
@@ -3135,6 +3178,7 @@ se ipsum suspendit#hat sich selbst erhängt#Latein#hanged himself
 Sebastiani#Sebastianstag, 20. Januar#Datierung#St Sebastian, 20 January
 Sechser#Münze zu 6 Pfennig oder 6 Kreuzer#Maß und Münze#coin of 6 pfennig or 6 kreuzer
 Sechsling#norddeutsche Münze zu 6 Pfennig, ein halber Schilling#Maß und Münze#sechsling, North German coin of 6 pfennig, half a shilling
+Sechswöchnerin#Wöchnerin in den sechs Wochen nach der Geburt, bis zum Kirchgang#Allgemein#woman in the six weeks after childbirth, until her churching
 Sechzehntelhof#Sechzehntel eines ganzen Hofes nach dem Hoffuß, meist eine leere Sölde oder ein Häusl fast ohne Grund#Land und Abgaben#sixteenth of a whole farm in the Hoffuß, mostly an empty Sölde or cottage with almost no land
 secretarius#Sekretär, Geheimschreiber eines Herrn oder Amtes (lat.)#Beruf#secretary of a lord or office (Latin)
 secunda#zweite#Latein#second
@@ -3238,6 +3282,7 @@ Sigrist#Küster (schweizerisch, südwestdeutsch)#Beruf#sexton (Swiss, South-West
 Silbergroschen#preußische Münze ab 1821: ein Dreißigstel Taler, 12 Pfennig#Maß und Münze#silver groschen, Prussian coin from 1821: a thirtieth of a thaler, 12 pfennig
 Silvester#letzter Tag des Jahres, 31. Dezember#Datierung#New Year's Eve, St Sylvester, 31 December
 Silvestri#Heiligentag Silvester, 31. Dezember#Datierung#feast of St Silvester, 31 December
+Simmer#Getreidemaß in Hessen und am Rhein; der großherzoglich hessische Simmer rund 32 l#Maß und Münze#grain measure of Hesse and the Rhineland; the grand-ducal Hessian Simmer about 32 litres
 Simonis et Judae#Simon und Judas, 28. Oktober#Datierung#SS Simon and Jude, 28 October
 Simri#Getreidemaß (württembergisch, etwa 22 Liter)#Maß und Münze#grain measure (Württemberg, about 22 litres)
 sine#ohne#Latein#without
@@ -3426,6 +3471,7 @@ Tagner#Tagelöhner (süddeutsch, schweizerisch)#Beruf#day labourer (South German
 Tagwerk#Flächenmaß, das an einem Tag bearbeitet werden kann (bayerisches Tagwerk 0,341 ha)#Maß und Münze#day's work, measure of land worked in a day (Bavarian 0.341 ha)
 Taler#große Silbermünze (seit dem 16. Jahrhundert); Hauptrechnungseinheit in Nord- und Mitteldeutschland#Maß und Münze#thaler, large silver coin (from the 16th century); main unit of account in North and Central Germany
 Tambour#Trommler#Beruf#drummer
+Tante#Schwester des Vaters oder der Mutter, auch Frau des Onkels (alt Muhme, Base)#Verwandtschaft#aunt
 Taufbuch#Kirchenbuch der Taufen#Kirche#register of baptisms
 Taufe#Sakrament der Aufnahme in die Kirche#Kirche#baptism
 Täufling#das zu taufende oder getaufte Kind#Kirche#child to be baptized or just baptized
@@ -3490,10 +3536,13 @@ Torfstecher#stach im entwässerten Moor mit Spaten und Stecheisen ziegelgroße T
 Torschreiber#Schreiber am Stadttor, der Waren und Reisende aufschreibt und Abgaben erhebt#Beruf#gate clerk recording goods and travellers
 tortor#Folterknecht, Henker (lat.)#Beruf#torturer, executioner (Latin)
 torus#Bett, Ehebett; übertragen: Ehe#Latein#bed, marriage bed; figuratively: marriage
+Totenbrett#Brett, auf dem der Tote bis zur Beerdigung lag, danach oft beschriftet als Gedenkbrett aufgestellt (Bayern, Böhmerwald)#Allgemein#board on which the dead lay until burial, afterwards often inscribed and set up as a memorial (Bavaria, Bohemian Forest)
 Totenbuch#Kirchenbuch der Verstorbenen#Kirche#register of deaths
 Totengräber#hob auf dem Kirchhof die Gräber aus und schloss sie wieder, läutete oft auch bei Begräbnissen und half beim Tragen; im Mittelalter ein verachteter, als unehrlich geltender Dienst, auf dem Dorf oft Nebenamt; vom Rat oder Kirchenvorstand gewählt und durch eine Instruktion verpflichtet; heute Friedhofswärter oder Friedhofsmitarbeiter, norddeutsch auch Kuhlengräber#Beruf#gravedigger, who dug and filled in the graves in the churchyard, often also rang the bell at funerals and helped carry the coffin; in the Middle Ages a despised service counted as dishonourable, in villages often a side post; elected by the town council or church board and bound by written instructions; today cemetery worker, in the north also Kuhlengräber
 Totenschein#Bescheinigung über den Tod#Allgemein#death certificate
 Totensonntag#letzter Sonntag des Kirchenjahres (evangelisch, Ewigkeitssonntag), Sonntag vor dem ersten Advent#Datierung#Sunday of the Dead, last Sunday of the church year (Protestant), before the first Sunday of Advent
+Totenwache#Wache bei dem aufgebahrten Toten bis zur Beerdigung, oft mit Gebet#Allgemein#wake by the laid-out dead until burial, often with prayer
+Totenzettel#gedrucktes Andenken an einen Verstorbenen mit Lebensdaten und Gebet, besonders am Niederrhein und in Westfalen#Allgemein#printed memorial card of a deceased with dates and a prayer, especially on the Lower Rhine and in Westphalia
 totgeboren#ohne Lebenszeichen geboren; in Kirchenbüchern auch „tot zur Welt gekommen“; genealogisches Zeichen †*#Allgemein#stillborn; in church books also "came dead into the world"; genealogical sign †*
 Totgeburt#Kind, das ohne Lebenszeichen zur Welt kommt; in Kirchenbüchern oft ohne Namen und ohne Taufe eingetragen, manchmal nur im Sterbe- oder Begräbnisbuch; die Grenze zur Fehl- oder unzeitigen Geburt wurde verschieden gezogen: in den lippischen Sterbelisten von 1789 nach über 30 Wochen Schwangerschaft, heute rechtlich ab 500 Gramm Gewicht#Allgemein#stillbirth, a child born without signs of life; in church books often entered without a name and without baptism, sometimes only in the burial register; the line against a miscarriage or premature birth was drawn differently: in the Lippe mortality lists of 1789 after more than 30 weeks of pregnancy, in German law today from 500 grams
 Transfiguratio Domini#Verklärung Christi, 6. August#Datierung#feast of Transfiguration of Christ, 6 August
@@ -3587,8 +3636,11 @@ Unzucht#außerehelicher Beischlaf#Recht#fornication
 Urahn#früher Vorfahr; auch Urgroßvater#Verwandtschaft#remote ancestor; also great-grandfather
 Urbani#Urbanstag, 25. Mai#Datierung#St Urban, 25 May
 Urbar#Verzeichnis der Güter, Rechte und Einkünfte einer Herrschaft#Land und Abgaben#register of a lordship's lands, rights and revenues
+Urenkel#Kind eines Enkels#Verwandtschaft#great-grandchild
 Urfehde#eidliches Versprechen eines Entlassenen, sich nicht zu rächen#Recht#oath not to take revenge, sworn on release
 Urgicht#Geständnis im Strafprozess, oft unter der Folter abgelegt#Recht#confession in a criminal trial, often made under torture
+Urgroßmutter#Mutter eines Großelternteils#Verwandtschaft#great-grandmother
+Urgroßvater#Vater eines Großelternteils#Verwandtschaft#great-grandfather
 Urkataster#erste genaue Vermessung aller Grundstücke mit Karten und Besitzerlisten im 19. Jahrhundert#Land und Abgaben#first exact survey of all plots with maps and owners' lists in the 19th century
 Urkunde#schriftliches Zeugnis über einen Rechtsvorgang#Recht#deed, charter, document
 Urschlechten#Pocken, Blattern (bayerisch, österreichisch)#Krankheit#smallpox (Bavarian, Austrian)
@@ -3674,6 +3726,7 @@ vidua#Witwe#Latein#widow
 viduae#der Witwe (Genitiv); Witwen (Mehrzahl)#Latein#of the widow; widows
 viduus#Witwer#Latein#widower
 Viehmagd#Magd, die das Vieh versorgt und melkt#Beruf#dairymaid, maid caring for cattle
+Vierling#Viertel eines Pfundes (in Bayern 8 Lot, rund 140 g); auch Viertel anderer Maße#Maß und Münze#quarter of a pound (in Bavaria 8 Lot, about 140 g); also a quarter of other measures
 viertägiges Fieber#Malaria quartana: Fieberanfall jeden vierten Tag nach alter Zählung, also alle 72 Stunden#Krankheit#quartan malaria: a fever attack every fourth day by the old count, that is every 72 hours
 Viertel#Viertel eines größeren Maßes, für Getreide, Wein oder Land; regional verschieden#Maß und Münze#quarter of a larger measure, for grain, wine or land; varying by region
 Viertelbauer#Besitzer eines Viertelhofes#Stand#quarter-farmer holding a quarter farm
@@ -3803,6 +3856,7 @@ Weißbäcker#Bäcker von Weißbrot und feinem Gebäck aus Weizenmehl#Beruf#baker
 Weißbinder#Anstreicher, Tüncher (hessisch); regional auch Böttcher#Beruf#whitewasher (Hessian); in some regions also cooper
 Weißer Sonntag#erster Sonntag nach Ostern, Quasimodogeniti#Datierung#Low Sunday, first Sunday after Easter
 Weißgerber#gerbt mit Alaun feines, helles Leder#Beruf#tawer (alum tanning of fine leather)
+Weißpfennig#Albus: silberne Groschenmünze am Rhein seit dem 14. Jahrhundert#Maß und Münze#Albus, silver groat of the Rhineland from the 14th century
 Wenceslai#Heiligentag Wenzel, 28. September#Datierung#feast of St Wenzel, 28 September
 Wendelini#Heiligentag Wendelin, 20. Oktober#Datierung#feast of St Wendelin, 20 October
 Werkmeister#Leiter einer Werkstatt oder der Arbeiter eines Betriebs oder Baus#Beruf#foreman of a workshop, works or building site
@@ -3839,6 +3893,7 @@ Witwensitz#Wohnsitz, der einer Witwe für ihre Witwenschaft zustand#Recht#reside
 Witwer#Mann, dessen Ehefrau gestorben ist#Stand#widower
 Wochenbett#die etwa sechs Wochen nach der Geburt; gestorben im Wochenbett meint meist Kindbettfieber oder Blutung#Krankheit#the six weeks or so after childbirth; died in childbed mostly means puerperal fever or haemorrhage
 Wochenkinder#Kinder, die in den ersten sechs Wochen nach der Geburt starben, gleich woran (so als eigene Gruppe in den lippischen Sterbelisten seit 1789)#Allgemein#infants who died in the first six weeks after birth, of whatever cause (a group of its own in the Lippe mortality lists from 1789)
+Wöchnerin#Frau in den Wochen nach der Geburt#Allgemein#woman in childbed, in the weeks after giving birth
 wohlachtbar#sehr achtbar (Beiwort für Bürger)#Stand#most respectable (epithet of burghers)
 wohledel#Titel für angesehene Bürgerliche#Stand#title of notable commoners
 wohlehrwürdig#Titel für Geistliche#Stand#title of clergy
