@@ -208,7 +208,7 @@ Apolloniae#Heiligentag Apollonia, 9. Februar#Datierung#feast of St Apollonia, 9 
 apoplexia#Schlagfluss, Schlaganfall (lat.)#Krankheit#apoplexy, stroke (Latin)
 apothecarius#Apotheker (mittellateinisch, von apotheca: Vorratsraum) (lat.)#Beruf#apothecary (Medieval Latin, from apotheca: storeroom) (Latin)
 Apotheker#bereitete Arzneien nach ärztlichem Rezept und verkaufte sie, dazu lange auch Gewürze und Wein; seit dem Edikt von Salerno (1241) vom Arzt getrennt; in den Städten seit dem 15. Jahrhundert oft als Stadt- oder Ratsapotheker besoldet oder mit einem Privileg des Landesherrn, unter Apothekenordnung, Taxe (Preisliste) und jährlicher Visitation; lat. pharmacopola#Beruf#apothecary, who prepared medicines on a doctor's prescription and sold them, and long also spices and wine; separated from the physician since the Edict of Salerno (1241); in towns from the 15th century often a salaried town apothecary or holding a privilege from the ruler, under an apothecaries' ordinance, a tariff of prices and yearly inspection
-Apparitio Michaelis#Erscheinung des Erzengels Michael, 8. Mai#Datierung#feast of Apparition of St Michael the Archangel, 8 May
+Apparitio Michaelis#Erscheinung des Erzengels Michael, 8. Mai#Datierung#feast of the Apparition of St Michael the Archangel, 8 May
 apparitor#Amtsdiener, Gerichtsbote, Pedell (lat.)#Beruf#summoner, court messenger, beadle (Latin)
 Aprilis#des April, im April (lat.)#Datierung#of April (Latin)
 arator#Pflüger, Ackerknecht; auch Ackerbauer (von arare: pflügen) (lat.)#Beruf#ploughman; also tiller of the soil (from arare: to plough) (Latin)
@@ -388,7 +388,7 @@ Blechschmied#Klempner#Beruf#tinsmith
 Bleicher#machte Leinwand und Garn weiß: kochte sie in Lauge, legte sie auf der Bleichwiese aus und begoss sie wochenlang mit Wasser; betrieb oft eine Bleiche am Fluss; heute Textilveredler#Beruf#whitened linen and yarn: boiled them in lye, spread them on the bleaching green and watered them for weeks; often ran a bleachfield by a river; today textile finisher
 Bleichsucht#Chlorose: Blutarmut mit blasser, ins Grünliche gehender Haut, Müdigkeit und Herzklopfen, vor allem bei jungen Frauen in der Pubertät; heute als Eisenmangelanämie erklärt (Eisenmangel durch Menstruation und eisenarme Kost)#Krankheit#green sickness, chlorosis: anaemia with pale, greenish skin, tiredness and palpitations, chiefly in young women at puberty; today explained as iron-deficiency anaemia (from menstruation and an iron-poor diet)
 Bleikolik#Bleivergiftung mit Bauchkrämpfen, etwa bei Malern, Töpfern und Hüttenleuten#Krankheit#lead colic, lead poisoning with abdominal cramps, for instance in painters, potters and smelters
-Blinddarmentzündung#Appendizitis; bis ins späte 19. Jahrhundert meist tödlich#Krankheit#appendicitis; until the late 19th century mostly fatal
+Blinddarmentzündung#Appendizitis; vor der Operation, die sich erst seit dem späten 19. Jahrhundert durchsetzte, oft tödlich#Krankheit#appendicitis; often fatal before surgery came into use in the late 19th century
 Blödsinn#Schwachsinn, geistige Behinderung#Krankheit#idiocy, mental disability
 Blutbann#Recht, über Leben und Tod zu richten (hohe Gerichtsbarkeit)#Recht#right to judge over life and death (high justice)
 Blutbrechen#Erbrechen von Blut (Hämatemesis), etwa bei Magengeschwür oder Leberzirrhose#Krankheit#vomiting blood (haematemesis), for instance from gastric ulcer or cirrhosis
@@ -520,7 +520,7 @@ catarrhus suffocativus#Stickfluss: Lungenödem, Erstickungskatarrh (lat.)#Krankh
 catechumenus#Taufbewerber, der im Glauben unterwiesen wird (lat.)#Latein#catechumen, one being instructed for baptism (Latin)
 Catharinae#Katharinentag, 25. November#Datierung#St Catherine, 25 November
 Cathedra Petri#Petri Stuhlfeier, 22. Februar (lat.)#Datierung#Chair of St Peter, 22 February (Latin)
-Cathedra Petri Romana#Petri Stuhlfeier zu Rom, 18. Januar (römischer Kalender seit 1558)#Datierung#feast of Chair of St Peter at Rome, 18 January (Roman calendar from 1558)
+Cathedra Petri Romana#Petri Stuhlfeier zu Rom, 18. Januar (römischer Kalender seit 1558)#Datierung#feast of the Chair of St Peter at Rome, 18 January (Roman calendar from 1558)
 Catholicus#katholisch; Katholik#Latein#Catholic
 caupo#Gastwirt, Schankwirt: führte ein Wirtshaus mit Ausschank und oft Herberge (lat.)#Beruf#innkeeper, who kept a tavern, often with lodging (Latin)
 CD#römische Zahl 400#Latein#Roman numeral 400
@@ -596,7 +596,7 @@ comes#Graf; klassisch auch Begleiter (lat.)#Latein#count, earl; in classical Lat
 comitatus#Grafschaft#Latein#county
 comitissa#Gräfin (lat.)#Latein#countess (Latin)
 commater#Gevatterin: die Patin im Verhältnis zu den Eltern des Kindes#Latein#co-mother: the godmother in relation to the child's parents
-Commemoratio Pauli#Pauli Gedächtnis, 30. Juni#Datierung#feast of Commemoration of St Paul, 30 June
+Commemoratio Pauli#Pauli Gedächtnis, 30. Juni#Datierung#feast of the Commemoration of St Paul, 30 June
 Communicant#Kommunikant#Kirche#communicant
 communicatus#hat die Kommunion (das Abendmahl) empfangen#Latein#having received communion
 communitas#Gemeinde, Gemeinschaft der Bürger oder Dorfbewohner (lat.)#Latein#community, commune (Latin)
@@ -695,7 +695,7 @@ debilitas#Schwäche (lat.)#Krankheit#weakness, debility (Latin)
 debilitas vitae#Lebensschwäche des Neugeborenen (lat.)#Krankheit#weakness of life of a newborn (Latin)
 decanus#Dekan, Dechant (lat.)#Kirche#dean (Latin)
 decem#zehn#Latein#ten
-Decem Milium Martyrum#Zehntausend Märtyrer, 22. Juni#Datierung#feast of Ten Thousand Martyrs, 22 June
+Decem Milium Martyrum#Zehntausend Märtyrer, 22. Juni#Datierung#feast of the Ten Thousand Martyrs, 22 June
 Decembris#des Dezember, im Dezember (lat.)#Datierung#of December (Latin)
 decessit#ist verschieden, starb#Latein#departed, died
 Dechant#Dekan#Kirche#dean
@@ -782,7 +782,7 @@ dispensatio#Dispens: Befreiung von einem Ehehindernis oder von Aufgeboten#Latein
 dispensatus#dispensiert, von einem Hindernis befreit#Latein#dispensed, freed from an impediment
 dispensatus a bannis#vom Aufgebot befreit (mit Dispens) (lat.)#Latein#dispensed from the banns (Latin)
 diurnarius#Tagelöhner: arbeitete gegen Tageslohn, meist ohne eigenen Grund (von diurnus „täglich“) (lat.)#Beruf#day labourer, working for a daily wage, usually without land of his own (from diurnus, daily) (Latin)
-Divisio Apostolorum#Apostelteilung, 15. Juli#Datierung#feast of Dispersion of the Apostles, 15 July
+Divisio Apostolorum#Apostelteilung, 15. Juli#Datierung#feast of the Dispersion of the Apostles, 15 July
 divortium#Ehescheidung, Trennung der Ehe#Latein#divorce, separation
 Dna#Domina: Frau, Herrin (lat.)#Abkürzung#lady, Mrs (Latin)
 Dnus#Dominus: Herr (lat.)#Abkürzung#lord, Mr (Latin)
@@ -991,7 +991,7 @@ Eusebii#Heiligentag Eusebius, 14. August#Datierung#feast of St Eusebius, 14 Augu
 Eustachii#Heiligentag Eustachius, 20. September#Datierung#feast of St Eustachius, 20 September
 Evangelicus#evangelisch#Latein#Protestant, Evangelical
 Ew.#Euer (in Anreden: Euer Gnaden, Euer Hochwürden)#Abkürzung#your (in forms of address)
-Ewaldorum#Die beiden Ewalde, 3. Oktober#Datierung#the two Ewalds, 3 October
+Ewaldorum#Die beiden Ewalde, 3. Oktober#Datierung#feast of the two Ewalds, 3 October
 ex#aus#Latein#from, out of
 ex adulterio#aus Ehebruch (erzeugt) (lat.)#Latein#born of adultery (Latin)
 ex apoplexia#am Schlagfluss (gestorben) (lat.)#Latein#(died) of a stroke (Latin)
@@ -1731,7 +1731,7 @@ Invalide#Kriegsversehrter, ausgedienter Soldat#Beruf#disabled soldier, veteran
 inventa#gefunden (von einem Findelkind, weiblich)#Latein#found (of a foundling, feminine)
 Inventar#Verzeichnis des Vermögens, besonders des Nachlasses#Recht#inventory, especially of an estate
 Inventio crucis#Kreuzauffindung, 3. Mai (lat.)#Datierung#Invention of the Cross, 3 May (Latin)
-Inventio Stephani#Stephans Auffindung, 3. August#Datierung#feast of Finding of St Stephen, 3 August
+Inventio Stephani#Stephans Auffindung, 3. August#Datierung#feast of the Finding of St Stephen, 3 August
 Inventur#Aufnahme eines Vermögensverzeichnisses, besonders nach einem Todesfall#Recht#taking of an inventory, especially after a death
 inventus#gefunden (von einem Findelkind, männlich)#Latein#found (of a foundling, masculine)
 Invocavit#erster Fastensonntag, 6. Sonntag vor Ostern#Datierung#first Sunday in Lent, sixth Sunday before Easter
@@ -1778,7 +1778,7 @@ Josephinischer Kataster#österreichische Grundsteuervermessung unter Joseph II. 
 jours complémentaires#Ergänzungstage am Ende des Jahres im französischen Revolutionskalender, etwa 17. bis 21. September (in Schaltjahren sechs)#Datierung#complementary days at the end of the French Republican year, about 17 to 21 September (six in leap years)
 Jubilate#dritter Sonntag nach Ostern#Datierung#third Sunday after Easter
 Juchart#Flächenmaß (südwestdeutsch, schweizerisch), etwa ein Drittel Hektar, regional verschieden#Maß und Münze#measure of land (South-West German, Swiss), about a third of a hectare, varying by region
-Jück#Flächenmaß in Oldenburg und Ostfriesland; das neue oldenburgische Jück 160 Quadratruten, 4538 m²#Maß und Münze#Jück, land measure of Oldenburg and East Frisia; the new Oldenburg Jück 160 square rods, 4538 m²
+Jück#Flächenmaß in Oldenburg; das neue oldenburgische Jück 160 Quadratruten, 4538 m²#Maß und Münze#Jück, land measure of Oldenburg; the new Oldenburg Jück 160 square rods, 4538 m²
 Judaea#Jüdin#Latein#Jewish woman
 Judaeus#Jude#Latein#Jew
 judex#Richter; auf dem Dorf oft: Schultheiß, Dorfrichter (lat.)#Beruf#judge; in villages often: village headman (Latin)
@@ -1882,7 +1882,7 @@ Kirchenbuch#Buch der Pfarrei mit Taufen, Trauungen und Begräbnissen#Kirche#pari
 Kirchenbuchauszug#beglaubigte Abschrift eines Eintrags im Kirchenbuch#Allgemein#certified extract of a church-book entry
 Kirchenbuße#öffentliche Buße in der Kirche, z. B. nach Unzucht#Recht#public penance in church, e.g. for fornication
 Kirchenfabrik#das Vermögen einer Kirche für Bau und Unterhalt des Gotteshauses (fabrica ecclesiae)#Kirche#the church fabric fund for building and upkeep of the church
-Kirchenkonvent#württembergisches Sittengericht der Gemeinde aus Pfarrer, Schultheiß und Ältesten (seit 1642)#Kirche#Württemberg parish court on morals of pastor, headman and elders (from 1642)
+Kirchenkonvent#württembergisches Sittengericht der Gemeinde aus Pfarrer, Schultheiß und Ältesten (1642 bis 1891)#Kirche#Württemberg parish court on morals of pastor, headman and elders (1642 to 1891)
 Kirchenpatron#Inhaber des Patronatsrechts; auch der Heilige, dem die Kirche geweiht ist#Kirche#patron of a living; also the saint to whom the church is dedicated
 Kirchenpfleger#Verwalter des Kirchenvermögens#Kirche#churchwarden managing the church's property
 Kirchenrechnung#jährliche Abrechnung des Kirchenvermögens#Kirche#annual church accounts
@@ -2180,7 +2180,7 @@ M#1000 (römisches Zahlzeichen); hochgestellt nach einer Zahl: Tausende (iijm = 
 m. c.#mensis currentis: des laufenden Monats (lat.)#Abkürzung#of the current month (Latin)
 m. p.#manu propria: eigenhändig (unterschrieben) (lat.)#Abkürzung#with one's own hand (signed) (Latin)
 macellarius#Metzger, Fleischverkäufer (von macellum: Fleischmarkt) (lat.)#Beruf#butcher, seller of meat (from macellum: meat market) (Latin)
-Machabaeorum#Makkabäer, 1. August#Datierung#feast of Maccabees, 1 August
+Machabaeorum#Makkabäer, 1. August#Datierung#feast of the Maccabees, 1 August
 Madame#verheiratete Frau gehobenen Standes#Stand#married woman of higher rank
 Mag.#Magister: Inhaber des Magistergrades; auch Titel von Lehrern und Geistlichen (lat.)#Abkürzung#Master, holder of a master's degree; also a title of teachers and clergy (Latin)
 Magd#weibliche Dienstbotin; besonders Bauernmagd#Beruf#maid; especially farm maid
@@ -2437,7 +2437,7 @@ nati#geboren (Mehrzahl)<br>die Geborenen#Latein#born (plural); the born
 natione#der Herkunft nach, gebürtig#Latein#by birth, by origin
 nativitas#Geburt#Latein#birth
 Nativitas Domini#Geburt des Herrn, Weihnachten, 25. Dezember (lat.)#Datierung#Nativity of the Lord, Christmas, 25 December (Latin)
-Nativitas Johannis Baptistae#Johannis, 24. Juni#Datierung#feast of Nativity of St John the Baptist, 24 June
+Nativitas Johannis Baptistae#Johannis, 24. Juni#Datierung#feast of the Nativity of St John the Baptist, 24 June
 Nativitas Mariae#Mariä Geburt, 8. September (lat.)#Datierung#Nativity of Mary, 8 September (Latin)
 natu major#der Ältere (der Geburt nach)#Latein#the elder by birth
 natu minor#der Jüngere (der Geburt nach)#Latein#the younger by birth
@@ -2895,7 +2895,7 @@ qdm.#quondam: weiland, verstorben (lat.)#Abkürzung#the late (Latin)
 quadragesima#vierzigste; in der Kirche auch: die vierzigtägige Fastenzeit#Latein#fortieth; in church also: the forty days of Lent
 quadragesimo#im vierzigsten; in Jahreszahlen: 40 (…40), z. B. millesimo septingentesimo quadragesimo = 1740#Latein#in the fortieth; in years: 40, e.g. millesimo septingentesimo quadragesimo = 1740
 quadraginta#vierzig#Latein#forty
-Quadraginta Martyrum#Vierzig Märtyrer, 9. März#Datierung#feast of Forty Martyrs, 9 March
+Quadraginta Martyrum#Vierzig Märtyrer, 9. März#Datierung#feast of the Forty Martyrs, 9 March
 Quadratklafter#Flächenmaß: in Österreich 3,597 m²#Maß und Münze#square fathom: in Austria 3.597 m²
 Quadratrute#Flächenmaß: ein Quadrat mit einer Rute Seitenlänge#Maß und Münze#square rod
 quadrigemini#Vierlinge (lat.)#Latein#quadruplets (Latin)
@@ -2915,7 +2915,7 @@ Quatember#die vier Fastenzeiten des Jahres (je Mittwoch, Freitag und Samstag nac
 quattuor#vier#Latein#four
 quattuordecim#vierzehn#Latein#fourteen
 quatuor#vier#Latein#four
-Quatuor Coronatorum#Vier Gekrönte, 8. November#Datierung#feast of Four Crowned Martyrs, 8 November
+Quatuor Coronatorum#Vier Gekrönte, 8. November#Datierung#feast of the Four Crowned Martyrs, 8 November
 Quent#Quentchen, ein Viertel Lot#Maß und Münze#quentchen, a quarter loth
 Quentchen#kleines Gewicht, ein Viertel Lot (etwa 3,5 bis 4,5 Gramm)#Maß und Münze#quentchen, a quarter loth (about 3.5 to 4.5 grams)
 Querlage#Lage des Kindes quer in der Gebärmutter, ohne Hilfe nicht zu gebären#Krankheit#transverse lie of the child, not deliverable without help
@@ -3038,7 +3038,7 @@ sabbatum#Samstag, Sonnabend (lat.)#Datierung#Saturday (Latin)
 sacellum#Kapelle#Latein#chapel
 sacerdos#Priester (lat.)#Kirche#priest (Latin)
 Sachsenspiegel#Rechtsbuch des Eike von Repgow (um 1220–1235), Grundlage des sächsischen Land- und Lehnrechts bis ins 19. Jahrhundert#Recht#law book of Eike von Repgow (c. 1220–1235), basis of Saxon law until the 19th century
-sächsische Elle#Längenmaß in Sachsen (Leipzig, Dresden): 0,566 m#Maß und Münze#Saxon ell: 0.566 m
+sächsische Elle#Längenmaß in Sachsen: rund 0,565 m (Leipziger Elle; die Dresdner Elle etwas länger)#Maß und Münze#Saxon ell: about 0.565 m (Leipzig ell; the Dresden ell slightly longer)
 sächsischer Acker#Flächenmaß in Sachsen: 300 Quadratruten, rund 0,55 ha#Maß und Münze#Saxon Acker: 300 square rods, about 0.55 hectare
 Säckler#Beutler; Lederhosenmacher (süddeutsch)#Beruf#leather worker, maker of leather breeches (South German)
 Sackträger#trägt Säcke (auf Märkten, an Mühlen, in Häfen)#Beruf#sack porter
@@ -3219,8 +3219,8 @@ separatio a thoro et mensa#Trennung von Tisch und Bett (Trennung ohne Auflösung
 Separation#Zusammenlegung der Grundstücke und Teilung des Gemeindelands (18. und 19. Jahrhundert)#Land und Abgaben#enclosure: consolidation of holdings and division of common land (18th and 19th century)
 sepelivi#ich habe begraben (der Pfarrer spricht von sich selbst)#Latein#I buried (the priest of himself)
 septem#sieben#Latein#seven
-Septem Dormientium#Siebenschläfer, 27. Juni#Datierung#feast of Seven Sleepers, 27 June
-Septem Fratrum#Sieben Brüder, 10. Juli#Datierung#feast of Seven Brothers, 10 July
+Septem Dormientium#Siebenschläfer, 27. Juni#Datierung#feast of the Seven Sleepers, 27 June
+Septem Fratrum#Sieben Brüder, 10. Juli#Datierung#feast of the Seven Brothers, 10 July
 Septembris#des September, im September (lat.)#Datierung#of September (Latin)
 septendecim#siebzehn#Latein#seventeen
 septima#siebte#Latein#seventh
@@ -3276,7 +3276,7 @@ Siebenschläfer#Siebenschläfertag, 27. Juni#Datierung#Seven Sleepers, 27 June
 Siebmacher#spannte Siebböden aus Rosshaar, Draht oder gespaltenem Holz in Holzreifen, für Mühlen, Küche und Landwirtschaft (Mehl-, Getreide- und Sandsiebe); kleines Stadthandwerk, dem sich mancherorts die Besenbinder anschlossen; heute industriell gefertigt#Beruf#stretched sieve bottoms of horsehair, wire or split wood in wooden hoops, for mills, kitchens and farms (flour, grain and sand sieves); a small town craft, which in some places the broom makers joined; today made industrially
 Siebter#Gedenkgottesdienst am siebten Tag nach dem Tod#Kirche#memorial service on the seventh day after death
 Siechenhaus#Haus für unheilbar Kranke, früher für Aussätzige#Allgemein#house for the incurably sick, earlier for lepers
-Siechtum#langes, zehrendes Kranksein ohne bestimmte Ursache; heute chronische Krankheit#Krankheit#lingering illness; today chronic disease
+Siechtum#langes, zehrendes Kranksein, dessen Ursache meist nicht genannt ist; heute chronische Krankheit#Krankheit#lingering illness whose cause is mostly not named; today chronic disease
 signifer#Fähnrich, Fahnenträger (lat.)#Beruf#ensign, standard-bearer (Latin)
 Sigrist#Küster (schweizerisch, südwestdeutsch)#Beruf#sexton (Swiss, South-West German)
 Silbergroschen#preußische Münze ab 1821: ein Dreißigstel Taler, 12 Pfennig#Maß und Münze#silver groschen, Prussian coin from 1821: a thirtieth of a thaler, 12 pfennig
@@ -3545,9 +3545,9 @@ Totenwache#Wache bei dem aufgebahrten Toten bis zur Beerdigung, oft mit Gebet#Al
 Totenzettel#gedrucktes Andenken an einen Verstorbenen mit Lebensdaten und Gebet, besonders am Niederrhein und in Westfalen#Allgemein#printed memorial card of a deceased with dates and a prayer, especially on the Lower Rhine and in Westphalia
 totgeboren#ohne Lebenszeichen geboren; in Kirchenbüchern auch „tot zur Welt gekommen“; genealogisches Zeichen †*#Allgemein#stillborn; in church books also "came dead into the world"; genealogical sign †*
 Totgeburt#Kind, das ohne Lebenszeichen zur Welt kommt; in Kirchenbüchern oft ohne Namen und ohne Taufe eingetragen, manchmal nur im Sterbe- oder Begräbnisbuch; die Grenze zur Fehl- oder unzeitigen Geburt wurde verschieden gezogen: in den lippischen Sterbelisten von 1789 nach über 30 Wochen Schwangerschaft, heute rechtlich ab 500 Gramm Gewicht#Allgemein#stillbirth, a child born without signs of life; in church books often entered without a name and without baptism, sometimes only in the burial register; the line against a miscarriage or premature birth was drawn differently: in the Lippe mortality lists of 1789 after more than 30 weeks of pregnancy, in German law today from 500 grams
-Transfiguratio Domini#Verklärung Christi, 6. August#Datierung#feast of Transfiguration of Christ, 6 August
-Translatio Benedicti#Benedikts Übertragung, 11. Juli#Datierung#feast of Translation of St Benedict, 11 July
-Translatio Martini#Martins Übertragung, 4. Juli#Datierung#feast of Translation of St Martin, 4 July
+Transfiguratio Domini#Verklärung Christi, 6. August#Datierung#feast of the Transfiguration of Christ, 6 August
+Translatio Benedicti#Benedikts Übertragung, 11. Juli#Datierung#feast of the Translation of St Benedict, 11 July
+Translatio Martini#Martins Übertragung, 4. Juli#Datierung#feast of the Translation of St Martin, 4 July
 Traubuch#Kirchenbuch der Trauungen#Kirche#register of marriages
 Trauerjahr#Jahr nach dem Tod des Ehemanns, vor dessen Ablauf eine Witwe nicht wieder heiraten sollte#Recht#year after a husband's death before which a widow was not to remarry
 Trauschein#Bescheinigung über die Trauung#Allgemein#marriage certificate
@@ -3764,7 +3764,7 @@ Vigilia Johannis Baptistae#Vigil (Vorabend) von Johannis, 23. Juni; fällt die V
 Vigilia Laurentii#Vigil (Vorabend) von Laurentius, 9. August; fällt die Vigil auf einen Sonntag, wird sie am Samstag davor gehalten (8. August)#Datierung#eve of St Lawrence, 9 August; a vigil falling on a Sunday is kept on the Saturday before (8 August)
 Vigilia Matthaei#Vigil (Vorabend) von Matthäus, 20. September; fällt die Vigil auf einen Sonntag, wird sie am Samstag davor gehalten (19. September)#Datierung#eve of St Matthew, 20 September; a vigil falling on a Sunday is kept on the Saturday before (19 September)
 Vigilia Matthiae#Vigil (Vorabend) von Matthias, 23. Februar (im Schaltjahr 24. Februar); fällt die Vigil auf einen Sonntag, wird sie am Samstag davor gehalten (22. Februar, im Schaltjahr 23. Februar)#Datierung#eve of St Matthias, 23 February (in a leap year 24 February); a vigil falling on a Sunday is kept on the Saturday before (22 February, in a leap year 23 February)
-Vigilia Nativitatis Domini#Heiliger Abend, 24. Dezember#Datierung#feast of Christmas Eve, 24 December
+Vigilia Nativitatis Domini#Heiliger Abend, 24. Dezember#Datierung#Christmas Eve, 24 December
 Vigilia Omnium Sanctorum#Vigil (Vorabend) von Allerheiligen, 31. Oktober; fällt die Vigil auf einen Sonntag, wird sie am Samstag davor gehalten (30. Oktober)#Datierung#eve of All Saints, 31 October; a vigil falling on a Sunday is kept on the Saturday before (30 October)
 Vigilia Petri et Pauli#Vigil (Vorabend) von Peter und Paul, 28. Juni; fällt die Vigil auf einen Sonntag, wird sie am Samstag davor gehalten (27. Juni)#Datierung#eve of Sts Peter and Paul, 28 June; a vigil falling on a Sunday is kept on the Saturday before (27 June)
 Vigilia Simonis et Judae#Vigil (Vorabend) von Simon und Judas, 27. Oktober; fällt die Vigil auf einen Sonntag, wird sie am Samstag davor gehalten (26. Oktober)#Datierung#eve of Sts Simon and Jude, 27 October; a vigil falling on a Sunday is kept on the Saturday before (26 October)
