@@ -114,6 +114,7 @@ Albus#Weißpfennig, Silbermünze im Rheinland und in Hessen#Maß und Münze#albu
 Alexii#Alexiustag, 17. Juli#Datierung#St Alexis, 17 July
 alhier#hier, an diesem Ort#Allgemein#here, in this place
 alias#sonst, anders genannt; auch: früher#Latein#otherwise (called), alias; also: formerly
+alienae parochiae#aus einer fremden Pfarrei (lat.)#Latein#of another parish (Latin)
 alienus#fremd, von auswärts; nicht zur Pfarrei gehörig#Latein#foreign, from elsewhere; not belonging to the parish
 Alimente#Unterhaltszahlungen, besonders des Vaters für ein uneheliches Kind#Recht#maintenance, especially a father's payments for an illegitimate child
 allda#dort, an jenem Ort#Allgemein#there, in that place
@@ -177,9 +178,12 @@ anno#im Jahr#Latein#in the year
 anno aetatis#im ... Lebensjahr#Latein#in the ... year of age
 anno Domini#im Jahr des Herrn#Latein#in the year of our Lord
 anno luctus#im Trauerjahr (nach dem Tod des Ehegatten)#Latein#in the year of mourning (after the spouse's death)
+anno praeterito#im vergangenen Jahr (lat.)#Latein#last year (Latin)
+anno sequenti#im folgenden Jahr (lat.)#Latein#in the following year (Latin)
 annorum#(im Alter) von ... Jahren#Latein#of ... years (of age)
 annos nata#... Jahre alt (weiblich)#Latein#... years old (feminine)
 annos natus#... Jahre alt (männlich)#Latein#... years old (masculine)
+annotatio#Anmerkung, Vermerk (lat.)#Latein#note, remark (Latin)
 Annuntiatio Mariae#Mariä Verkündigung, 25. März (lat.)#Datierung#Annunciation, 25 March (Latin)
 annus#Jahr#Latein#year
 Anselmi#Heiligentag Anselm, 21. April#Datierung#feast of St Anselm, 21 April
@@ -191,6 +195,7 @@ ante diem#am ... Tag vor (den Kalenden, Nonen oder Iden), beide Endtage mitgezä
 ante meridiem#vormittags#Latein#before noon
 antea#vorher, früher#Latein#before, earlier
 antecessor#Vorgänger (im Amt oder auf dem Hof)#Latein#predecessor (in office or on the farm)
+antedictus#vorher genannt (lat.)#Latein#aforesaid (Latin)
 antemeridiana#vormittäglich (z. B. hora antemeridiana)#Latein#of the forenoon
 anthrax#Milzbrand; auch Karbunkel (lat.)#Krankheit#anthrax; also carbuncle (Latin)
 Antonii#Antonius der Einsiedler (Abt): 17. Januar<br>Antonius von Padua: 13. Juni#Datierung#St Anthony the Abbot: 17 January; St Anthony of Padua: 13 June
@@ -214,6 +219,8 @@ Aprilis#des April, im April (lat.)#Datierung#of April (Latin)
 arator#Pflüger, Ackerknecht; auch Ackerbauer (von arare: pflügen) (lat.)#Beruf#ploughman; also tiller of the soil (from arare: to plough) (Latin)
 Arbeitshaus#Anstalt, in die Bettler, Landstreicher und Arbeitsscheue zur Zwangsarbeit eingewiesen wurden#Recht#workhouse for beggars, vagrants and idlers under forced labour
 Archidiakon#Stellvertreter des Bischofs für einen Teil der Diözese mit eigener Gerichtsbarkeit (Mittelalter und frühe Neuzeit)#Kirche#archdeacon, the bishop's deputy for part of the diocese with his own jurisdiction
+arcularius#Kistler, Schreiner: machte Kisten, Truhen und Möbel (von arca: Kiste) (lat.)#Beruf#chest maker, joiner (from arca: chest) (Latin)
+argentarius#Silberschmied; klassisch auch Geldwechsler, Bankier (von argentum: Silber) (lat.)#Beruf#silversmith; in classical Latin also money-changer, banker (from argentum: silver) (Latin)
 Armenhaus#Haus der Gemeinde für Arme#Allgemein#poorhouse
 Armenpfleger#verteilte in einer Gemeinde die Armenunterstützung und beaufsichtigte die Armen#Beruf#overseer of the poor who distributed relief in a community
 armentarius#Rinderhirt, Hirt des Großviehs (von armentum: Großvieh) (lat.)#Beruf#cattle herd, herdsman of the larger livestock (from armentum: herd of cattle) (Latin)
@@ -239,6 +246,7 @@ Athanasii#Heiligentag Athanasius, 2. Mai#Datierung#feast of St Athanasius, 2 May
 atque#und#Latein#and
 atrophia#Abzehrung, besonders bei Kindern (lat.)#Krankheit#atrophy, wasting, especially in children (Latin)
 atrophia infantum#Abzehrung der Kinder: Gedeihstörung, meist durch Durchfall und Fehlernährung (lat.)#Krankheit#wasting of infants: failure to thrive, mostly from diarrhoea and poor feeding (Latin)
+attestatum#Bescheinigung (lat.)#Latein#certificate (Latin)
 auceps#Vogelfänger, Vogler (lat.)#Beruf#fowler, bird-catcher (Latin)
 Aufgebot#öffentliche Bekanntgabe einer beabsichtigten Ehe, meist an drei Sonntagen, damit Ehehindernisse gemeldet werden können#Kirche#banns, public notice of an intended marriage, mostly on three Sundays, so that impediments can be reported
 Auflassung#Übertragung des Eigentums an einem Grundstück vor Gericht oder Grundbuchamt#Land und Abgaben#conveyance of land before a court or land registry
@@ -273,8 +281,10 @@ Bäcker#buk Brot und Gebäck im eigenen Backofen zum Verkauf; in Städten zünft
 Bader#Betreiber einer Badestube; zugleich Wundarzt, Barbier und Schröpfer#Beruf#keeper of a bathhouse; also surgeon, barber and cupper
 badischer Fuß#Längenmaß in Baden: 0,30 m (seit 1810 auf das Meter bezogen)#Maß und Münze#Baden foot: 0.30 m (tied to the metre from 1810)
 badischer Morgen#Flächenmaß in Baden: 400 Quadratruten, 3600 m²#Maß und Münze#Baden Morgen: 400 square rods, 3600 m²
+baiulus#Lastträger, Sackträger (lat.)#Beruf#porter, carrier of loads (Latin)
 Balbierer#Barbier, Wundarzt#Beruf#barber-surgeon
 balneator#Bader: betrieb eine Badestube, schröpfte und ließ zur Ader (lat.)#Beruf#bathhouse keeper, who also cupped and bled (Latin)
+balneatrix#Baderin, Frau des Baders (lat.)#Beruf#bath-keeper's wife, woman bath-keeper (Latin)
 Bankert#uneheliches Kind#Verwandtschaft#bastard, illegitimate child
 banna#Aufgebote (Mehrzahl von bannum) (lat.)#Latein#banns (plural of bannum) (Latin)
 Bannmühle#Mühle, in der die Untertanen mahlen lassen mussten#Land und Abgaben#mill where subjects were bound to grind
@@ -368,6 +378,7 @@ Beunde#eingezäuntes Sonderland nahe dem Hof, frei vom Flurzwang#Land und Abgabe
 Beutler#stellt Beutel, Taschen und Handschuhe aus Leder her#Beruf#pouch maker, leather worker
 Bgm.#Bürgermeister#Abkürzung#burgomaster, mayor
 Bgr.#Bürger#Abkürzung#burgher
+bibliopegus#Buchbinder (aus dem Griechischen) (lat.)#Beruf#bookbinder (from Greek) (Latin)
 bibliopola#Buchhändler: verkaufte Bücher, oft zugleich Verleger (lat.)#Beruf#bookseller, often also publisher (Latin)
 Bierbrauer#braute Bier aus Malz (gekeimtem und gedarrtem Getreide, meist Gerste), Wasser und Hopfen; das Malz bereitete die Brauerei früher meist selbst; heute Brauer und Mälzer#Beruf#brewer, who made beer from malt (sprouted and kiln-dried grain, mostly barley), water and hops; breweries once usually made their own malt; today called Brauer und Mälzer
 Bierschenk#Bierwirt#Beruf#ale keeper
@@ -538,7 +549,9 @@ cerevisiarius#Bierbrauer (von cerevisia: Bier) (lat.)#Beruf#brewer (from cerevis
 cf.#confer: vergleiche (lat.)#Abkürzung#compare (Latin)
 Chalupner#Häusler mit kleinem Besitz in Böhmen und Mähren (tschechisch chalupa: Hütte), zwischen Bauer und Häusler#Stand#cottager with a small holding in Bohemia and Moravia (Czech chalupa: hut), between peasant and cottager
 Charfreitag#Karfreitag (ältere Schreibung)#Datierung#Good Friday (old spelling)
+chartarius#Papiermacher, Papiermüller; auch Papierhändler (von charta: Papier) (lat.)#Beruf#papermaker; also stationer (from charta: paper) (Latin)
 Chiragra#Gicht an den Händen#Krankheit#chiragra, gout in the hands
+chirothecarius#Handschuhmacher (von chirotheca: Handschuh) (lat.)#Beruf#glover (from chirotheca: glove) (Latin)
 chirurgus#Wundarzt: behandelte Wunden, Brüche und Geschwüre, handwerklich ausgebildet (lat.)#Beruf#surgeon, who treated wounds, fractures and sores, trained as a craftsman (Latin)
 Chlorose#Bleichsucht, heute Eisenmangelanämie (griechisch chloros: blassgrün)#Krankheit#chlorosis, green sickness, today iron-deficiency anaemia (Greek chloros, pale green)
 chlorosis#Bleichsucht, heute Eisenmangelanämie (lat.)#Krankheit#chlorosis, green sickness, today iron-deficiency anaemia (Latin)
@@ -600,6 +613,7 @@ Commemoratio Pauli#Pauli Gedächtnis, 30. Juni#Datierung#feast of the Commemorat
 Communicant#Kommunikant#Kirche#communicant
 communicatus#hat die Kommunion (das Abendmahl) empfangen#Latein#having received communion
 communitas#Gemeinde, Gemeinschaft der Bürger oder Dorfbewohner (lat.)#Latein#community, commune (Latin)
+compactor librorum#Buchbinder (wörtlich Zusammenfüger der Bücher) (lat.)#Beruf#bookbinder (literally joiner of books) (Latin)
 compater#Gevatter: der Pate im Verhältnis zu den Eltern des Kindes; auch Mitpate#Latein#gossip in the old sense: the godfather as related to the child's parents; also a fellow godparent
 Conceptio Mariae#Mariä Empfängnis, 8. Dezember (lat.)#Datierung#Conception of Mary, 8 December (Latin)
 concio funebris#Leichenpredigt#Latein#funeral sermon
@@ -618,6 +632,7 @@ conjugatus#verheiratet (vom Mann)#Latein#married (of a man)
 conjuges#Eheleute#Latein#married couple, spouses
 conjugium#Ehe (lat.)#Latein#marriage, wedlock (Latin)
 conjugum#der Eheleute (Genitiv)#Latein#of the married couple
+conjunxi#ich habe (ehelich) verbunden: ich habe getraut (lat.)#Latein#I joined (in marriage): I married them (Latin)
 conjux#Ehegatte, Ehegattin#Latein#spouse
 Conradi#Heiligentag Konrad, 26. November (Bistum Konstanz)#Datierung#feast of St Konrad, 26 November (diocese of Konstanz)
 consanguineus#Blutsverwandter#Latein#blood relative
@@ -653,6 +668,7 @@ coriarius#Gerber, Lederer: machte aus Tierhäuten Leder (von corium: Haut, Leder
 Cornelii et Cypriani#Heiligentag Cornelius und Cyprian, 16. September#Datierung#feast of St Cornelius and Cyprian, 16 September
 corporalis#Korporal: Unteroffizier, der eine Korporalschaft führte (lat.)#Beruf#corporal, non-commissioned officer leading a squad (Latin)
 Corpus Christi#Fronleichnam (lat.)#Datierung#Corpus Christi (Latin)
+corrigiarius#Riemer, Gürtler (von corrigia: Riemen) (lat.)#Beruf#strap maker, girdler (from corrigia: strap) (Latin)
 Cosmae et Damiani#Heiligentag Kosmas und Damian, 27. September#Datierung#feast of St Kosmas and Damian, 27 September
 Cousin#Sohn von Onkel oder Tante (alt Vetter, Geschwisterkind)#Verwandtschaft#male cousin
 Cousine#Tochter von Onkel oder Tante (alt Base, Geschwisterkind)#Verwandtschaft#female cousin
@@ -667,6 +683,8 @@ cultrarius#Messerschmied, Messermacher (von culter: Messer) (lat.)#Beruf#cutler,
 cum#mit#Latein#with
 cum cantu#mit Gesang (begraben)#Latein#with chant (buried)
 cum concione#mit Leichenpredigt#Latein#with a funeral sermon
+cum licentia parochi#mit Erlaubnis des Pfarrers (lat.)#Latein#with the parish priest's permission (Latin)
+cuparius#Küfer, Böttcher (von cupa: Fass, Kufe) (lat.)#Beruf#cooper (from cupa: cask, tub) (Latin)
 cuprifaber#Kupferschmied: trieb Kessel, Pfannen und Geschirr aus Kupfer (lat.)#Beruf#coppersmith, who hammered kettles, pans and vessels from copper (Latin)
 curatela#Pflegschaft, Kuratel über einen Erwachsenen (lat.)#Latein#curatorship over an adult (Latin)
 curator#Pfleger, Vormund (für Heranwachsende oder Entmündigte)#Latein#curator, guardian (for adolescents or persons under care)
@@ -691,6 +709,7 @@ Darrsucht#Auszehrung, Abmagerung (besonders bei Kindern)#Krankheit#wasting (espe
 daselbst#dort, am genannten Ort#Allgemein#there, in the said place
 dato#heute, an diesem Tag; „de dato“: vom Tag der Ausstellung#Allgemein#today, on this day; "de dato": of the date of issue
 de#von, aus; über#Latein#of, from; about
+de licentia#mit Erlaubnis (etwa des zuständigen Pfarrers) (lat.)#Latein#with the permission (for instance of the proper parish priest) (Latin)
 debilitas#Schwäche (lat.)#Krankheit#weakness, debility (Latin)
 debilitas vitae#Lebensschwäche des Neugeborenen (lat.)#Krankheit#weakness of life of a newborn (Latin)
 decanus#Dekan, Dechant (lat.)#Kirche#dean (Latin)
@@ -747,6 +766,7 @@ diaconus#Diakon; evangelisch oft der zweite Pfarrer, Hilfsprediger (lat.)#Kirche
 Diakon#Helfer im geistlichen Amt; evangelisch oft der zweite Pfarrer einer Stadtkirche#Kirche#deacon; Protestant often the second minister of a town church
 diarrhoea#Durchfall (lat.)#Krankheit#diarrhoea (Latin)
 dicta#genannt; die Genannte (weiblich)#Latein#called, named; the said (feminine)
+dicti#des genannten; die genannten (lat.)#Latein#of the said; the said (Latin)
 dictus#genannt; der Genannte (männlich)#Latein#called, named; the said (masculine)
 die#am Tag#Latein#on the day
 die sequenti#am folgenden Tag#Latein#on the following day
@@ -846,6 +866,7 @@ duxit#führte (heim), d. h. heiratete (vom Mann)#Latein#led (home), i.e. married
 dysenteria#Ruhr (lat.)#Krankheit#dysentery (Latin)
 eadem#dieselbe#Latein#the same (woman)
 eadem die#am selben Tag#Latein#on the same day
+earum#ihrer (Mehrzahl, weiblich) (lat.)#Latein#their, of them (feminine) (Latin)
 ebendaselbst#ebenda, am selben Ort#Allgemein#in the very same place
 eccl.#ecclesia: Kirche (lat.)#Abkürzung#church (Latin)
 ecclesia#Kirche#Latein#church
@@ -938,6 +959,7 @@ eodem#am selben (Tag); ebenda#Latein#on the same (day); in the same place
 eodem anno#im selben Jahr#Latein#in the same year
 eodem die#am selben Tag#Latein#on the same day
 eodem mense#im selben Monat#Latein#in the same month
+eorum#ihrer (Mehrzahl) (lat.)#Latein#their, of them (Latin)
 Epakte#Alter des Mondes am Jahresanfang (zur Osterrechnung)#Datierung#epact, age of the moon at the start of the year (for reckoning Easter)
 ephippiarius#Sattler: machte Sättel und Pferdegeschirr (von ephippium: Sattel) (lat.)#Beruf#saddler, who made saddles and harness (from ephippium: saddle) (Latin)
 Ephorie#Aufsichtsbezirk eines Superintendenten (sächsisch, evangelisch)#Kirche#superintendency (Saxon, Protestant)
@@ -1007,6 +1029,7 @@ ex incestu#aus Blutschande (erzeugt) (lat.)#Latein#born of incest (Latin)
 ex lapsu#durch einen Sturz (lat.)#Latein#by a fall (Latin)
 ex legitimo thoro#aus rechtmäßigem Ehebett, ehelich geboren#Latein#from the lawful marriage bed, born in wedlock
 ex morbo#an einer Krankheit#Latein#from an illness
+ex parochia#aus der Pfarrei (lat.)#Latein#from the parish (Latin)
 ex partu#an der Geburt, an den Folgen der Entbindung (gestorben) (lat.)#Latein#(died) from childbirth (Latin)
 ex peste#an der Pest (gestorben) (lat.)#Latein#(died) of the plague (Latin)
 ex phthisi#an der Schwindsucht (gestorben) (lat.)#Latein#(died) of consumption (Latin)
@@ -1029,11 +1052,15 @@ expositus#ausgesetzt; Findelkind (Knabe)#Latein#abandoned; foundling (boy)
 exsequiae#Leichenbegängnis, Begräbnisfeier (Nebenform von exequiae) (lat.)#Latein#funeral rites (variant of exequiae) (Latin)
 extr. unct.#extrema unctione: mit der Letzten Ölung (versehen) (lat.)#Abkürzung#with extreme unction (Latin)
 extra muros#außerhalb der Mauern, vor der Stadt#Latein#outside the walls
+extractus#Auszug (aus einem Kirchenbuch oder Protokoll) (lat.)#Latein#extract (from a church book or record) (Latin)
+extraneus#fremd, auswärtig; ein Fremder (lat.)#Latein#stranger, from outside (Latin)
 extrema unctio#Letzte Ölung, Krankensalbung#Latein#extreme unction
 exul#Verbannter, Vertriebener; in Kirchenbüchern oft Glaubensflüchtling (Exulant) (lat.)#Latein#exile; in church books often a religious refugee (Latin)
 exulans#Exulant: um des Glaubens willen Vertriebener, etwa aus Böhmen, Österreich oder Salzburg (lat.)#Latein#religious exile, for instance from Bohemia, Austria or Salzburg (Latin)
 Exulanten#Glaubensflüchtlinge, besonders evangelische aus Österreich und Böhmen#Kirche#religious exiles, especially Protestants from Austria and Bohemia
 faber#Handwerker, der harten Werkstoff bearbeitet; allein meist der Schmied, mit Beiwort das Handwerk (faber ferrarius: Schmied, faber lignarius: Zimmermann) (lat.)#Beruf#craftsman working a hard material; alone usually the smith, with an added word the trade (faber ferrarius: smith, faber lignarius: carpenter) (Latin)
+faber aerarius#Kupferschmied, Erzgießer (von aes: Kupfer, Erz) (lat.)#Beruf#coppersmith, bronze founder (from aes: copper, bronze) (Latin)
+faber argentarius#Silberschmied (lat.)#Beruf#silversmith (Latin)
 faber curruum#Wagner, Stellmacher (wörtlich Wagenschmied) (lat.)#Beruf#wheelwright, cartwright (literally maker of carts) (Latin)
 faber ferrarius#Schmied, Eisenschmied: schmiedete Hufeisen, Ackergeräte, Beschläge und Werkzeug (lat.)#Beruf#blacksmith, who forged horseshoes, farm tools, fittings and implements (Latin)
 faber lignarius#Holzhandwerker: meist Zimmermann, je nach Gegend und Schreiber auch Tischler, Schreiner (lat.)#Beruf#woodworker: usually carpenter, depending on region and writer also joiner (Latin)
@@ -1110,6 +1137,7 @@ Feuerstättenverzeichnis#Verzeichnis der Haushalte (Feuerstellen) für die Steue
 Feuerstelle#Herd; als Zähleinheit: ein Haushalt#Allgemein#hearth; counted: a household
 Fideikommiss#unveräußerliches und unteilbares Familienvermögen, meist Grundbesitz#Recht#entailed family estate, inalienable and indivisible
 fidejussor#Bürge; in Taufeinträgen: Pate#Latein#surety; in baptism entries: godparent
+fidicen#Saitenspieler, Geiger, Spielmann (lat.)#Beruf#string player, fiddler, minstrel (Latin)
 figulus#Töpfer, Hafner: formte und brannte Geschirr und Ofenkacheln aus Ton (lat.)#Beruf#potter, who shaped and fired vessels and stove tiles from clay (Latin)
 fil.#filius, filia: Sohn, Tochter (lat.)#Abkürzung#son, daughter (Latin)
 filatrix#Spinnerin (mittellateinisch, von filum: Faden) (lat.)#Beruf#spinner, woman (Medieval Latin, from filum: thread) (Latin)
@@ -1138,6 +1166,7 @@ Firmpate#Pate bei der Firmung#Kirche#sponsor at confirmation
 Firmung#Sakrament der Stärkung im Glauben (katholisch)#Kirche#confirmation (Catholic)
 Fischereigerechtigkeit#Recht, in einem Gewässer zu fischen, oft an ein Gut gebunden oder verpachtet#Land und Abgaben#fishing right in a water, often tied to a holding or leased
 Fistel#röhrenförmiges Geschwür#Krankheit#fistula
+fistulator#Pfeifer (von fistula: Rohrpfeife) (lat.)#Beruf#piper (from fistula: reed pipe) (Latin)
 fl.#Gulden (von florenus)#Abkürzung#guilder, florin
 fl. CM#Gulden Konventionsmünze (nach dem Konventionsfuß von 1753)#Abkürzung#guilder in convention coin (of the 1753 standard)
 fl. ö. W.#Gulden österreichischer Währung (seit 1857/58)#Abkürzung#guilder of Austrian currency (from 1857/58)
@@ -1164,6 +1193,7 @@ Flurzwang#Pflicht, die Äcker eines Flurabschnitts gleichzeitig und gleich zu be
 Fluss#Katarrh, Schleimfluss<br>auch: rheumatische Schmerzen (Gliederfluss)#Krankheit#rheum, catarrh; also rheumatic pains
 focus#Herd, Feuerstelle; in Listen der Haushalt als Zähleinheit (lat.)#Latein#hearth; in lists the household as a unit (Latin)
 fodinarius#Bergmann, Grubenarbeiter (von fodina: Grube, Bergwerk) (lat.)#Beruf#miner, pit worker (from fodina: pit, mine) (Latin)
+folio#auf Blatt (folio 12: Blatt 12) (lat.)#Latein#on leaf (folio 12: leaf 12) (Latin)
 fons#Quelle, Brunnen; in Kirchenbüchern der Taufbrunnen#Latein#spring, well; in parish registers the baptismal font
 fons baptismalis#Taufstein, Taufbrunnen (lat.)#Latein#baptismal font (Latin)
 forestarius#Förster, Forstknecht, herrschaftlicher Waldhüter (mittellateinisch, von foresta: Bannwald) (lat.)#Beruf#forester, a lord's forest warden (Medieval Latin, from foresta: preserved forest) (Latin)
@@ -1610,6 +1640,7 @@ huius loci#dieses Ortes, von hier#Latein#of this place, from here
 hujas#hiesig, von hier#Latein#local, of this place
 hujus#dieses (Monats oder Jahres)#Latein#of this (month or year)
 hujus loci#dieses Ortes, von hier#Latein#of this place, from here
+hujus parochiae#dieser Pfarrei, von hier (lat.)#Latein#of this parish (Latin)
 humata#beerdigt, bestattet (weiblich)#Latein#interred (feminine)
 humatus#beerdigt, bestattet (männlich)#Latein#interred (masculine)
 Hundswut#Tollwut#Krankheit#rabies
@@ -1674,7 +1705,9 @@ in casu necessitatis#im Notfall#Latein#in case of necessity
 in coemeterio#auf dem Friedhof#Latein#in the cemetery
 in crypta#in der Gruft (begraben) (lat.)#Latein#(buried) in the vault (Latin)
 in Domino obdormivit#ist im Herrn entschlafen#Latein#fell asleep in the Lord
+in domo paterna#im Vaterhaus, im Elternhaus (lat.)#Latein#in the father's house, at home (Latin)
 in ecclesia#in der Kirche (z. B. in der Kirche begraben)#Latein#in the church (e.g. buried in the church)
+in ecclesia parochiali#in der Pfarrkirche (lat.)#Latein#in the parish church (Latin)
 in extremis#in den letzten Zügen (lat.)#Latein#at the point of death (Latin)
 in facie ecclesiae#vor der Kirche, öffentlich in der Kirche (von einer Trauung)#Latein#in the face of the church, publicly (of a wedding)
 in festo#am Fest (lat.)#Datierung#on the feast (Latin)
@@ -1688,6 +1721,7 @@ in periculo mortis#in Todesgefahr#Latein#in danger of death
 in proelio#in der Schlacht#Latein#in battle
 in puerperio#im Wochenbett, im Kindbett#Latein#in childbed
 in sacello#in der Kapelle (begraben) (lat.)#Latein#(buried) in the chapel (Latin)
+in silentio#still, ohne Gesang und Geläut (etwa begraben oder getraut) (lat.)#Latein#quietly, without singing or bells (of a burial or wedding) (Latin)
 in tertio gradu#im dritten Grad (der Verwandtschaft)#Latein#in the third degree (of kinship)
 in xenodochio#im Spital, in der Herberge für Fremde und Arme (lat.)#Latein#in the hospice for strangers and the poor (Latin)
 incola#Einwohner, Bewohner#Latein#inhabitant, resident
@@ -2138,6 +2172,8 @@ linea collateralis#Seitenlinie (lat.)#Latein#collateral line (Latin)
 linea recta#gerade Linie (Vorfahren und Nachkommen) (lat.)#Latein#direct line (ancestors and descendants) (Latin)
 Linie#kleines Längenmaß, meist ein Zwölftel Zoll (etwa 2 mm)#Maß und Münze#line, a twelfth of an inch (about 2 mm)
 linifex#Leineweber: webte Leinwand aus Flachs- oder Hanfgarn (von linum: Flachs) (lat.)#Beruf#linen weaver, who wove linen from flax or hemp yarn (from linum: flax) (Latin)
+linitextor#Leineweber (lat.)#Beruf#linen weaver (Latin)
+litterae testimoniales#Bescheinigung, Zeugnisbrief (etwa über ledigen Stand oder Aufgebot) (lat.)#Latein#letter of testimony (for instance of single state or banns) (Latin)
 loco#an Stelle von, in Vertretung (lat.)#Latein#in place of, as proxy (Latin)
 locumtenens#Leutnant; allgemein Stellvertreter (wörtlich Platzhalter) (lat.)#Beruf#lieutenant; generally deputy (literally place-holder) (Latin)
 locus#Ort#Latein#place
@@ -2395,6 +2431,7 @@ Mühlenbann#Pflicht der Untertanen, in einer bestimmten Mühle mahlen zu lassen#
 Mühlenbauer#baute und reparierte Wasser- und Windmühlen mit ihrem Räderwerk; heute Mühlenbauer im Maschinenbau#Beruf#millwright who built and repaired water and wind mills with their gearing
 Mühlknecht#Gehilfe in einer Mühle#Beruf#miller's man
 Muhme#Tante, besonders Schwester der Mutter<br>auch allgemein: weibliche Verwandte, Base#Verwandtschaft#aunt, especially mother's sister; also generally: female relative, cousin
+mulio#Maultiertreiber, Säumer (lat.)#Beruf#muleteer, packhorse driver (Latin)
 Müller#mahlte in der Wasser- oder Windmühle das Getreide der Bauern zu Mehl und Schrot gegen einen Mahllohn in Korn (Metze, Molter); die Mühle gehörte meist dem Grund- oder Landesherrn, der die Bauern an seine Bannmühle band (Mühlenbann, Mahlzwang); der Müller galt lange als Betrüger und vielerorts als unehrlich; zu ihm gehörten Öl-, Säge-, Walk-, Loh- und Papiermüller; heute Müller (Verfahrenstechnologe in der Mühlen- und Futtermittelwirtschaft)#Beruf#miller, who ground the farmers' grain into flour and meal in a water or wind mill for a toll taken in grain; the mill mostly belonged to the lord, who bound the peasants to grind at his mill (mill soke); millers were long suspected of cheating and in many places counted as dishonourable; there were also oil, saw, fulling, tanbark and paper millers
 Mumps#Ziegenpeter: Virusinfektion mit Schwellung der Ohrspeicheldrüsen (Parotitis epidemica)#Krankheit#mumps (epidemic parotitis)
 Mündel#Minderjähriger oder Entmündigter unter Vormundschaft#Recht#ward
@@ -2407,6 +2444,7 @@ Mundschenk#Hofamt: sorgte für Wein und Getränke an der Tafel eines Fürsten; s
 munitus#gestärkt, versehen (mit den Sakramenten)#Latein#fortified (with the sacraments)
 Münzfuß#Festlegung, wie viele Münzen aus einer Mark Silber oder Gold geprägt werden#Maß und Münze#coinage standard, how many coins are struck from a mark of silver or gold
 murarius#Maurer: errichtete Mauern und Gebäude aus Bruchstein und Ziegeln (von murus: Mauer) (lat.)#Beruf#mason, bricklayer, who built walls and buildings of rubble and brick (from murus: wall) (Latin)
+musicus#Musiker, Musikant; oft Stadtmusikus oder Hofmusiker (lat.)#Beruf#musician; often town or court musician (Latin)
 Musketier#Fußsoldat mit Muskete#Beruf#musketeer
 Musterrolle#Verzeichnis der wehrfähigen Männer#Land und Abgaben#muster roll
 Muth#Getreidemaß in Österreich: 30 Metzen, rund 1,84 m³#Maß und Münze#Austrian Muth: 30 Metzen, about 1.84 cubic metres
@@ -2450,10 +2488,13 @@ natus est#ist geboren (von einem Knaben)#Latein#was born (of a boy)
 nauclerus#Schiffsherr, Schiffsführer (aus dem Griechischen) (lat.)#Beruf#ship master, skipper (from Greek) (Latin)
 nauta#Schiffer, Schiffsmann: fuhr auf einem Schiff, meist auf Flüssen (lat.)#Beruf#boatman, sailor, who worked on a vessel, mostly on rivers (Latin)
 navicularius#Schiffer, Schiffseigner; auch Flussschiffer (lat.)#Beruf#boatman, ship owner; also river boatman (Latin)
+nec non#und auch, sowie (lat.)#Latein#and also (Latin)
 necatus#getötet#Latein#killed
 necessitas#Not, Notfall#Latein#necessity, emergency
+necnon#und auch, sowie (lat.)#Latein#and also (Latin)
 Neffe#Sohn des Bruders oder der Schwester<br>älter auch: Enkel#Verwandtschaft#nephew; older also: grandson
 negotiator#Handelsmann, Kaufmann (lat.)#Beruf#trader, merchant (Latin)
+nempe#nämlich (lat.)#Latein#namely (Latin)
 neophytus#Neugetaufter, Neubekehrter#Latein#neophyte, newly baptized convert
 nephritis#Nierenentzündung (lat.)#Krankheit#inflammation of the kidneys (Latin)
 nepos#Enkel; auch Neffe#Latein#grandson; also nephew
@@ -2594,6 +2635,7 @@ oppidanus#Einwohner einer Stadt, Städter#Latein#townsman
 oppidum#Stadt (meist eine kleinere)#Latein#town (usually a small one)
 orbus#verwaist; kinderlos#Latein#orphaned; childless
 Ordinariat#bischöfliche Verwaltungsbehörde einer Diözese#Kirche#episcopal administration of a diocese
+organarius#Orgelbauer (von organum: Orgel) (lat.)#Beruf#organ builder (from organum: organ) (Latin)
 organista#Organist: spielte die Kirchenorgel, oft zugleich Lehrer oder Küster (lat.)#Beruf#organist, who played the church organ, often also schoolmaster or sexton (Latin)
 organoedus#Organist (humanistisches Latein, aus dem Griechischen) (lat.)#Beruf#organist (humanist Latin, from Greek) (Latin)
 Orgelbauer#baute, stimmte und pflegte Kirchenorgeln mit Gehäuse, Windladen, Bälgen und Pfeifen aus Zinn, Blei und Holz; zog oft für Monate von Kirche zu Kirche; heute Orgel- und Harmoniumbauer#Beruf#built, tuned and maintained church organs with case, wind chests, bellows and pipes of tin, lead and wood; often moved for months from church to church; today organ builder
@@ -2621,6 +2663,7 @@ Pacht#Nutzung eines Gutes gegen Zins auf Zeit#Land und Abgaben#lease
 pacta dotalia#Ehevertrag, Heiratsabrede über das Vermögen (lat.)#Latein#marriage settlement on property (Latin)
 paedagogus#Erzieher, Hauslehrer (aus dem Griechischen) (lat.)#Beruf#tutor, private teacher (from Greek) (Latin)
 paganus#Dorfbewohner, Landbewohner; kirchlich auch Heide (lat.)#Latein#villager, countryman; in church usage also pagan (Latin)
+pagina#Seite (lat.)#Latein#page (Latin)
 pagus#Dorf; Gau#Latein#village; district
 Palmarum#Palmsonntag, Sonntag vor Ostern#Datierung#Palm Sunday, the Sunday before Easter
 Palmsonntag#Sonntag vor Ostern#Datierung#Palm Sunday
@@ -2629,6 +2672,7 @@ Pancratii#Pankratiustag, 12. Mai; im Süden der erste der Eisheiligen (im Norden
 pandoxator#Brauer (mittellateinisch, von pandoxare: brauen) (lat.)#Beruf#brewer (Medieval Latin, from pandoxare: to brew) (Latin)
 panifex#Bäcker, Brotbäcker (wörtlich „Brotmacher“) (lat.)#Beruf#baker (literally "bread-maker") (Latin)
 pannifex#Tuchmacher: stellte Wolltuch her (von pannus: Tuch) (lat.)#Beruf#clothier, maker of woollen cloth (from pannus: cloth) (Latin)
+pannitonsor#Tuchscherer (von pannus: Tuch, tondere: scheren) (lat.)#Beruf#cloth shearer (from pannus: cloth, tondere: to shear) (Latin)
 Pantaleonis#Heiligentag Pantaleon, 27. Juli#Datierung#feast of St Pantaleon, 27 July
 Papiermark#die Mark der Inflationszeit (1914 bis 1923), immer weniger wert#Maß und Münze#paper mark of the inflation years (1914 to 1923), ever less in value
 Papiermüller#stellt Papier aus Lumpen her#Beruf#paper maker (at a paper mill)
@@ -2690,6 +2734,7 @@ Pelagii#Heiligentag Pelagius, 28. August (Bistum Konstanz)#Datierung#feast of St
 Pellagra#Mangelkrankheit durch einseitige Maiskost (Niacinmangel), etwa in Norditalien und Südtirol#Krankheit#deficiency disease from a diet of maize (lack of niacin), for instance in northern Italy and South Tyrol
 pellifex#Kürschner: verarbeitete Felle zu Pelzwerk (lat.)#Beruf#furrier, who made pelts into furs (Latin)
 pellio#Kürschner: verarbeitete Felle zu Pelzkleidung und Futter (von pellis: Fell) (lat.)#Beruf#furrier, who made pelts into fur garments and linings (from pellis: pelt) (Latin)
+pelliparius#Kürschner (mittellateinisch, von pellis: Fell) (lat.)#Beruf#furrier (Medieval Latin, from pellis: pelt) (Latin)
 Pentecoste#Pfingsten (lat.)#Datierung#Pentecost (Latin)
 penultima#vorletzte (lat.)#Latein#last but one (Latin)
 penultimo#am vorletzten (Tag) (lat.)#Latein#on the last day but one (Latin)
@@ -2767,9 +2812,11 @@ pius#fromm (männlich)#Latein#pious (masculine)
 placentarius#Kuchenbäcker, Lebküchler, Zuckerbäcker (von placenta: Kuchen) (lat.)#Beruf#pastry cook, gingerbread baker, confectioner (from placenta: cake) (Latin)
 Placidi#Heiligentag Placidus, 5. Oktober#Datierung#feast of St Placidus, 5 October
 Plattner#schmiedete Plattenrüstungen und Harnische; blühte im 15. und 16. Jahrhundert in Nürnberg, Augsburg und Landshut#Beruf#armourer making plate armour; flourished in the 15th and 16th centuries in Nuremberg, Augsburg and Landshut
+plaustrarius#Wagner, Stellmacher (von plaustrum: Lastwagen) (lat.)#Beruf#cartwright, wheelwright (from plaustrum: wagon) (Latin)
 plebanus#Leutpriester, Pfarrer (lat.)#Kirche#people's priest, parish priest (Latin)
 pleuritis#Rippenfellentzündung, Seitenstechen (lat.)#Krankheit#pleurisy (Latin)
 pleuropneumonia#Lungen- und Rippenfellentzündung (lat.)#Krankheit#pleuropneumonia (Latin)
+plumbarius#Bleigießer, Bleidecker, Klempner (von plumbum: Blei) (lat.)#Beruf#plumber, worker in lead (from plumbum: lead) (Latin)
 plurimum reverendus#sehr ehrwürdig: Anrede für Pfarrer und Dekane (lat.)#Latein#most reverend: address for parish priests and deans (Latin)
 plus minus#mehr oder weniger, ungefähr#Latein#more or less, about
 Pluviôse#Monat des französischen Revolutionskalenders, etwa 20. Januar bis 18. Februar#Datierung#month of the French Republican calendar, about 20 January to 18 February
@@ -2810,6 +2857,7 @@ praemissis tribus denuntiationibus#nach vorausgegangenem dreimaligem Aufgebot#La
 praemissis tribus proclamationibus#nach vorausgegangenem dreimaligem Aufgebot#Latein#after three banns had been published
 praenobilis#hochedel (Titel)#Latein#most noble (title)
 praenomen#Vorname#Latein#first name, given name
+praenominatus#vorher genannt (lat.)#Latein#aforenamed (Latin)
 Praesentatio Mariae#Mariä Opferung, 21. November (lat.)#Datierung#Presentation of Mary, 21 November (Latin)
 praeteritus#vergangen, vorig#Latein#past, previous
 praetor#Schultheiß, Stadtrichter (lat.)#Beruf#mayor, town judge (Latin)
@@ -2844,6 +2892,7 @@ principatus#Fürstentum#Latein#principality
 Prior#Vorsteher eines Klosters oder Stellvertreter des Abts#Kirche#prior, head of a priory or deputy of the abbot
 Priorin#Vorsteherin eines Frauenklosters oder Stellvertreterin der Äbtissin#Kirche#prioress
 Priscae#Heiligentag Prisca, 18. Januar#Datierung#feast of St Prisca, 18 January
+privatim#im Stillen, ohne Feier (lat.)#Latein#privately, without ceremony (Latin)
 privigna#Stieftochter#Latein#stepdaughter
 privignus#Stiefsohn#Latein#stepson
 proavia#Urgroßmutter#Latein#great-grandmother
@@ -2920,6 +2969,7 @@ Quent#Quentchen, ein Viertel Lot#Maß und Münze#quentchen, a quarter loth
 Quentchen#kleines Gewicht, ein Viertel Lot (etwa 3,5 bis 4,5 Gramm)#Maß und Münze#quentchen, a quarter loth (about 3.5 to 4.5 grams)
 Querlage#Lage des Kindes quer in der Gebärmutter, ohne Hilfe nicht zu gebären#Krankheit#transverse lie of the child, not deliverable without help
 qui#der, welcher#Latein#who, which (masculine)
+quia#weil (lat.)#Latein#because (Latin)
 quindecim#fünfzehn#Latein#fifteen
 quingentesimo#fünfhundertsten (in Jahreszahlen 15..)#Latein#five hundredth (in dates 15..)
 quingenti#fünfhundert (Grundzahl, 500); in Jahreszahlen: mille quingenti = 1500#Latein#five hundred (cardinal, 500); in years: mille quingenti = 1500
@@ -2931,6 +2981,7 @@ quinta#fünfte#Latein#fifth
 quinta decima#fünfzehnte (lat.)#Latein#fifteenth (Latin)
 quinto#am fünften (Tag), im fünften (Jahr): Ordnungszahl 5 im Ablativ, wie sie in Daten steht#Latein#on the fifth (day), in the fifth (year): ordinal 5 in the ablative, as used in dates
 quinto decimo#am fünfzehnten (Tag); auch decimo quinto geschrieben#Latein#on the fifteenth (day); also written decimo quinto
+quod#dass; weil (lat.)#Latein#that; because (Latin)
 quondam#einst, weiland; vor einem Namen: verstorben#Latein#formerly; before a name: the late
 R. D.#Reverendus Dominus: der hochwürdige Herr (lat.)#Abkürzung#the Reverend Mr (Latin)
 R. I. P.#requiescat in pace: er (sie) ruhe in Frieden (lat.)#Abkürzung#may he (she) rest in peace (Latin)
@@ -3035,6 +3086,7 @@ s. v.#salva venia: mit Verlaub (lat.)#Abkürzung#by your leave, saving your pres
 Saalbuch#Salbuch, Güter- und Einkünfteverzeichnis#Land und Abgaben#register of lands and revenues
 sabbato#am Samstag (lat.)#Datierung#on Saturday (Latin)
 sabbatum#Samstag, Sonnabend (lat.)#Datierung#Saturday (Latin)
+saccarius#Sackträger (von saccus: Sack) (lat.)#Beruf#sack porter (from saccus: sack) (Latin)
 sacellum#Kapelle#Latein#chapel
 sacerdos#Priester (lat.)#Kirche#priest (Latin)
 Sachsenspiegel#Rechtsbuch des Eike von Repgow (um 1220–1235), Grundlage des sächsischen Land- und Lehnrechts bis ins 19. Jahrhundert#Recht#law book of Eike von Repgow (c. 1220–1235), basis of Saxon law until the 19th century
@@ -3059,6 +3111,7 @@ Salzsieder#kochte in einer Saline die Sole in großen Pfannen, bis das Salz ausk
 Sämischgerber#gerbt mit Tran weiches Leder (Wildleder)#Beruf#chamois tanner
 Sankt-Veits-Tanz#Veitstanz, heute Chorea#Krankheit#St Vitus' dance, today chorea
 saponarius#Seifensieder: sott Seife aus Fett und Lauge, oft zugleich Lichtzieher (von sapo: Seife) (lat.)#Beruf#soap boiler, who made soap from fat and lye, often also a chandler (from sapo: soap) (Latin)
+sarcinator#Flickschneider, Ausbesserer von Kleidern (lat.)#Beruf#mender of clothes, botching tailor (Latin)
 sartor#Schneider: schnitt und nähte Kleidung nach Maß, auf dem Dorf oft auf der Stör im Haus der Kunden (lat.)#Beruf#tailor, who cut and sewed clothes to measure, in villages often working in the customer's house (Latin)
 sartrix#Näherin, Schneiderin (weibliche Form zu sartor) (lat.)#Beruf#seamstress, dressmaker (feminine of sartor) (Latin)
 satrapa#Amtmann, Landvogt (scherzhaft-gelehrte Übertragung des persischen Titels) (lat.)#Beruf#district officer, bailiff (learned use of the Persian title) (Latin)
@@ -3167,9 +3220,11 @@ Schwiegertochter#Ehefrau des Sohnes (alt Schnur, Sohnsfrau)#Verwandtschaft#daugh
 Schwiegervater#Vater des Ehegatten (alt Schwäher)#Verwandtschaft#father-in-law
 Schwindsucht#Lungentuberkulose<br>allgemein: jede Krankheit mit langsamer Abmagerung und Kräfteverfall#Krankheit#consumption, pulmonary tuberculosis; generally any wasting disease
 Schwippschwager#Bruder oder Schwager des Schwagers oder der Schwägerin; Ehemann der Schwägerin#Verwandtschaft#brother-in-law's brother or brother-in-law; husband of a sister-in-law
+scilicet#nämlich, das heißt (lat.)#Latein#namely, that is (Latin)
 scirrhus#harte Geschwulst; meist Krebs (lat.)#Krankheit#hard tumour; mostly cancer (Latin)
 scorbutus#Skorbut, Scharbock (lat.)#Krankheit#scurvy (Latin)
 scriba#Schreiber: Stadt-, Gerichts- oder Amtsschreiber (lat.)#Beruf#scribe, clerk of a town, court or office (Latin)
+scriniarius#Schreiner, Tischler: fertigte Möbel, Truhen und Schreine (von scrinium: Schrein; daher das deutsche Wort Schreiner) (lat.)#Beruf#joiner, cabinetmaker, who made furniture, chests and shrines (from scrinium: shrine; hence German Schreiner) (Latin)
 scrophula#Skrofeln: Lymphknotentuberkulose am Hals (Skrofulose) (lat.)#Krankheit#scrofula: tuberculosis of the neck glands (Latin)
 scrutarius#Trödler, Altwarenhändler (von scruta: Trödelkram) (lat.)#Beruf#dealer in second-hand goods (from scruta: frippery) (Latin)
 sculptor#Bildhauer, Bildschnitzer: schuf Figuren aus Stein oder Holz (lat.)#Beruf#sculptor, carver of figures in stone or wood (Latin)
@@ -3248,6 +3303,7 @@ sepultus est#ist begraben worden#Latein#was buried
 sequenti die#am folgenden Tag#Latein#on the following day
 serarius#Schlosser: machte Schlösser, Riegel und Beschläge (von sera: Riegel) (lat.)#Beruf#locksmith, who made locks, bolts and fittings (from sera: bolt) (Latin)
 serenissimus#durchlauchtigst: Anrede für regierende Fürsten (lat.)#Latein#most serene: address for reigning princes (Latin)
+sericarius#Seidenweber; auch Seidenhändler (von sericum: Seide) (lat.)#Beruf#silk weaver; also silk merchant (from sericum: silk) (Latin)
 serrator#Säger, Brettschneider: sägte Stämme zu Brettern und Balken (von serra: Säge) (lat.)#Beruf#sawyer, who sawed logs into boards and beams (from serra: saw) (Latin)
 serva#Magd, Dienerin (weibliche Form zu servus) (lat.)#Beruf#maid, female servant (feminine of servus) (Latin)
 Servatii#Servatiustag, 13. Mai#Datierung#St Servatius, 13 May
@@ -3307,6 +3363,7 @@ Söhnlein#kleiner Sohn#Verwandtschaft#little son
 Sohnsfrau#Schwiegertochter#Verwandtschaft#daughter-in-law
 Sölde#kleines Bauernanwesen, Haus mit wenig Land (süddeutsch)#Land und Abgaben#smallholding, cottage with little land (South German)
 Söldner#Kleinbauer mit Haus und wenig Land (süddeutsch, von Selde: kleines Haus)<br>auch: Soldat, Söldling#Stand#smallholder with a cottage (South German); also: mercenary soldier
+solemniter#feierlich (lat.)#Latein#solemnly (Latin)
 soluta#ledig, ungebunden (von einer Frau); oft von der Mutter eines unehelichen Kindes#Latein#single, unattached (of a woman); often of the mother of an illegitimate child
 solutus#ledig, ungebunden (von einem Mann)#Latein#single, unattached (of a man)
 Sonnabend#Samstag#Datierung#Saturday
@@ -3370,6 +3427,7 @@ stannifusor#Zinngießer (wörtlich Zinngießer, von stannum und fundere) (lat.)#
 Stärkemacher#gewann Stärke aus Weizen oder Kartoffeln für Wäsche und Küche; heute Lebensmittelindustrie#Beruf#made starch from wheat or potatoes for laundry and kitchen; today food industry
 Starrkrampf#Wundstarrkrampf, Tetanus#Krankheit#tetanus
 Starstecher#wandernder Wundarzt, der den grauen Star mit einer Nadel ins Augeninnere drückte (Starstich); heute Augenarzt#Beruf#itinerant surgeon who couched cataracts with a needle; today ophthalmologist
+statuarius#Bildhauer, der Standbilder schuf (von statua: Standbild) (lat.)#Beruf#sculptor of statues (from statua: statue) (Latin)
 status animarum#Seelenstand: Verzeichnis aller Pfarrangehörigen nach Häusern und Familien#Latein#state of souls: list of all parishioners by house and family
 Staublunge#Pneumokoniose: Lungenschaden durch eingeatmeten Stein- oder Metallstaub, etwa bei Schleifern und Bergleuten#Krankheit#pneumoconiosis: lung damage from inhaled stone or metal dust, for instance in grinders and miners
 Staupenschlag#Auspeitschung am Pranger, öffentliche Leibesstrafe#Recht#flogging at the pillory, public corporal punishment
@@ -3496,6 +3554,7 @@ Terziar#Mitglied eines Dritten Ordens, das nach einer Ordensregel in der Welt le
 Testament#letztwillige Verfügung#Recht#will, testament
 Testamentsvollstrecker#vom Erblasser bestimmte Person, die den letzten Willen ausführt (Exekutor)#Recht#executor of a will
 testes#Zeugen (Tauf- oder Trauzeugen)#Latein#witnesses (at a baptism or wedding)
+testimonium#Zeugnis, Bescheinigung (lat.)#Latein#testimonial, certificate (Latin)
 testis#Zeuge (Tauf- oder Trauzeuge)#Latein#witness (at a baptism or wedding)
 tetanus#Starrkrampf (lat.)#Krankheit#tetanus (Latin)
 tetanus neonatorum#Wundstarrkrampf der Neugeborenen durch Infektion des Nabels (lat.)#Krankheit#tetanus of the newborn from infection of the navel (Latin)
@@ -3513,6 +3572,7 @@ Thomae#Thomastag, 21. Dezember#Datierung#St Thomas, 21 December
 Thomae Cantuariensis#Heiligentag Thomas Becket, 29. Dezember#Datierung#feast of St Thomas Becket, 29 December
 Thomae de Aquino#Heiligentag Thomas von Aquin, 7. März#Datierung#feast of St Thomas Aquinas, 7 March
 thorus#Bett, Ehebett; übertragen: Ehe#Latein#bed, marriage bed; figuratively: marriage
+tibicen#Pfeifer, Flötenspieler (lat.)#Beruf#piper, flute player (Latin)
 Tiburtii#Tiburtiustag, 14. April#Datierung#St Tiburtius, 14 April
 Tiburtii et Valeriani#Heiligentag Tiburtius, 14. April#Datierung#feast of St Tiburtius, 14 April
 tignarius#Zimmermann: zimmerte Balkenwerk, Dachstühle und Fachwerk (von tignum: Balken) (lat.)#Beruf#carpenter, who framed beams, roof trusses and half-timbering (from tignum: beam) (Latin)
@@ -3533,6 +3593,7 @@ Tonne#Fass; als Maß regional verschieden (für Bier, Hering, Getreide, Salz)#Ma
 tonsor#Barbier, Bartscherer, oft zugleich Wundarzt (von tondere: scheren) (lat.)#Beruf#barber, often also a surgeon (from tondere: to shear) (Latin)
 Töpfer#formte auf der Drehscheibe Töpfe, Schüsseln, Krüge und Ofenkacheln aus Ton, glasierte sie und brannte sie im Töpferofen; verbreitetes Dorf- und Stadthandwerk, regional auch Hafner, Häfner, Pötter oder Euler genannt; heute Keramiker#Beruf#shaped pots, bowls, jugs and stove tiles from clay on the wheel, glazed them and fired them in the kiln; a common village and town craft, in some regions called Hafner, Häfner, Pötter or Euler; today ceramicist
 Torfstecher#stach im entwässerten Moor mit Spaten und Stecheisen ziegelgroße Torfsoden, die den Sommer über an der Luft trockneten und als Brennstoff für Herde, Ziegeleien, Brauereien und Kalköfen dienten; besonders in Norddeutschland und im Alpenvorland, im großen Stil seit dem 18. Jahrhundert bei Holzmangel; oft Nebenerwerb von Moorbauern#Beruf#peat cutter, who cut brick-sized sods of peat with spade and cutting iron in a drained bog, to be dried in the air over the summer and burnt in hearths, brickworks, breweries and lime kilns; especially in northern Germany and the Alpine foothills, on a large scale from the 18th century when wood grew scarce; often a sideline of bog farmers
+tornator#Drechsler: drehte Gegenstände aus Holz, Bein oder Horn auf der Drehbank (von tornare: drechseln) (lat.)#Beruf#turner, who turned objects of wood, bone or horn on the lathe (from tornare: to turn) (Latin)
 Torschreiber#Schreiber am Stadttor, der Waren und Reisende aufschreibt und Abgaben erhebt#Beruf#gate clerk recording goods and travellers
 tortor#Folterknecht, Henker (lat.)#Beruf#torturer, executioner (Latin)
 torus#Bett, Ehebett; übertragen: Ehe#Latein#bed, marriage bed; figuratively: marriage
@@ -3599,6 +3660,7 @@ typhus abdominalis#Unterleibstyphus, Bauchtyphus (lat.)#Krankheit#typhoid fever 
 typhus exanthematicus#Fleckfieber (lat.)#Krankheit#epidemic typhus (Latin)
 typographus#Buchdrucker: setzte Lettern und druckte Bücher und Schriften (lat.)#Beruf#printer, who set type and printed books and pamphlets (Latin)
 Übergabevertrag#Vertrag, mit dem ein Bauer den Hof zu Lebzeiten an einen Erben übergibt#Recht#contract by which a farmer hands over the farm to an heir in his lifetime
+ubi#wo (lat.)#Latein#where (Latin)
 Udalrici#Heiligentag Ulrich, 4. Juli#Datierung#feast of St Ulrich, 4 July
 Ulan#leichter Reiter mit Lanze#Beruf#uhlan, lancer
 ulcus#Geschwür (lat.)#Krankheit#ulcer (Latin)
@@ -3606,6 +3668,7 @@ Ulrici#Ulrichstag, 4. Juli#Datierung#St Ulrich, 4 July
 ultimo#am letzten (Tag des Monats); ultimo Decembris: am 31. Dezember#Latein#on the last (day of the month); ultimo Decembris: on 31 December
 ultimo supplicio affectus#hingerichtet (wörtlich mit der äußersten Strafe belegt) (lat.)#Latein#executed (literally visited with the ultimate penalty) (Latin)
 Umgeld#Verbrauchssteuer auf Getränke (süddeutsch)#Land und Abgaben#excise on drink (South German)
+unde#woher; daher (lat.)#Latein#whence; hence (Latin)
 undecim#elf#Latein#eleven
 undecima#elfte#Latein#eleventh
 undecimo#am elften (Tag), im elften (Jahr): Ordnungszahl 11 im Ablativ, wie sie in Daten steht#Latein#on the eleventh (day), in the eleventh (year): ordinal 11 in the ablative, as used in dates
@@ -3648,6 +3711,7 @@ Ursulae#Ursulatag, 21. Oktober#Datierung#St Ursula, 21 October
 ut asserit#wie sie (er) angibt, nach ihrer (seiner) Aussage#Latein#as she (he) states
 ut dicitur#wie es heißt, angeblich#Latein#as is said, reportedly
 ut fertur#wie man sagt, angeblich#Latein#as is said, reportedly
+ut infra#wie unten (lat.)#Latein#as below (Latin)
 ut s.#ut supra: wie oben (lat.)#Abkürzung#as above (Latin)
 ut supra#wie oben#Latein#as above
 ux.#uxor: Ehefrau (lat.)#Abkürzung#wife (Latin)
@@ -3721,6 +3785,7 @@ vicinus#Nachbar; in manchen Quellen Gemeindegenosse mit Nachbarrecht (lat.)#Late
 vicus#Dorf, Weiler; Gasse, Ortsteil#Latein#village, hamlet; street, quarter
 vid.#vidua: Witwe; viduus: Witwer<br>vide: siehe (lat.)#Abkürzung#widow, widower; see (Latin)
 vide#siehe#Latein#see
+videlicet#nämlich (lat.)#Latein#namely (Latin)
 Vidimus#beglaubigte Abschrift einer Urkunde#Recht#certified copy of a deed
 vidua#Witwe#Latein#widow
 viduae#der Witwe (Genitiv); Witwen (Mehrzahl)#Latein#of the widow; widows
@@ -3962,6 +4027,7 @@ Zofe#persönliche Dienerin einer Dame#Beruf#lady's maid
 Zoll#Längenmaß, meist ein Zwölftel Fuß (etwa 2,4 bis 2,9 cm)<br>auch: Abgabe auf Waren an Grenzen, Brücken und Straßen#Maß und Münze#inch, mostly a twelfth of a foot (about 2.4 to 2.9 cm); also: toll, duty on goods
 Zöllner#erhob an Brücken, Toren, Straßen und Flüssen den Zoll auf Waren und Reisende für den Landesherrn oder die Stadt, wohnte oft im Zollhaus; heute Zollbeamter#Beruf#collected the toll on goods and travellers at bridges, gates, roads and rivers for the sovereign or the town, often living in the toll house; today customs officer
 Zollpfund#Pfund von 500 g, im Zollverein eingeführt und seit dem Wiener Münzvertrag 1857 auch Münzgewicht#Maß und Münze#customs pound of 500 g, introduced in the Zollverein and from the Vienna coinage treaty of 1857 also the coinage weight
+zonarius#Gürtler (von zona: Gürtel) (lat.)#Beruf#girdler (from zona: belt) (Latin)
 Ztr.#Zentner#Abkürzung#hundredweight
 Zuchthaus#Straf- und Arbeitsanstalt für schwere Vergehen#Recht#penitentiary, prison with hard labour
 Zuchtmeister#Aufseher eines Zuchthauses#Beruf#master of a house of correction
