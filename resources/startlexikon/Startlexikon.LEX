@@ -62,6 +62,7 @@ actum#geschehen, verhandelt (am Schluss einer Urkunde vor Ort und Datum)#Latein#
 actum ut supra#geschehen wie oben (Ort und Tag wie oben angegeben)#Latein#done as above (place and day as given above)
 ad centum annos#an die hundert Jahre (alt)#Latein#nearly a hundred years (old)
 ad sepulturam#zum Begräbnis#Latein#to the burial
+Ad te levavi#erster Advent (nach dem Introitus): vierter Sonntag vor dem Christfest#Datierung#first Sunday of Advent (after the introit): fourth Sunday before Christmas
 Adalberti#Heiligentag Adalbert von Prag, 23. April; 24. April (deutsche Kalender, Georg am 23.)#Datierung#feast of St Adalbert of Prague, 23 April; 24 April (German calendars, with George on the 23rd)
 aderant#anwesend waren (die Zeugen)#Latein#there were present (the witnesses)
 adhuc#noch#Latein#still
@@ -121,6 +122,7 @@ allda#dort, an jenem Ort#Allgemein#there, in that place
 alldieweil#weil, da#Allgemein#because, since
 Allerheiligen#Fest aller Heiligen, 1. November#Datierung#All Saints, 1 November
 Allerseelen#Gedenktag aller Verstorbenen, 2. November#Datierung#All Souls, 2 November
+Allerweltskirchweih#allgemeine Kirchweih in Bayern seit 1866: dritter Sonntag im Oktober#Datierung#general church-dedication feast in Bavaria from 1866: third Sunday of October
 Allgemeines Landrecht#Allgemeines Landrecht für die Preußischen Staaten, gültig seit 1794#Recht#General Code for the Prussian States, in force from 1794
 allhier#hier, an diesem Ort#Allgemein#here, in this place
 Allmende#Gemeindeland zur gemeinsamen Nutzung (Weide, Wald)#Land und Abgaben#common land used jointly (pasture, woodland)
@@ -128,6 +130,7 @@ Allod#freies Eigentum, nicht von einem Herrn zu Lehen#Land und Abgaben#allodial 
 Almosen#Gabe für Arme#Allgemein#alms
 Almosenpfleger#Verwalter der Armenkasse#Kirche#overseer of the poor fund
 Aloysii#Heiligentag Aloisius, 21. Juni (katholisch, seit 1726)#Datierung#feast of St Aloisius, 21 June (Catholic, from 1726)
+alte Fastnacht#Sonntag Invocavit, 42 Tage vor dem Ostersonntag (auch große Fastnacht)#Datierung#old Shrovetide: Invocavit Sunday, 42 days before Easter Sunday
 alten Stils#nach dem julianischen Kalender datiert#Datierung#old style, dated by the Julian calendar
 Altenteil#Wohnung, Land und Naturalien, die sich ein Bauer bei der Hofübergabe für sein Alter vorbehält#Recht#reserved portion: dwelling, land and goods a farmer keeps for his old age when handing over the farm
 Altenteiler#Altbauer, der vom Altenteil lebt#Stand#retired farmer living on his reserved portion
@@ -230,6 +233,7 @@ arrha#Angeld, Brautpfand bei der Verlobung (lat.)#Latein#earnest, pledge given a
 arthritis#Gicht, Gelenkleiden (lat.)#Krankheit#gout, arthritis (Latin)
 arx#Burg#Latein#castle, citadel
 ascendentes#Vorfahren in gerader Linie (lat.)#Latein#ancestors in the direct line (Latin)
+Ascensio#Christi Himmelfahrt: 39 Tage nach dem Ostersonntag (lat.)#Datierung#Ascension Day: 39 days after Easter Sunday (Latin)
 Ascensio Domini#Christi Himmelfahrt (lat.)#Datierung#Ascension of the Lord (Latin)
 Aschenbrenner#brennt Holzasche für Pottasche#Beruf#ash burner (for potash)
 Aschermittwoch#Beginn der Fastenzeit, Mittwoch 46 Tage vor Ostern#Datierung#Ash Wednesday, start of Lent, 46 days before Easter
@@ -248,6 +252,7 @@ atrophia#Abzehrung, besonders bei Kindern (lat.)#Krankheit#atrophy, wasting, esp
 atrophia infantum#Abzehrung der Kinder: Gedeihstörung, meist durch Durchfall und Fehlernährung (lat.)#Krankheit#wasting of infants: failure to thrive, mostly from diarrhoea and poor feeding (Latin)
 attestatum#Bescheinigung (lat.)#Latein#certificate (Latin)
 auceps#Vogelfänger, Vogler (lat.)#Beruf#fowler, bird-catcher (Latin)
+Auffahrt#Christi Himmelfahrt (schweizerisch, süddeutsch): 39 Tage nach dem Ostersonntag#Datierung#Ascension Day (Swiss, South German): 39 days after Easter Sunday
 Aufgebot#öffentliche Bekanntgabe einer beabsichtigten Ehe, meist an drei Sonntagen, damit Ehehindernisse gemeldet werden können#Kirche#banns, public notice of an intended marriage, mostly on three Sundays, so that impediments can be reported
 Auflassung#Übertragung des Eigentums an einem Grundstück vor Gericht oder Grundbuchamt#Land und Abgaben#conveyance of land before a court or land registry
 Augstmonat#August#Datierung#August
@@ -387,7 +392,10 @@ Bildschnitzer#schnitzte aus Lindenholz Figuren, Altäre, Kanzeln und Zierrat fü
 Binder#Böttcher (österreichisch)#Beruf#cooper (Austrian)
 bis#zweimal#Latein#twice
 bissextus#Schalttag der römischen Zählung: der sechste Tag vor den Kalenden des März wurde im Schaltjahr doppelt gezählt („bis sextus“), daher gilt je nach Zählung der 24. oder der 25. Tag des Februar als Schalttag (lat.)#Datierung#leap day of the Roman count: in a leap year the sixth day before the Kalends of March was counted twice ("bis sextus"), hence, depending on the count, the 24th or the 25th day of February is taken as the leap day (Latin)
+Bittdienstag#zweiter Bitttag: 37 Tage nach dem Ostersonntag#Datierung#Rogation Tuesday: 37 days after Easter Sunday
 Bittgang#Prozession zur Bitte um gute Ernte und Abwendung von Unheil, besonders an den Bitttagen#Kirche#rogation procession praying for a good harvest and against harm, especially on the Rogation Days
+Bittmittwoch#dritter Bitttag, Tag vor Christi Himmelfahrt: 38 Tage nach dem Ostersonntag#Datierung#Rogation Wednesday, the eve of Ascension: 38 days after Easter Sunday
+Bittmontag#erster Bitttag, Montag vor Christi Himmelfahrt: 36 Tage nach dem Ostersonntag#Datierung#Rogation Monday, before Ascension: 36 days after Easter Sunday
 Bitttage#Montag bis Mittwoch vor Christi Himmelfahrt, Tage der Bittprozessionen#Datierung#Rogation days, Monday to Wednesday before Ascension
 Blasenentzündung#Zystitis#Krankheit#cystitis
 Blasenstein#Stein in der Harnblase#Krankheit#bladder stone
@@ -511,6 +519,7 @@ capella#Kapelle#Latein#chapel
 capellanus#Kaplan (lat.)#Kirche#chaplain, curate (Latin)
 capitaneus#Hauptmann: Führer einer Kompanie (lat.)#Beruf#captain, commander of a company (Latin)
 caprarius#Ziegenhirt (von capra: Ziege) (lat.)#Beruf#goatherd (from capra: goat) (Latin)
+Caput Jejunii#Aschermittwoch, Beginn der Fastenzeit: 46 Tage vor dem Ostersonntag (lat.)#Datierung#Ash Wednesday, beginning of Lent: 46 days before Easter Sunday (Latin)
 carbonarius#Köhler: brannte im Meiler Holzkohle (lat.)#Beruf#charcoal burner, who made charcoal in a clamp (Latin)
 carbunculus#Karbunkel (lat.)#Krankheit#carbuncle (Latin)
 carcerarius#Gefängniswärter, Kerkermeister (von carcer: Kerker) (lat.)#Beruf#gaoler (from carcer: prison) (Latin)
@@ -573,6 +582,7 @@ churf.#churfürstlich, kurfürstlich#Abkürzung#electoral
 circa#ungefähr, etwa#Latein#about, approximately
 circiter#ungefähr, etwa#Latein#about, approximately
 Circumcisio Domini#Beschneidung des Herrn, Neujahr, 1. Januar (lat.)#Datierung#Circumcision of the Lord, New Year's Day, 1 January (Latin)
+Circumdederunt#Sonntag Septuagesimae (nach dem Introitus): 63 Tage vor dem Ostersonntag#Datierung#Septuagesima Sunday (after the introit): 63 days before Easter Sunday
 circumspectus#umsichtig; Beiwort für Ratsherren und angesehene Bürger (lat.)#Latein#circumspect, prudent; honorific for councillors and leading burghers (Latin)
 civis#Bürger#Latein#citizen, burgher
 civitas#Stadt; Bürgerschaft#Latein#city; citizenry
@@ -667,6 +677,7 @@ coram#in Gegenwart von, vor (Zeugen, dem Pfarrer)#Latein#in the presence of, bef
 coriarius#Gerber, Lederer: machte aus Tierhäuten Leder (von corium: Haut, Leder) (lat.)#Beruf#tanner, who made leather from hides (from corium: hide, leather) (Latin)
 Cornelii et Cypriani#Heiligentag Cornelius und Cyprian, 16. September#Datierung#feast of St Cornelius and Cyprian, 16 September
 corporalis#Korporal: Unteroffizier, der eine Korporalschaft führte (lat.)#Beruf#corporal, non-commissioned officer leading a squad (Latin)
+Corporis Christi#Fronleichnam: 60 Tage nach dem Ostersonntag (lat.)#Datierung#Corpus Christi: 60 days after Easter Sunday (Latin)
 Corpus Christi#Fronleichnam (lat.)#Datierung#Corpus Christi (Latin)
 corrigiarius#Riemer, Gürtler (von corrigia: Riemen) (lat.)#Beruf#strap maker, girdler (from corrigia: strap) (Latin)
 Cosmae et Damiani#Heiligentag Kosmas und Damian, 27. September#Datierung#feast of St Kosmas and Damian, 27 September
@@ -819,7 +830,11 @@ domicellus#Junker, junger Adeliger (lat.)#Latein#squire, young nobleman (Latin)
 domina#Herrin; Frau (Titel)#Latein#lady, Mrs (title)
 Dominica#Sonntag (lat.)#Datierung#Sunday (Latin)
 Dominica in albis#Weißer Sonntag, erster Sonntag nach Ostern (lat.)#Datierung#Low Sunday, first Sunday after Easter (Latin)
+Dominica Palmarum#Palmsonntag: 7 Tage vor dem Ostersonntag (lat.)#Datierung#Palm Sunday: 7 days before Easter Sunday (Latin)
 Dominica Paschatis#Ostersonntag (lat.)#Datierung#Easter Sunday (Latin)
+Dominica Passionis#Passionssonntag, Sonntag Judica: 14 Tage vor dem Ostersonntag (lat.)#Datierung#Passion Sunday (Judica): 14 days before Easter Sunday (Latin)
+Dominica post Ascensionem#Sonntag nach Himmelfahrt, Exaudi: 42 Tage nach dem Ostersonntag (lat.)#Datierung#Sunday after Ascension (Exaudi): 42 days after Easter Sunday (Latin)
+Dominica Trinitatis#Trinitatis, Dreifaltigkeitssonntag: 56 Tage nach dem Ostersonntag (lat.)#Datierung#Trinity Sunday: 56 days after Easter Sunday (Latin)
 Dominici#Heiligentag Dominikus, 4. August#Datierung#feast of St Dominikus, 4 August
 dominium#Herrschaft, Grundherrschaft#Latein#lordship, manor
 dominus#Herr (Titel für Adelige, Geistliche, Amtsträger, später auch Bürger)#Latein#lord, Mr (title of nobles, clergy, officials, later also burghers)
@@ -838,12 +853,14 @@ Dragoner#berittener Soldat, der auch zu Fuß kämpft#Beruf#dragoon
 Drahtzieher#zog geschmiedete Metallstäbe durch immer engere Löcher eines Zieheisens zu Draht, erst mit Zange und Haspel, seit dem 14./15. Jahrhundert auch in wassergetriebenen Drahtmühlen (Drahtrollen); Zentren waren Nürnberg, Altena, Iserlohn und Aachen; der Draht ging an Nadler, Nagelschmiede, Siebmacher und Panzermacher#Beruf#wire drawer, who drew forged metal rods through ever narrower holes of a draw plate into wire, first with tongs and windlass, from the 14th/15th century also in water-driven wire mills; centres were Nuremberg, Altena, Iserlohn and Aachen; the wire went to needle makers, nail smiths, sieve makers and mail makers
 Drechsler#drehte auf der Drehbank (seit dem 13. Jahrhundert der fußgetriebenen Wippdrehbank) aus Holz, Horn, Bein oder Elfenbein runde Waren: Teller, Becher, Schüsseln, Leuchter, Spinnräder, Stuhl- und Treppenteile, Fasshähne, Pfeifen und Spielzeug; ein geschenktes Handwerk mit Wanderpflicht der Gesellen; heute Drechsler (Elfenbeinschnitzer) und Holzspielzeugmacher#Beruf#turner, who turned round wares of wood, horn, bone or ivory on the lathe (from the 13th century the treadle-driven pole lathe): plates, cups, bowls, candlesticks, spinning wheels, chair and stair parts, cask taps, pipes and toys; a craft with compulsory journeyman travel
 Dreier#Münze zu 3 Pfennig#Maß und Münze#coin of 3 pfennig
+Dreifaltigkeitssonntag#Trinitatis: Sonntag nach Pfingsten, 56 Tage nach dem Ostersonntag#Datierung#Trinity Sunday: the Sunday after Whitsun, 56 days after Easter Sunday
 Dreifelderwirtschaft#Fruchtfolge aus Wintergetreide, Sommergetreide und Brache#Land und Abgaben#three-field system of winter grain, spring grain and fallow
 Dreikönigstag#Fest der Heiligen Drei Könige, Epiphanias, 6. Januar#Datierung#Epiphany, Twelfth Day, 6 January
 Dreißigster#Gedenkgottesdienst am dreißigsten Tag nach dem Tod#Kirche#memorial service on the thirtieth day after death
 dreitägiges Fieber#Malaria tertiana: Fieberanfall jeden dritten Tag nach alter Zählung, also alle 48 Stunden; nicht das heutige Dreitagefieber der Kleinkinder#Krankheit#tertian malaria: a fever attack every third day by the old count, that is every 48 hours; not today's roseola of infants
 Dreschgärtner#Gärtner (Kleinstellenbesitzer), der für die Herrschaft drischt und dafür einen Anteil am Korn erhält (schlesisch)#Stand#smallholder who threshed for the estate for a share of the grain (Silesian)
 Dresdner Scheffel#sächsischer Scheffel: Getreidemaß von 16 Metzen, rund 103,8 l#Maß und Münze#Dresden (Saxon) bushel: grain measure of 16 Metzen, about 103.8 litres
+dritter Advent#dritter Adventssonntag (Gaudete): 14 Tage nach dem ersten Advent#Datierung#third Sunday of Advent (Gaudete): 14 days after the first
 dsgl.#desgleichen#Abkürzung#likewise
 dto.#dito: desgleichen, ebenso#Abkürzung#ditto
 ducatus#Herzogtum#Latein#duchy
@@ -996,6 +1013,7 @@ Erntedankfest#Dankfest für die Ernte, meist im Herbst#Datierung#harvest festiva
 Erntemonat#August#Datierung#August
 Errungenschaft#während der Ehe erworbenes Vermögen#Recht#property acquired during the marriage
 ersagt#genannt, erwähnt#Allgemein#said, mentioned
+erster Advent#erster Adventssonntag: vierter Sonntag vor dem Christfest#Datierung#first Sunday of Advent: fourth Sunday before Christmas
 Erstgeborener#ältestes Kind, erster Sohn#Verwandtschaft#first-born, eldest son
 Ertag#Dienstag (bairisch)#Datierung#Tuesday (Bavarian)
 erysipelas#Rotlauf, Wundrose (lat.)#Krankheit#erysipelas (Latin)
@@ -1014,6 +1032,7 @@ Eustachii#Heiligentag Eustachius, 20. September#Datierung#feast of St Eustachius
 Evangelicus#evangelisch#Latein#Protestant, Evangelical
 Ew.#Euer (in Anreden: Euer Gnaden, Euer Hochwürden)#Abkürzung#your (in forms of address)
 Ewaldorum#Die beiden Ewalde, 3. Oktober#Datierung#feast of the two Ewalds, 3 October
+Ewigkeitssonntag#Totensonntag: letzter Sonntag vor dem ersten Advent (evangelisch)#Datierung#Eternity Sunday: last Sunday before Advent (Protestant)
 ex#aus#Latein#from, out of
 ex adulterio#aus Ehebruch (erzeugt) (lat.)#Latein#born of adultery (Latin)
 ex apoplexia#am Schlagfluss (gestorben) (lat.)#Latein#(died) of a stroke (Latin)
@@ -1050,6 +1069,7 @@ Expositur#Seelsorgestelle mit eigenem Geistlichen innerhalb einer Pfarrei, noch 
 Expositus#Geistlicher einer Expositur (süddeutsch, österreichisch)#Kirche#priest in charge of an outstation (South German, Austrian)
 expositus#ausgesetzt; Findelkind (Knabe)#Latein#abandoned; foundling (boy)
 exsequiae#Leichenbegängnis, Begräbnisfeier (Nebenform von exequiae) (lat.)#Latein#funeral rites (variant of exequiae) (Latin)
+Exsurge#Sonntag Sexagesimae (nach dem Introitus): 56 Tage vor dem Ostersonntag#Datierung#Sexagesima Sunday (after the introit): 56 days before Easter Sunday
 extr. unct.#extrema unctione: mit der Letzten Ölung (versehen) (lat.)#Abkürzung#with extreme unction (Latin)
 extra muros#außerhalb der Mauern, vor der Stadt#Latein#outside the walls
 extractus#Auszug (aus einem Kirchenbuch oder Protokoll) (lat.)#Latein#extract (from a church book or record) (Latin)
@@ -1081,9 +1101,13 @@ Familienbuch#Kirchenbuch, das die Einträge nach Familien ordnet#Kirche#family r
 famula#Dienerin, Magd (lat.)#Beruf#maidservant (Latin)
 famulus#Diener, Knecht; Gehilfe (lat.)#Beruf#servant, farmhand; assistant (Latin)
 Färber#färbte Garn, Tuch und Leinwand in Küpen und Kesseln mit Pflanzen- und Tierfarbstoffen (Waid, Indigo, Krapp, Galläpfel); in Städten zünftig, nach Verfahren in Blau-, Schön- und Schwarzfärber geteilt; heute Textilveredler#Beruf#dyed yarn, cloth and linen in vats and kettles with plant and animal dyes (woad, indigo, madder, oak galls); in towns a guild trade, divided by method into blue, fancy and black dyers; today textile finisher
+Faschingsdienstag#Fastnachtsdienstag, 47 Tage vor dem Ostersonntag (bayerisch, österreichisch)#Datierung#Shrove Tuesday, 47 days before Easter Sunday (Bavarian, Austrian)
 Fassbinder#Böttcher#Beruf#cooper
+Fastenquatember#Quatember in der Fastenzeit: Mittwoch, Freitag und Samstag nach Invocavit#Datierung#Lenten Ember Days: Wednesday, Friday and Saturday after Invocavit
 Fastnacht#Vorabend und Tage vor der Fastenzeit; besonders der Dienstag vor Aschermittwoch#Datierung#Shrovetide; especially Shrove Tuesday
+Fastnachtsdienstag#Dienstag vor Aschermittwoch, 47 Tage vor dem Ostersonntag#Datierung#Shrove Tuesday, 47 days before Easter Sunday
 Fastnachtshuhn#Huhn als Abgabe an Fastnacht#Land und Abgaben#hen due at Shrovetide
+Fastnachtssonntag#Sonntag Estomihi vor der Fastnacht, 49 Tage vor dem Ostersonntag#Datierung#Shrove Sunday (Estomihi), 49 days before Easter Sunday
 Faulfieber#schweres Fieber mit fauligen Ausscheidungen, meist Typhus oder Fleckfieber#Krankheit#putrid fever, mostly typhoid or typhus
 Faustini et Jovitae#Heiligentag Faustinus und Jovita, 15. Februar#Datierung#feast of St Faustinus and Jovita, 15 February
 febris#Fieber (lat.)#Krankheit#fever (Latin)
@@ -1411,6 +1435,7 @@ Grippe#Influenza; früher auch allgemein für fieberhafte Katarrhe#Krankheit#inf
 Grobschmied#schmiedet grobe Eisenwaren, Hufeisen, Wagenbeschläge#Beruf#blacksmith for heavy work
 Gros#zwölf Dutzend, 144 Stück#Maß und Münze#gross, twelve dozen, 144 pieces
 Groschen#Silbermünze; in Norddeutschland meist ein Vierundzwanzigstel Taler (in Preußen ab 1821 der Silbergroschen, ein Dreißigstel Taler); 1 Groschen = 12 Pfennig#Maß und Münze#groschen, silver coin; in North Germany mostly a twenty-fourth of a thaler (in Prussia from 1821 the silver groschen, a thirtieth); 1 groschen = 12 pfennig
+große Fastnacht#Sonntag Invocavit, 42 Tage vor dem Ostersonntag (alte Fastnacht)#Datierung#great Shrovetide: Invocavit Sunday, 42 days before Easter Sunday
 Großeltern#Eltern der Eltern#Verwandtschaft#grandparents
 großer Zehnt#Zehnt von Getreide (und meist Wein)#Land und Abgaben#great tithe, on grain (and usually wine)
 großjährig#volljährig#Recht#of full age
@@ -1426,6 +1451,7 @@ Grundholde#bäuerlicher Untertan eines Grundherrn, der ein Gut von ihm zu Leihe 
 Grundlasten#Abgaben und Dienste, die auf einem Grundstück liegen#Land und Abgaben#feudal charges on land
 Gründonnerstag#Donnerstag vor Ostern#Datierung#Maundy Thursday
 Grundzins#jährliche Abgabe an den Grundherrn#Land und Abgaben#ground rent to the lord
+Grüner Donnerstag#Gründonnerstag, 3 Tage vor dem Ostersonntag#Datierung#Maundy Thursday, 3 days before Easter Sunday
 Grützmacher#stellte Grütze und Graupen aus geschältem Getreide her (Grützner)#Beruf#made groats and pearl barley from hulled grain
 Guardian#Oberer eines Franziskaner- oder Kapuzinerklosters#Kirche#guardian, superior of a Franciscan or Capuchin friary
 Gulden#ursprünglich Goldmünze; dann Silbermünze und Rechnungseinheit in Süddeutschland und Österreich, 1 Gulden = 60 Kreuzer#Maß und Münze#florin, guilder; first a gold coin, then silver coin and unit of account in South Germany and Austria, 1 gulden = 60 kreuzer
@@ -1542,6 +1568,8 @@ heri#gestern#Latein#yesterday
 Heriberti#Heiligentag Heribert, 16. März (Erzbistum Köln)#Datierung#feast of St Heribert, 16 March (archdiocese of Cologne)
 hernia#Bruch, Eingeweidebruch (lat.)#Krankheit#hernia, rupture (Latin)
 Herr#Herr; Titel für Adelige, Geistliche und Amtsträger, später allgemein#Stand#lord, Mr; title of nobles, clergy and officials, later general
+Herrenfastnacht#Sonntag Estomihi, 49 Tage vor dem Ostersonntag (auch Pfaffenfastnacht)#Datierung#Estomihi Sunday, 49 days before Easter Sunday (also the priests' Shrovetide)
+Herrgottstag#Fronleichnam (süddeutsch, österreichisch): 60 Tage nach dem Ostersonntag#Datierung#Corpus Christi (South German, Austrian): 60 days after Easter Sunday
 Herrnhuter#Angehörige der Brüdergemeine#Kirche#Moravians, members of the Moravian Church
 Herrschaft#Grundherr oder Landesherr; dessen Gebiet; bei Dienstboten: der Dienstherr#Allgemein#lord or ruler; his territory; for servants: the employer
 herus#Hausherr, Dienstherr des Gesindes (lat.)#Latein#master of the house, employer of the servants (Latin)
@@ -1602,6 +1630,8 @@ Hofreite#Hofraum mit Haus und Nebengebäuden (süddeutsch)#Land und Abgaben#farm
 Hofstatt#Platz eines Hauses mit Hof; Hofstelle#Land und Abgaben#house plot, farmstead
 Hofstelle#Bauernhof mit Gebäuden#Land und Abgaben#farmstead
 Hofübergabe#Übergabe des Hofes an den Nachfolger, meist gegen Altenteil#Recht#handing over of the farm to the successor, usually for a reserved portion
+Hoher Donnerstag#Gründonnerstag, 3 Tage vor dem Ostersonntag#Datierung#Maundy Thursday, 3 days before Easter Sunday
+Hoher Freitag#Karfreitag, 2 Tage vor dem Ostersonntag#Datierung#Good Friday, 2 days before Easter Sunday
 Höker#Kleinhändler mit Lebensmitteln (norddeutsch)#Beruf#huckster, small dealer in food (North German)
 Holzgerechtigkeit#Recht, Holz aus einem Wald zu holen#Land und Abgaben#right to take wood from a forest
 Holzhacker#Holzfäller#Beruf#woodcutter
@@ -1866,6 +1896,7 @@ Karolin#Goldmünze (Pfalz, Bayern, Württemberg) zu 11 Gulden#Maß und Münze#ca
 Karrenläufer#schob im Bergwerk den Förderkarren mit Erz oder Gestein (Förderarbeiter)#Beruf#pushed the tub with ore or rock in a mine (haulage worker)
 Kärrner#Fuhrmann mit Karren#Beruf#carter
 Karsamstag#Samstag vor Ostern#Datierung#Holy Saturday
+Karsonnabend#Karsamstag, der Tag vor dem Ostersonntag#Datierung#Holy Saturday, the day before Easter Sunday
 Kastner#Verwalter des herrschaftlichen Getreidespeichers und der Naturalabgaben (süddeutsch)#Beruf#keeper of the lord's granary and dues in kind (South German)
 Katarrh#Schleimhautentzündung, Schnupfen, Husten#Krankheit#catarrh
 Katarrhalfieber#fieberhafte Erkältung, Grippe (febris catarrhalis)#Krankheit#catarrhal fever: feverish cold, influenza
@@ -1931,6 +1962,7 @@ Kirchspiel#Pfarrbezirk, alle zu einer Pfarrkirche gehörenden Orte#Kirche#parish
 Kirchtag#Kirchweihfest (bayerisch, österreichisch)#Datierung#parish fair (Bavarian, Austrian)
 Kirchweih#Jahresfest der Kirchweihe, oft mit Markt und Tanz#Datierung#church dedication festival, parish fair
 Kirmes#Kirchweihfest#Datierung#parish fair, church dedication festival
+Kirta#Kirchweih (bayerisch); die allgemeine Kirchweih in Bayern seit 1866 am dritten Sonntag im Oktober#Datierung#church-dedication feast (Bavarian); the general one in Bavaria from 1866 on the third Sunday of October
 Kistler#Tischler (süddeutsch, schweizerisch)#Beruf#joiner (South German, Swiss)
 Klafter#Längenmaß der ausgebreiteten Arme, meist 6 Fuß (etwa 1,7 bis 1,9 m)<br>auch Raummaß für Brennholz (etwa 3 bis 4 Kubikmeter)#Maß und Münze#fathom, span of the outstretched arms, mostly 6 feet (about 1.7 to 1.9 m); also a measure of firewood (about 3 to 4 cubic metres)
 Klafter Holz#Raummaß für Brennholz; in Preußen rund 3,3 m³, das Wiener Holzklafter rund 3,4 Raummeter#Maß und Münze#cord of firewood; in Prussia about 3.3 cubic metres, the Vienna cord about 3.4 stacked cubic metres
@@ -2015,6 +2047,7 @@ Kretschmer#Dorfwirt, Schankwirt (schlesisch, sächsisch)#Beruf#village innkeeper
 Kreuzauffindung#Kreuzerfindung, 3. Mai#Datierung#Invention of the Cross, 3 May
 Kreuzer#kleine Silber-, später Kupfermünze; 60 Kreuzer = 1 Gulden, 1 Kreuzer = 4 Pfennig#Maß und Münze#kreuzer, small silver, later copper coin; 60 kreuzer = 1 gulden, 1 kreuzer = 4 pfennig
 Kreuzerhöhung#Fest der Erhöhung des Kreuzes, 14. September#Datierung#Exaltation of the Cross, Holy Rood Day, 14 September
+Kreuzquatember#Herbstquatember: Mittwoch, Freitag und Samstag nach dem Fest Kreuzerhöhung#Datierung#autumn Ember Days: Wednesday, Friday and Saturday after Holy Cross Day
 Kriebelkrankheit#krampfartige Form der Mutterkornvergiftung (Ergotismus convulsivus) mit Ameisenlaufen („Kriebeln“) in den Gliedern und schmerzhaften Krämpfen, besonders in deutschen Gebieten beschrieben#Krankheit#convulsive ergotism, ergot poisoning with a crawling sensation in the limbs and painful cramps, described especially in German lands
 Kriegspest#Seuche im Gefolge von Kriegen, meist Fleckfieber, auch Ruhr#Krankheit#war pestilence, mostly typhus fever, also dysentery
 Kriegsvogt#Beistand einer Frau vor Gericht und bei Verträgen#Recht#guardian assisting a woman in court and in contracts
@@ -2192,6 +2225,7 @@ Louisdor#französische Goldmünze, in Deutschland etwa 5 Taler wert#Maß und Mü
 Lth.#Lot (Gewicht)#Abkürzung#Lot (weight)
 Lucae#Lukastag, 18. Oktober#Datierung#St Luke, 18 October
 Luciae#Luzientag, 13. Dezember#Datierung#St Lucy, 13 December
+Luciaquatember#Quatember im Advent: Mittwoch, Freitag und Samstag nach dem Fest der heiligen Lucia#Datierung#Advent Ember Days: Wednesday, Friday and Saturday after St Lucy's day
 ludimagister#Schulmeister, Lehrer (lat.)#Beruf#schoolmaster (Latin)
 ludimoderator#Schulmeister, Schulleiter (lat.)#Beruf#schoolmaster, head of a school (Latin)
 ludirector#Schulleiter, Schulmeister (lat.)#Beruf#headmaster, schoolmaster (Latin)
@@ -2388,6 +2422,7 @@ minorennis#minderjährig, unmündig#Latein#under age
 Mischehe#Ehe zwischen Angehörigen verschiedener Konfessionen#Kirche#marriage between people of different denominations
 Miselsucht#Aussatz, Lepra#Krankheit#leprosy
 Miserere#Koterbrechen bei Darmverschluss#Krankheit#miserere, faecal vomiting in bowel obstruction
+Misericordias#Sonntag Misericordias Domini: 14 Tage nach dem Ostersonntag#Datierung#Misericordias Sunday: 14 days after Easter Sunday
 Misericordias Domini#zweiter Sonntag nach Ostern#Datierung#second Sunday after Easter
 Mitgift#Vermögen, das die Braut in die Ehe bringt#Recht#dowry
 Mittelknecht#zweiter Knecht auf einem Hof (zwischen Groß- und Kleinknecht)#Beruf#second farmhand
@@ -2647,11 +2682,15 @@ Ort#Viertel einer Münze oder eines Maßes (z. B. Ortstaler: ein Viertel Taler)#
 orta#geboren, entsprossen; stammend aus (weiblich)#Latein#born, sprung from; originating from (feminine)
 ortus#geboren, entsprossen; stammend aus (männlich)#Latein#born, sprung from; originating from (masculine)
 ossarium#Beinhaus, Karner (lat.)#Latein#ossuary, charnel house (Latin)
+Osterdienstag#dritter Ostertag, 2 Tage nach dem Ostersonntag#Datierung#Easter Tuesday, 2 days after Easter Sunday
 Ostermonat#April#Datierung#April
 Ostermontag#Montag nach Ostern#Datierung#Easter Monday
 Ostern#Fest der Auferstehung, am Sonntag nach dem ersten Frühlingsvollmond (22. März bis 25. April)#Datierung#Easter, on the Sunday after the first full moon of spring (22 March to 25 April)
 österreichische Meile#Postmeile: 4000 Klafter, 7,586 km#Maß und Münze#Austrian (post) mile: 4000 fathoms, 7.586 km
 österreichisches Joch#Katastraljoch: 1600 Quadratklafter, 5755 m²#Maß und Münze#Austrian Joch: 1600 square fathoms, 5755 m²
+Ostersonnabend#Karsamstag, der Tag vor dem Ostersonntag#Datierung#Holy Saturday, the day before Easter Sunday
+Ostersonntag#Tag der Auferstehung, der erste Sonntag nach dem ersten Frühlingsvollmond (Berechnung nach dem julianischen oder gregorianischen Kalender)#Datierung#Easter Sunday, the first Sunday after the first full moon of spring (reckoned by the Julian or Gregorian calendar)
+Ostertag#Ostersonntag#Datierung#Easter Day
 Oswaldi#Heiligentag Oswald, 5. August#Datierung#feast of St Oswald, 5 August
 Othmari#Heiligentag Othmar, 16. November#Datierung#feast of St Othmar, 16 November
 Oxhoft#Weinfass, etwa 200 bis 240 Liter#Maß und Münze#hogshead, wine cask of about 200 to 240 litres
@@ -2667,6 +2706,7 @@ pagina#Seite (lat.)#Latein#page (Latin)
 pagus#Dorf; Gau#Latein#village; district
 Palmarum#Palmsonntag, Sonntag vor Ostern#Datierung#Palm Sunday, the Sunday before Easter
 Palmsonntag#Sonntag vor Ostern#Datierung#Palm Sunday
+Palmtag#Palmsonntag, 7 Tage vor dem Ostersonntag#Datierung#Palm Sunday, 7 days before Easter Sunday
 panaritium#Fingerwurm, eitrige Fingerentzündung (lat.)#Krankheit#whitlow (Latin)
 Pancratii#Pankratiustag, 12. Mai; im Süden der erste der Eisheiligen (im Norden zählt Mamertus am 11. Mai als erster)#Datierung#St Pancras, 12 May; in the south the first of the ice saints (in the north Mamertus on 11 May comes first)
 pandoxator#Brauer (mittellateinisch, von pandoxare: brauen) (lat.)#Beruf#brewer (Medieval Latin, from pandoxare: to brew) (Latin)
@@ -2695,6 +2735,7 @@ partus#Geburt, Entbindung; auch das Neugeborene#Latein#birth, delivery; also the
 partus difficilis#schwere Geburt (lat.)#Krankheit#difficult birth (Latin)
 partus praematurus#Frühgeburt (lat.)#Krankheit#premature birth (Latin)
 Pascha#Ostern (lat.)#Datierung#Easter (Latin)
+Passionssonntag#Sonntag Judica, 14 Tage vor dem Ostersonntag (Dominica Passionis)#Datierung#Passion Sunday (Judica), 14 days before Easter Sunday
 pastor#Hirte, besonders Schaf- oder Viehhirt (Grundbedeutung, in Kirchenbüchern häufig als Beruf eines Dorfbewohners)<br>Pfarrer, Seelsorger (besonders evangelisch); welcher gemeint ist, zeigt der Zusammenhang: ein Hirte steht unter den Gemeindegliedern, der Pfarrer meist als Amtsträger der Pfarrei (lat.)#Beruf#herdsman, especially shepherd (the basic sense, often an occupation of a villager in church books); parish priest, pastor (especially Protestant); the context tells which: the herdsman appears among the parishioners, the pastor as the office-holder of the parish (Latin)
 Pastor#Pfarrer (besonders evangelisch)#Kirche#pastor
 pastor ovium#Schäfer, Schafhirt (wörtlich Hirt der Schafe; nicht der Pfarrer) (lat.)#Beruf#shepherd (literally herdsman of the sheep; not the pastor) (Latin)
@@ -2736,6 +2777,7 @@ pellifex#Kürschner: verarbeitete Felle zu Pelzwerk (lat.)#Beruf#furrier, who ma
 pellio#Kürschner: verarbeitete Felle zu Pelzkleidung und Futter (von pellis: Fell) (lat.)#Beruf#furrier, who made pelts into fur garments and linings (from pellis: pelt) (Latin)
 pelliparius#Kürschner (mittellateinisch, von pellis: Fell) (lat.)#Beruf#furrier (Medieval Latin, from pellis: pelt) (Latin)
 Pentecoste#Pfingsten (lat.)#Datierung#Pentecost (Latin)
+Pentecostes#Pfingsten: 49 Tage nach dem Ostersonntag (lat.)#Datierung#Pentecost, Whitsunday: 49 days after Easter Sunday (Latin)
 penultima#vorletzte (lat.)#Latein#last but one (Latin)
 penultimo#am vorletzten (Tag) (lat.)#Latein#on the last day but one (Latin)
 peperit#hat geboren, gebar (lat.)#Latein#gave birth (Latin)
@@ -2765,6 +2807,7 @@ Petri Martyris#Heiligentag Petrus Martyr, 29. April#Datierung#feast of St Petrus
 Petri Stuhlfeier#Kathedra Petri, 22. Februar#Datierung#Chair of St Peter, 22 February
 Petronillae#Heiligentag Petronilla, 31. Mai#Datierung#feast of St Petronilla, 31 May
 pf.#Pfennig#Abkürzung#pfennig, penny
+Pfaffenfastnacht#Sonntag Estomihi, 49 Tage vor dem Ostersonntag (Herrenfastnacht)#Datierung#Estomihi Sunday, 49 days before Easter Sunday
 Pfahlbürger#Bürger einer Stadt, der außerhalb der Mauern wohnt#Stand#citizen living outside the town walls
 Pfarrei#Seelsorgebezirk eines Pfarrers#Kirche#parish
 Pfarrer#Geistlicher einer Pfarrei#Kirche#parish priest, pastor
@@ -2775,8 +2818,11 @@ Pfeifer#spielte die Querpfeife oder Schalmei: beim Militär mit dem Trommler fü
 Pfennig#kleine Münze; 12 Pfennig = 1 Groschen; ab 1873 ein Hundertstel Mark#Maß und Münze#penny, small coin; 12 pfennig = 1 groschen; from 1873 a hundredth of a mark
 Pferdeknecht#Knecht, der die Pferde versorgt und mit ihnen pflügt und fährt#Beruf#farmhand in charge of the horses
 Pferdner#Bauer, der Pferde hält und Spanndienste leistet#Stand#farmer keeping horses and owing team service
+Pfingstdienstag#dritter Pfingsttag, 51 Tage nach dem Ostersonntag#Datierung#Whit Tuesday, 51 days after Easter Sunday
 Pfingsten#Fest der Ausgießung des Heiligen Geistes, 7. Sonntag nach Ostern (49 Tage nach Ostersonntag)#Datierung#Whitsun, Pentecost, seventh Sunday after Easter
 Pfingstmontag#Montag nach Pfingsten#Datierung#Whit Monday
+Pfingstquatember#Quatember nach Pfingsten: Mittwoch, Freitag und Samstag nach dem Pfingstsonntag#Datierung#Whitsun Ember Days: Wednesday, Friday and Saturday after Whitsunday
+Pfingstsonntag#Pfingsten, 49 Tage nach dem Ostersonntag#Datierung#Whitsunday, 49 days after Easter Sunday
 Pfinztag#Donnerstag (bairisch)#Datierung#Thursday (Bavarian)
 Pfister#Bäcker (süddeutsch, besonders eines Klosters oder Hofes)#Beruf#baker (South German, especially of a monastery or court)
 Pflasterer#legte Straßen, Plätze und Höfe mit Feld- oder behauenen Steinen in einem Sandbett aus und rammte sie fest (auch Steinsetzer); oft im Dienst einer Stadt; heute Straßenbauer, Pflasterer#Beruf#paved streets, squares and yards with field stones or dressed stones set in sand and rammed firm (also Steinsetzer); often employed by a town; today road builder, paver
@@ -2826,6 +2872,7 @@ Podagra#Gicht an den Füßen, besonders an der großen Zehe#Krankheit#podagra, g
 Polycarpi#Heiligentag Polykarp, 26. Januar#Datierung#feast of St Polykarp, 26 January
 pomeridiana#nachmittäglich (z. B. hora pomeridiana)#Latein#of the afternoon (e.g. hora pomeridiana)
 pompa funebris#Leichenzug, feierliches Leichenbegängnis (lat.)#Latein#funeral procession (Latin)
+Populus Sion#zweiter Advent (nach dem Introitus): 7 Tage nach dem ersten Advent#Datierung#second Sunday of Advent (after the introit): 7 days after the first Sunday of Advent
 porcarius#Schweinehirt (von porcus: Schwein) (lat.)#Beruf#swineherd (from porcus: pig) (Latin)
 portitor#Zöllner im Hafen oder am Tor; auch Fährmann (lat.)#Beruf#customs officer at a port or gate; also ferryman (Latin)
 Posamentierer#stellt Borten, Quasten, Fransen und Schnüre her#Beruf#passementerie maker, trimmings maker
@@ -2941,6 +2988,7 @@ pupillus#Mündel, unmündige Waise (Knabe)#Latein#ward, minor orphan (boy)
 Purificatio Mariae#Mariä Reinigung, Lichtmess, 2. Februar (lat.)#Datierung#Purification of Mary, Candlemas, 2 February (Latin)
 qd.#quondam: weiland, verstorben (lat.)#Abkürzung#the late (Latin)
 qdm.#quondam: weiland, verstorben (lat.)#Abkürzung#the late (Latin)
+Quadragesima#Sonntag Invocavit, erster Fastensonntag: 42 Tage vor dem Ostersonntag; auch die vierzigtägige Fastenzeit#Datierung#Quadragesima (Invocavit), first Sunday of Lent: 42 days before Easter Sunday; also the forty days of Lent
 quadragesima#vierzigste; in der Kirche auch: die vierzigtägige Fastenzeit#Latein#fortieth; in church also: the forty days of Lent
 quadragesimo#im vierzigsten; in Jahreszahlen: 40 (…40), z. B. millesimo septingentesimo quadragesimo = 1740#Latein#in the fortieth; in years: 40, e.g. millesimo septingentesimo quadragesimo = 1740
 quadraginta#vierzig#Latein#forty
@@ -2959,6 +3007,7 @@ Quartiermeister#sorgt für Unterkunft und Verpflegung der Truppe#Beruf#quarterma
 quarto#am vierten (Tag), im vierten (Jahr): Ordnungszahl 4 im Ablativ, wie sie in Daten steht#Latein#on the fourth (day), in the fourth (year): ordinal 4 in the ablative, as used in dates
 quarto decimo#am vierzehnten (Tag); auch decimo quarto geschrieben#Latein#on the fourteenth (day); also written decimo quarto
 quasi#gleichsam, etwa#Latein#as it were, about
+Quasimodo#Sonntag Quasimodogeniti, Weißer Sonntag: 7 Tage nach dem Ostersonntag#Datierung#Quasimodo (Low) Sunday: 7 days after Easter Sunday
 Quasimodogeniti#erster Sonntag nach Ostern, Weißer Sonntag#Datierung#first Sunday after Easter, Low Sunday
 Quatember#die vier Fastenzeiten des Jahres (je Mittwoch, Freitag und Samstag nach Invocavit, nach Pfingsten, nach Kreuzerhöhung und nach Luciae); auch Zinstermine#Datierung#Ember days, four times a year (Wednesday, Friday and Saturday after the first Sunday in Lent, after Whitsun, after 14 September and after 13 December); also term days
 quattuor#vier#Latein#four
@@ -2973,6 +3022,7 @@ quia#weil (lat.)#Latein#because (Latin)
 quindecim#fünfzehn#Latein#fifteen
 quingentesimo#fünfhundertsten (in Jahreszahlen 15..)#Latein#five hundredth (in dates 15..)
 quingenti#fünfhundert (Grundzahl, 500); in Jahreszahlen: mille quingenti = 1500#Latein#five hundred (cardinal, 500); in years: mille quingenti = 1500
+Quinquagesima#Sonntag Estomihi: 49 Tage vor dem Ostersonntag#Datierung#Quinquagesima (Estomihi) Sunday: 49 days before Easter Sunday
 Quinquagesimae#Sonntag Quinquagesimä, Estomihi, Sonntag vor Aschermittwoch#Datierung#Quinquagesima, the Sunday before Ash Wednesday
 quinquagesimo#im fünfzigsten; in Jahreszahlen: 50 (…50), z. B. millesimo septingentesimo quinquagesimo = 1750#Latein#in the fiftieth; in years: 50, e.g. millesimo septingentesimo quinquagesimo = 1750
 quinquaginta#fünfzig#Latein#fifty
@@ -3033,6 +3083,7 @@ repente#plötzlich, unerwartet#Latein#suddenly, unexpectedly
 Requiem#Totenmesse#Kirche#requiem, mass for the dead
 resp.#respektive: beziehungsweise#Abkürzung#respectively, or
 restio#Seiler: drehte Seile, Stricke und Taue aus Hanf (von restis: Seil) (lat.)#Beruf#ropemaker, who twisted ropes and cords from hemp (from restis: rope) (Latin)
+Resurrectio Domini#Auferstehung des Herrn: Ostersonntag (lat.)#Datierung#Resurrection of the Lord: Easter Sunday (Latin)
 Reute#Rodung, gerodetes Land (süddeutsch)#Land und Abgaben#clearing (South German)
 reverendissimus#hochwürdigst: Anrede für Bischöfe, Äbte und Prälaten (lat.)#Latein#most reverend: address for bishops, abbots and prelates (Latin)
 reverendus#ehrwürdig (Titel für Geistliche)#Latein#reverend (title of clergy)
@@ -3086,6 +3137,7 @@ s. v.#salva venia: mit Verlaub (lat.)#Abkürzung#by your leave, saving your pres
 Saalbuch#Salbuch, Güter- und Einkünfteverzeichnis#Land und Abgaben#register of lands and revenues
 sabbato#am Samstag (lat.)#Datierung#on Saturday (Latin)
 sabbatum#Samstag, Sonnabend (lat.)#Datierung#Saturday (Latin)
+Sabbatum Sanctum#Karsamstag, der Tag vor dem Ostersonntag (lat.)#Datierung#Holy Saturday, the day before Easter Sunday (Latin)
 saccarius#Sackträger (von saccus: Sack) (lat.)#Beruf#sack porter (from saccus: sack) (Latin)
 sacellum#Kapelle#Latein#chapel
 sacerdos#Priester (lat.)#Kirche#priest (Latin)
@@ -3204,6 +3256,7 @@ Schwaiger#Inhaber einer Schwaige, eines Viehhofs mit Milchwirtschaft (bayerisch)
 Schwämmchen#Soor, Pilzbefall im Mund bei Säuglingen#Krankheit#thrush in infants
 Schwäre#Geschwür, Eiterbeule#Krankheit#boil, abscess
 Schwarzbäcker#Bäcker von Roggen- oder Schwarzbrot#Beruf#baker of rye bread
+schwarzer Sonntag#Sonntag Judica, 14 Tage vor dem Ostersonntag (Passionssonntag)#Datierung#Black Sunday: Judica, 14 days before Easter Sunday
 schwarzer Tod#Pest, besonders die große Pestwelle von 1347 bis 1351#Krankheit#Black Death: plague, especially the great epidemic of 1347 to 1351
 Schwarzfärber#färbt schwarz und in dunklen Farben#Beruf#black dyer
 Schweinehirt#Hüter der Schweine, oft der Gemeinde#Beruf#swineherd
@@ -3599,6 +3652,7 @@ tortor#Folterknecht, Henker (lat.)#Beruf#torturer, executioner (Latin)
 torus#Bett, Ehebett; übertragen: Ehe#Latein#bed, marriage bed; figuratively: marriage
 Totenbrett#Brett, auf dem der Tote bis zur Beerdigung lag, danach oft beschriftet als Gedenkbrett aufgestellt (Bayern, Böhmerwald)#Allgemein#board on which the dead lay until burial, afterwards often inscribed and set up as a memorial (Bavaria, Bohemian Forest)
 Totenbuch#Kirchenbuch der Verstorbenen#Kirche#register of deaths
+Totenfest#Totensonntag: letzter Sonntag des Kirchenjahres vor dem ersten Advent (evangelisch, in Preußen seit 1816)#Datierung#Sunday of the dead: last Sunday of the church year before Advent (Protestant, in Prussia from 1816)
 Totengräber#hob auf dem Kirchhof die Gräber aus und schloss sie wieder, läutete oft auch bei Begräbnissen und half beim Tragen; im Mittelalter ein verachteter, als unehrlich geltender Dienst, auf dem Dorf oft Nebenamt; vom Rat oder Kirchenvorstand gewählt und durch eine Instruktion verpflichtet; heute Friedhofswärter oder Friedhofsmitarbeiter, norddeutsch auch Kuhlengräber#Beruf#gravedigger, who dug and filled in the graves in the churchyard, often also rang the bell at funerals and helped carry the coffin; in the Middle Ages a despised service counted as dishonourable, in villages often a side post; elected by the town council or church board and bound by written instructions; today cemetery worker, in the north also Kuhlengräber
 Totenschein#Bescheinigung über den Tod#Allgemein#death certificate
 Totensonntag#letzter Sonntag des Kirchenjahres (evangelisch, Ewigkeitssonntag), Sonntag vor dem ersten Advent#Datierung#Sunday of the Dead, last Sunday of the church year (Protestant), before the first Sunday of Advent
@@ -3796,6 +3850,7 @@ viertägiges Fieber#Malaria quartana: Fieberanfall jeden vierten Tag nach alter 
 Viertel#Viertel eines größeren Maßes, für Getreide, Wein oder Land; regional verschieden#Maß und Münze#quarter of a larger measure, for grain, wine or land; varying by region
 Viertelbauer#Besitzer eines Viertelhofes#Stand#quarter-farmer holding a quarter farm
 Viertelhof#Viertel eines ganzen Hofes nach dem Hoffuß, in Bayern und Salzburg meist Lehen genannt; sein Inhaber hieß Lehner#Land und Abgaben#quarter farm in the Hoffuß, in Bavaria and Salzburg mostly called Lehen; its holder was the Lehner
+vierter Advent#vierter Adventssonntag (Rorate): 21 Tage nach dem ersten Advent#Datierung#fourth Sunday of Advent (Rorate): 21 days after the first
 vietor#Böttcher, Fassbinder: band Fässer, Bottiche und Eimer aus Holzdauben und Reifen (von viere: binden, flechten) (lat.)#Beruf#cooper, who made casks, vats and buckets from staves and hoops (from viere: to bind, plait) (Latin)
 vigesima#zwanzigste#Latein#twentieth
 vigesima nona#neunundzwanzigste#Latein#twenty-ninth
@@ -3854,6 +3909,7 @@ vitrarius#Glasmacher, Glaser (Nebenform von vitriarius, von vitrum: Glas) (lat.)
 vitriarius#Glaser, der Fenster verglaste; auch Glasmacher (von vitrum: Glas) (lat.)#Beruf#glazier, who glazed windows; also glassmaker (from vitrum: glass) (Latin)
 vitricus#Stiefvater#Latein#stepfather
 Vm.#Vormittag, vormittags#Abkürzung#forenoon
+Vocem jucunditatis#Sonntag Rogate (nach dem Introitus): 35 Tage nach dem Ostersonntag#Datierung#Rogate Sunday (after the introit): 35 days after Easter Sunday
 Vogler#fing Singvögel mit Netzen, Leimruten und Lockvögeln, zum Verkauf oder Verzehr#Beruf#caught songbirds with nets, lime twigs and decoys, for sale or the table
 Vogt#Verwalter und Richter im Namen eines Herrn; Amtmann#Beruf#reeve, bailiff acting for a lord
 Vollbauer#Besitzer eines vollen Bauernhofes (einer ganzen Hufe) mit eigenem Gespann#Stand#full farmer holding a whole hide with his own team
@@ -4037,6 +4093,7 @@ Zuckerkrankheit#Diabetes mellitus#Krankheit#diabetes mellitus
 Zunft#Vereinigung der Handwerker eines Gewerbes in einer Stadt#Recht#guild
 Zunftzwang#Pflicht, einer Zunft anzugehören, um ein Handwerk auszuüben#Recht#compulsory guild membership
 Zwanziger#Silbermünze zu 20 Kreuzern (Österreich, Süddeutschland)#Maß und Münze#coin of 20 kreuzer (Austria, South Germany)
+zweiter Advent#zweiter Adventssonntag: 7 Tage nach dem ersten Advent#Datierung#second Sunday of Advent: 7 days after the first
 Zwilling#eines von zwei gleichzeitig geborenen Kindern#Verwandtschaft#twin
 ~#getauft (genealogisches Zeichen)#Abkürzung#baptized (genealogical sign)
 □#begraben (genealogisches Zeichen)#Abkürzung#buried (genealogical sign)
