@@ -439,6 +439,8 @@ brasiator#Mälzer, Brauer (mittellateinisch, von brasium: Malz) (lat.)#Beruf#mal
 Brauer#Handwerker, der aus Malz, Hopfen und Wasser Bier braute (Maischen, Würze kochen, Gären lassen); in Städten meist zünftig und oft an das Braurecht eines Hauses gebunden, auf dem Land häufig zugleich Wirt; heute Brauer und Mälzer#Beruf#craftsman who brewed beer from malt, hops and water (mashing, boiling the wort, fermenting); in towns usually a guild member and often bound to a house's brewing right, in the country often also the innkeeper; today brewer and maltster
 Bräuer#ältere, besonders oberdeutsche Form von Brauer: braute Bier aus Malz und Hopfen, in Bayern oft zugleich Wirt (Bräu); heute Brauer und Mälzer#Beruf#older, especially Upper German form of Brauer: brewed beer from malt and hops, in Bavaria often also the innkeeper (Bräu); today brewer and maltster
 Braugerechtigkeit#Recht, Bier zu brauen#Land und Abgaben#right to brew
+Brauknecht#Gehilfe in einer Brauerei#Beruf#brewery hand
+Braumeister#Leiter einer Brauerei und der Brauknechte#Beruf#master brewer in charge of a brewery and its hands
 Bräune#Halsentzündung mit Atemnot, besonders Diphtherie oder Krupp#Krankheit#quinsy, throat inflammation with choking, especially diphtheria or croup
 braunschweigischer Feldmorgen#Flächenmaß in Braunschweig: 120 Quadratruten, 2502 m²#Maß und Münze#Brunswick field Morgen: 120 square rods, 2502 m²
 Brautlauf#Hochzeit (alter Ausdruck)#Allgemein#wedding (old term)
@@ -1022,6 +1024,7 @@ Esch#alte Ackerflur nahe dem Dorf (nordwestdeutsch)#Land und Abgaben#old arable 
 Eselsbegräbnis#Verscharrung ohne kirchliche Feier (z. B. bei Selbstmördern oder Exkommunizierten)#Kirche#burial without church rites (e.g. of suicides or excommunicates)
 Essenkehrer#Schornsteinfeger (sächsisch, von Esse: Schornstein)#Beruf#chimney sweep (Saxon, from Esse: chimney)
 Essigbrauer#stellte Essig her, indem er Wein, Bier oder Obstmost in Fässern sauer werden ließ (Essiggärung), auch Essigsieder oder Essigmacher genannt; städtisches Gewerbe; heute Lebensmittelherstellung (Essigfabrik)#Beruf#made vinegar by letting wine, beer or cider turn sour in casks (acetic fermentation), also called Essigsieder or Essigmacher; a town trade; today food industry (vinegar works)
+Essigsieder#Essigbrauer, Essigmacher#Beruf#vinegar maker
 Estomihi#Sonntag Estomihi, 7. Sonntag vor Ostern, Sonntag vor Aschermittwoch (Quinquagesimä)#Datierung#Quinquagesima, seventh Sunday before Easter, the Sunday before Ash Wednesday
 et#und#Latein#and
 et ux.#et uxor: und Ehefrau (lat.)#Abkürzung#and wife (Latin)
@@ -1278,6 +1281,7 @@ Frucht#Getreide; Ertrag#Land und Abgaben#grain, corn; yield
 Fructidor#Monat des französischen Revolutionskalenders, etwa 18. August bis 16. September#Datierung#month of the French Republican calendar, about 18 August to 16 September
 Frühmesser#Priester, der die Frühmesse liest (Inhaber einer Frühmesspfründe)#Kirche#priest holding the early-mass benefice
 Fuder#großes Weinmaß, meist um 1.000 Liter, regional verschieden<br>allgemein auch: eine Wagenladung (Heu, Holz, Mist)#Maß und Münze#tun, large wine measure of about 1,000 litres by region; generally also: a cartload (hay, wood, dung)
+Fuhrknecht#Knecht, der die Pferde und Fuhren eines Hofes oder Fuhrmanns besorgte#Beruf#carter's man, who handled the horses and loads of a farm or carrier
 Fuhrmann#befördert Güter oder Personen mit Pferd und Wagen#Beruf#carter, carrier
 fullo#Walker: verdichtete Wolltuch in der Walkmühle (lat.)#Beruf#fuller, who thickened woollen cloth in the fulling mill (Latin)
 fulmine ictus#vom Blitz getroffen#Latein#struck by lightning
@@ -1633,6 +1637,7 @@ Hofübergabe#Übergabe des Hofes an den Nachfolger, meist gegen Altenteil#Recht#
 Hoher Donnerstag#Gründonnerstag, 3 Tage vor dem Ostersonntag#Datierung#Maundy Thursday, 3 days before Easter Sunday
 Hoher Freitag#Karfreitag, 2 Tage vor dem Ostersonntag#Datierung#Good Friday, 2 days before Easter Sunday
 Höker#Kleinhändler mit Lebensmitteln (norddeutsch)#Beruf#huckster, small dealer in food (North German)
+Hollandgänger#Saisonarbeiter aus Nordwestdeutschland (Westfalen, Emsland, Oldenburg), der im Sommer in den Niederlanden Gras mähte, Torf stach oder zur See fuhr; 17. bis 19. Jahrhundert#Beruf#seasonal worker from north-west Germany (Westphalia, Emsland, Oldenburg) who mowed grass, cut peat or went to sea in the Netherlands in summer; 17th to 19th centuries
 Holzgerechtigkeit#Recht, Holz aus einem Wald zu holen#Land und Abgaben#right to take wood from a forest
 Holzhacker#Holzfäller#Beruf#woodcutter
 Holzhauer#Holzfäller#Beruf#woodcutter
@@ -1897,6 +1902,7 @@ Karrenläufer#schob im Bergwerk den Förderkarren mit Erz oder Gestein (Fördera
 Kärrner#Fuhrmann mit Karren#Beruf#carter
 Karsamstag#Samstag vor Ostern#Datierung#Holy Saturday
 Karsonnabend#Karsamstag, der Tag vor dem Ostersonntag#Datierung#Holy Saturday, the day before Easter Sunday
+Käser#machte Käse aus der Milch, auf der Alm oder in einer Dorfkäserei (Sennerei)#Beruf#cheesemaker, on the alpine pasture or in a village dairy
 Kastner#Verwalter des herrschaftlichen Getreidespeichers und der Naturalabgaben (süddeutsch)#Beruf#keeper of the lord's granary and dues in kind (South German)
 Katarrh#Schleimhautentzündung, Schnupfen, Husten#Krankheit#catarrh
 Katarrhalfieber#fieberhafte Erkältung, Grippe (febris catarrhalis)#Krankheit#catarrhal fever: feverish cold, influenza
@@ -1959,6 +1965,7 @@ Kirchhof#Friedhof um die Kirche#Kirche#churchyard
 Kirchner#Küster, Mesner#Beruf#sexton
 Kirchsp.#Kirchspiel#Abkürzung#parish
 Kirchspiel#Pfarrbezirk, alle zu einer Pfarrkirche gehörenden Orte#Kirche#parish, all places belonging to a parish church
+Kirchspielvogt#Vorsteher eines Kirchspiels als Verwaltungs- und Gerichtsbezirk (Holstein, Dithmarschen)#Beruf#head of a parish as a unit of administration and justice (Holstein, Dithmarschen)
 Kirchtag#Kirchweihfest (bayerisch, österreichisch)#Datierung#parish fair (Bavarian, Austrian)
 Kirchweih#Jahresfest der Kirchweihe, oft mit Markt und Tanz#Datierung#church dedication festival, parish fair
 Kirmes#Kirchweihfest#Datierung#parish fair, church dedication festival
@@ -2099,6 +2106,7 @@ Landrecht#das allgemeine Recht eines Landes; besonders das Preußische Allgemein
 Landreiter#berittener Amtsbote, Polizeidiener eines Amtes#Beruf#mounted officer of a district
 Landrichter#Richter eines Landgerichts; in Bayern bis 1862 zugleich Leiter der unteren Verwaltung#Beruf#judge of a district court; in Bavaria until 1862 also head of local administration
 Landsasse#Adeliger oder Gutsbesitzer unter der Landeshoheit eines Fürsten (nicht reichsunmittelbar)#Stand#noble or landowner subject to a territorial prince
+Landschreiber#Schreiber eines Amtes oder Landes, oft Leiter der Amtskanzlei#Beruf#clerk of a district or territory, often head of its chancery
 Landsknecht#Fußsoldat (16. und 17. Jahrhundert)#Beruf#mercenary foot soldier (16th and 17th century)
 Landstreicher#Umherziehender ohne festen Wohnsitz#Allgemein#tramp, vagrant
 lanifex#Wollweber: webte Stoffe aus Schafwolle (lat.)#Beruf#wool weaver, who wove cloth from sheep's wool (Latin)
@@ -2370,6 +2378,7 @@ Meister#Handwerksmeister mit eigener Werkstatt und Zunftrecht; auch Anrede#Stand
 Meisterbrief#Urkunde über die Aufnahme als Meister#Recht#master's certificate
 Meisterstück#Probearbeit für die Aufnahme als Meister#Recht#masterpiece, trial work for admission as master
 melancholia#Schwermut (lat.)#Krankheit#melancholy (Latin)
+Melker#molk die Kühe und versorgte das Milchvieh auf einem Hof oder Gut; heute Tierwirt#Beruf#milker, who milked and tended the dairy cattle on a farm or estate; today livestock keeper
 memoratus#erwähnt, genannt#Latein#mentioned
 mendica#Bettlerin#Latein#beggar woman
 mendicus#Bettler#Latein#beggar
@@ -3046,6 +3055,7 @@ Rappen#kleine Münze am Oberrhein und in der Schweiz; in der Schweiz seit 1850 d
 Raschmacher#webt Rasch, einen leichten Wollstoff#Beruf#weaver of light serge
 ratiarius#Flößer (von ratis: Floß) (lat.)#Beruf#raftsman (from ratis: raft) (Latin)
 rationarius#Rechnungsführer, Rechnungsschreiber (von ratio: Rechnung) (lat.)#Beruf#accountant, keeper of the accounts (from ratio: account) (Latin)
+Ratsdiener#Diener und Bote des Stadtrats#Beruf#servant and messenger of the town council
 Ratsherr#Mitglied des Stadtrats#Beruf#town councillor
 Ratsverwandter#Mitglied des Stadtrats, Ratsherr#Beruf#member of the town council
 Rauchfangkehrer#Schornsteinfeger (österreichisch)#Beruf#chimney sweep (Austrian)
@@ -3111,6 +3121,8 @@ Romualdi#Heiligentag Romuald, 7. Februar#Datierung#feast of St Romuald, 7 Februa
 Rorate#vierter Adventssonntag; auch die Adventsmesse am frühen Morgen#Datierung#fourth Sunday of Advent; also the early morning Advent mass
 Rose#Wundrose, Rotlauf#Krankheit#erysipelas
 Rosshirt#Pferdehirt#Beruf#horse herdsman
+Rosskamm#Pferdehändler#Beruf#horse dealer
+Rosstäuscher#Pferdehändler (täuschen: tauschen); später abschätzig für den betrügerischen Händler#Beruf#horse dealer (from tauschen: to trade); later disparaging for a cheat
 rotarius#Wagner, Stellmacher: baute Wagen und Räder (von rota: Rad) (lat.)#Beruf#wheelwright, who built carts and wheels (from rota: wheel) (Latin)
 rote Ruhr#blutige Ruhr#Krankheit#bloody flux, dysentery
 Röteln#Röteln; in älteren Quellen oft nicht von Masern und Scharlach unterschieden#Krankheit#German measles; in older sources often not told apart from measles and scarlet fever
@@ -3141,6 +3153,7 @@ Sabbatum Sanctum#Karsamstag, der Tag vor dem Ostersonntag (lat.)#Datierung#Holy 
 saccarius#Sackträger (von saccus: Sack) (lat.)#Beruf#sack porter (from saccus: sack) (Latin)
 sacellum#Kapelle#Latein#chapel
 sacerdos#Priester (lat.)#Kirche#priest (Latin)
+Sachsengänger#Saisonarbeiter, meist aus den preußischen Ostprovinzen und Polen, die im Rübenanbau der Provinz Sachsen und anderer Gegenden arbeiteten; späteres 19. Jahrhundert#Beruf#seasonal worker, mostly from Prussia's eastern provinces and Poland, working in sugar-beet farming in the province of Saxony and elsewhere; later 19th century
 Sachsenspiegel#Rechtsbuch des Eike von Repgow (um 1220–1235), Grundlage des sächsischen Land- und Lehnrechts bis ins 19. Jahrhundert#Recht#law book of Eike von Repgow (c. 1220–1235), basis of Saxon law until the 19th century
 sächsische Elle#Längenmaß in Sachsen: rund 0,565 m (Leipziger Elle; die Dresdner Elle etwas länger)#Maß und Münze#Saxon ell: about 0.565 m (Leipzig ell; the Dresden ell slightly longer)
 sächsischer Acker#Flächenmaß in Sachsen: 300 Quadratruten, rund 0,55 ha#Maß und Münze#Saxon Acker: 300 square rods, about 0.55 hectare
@@ -3179,6 +3192,7 @@ scarlatina#Scharlach (lat.)#Krankheit#scarlet fever (Latin)
 Schafblattern#Windpocken (Varizellen)#Krankheit#chickenpox (varicella)
 Schäfer#Hirt der Schafe, oft mit eigener Herde oder im Dienst einer Gemeinde oder Gutsherrschaft#Beruf#shepherd
 Schäferknecht#Gehilfe des Schäfers#Beruf#shepherd's helper
+Schäfermeister#Oberschäfer einer großen Gutsschäferei mit Knechten#Beruf#head shepherd of a large estate flock with his men
 Schäffler#Böttcher (bayerisch)#Beruf#cooper (Bavarian)
 Schaffner#Verwalter, Rechnungsführer (besonders eines Stifts oder Klosters)#Beruf#steward, accountant (especially of a foundation or monastery)
 Schanker#Geschwür an den Geschlechtsteilen: harter Schanker bei Syphilis, weicher Schanker (Ulcus molle)#Krankheit#chancre: hard chancre of syphilis, soft chancre (chancroid)
@@ -3247,6 +3261,7 @@ Schutzbürger#Einwohner einer Stadt mit obrigkeitlichem Schutz, aber ohne volles
 Schutzgeld#Abgabe für den Schutz durch Herrschaft oder Stadt (z. B. von Beisassen und Schutzjuden)#Land und Abgaben#protection money paid to the lord or town (e.g. by non-citizen residents and protected Jews)
 Schutzjude#Jude, der gegen Abgaben einen obrigkeitlichen Schutzbrief besitzt#Stand#protected Jew holding a letter of protection for a fee
 Schutzverwandter#Einwohner, der gegen Schutzgeld unter dem Schutz der Stadt lebt, ohne Bürgerrecht#Stand#resident living under the town's protection for a fee, without citizenship
+Schwabenkinder#Kinder armer Bergbauern aus Tirol, Vorarlberg und der Schweiz, die jeden Sommer auf Kindermärkten in Oberschwaben als Hütekinder und Mägde verdingt wurden; bis ins frühe 20. Jahrhundert#Beruf#children of poor mountain farmers from Tyrol, Vorarlberg and Switzerland, hired out every summer at children's markets in Upper Swabia as herd boys and maids; until the early 20th century
 Schwabenspiegel#süddeutsches Rechtsbuch des späten 13. Jahrhunderts#Recht#South German law book of the late 13th century
 Schwachheit#Schwäche; bei Neugeborenen: zu schwach zum Leben#Krankheit#weakness; of newborns: too weak to live
 Schwager#Bruder des Ehegatten oder Ehemann der Schwester<br>älter auch allgemein: angeheirateter Verwandter#Verwandtschaft#brother-in-law; older also: relative by marriage in general
@@ -3261,6 +3276,7 @@ schwarzer Tod#Pest, besonders die große Pestwelle von 1347 bis 1351#Krankheit#B
 Schwarzfärber#färbt schwarz und in dunklen Farben#Beruf#black dyer
 Schweinehirt#Hüter der Schweine, oft der Gemeinde#Beruf#swineherd
 Schweißsucht#Englischer Schweiß, Schweißkrankheit des 15. und 16. Jahrhunderts#Krankheit#sweating sickness of the 15th and 16th centuries
+Schweizer#Melker und Viehpfleger auf einem Gut (Oberschweizer, Unterschweizer), nach den Schweizer Sennen benannt; in Nord- und Ostdeutschland verbreitet; auch Schweizer Herkunft, der Zusammenhang zeigt es#Beruf#dairyman and cattle keeper on an estate (head and under-dairyman), named after the Swiss herdsmen; common in northern and eastern Germany; also a Swiss by origin, the context shows which
 schwere Not#Epilepsie#Krankheit#epilepsy
 Schwermut#Melancholie, Depression#Krankheit#melancholy
 Schwertfeger#schliff, polierte und montierte Schwertklingen und andere Blankwaffen (Feger: Polierer); heute Kunstschmied#Beruf#ground, polished and hilted sword blades and other edged weapons; today art smith
@@ -3844,6 +3860,7 @@ Vidimus#beglaubigte Abschrift einer Urkunde#Recht#certified copy of a deed
 vidua#Witwe#Latein#widow
 viduae#der Witwe (Genitiv); Witwen (Mehrzahl)#Latein#of the widow; widows
 viduus#Witwer#Latein#widower
+Viehhändler#handelte mit Rindern, Schweinen und Pferden auf Märkten und von Hof zu Hof#Beruf#cattle dealer at markets and from farm to farm
 Viehmagd#Magd, die das Vieh versorgt und melkt#Beruf#dairymaid, maid caring for cattle
 Vierling#Viertel eines Pfundes (in Bayern 8 Lot, rund 140 g); auch Viertel anderer Maße#Maß und Münze#quarter of a pound (in Bavaria 8 Lot, about 140 g); also a quarter of other measures
 viertägiges Fieber#Malaria quartana: Fieberanfall jeden vierten Tag nach alter Zählung, also alle 72 Stunden#Krankheit#quartan malaria: a fever attack every fourth day by the old count, that is every 72 hours
@@ -3947,6 +3964,7 @@ Walpurgis#Walpurgistag, 1. Mai; Walpurgisnacht: Nacht zum 1. Mai; auch Zinstermi
 Walz#Wanderschaft der Handwerksgesellen#Allgemein#journeyman's travels
 Wanderbuch#Ausweis des wandernden Handwerksgesellen mit den Arbeitsstellen#Recht#journeyman's travel book listing his places of work
 Wanderschaft#Wanderjahre eines Handwerksgesellen#Allgemein#journeyman's years of travel
+Wanderziegler#Ziegler, der im Sommer auswärts auf Ziegeleien arbeitete, besonders aus Lippe (Lippische Ziegler) bis nach Friesland und Holland#Beruf#brickmaker working away at brickworks in summer, especially from Lippe as far as Frisia and Holland
 Wangenbrand#Noma, Wasserkrebs#Krankheit#noma, cancrum oris
 Wasenmeister#Abdecker: beseitigt verendetes Vieh auf dem Schindanger (Wasen); oft zugleich Scharfrichter oder dessen Gehilfe#Beruf#knacker who disposed of dead cattle; often also the executioner or his helper
 Wasserblattern#Windpocken (Varizellen)#Krankheit#chickenpox (varicella)
@@ -3999,6 +4017,7 @@ Windpocken#Varizellen: Virusinfektion mit bläschenförmigem Ausschlag, meist be
 Wintermonat#meist November, regional auch Dezember oder Januar#Datierung#mostly November, in some regions December or January
 Winzer#Weinbauer#Beruf#vine grower
 Wirt#Gastwirt, Schankwirt#Beruf#innkeeper, publican
+Wirtschafter#Verwalter eines Gutes oder einer Wirtschaft (österreichisch, böhmisch); auch Haushälter#Beruf#steward of an estate (Austrian, Bohemian); also housekeeper
 Wispel#großes Getreidemaß (norddeutsch), in Preußen 24 Scheffel (etwa 1.320 Liter)#Maß und Münze#large grain measure (North German), in Prussia 24 bushels (about 1,320 litres)
 Witten#norddeutsche Silbermünze zu 4 Pfennig#Maß und Münze#witten, North German silver coin of 4 pfennig
 Wittfrau#Witwe#Stand#widow
