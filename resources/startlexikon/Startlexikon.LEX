@@ -2017,6 +2017,7 @@ Konventionstaler#Taler nach dem Münzfuß der Konvention zwischen Österreich un
 Konventuale#vollberechtigtes Mitglied eines Klosterkonvents#Kirche#full member of a monastic community
 Konversion#Übertritt zu einer anderen Konfession#Kirche#conversion to another denomination
 Konvertit#wer die Konfession gewechselt hat#Kirche#convert
+Kooperator#Hilfspriester eines Pfarrers (österreichisch, bayerisch)#Kirche#assistant priest (Austrian, Bavarian)
 Kopfgrind#Ausschlag der Kopfhaut mit Borken: Impetigo, Ekzem oder Favus#Krankheit#crusted scalp eruption: impetigo, eczema or favus
 Kopfrose#Rose am Kopf: Erysipel der Kopfhaut oder des Gesichts#Krankheit#erysipelas of the scalp or face
 Kopfsteuer#Steuer je Person#Land und Abgaben#poll tax
@@ -2902,6 +2903,7 @@ Postmeister#Leiter einer Poststation#Beruf#postmaster
 postridie#am Tag danach#Latein#the day after
 Pottaschensieder#siedet Pottasche aus Holzasche#Beruf#potash boiler
 Pötter#Töpfer (niederdeutsch)#Beruf#potter (Low German)
+praeceptor#Lehrer, Präzeptor; Hauslehrer (lat.)#Beruf#teacher; private tutor (Latin)
 praeco#Ausrufer; Gerichtsbote, Büttel (lat.)#Beruf#crier; court messenger, beadle (Latin)
 praedictus#vorgenannt, oben genannt#Latein#aforesaid
 praefatus#vorerwähnt, vorgenannt#Latein#aforementioned
@@ -3193,6 +3195,7 @@ Schafblattern#Windpocken (Varizellen)#Krankheit#chickenpox (varicella)
 Schäfer#Hirt der Schafe, oft mit eigener Herde oder im Dienst einer Gemeinde oder Gutsherrschaft#Beruf#shepherd
 Schäferknecht#Gehilfe des Schäfers#Beruf#shepherd's helper
 Schäfermeister#Oberschäfer einer großen Gutsschäferei mit Knechten#Beruf#head shepherd of a large estate flock with his men
+Schäffel#bayerischer Scheffel: Getreidemaß von 6 Metzen, 222,36 l#Maß und Münze#Bavarian bushel: grain measure of 6 Metzen, 222.36 litres
 Schäffler#Böttcher (bayerisch)#Beruf#cooper (Bavarian)
 Schaffner#Verwalter, Rechnungsführer (besonders eines Stifts oder Klosters)#Beruf#steward, accountant (especially of a foundation or monastery)
 Schanker#Geschwür an den Geschlechtsteilen: harter Schanker bei Syphilis, weicher Schanker (Ulcus molle)#Krankheit#chancre: hard chancre of syphilis, soft chancre (chancroid)
