@@ -94,6 +94,7 @@ Aftermontag#Dienstag (schwäbisch)#Datierung#Tuesday (Swabian)
 Agapiti#Heiligentag Agapitus, 18. August#Datierung#feast of St Agapitus, 18 August
 agaso#Pferdeknecht, Trossknecht (lat.)#Beruf#groom, horse boy (Latin)
 Agathae#Agathentag, 5. Februar#Datierung#St Agatha, 5 February
+ager#Acker, Feld (lat.)#Land und Abgaben#field (Latin)
 Agnaten#Verwandte im Mannesstamm (durch Männer vom gleichen Stammvater)#Verwandtschaft#agnates, kin in the male line
 agnatus#Agnat: Verwandter über den Mannesstamm (lat.)#Latein#agnate, relative through the male line (Latin)
 Agnetis#Agnestag, 21. Januar#Datierung#St Agnes, 21 January
@@ -127,6 +128,7 @@ Allgemeines Landrecht#Allgemeines Landrecht für die Preußischen Staaten, gült
 allhier#hier, an diesem Ort#Allgemein#here, in this place
 Allmende#Gemeindeland zur gemeinsamen Nutzung (Weide, Wald)#Land und Abgaben#common land used jointly (pasture, woodland)
 Allod#freies Eigentum, nicht von einem Herrn zu Lehen#Land und Abgaben#allodial land, freehold not held of a lord
+allodium#Allod, Eigengut: freies, nicht geliehenes Eigentum (lat.)#Land und Abgaben#allodial land, freehold not held of a lord (Latin)
 Almosen#Gabe für Arme#Allgemein#alms
 Almosenpfleger#Verwalter der Armenkasse#Kirche#overseer of the poor fund
 Aloysii#Heiligentag Aloisius, 21. Juni (katholisch, seit 1726)#Datierung#feast of St Aloisius, 21 June (Catholic, from 1726)
@@ -223,6 +225,7 @@ arator#Pflüger, Ackerknecht; auch Ackerbauer (von arare: pflügen) (lat.)#Beruf
 Arbeitshaus#Anstalt, in die Bettler, Landstreicher und Arbeitsscheue zur Zwangsarbeit eingewiesen wurden#Recht#workhouse for beggars, vagrants and idlers under forced labour
 Archidiakon#Stellvertreter des Bischofs für einen Teil der Diözese mit eigener Gerichtsbarkeit (Mittelalter und frühe Neuzeit)#Kirche#archdeacon, the bishop's deputy for part of the diocese with his own jurisdiction
 arcularius#Kistler, Schreiner: machte Kisten, Truhen und Möbel (von arca: Kiste) (lat.)#Beruf#chest maker, joiner (from arca: chest) (Latin)
+area#Hofstatt, Hausplatz (lat.)#Land und Abgaben#house plot, homestead site (Latin)
 argentarius#Silberschmied; klassisch auch Geldwechsler, Bankier (von argentum: Silber) (lat.)#Beruf#silversmith; in classical Latin also money-changer, banker (from argentum: silver) (Latin)
 Armenhaus#Haus der Gemeinde für Arme#Allgemein#poorhouse
 Armenpfleger#verteilte in einer Gemeinde die Armenunterstützung und beaufsichtigte die Armen#Beruf#overseer of the poor who distributed relief in a community
@@ -424,6 +427,7 @@ Blutvergiftung#Sepsis#Krankheit#blood poisoning: sepsis
 Blutzehnt#Zehnt vom Jungvieh#Land und Abgaben#tithe of young livestock
 Bodenzins#Grundzins#Land und Abgaben#ground rent
 bombardarius#Büchsenmeister, Kanonier (von bombarda: Geschütz) (lat.)#Beruf#master gunner, artilleryman (from bombarda: cannon) (Latin)
+bona#Güter, Vermögen (lat.)#Land und Abgaben#goods, property (Latin)
 Bönhase#Handwerker ohne Zunftrecht (norddeutsch)#Stand#craftsman working without guild right (North German)
 Bonifatii#Bonifatiustag: 5. Juni (Bonifatius, Apostel der Deutschen) oder 14. Mai (Bonifatius von Tarsus, einer der Eisheiligen); welcher gemeint ist, zeigt oft erst die Gegend oder der Zusammenhang#Datierung#St Boniface: 5 June (Boniface, apostle of the Germans) or 14 May (Boniface of Tarsus, one of the ice saints); often only the region or context tells which
 Bortenwirker#Posamentierer: wob auf dem Posamentier- oder Bandstuhl Bänder, Borten und Tressen aus Seide, Wolle, Leinen oder Gold- und Silberfaden, besonders in der Barockzeit; in Augsburg um 1750 über 200 Meister; mit Bandmühle und Jacquardstuhl im 19. Jahrhundert zur Fabrikarbeit geworden#Beruf#braid weaver, passementerie maker, who wove ribbons, braids and galloons of silk, wool, linen or gold and silver thread on a ribbon loom, especially in the Baroque period; in Augsburg over 200 masters around 1750; with the ribbon mill and the Jacquard loom it became factory work in the 19th century
@@ -551,6 +555,7 @@ celsissimus#hochfürstlich, Hoheit: Anrede für Fürsten und Fürstbischöfe (la
 cemeterium#Friedhof, Kirchhof#Latein#cemetery, churchyard
 censitus#Zinspflichtiger, der der Herrschaft einen Grundzins schuldete (lat.)#Latein#tributary, one owing ground rent to the lord (Latin)
 censualis#Zinspflichtiger; auch Wachszinsiger einer Kirche (lat.)#Latein#one owing rent; also a church's wax-rent payer (Latin)
+census#Zins, jährliche Abgabe an den Grundherrn; auch Schätzung (lat.)#Land und Abgaben#rent, yearly due to the lord; also assessment (Latin)
 centenarius#hundertjährig#Latein#a hundred years old
 centesimo#hundertsten#Latein#hundredth
 centum#hundert#Latein#hundred
@@ -599,6 +604,7 @@ CM#römische Zahl 900#Latein#Roman numeral 900
 cmetho#Bauer, Vollbauer mit eigener Hofstelle (in böhmischen, polnischen und ungarischen Quellen, vom slawischen kmet) (lat.)#Latein#peasant holding a full farm (in Bohemian, Polish and Hungarian sources, from Slavonic kmet) (Latin)
 Code civil#französisches Zivilgesetzbuch von 1804, links des Rheins eingeführt und Vorbild für Baden und andere Rheinbundstaaten; links des Rheins brachte er Standesamt und Zivilehe#Recht#French civil code of 1804, introduced west of the Rhine and a model for Baden and other Confederation states; west of the Rhine it brought civil registry and civil marriage
 Codicill#Nachtrag zu einem Testament#Recht#codicil
+codicillus#Kodizill: Nachtrag oder Zusatz zu einem Testament (lat.)#Recht#codicil, addition to a will (Latin)
 coelebs#ledig, unverheiratet#Latein#single, unmarried
 coemeterium#Friedhof, Kirchhof#Latein#cemetery, churchyard
 Coena Domini#Abendmahl des Herrn: Gründonnerstag (lat.)#Datierung#Lord's Supper: Maundy Thursday (Latin)
@@ -657,6 +663,7 @@ consors#Ehegattin, Gefährtin (lat.)#Latein#consort, wife (Latin)
 consul#Ratsherr; in vielen Städten auch: Bürgermeister (lat.)#Beruf#councillor; in many towns also: burgomaster (Latin)
 consultissimus#hochgelehrt, rechtskundig (Titel für Juristen)#Latein#most learned in law (title of lawyers)
 contagium#Ansteckung, ansteckende Seuche (lat.)#Krankheit#contagion (Latin)
+contractus#Vertrag, Kontrakt (lat.)#Recht#contract (Latin)
 contraxerunt#haben (die Ehe) geschlossen#Latein#contracted (marriage)
 Conversio Pauli#Pauli Bekehrung, 25. Januar (lat.)#Datierung#Conversion of St Paul, 25 January (Latin)
 conversus#Konverse, Laienbruder: Ordensmitglied mit Gelübde, aber ohne Weihen, das im Kloster Handwerk, Feld- und Verwaltungsarbeit verrichtete (besonders bei Zisterziensern, seit dem 11. Jahrhundert)<br>auch: bekehrt; Konvertit, der zu einem anderen Bekenntnis übergetreten ist (lat.)#Kirche#lay brother: a member of an order with vows but without holy orders, doing craft, field and administrative work for a monastery (especially Cistercian, from the 11th century); also: converted; convert to another faith (Latin)
@@ -702,8 +709,10 @@ cuprifaber#Kupferschmied: trieb Kessel, Pfannen und Geschirr aus Kupfer (lat.)#B
 curatela#Pflegschaft, Kuratel über einen Erwachsenen (lat.)#Latein#curatorship over an adult (Latin)
 curator#Pfleger, Vormund (für Heranwachsende oder Entmündigte)#Latein#curator, guardian (for adolescents or persons under care)
 curatus#Seelsorger, Pfarrer mit Seelsorgepflicht (lat.)#Kirche#curate, priest with cure of souls (Latin)
+curia#Hof, Herrenhof; auch Gericht oder fürstlicher Hof, der Zusammenhang zeigt es (lat.)#Land und Abgaben#farm, manor; also court of law or princely court, the context shows which (Latin)
 currentis#des laufenden (Monats oder Jahres)#Latein#of the current (month or year)
 cursor#Läufer, Eilbote (von currere: laufen) (lat.)#Beruf#runner, express messenger (from currere: to run) (Latin)
+curtis#Hof, Fronhof einer Grundherrschaft (mittellateinisch) (lat.)#Land und Abgaben#manor farm of a lordship (Medieval Latin) (Latin)
 custos#Küster, Mesner; Wächter, Hüter; seltener auch Hirte (lat.)#Beruf#sexton; keeper, guard; more rarely also herdsman (Latin)
 Cyriaci#Heiligentag Cyriakus, 8. August#Datierung#feast of St Cyriakus, 8 August
 cystitis#Blasenentzündung (lat.)#Krankheit#cystitis (Latin)
@@ -739,6 +748,7 @@ decima quinta#fünfzehnte#Latein#fifteenth
 decima septima#siebzehnte#Latein#seventeenth
 decima sexta#sechzehnte#Latein#sixteenth
 decima tertia#dreizehnte#Latein#thirteenth
+decimae#Zehnt, die Zehntabgaben (Mehrzahl von decima) (lat.)#Land und Abgaben#tithes (plural of decima) (Latin)
 decimo#am zehnten (Tag), im zehnten (Jahr): Ordnungszahl 10 im Ablativ, wie sie in Daten steht#Latein#on the tenth (day), in the tenth (year): ordinal 10 in the ablative, as used in dates
 decimo nono#am neunzehnten (Tag); auch nono decimo geschrieben#Latein#on the nineteenth (day); also written nono decimo
 decimo octavo#am achtzehnten (Tag); auch octavo decimo geschrieben#Latein#on the eighteenth (day); also written octavo decimo
@@ -762,6 +772,7 @@ Dekanat#Zusammenschluss mehrerer Pfarreien unter einem Dekan#Kirche#deanery
 Delinquent#Straftäter#Recht#offender
 delirium tremens#Säuferwahnsinn (lat.)#Krankheit#delirium tremens (Latin)
 Demoiselle#unverheiratete Frau aus gutem bürgerlichem Haus#Stand#unmarried woman of good middle-class family
+denarius#Pfennig (lat.)#Maß und Münze#penny, pfennig (Latin)
 denata#verstorben (weiblich)#Latein#deceased (feminine)
 denatus#verstorben (männlich)#Latein#deceased (masculine)
 dentitio#Zahnen (lat.)#Krankheit#teething (Latin)
@@ -815,6 +826,7 @@ dispensatio#Dispens: Befreiung von einem Ehehindernis oder von Aufgeboten#Latein
 dispensatus#dispensiert, von einem Hindernis befreit#Latein#dispensed, freed from an impediment
 dispensatus a bannis#vom Aufgebot befreit (mit Dispens) (lat.)#Latein#dispensed from the banns (Latin)
 diurnarius#Tagelöhner: arbeitete gegen Tageslohn, meist ohne eigenen Grund (von diurnus „täglich“) (lat.)#Beruf#day labourer, working for a daily wage, usually without land of his own (from diurnus, daily) (Latin)
+divisio#Teilung, Erbteilung (lat.)#Recht#division, partition of an inheritance (Latin)
 Divisio Apostolorum#Apostelteilung, 15. Juli#Datierung#feast of the Dispersion of the Apostles, 15 July
 divortium#Ehescheidung, Trennung der Ehe#Latein#divorce, separation
 Dna#Domina: Frau, Herrin (lat.)#Abkürzung#lady, Mrs (Latin)
@@ -959,6 +971,8 @@ Eligii#Heiligentag Eligius, 1. Dezember#Datierung#feast of St Eligius, 1 Decembe
 Elisabethae#Elisabethtag, 19. November#Datierung#St Elizabeth, 19 November
 Elle#Längenmaß, besonders für Tuch und Leinwand, bis zum metrischen System (1872) von Ort zu Ort verschieden: etwa Frankfurt 54,7 cm, Sachsen 56,6 cm, Hamburg 57,3 cm, Preußen 66,7 cm, Wien 77,8 cm, Bayern 83,3 cm; oft gab es am selben Ort eine kürzere und eine längere Elle (Tuch- und Leinenelle)#Maß und Münze#ell, measure of length especially for cloth and linen, different from place to place until the metric system (1872): e.g. Frankfurt 54.7 cm, Saxony 56.6 cm, Hamburg 57.3 cm, Prussia 66.7 cm, Vienna 77.8 cm, Bavaria 83.3 cm; one place often had a shorter and a longer ell (for cloth and for linen)
 Emerentianae#Heiligentag Emerentiana, 23. Januar#Datierung#feast of St Emerentiana, 23 January
+emphyteusis#Erbpacht, Erbleihe: erbliches Nutzungsrecht gegen jährlichen Zins (lat.)#Land und Abgaben#emphyteusis, hereditary lease against a yearly rent (Latin)
+emptio#Kauf (lat.)#Recht#purchase (Latin)
 Emus#Eminentissimus: Eminenz, Anrede eines Kardinals (lat.)#Abkürzung#Most Eminent, address of a cardinal (Latin)
 encephalitis#Gehirnentzündung (lat.)#Krankheit#inflammation of the brain (Latin)
 Engbrüstigkeit#Atemnot, Asthma#Krankheit#shortness of breath, asthma
@@ -1160,6 +1174,7 @@ feria tertia#Dienstag (lat.)#Datierung#Tuesday (Latin)
 Fertigung#gerichtliche Beurkundung eines Grundstückskaufs (süddeutsch, schweizerisch)#Land und Abgaben#judicial recording of a land sale (South German, Swiss)
 festum#Fest, Feiertag (lat.)#Datierung#feast, holy day (Latin)
 Festungshaft#Haftstrafe auf einer Festung, oft mit Schanzarbeit#Recht#imprisonment in a fortress, often with labour on the works
+feudum#Lehen (mittellateinisch) (lat.)#Land und Abgaben#fief (Medieval Latin) (Latin)
 Feuerstättenverzeichnis#Verzeichnis der Haushalte (Feuerstellen) für die Steuer#Land und Abgaben#hearth tax list
 Feuerstelle#Herd; als Zähleinheit: ein Haushalt#Allgemein#hearth; counted: a household
 Fideikommiss#unveräußerliches und unteilbares Familienvermögen, meist Grundbesitz#Recht#entailed family estate, inalienable and indivisible
@@ -1209,6 +1224,7 @@ Fleischhacker#Metzger (österreichisch)#Beruf#butcher (Austrian)
 Fleischhauer#Metzger (österreichisch, westdeutsch)#Beruf#butcher
 Flickschuster#Schuster, der nur alte Schuhe ausbessert#Beruf#cobbler
 Floréal#Monat des französischen Revolutionskalenders, etwa 20. April bis 19. Mai#Datierung#month of the French Republican calendar, about 20 April to 19 May
+florenus#Gulden (von Florenz, wo er zuerst geprägt wurde) (lat.)#Maß und Münze#guilder, florin (from Florence, where it was first struck) (Latin)
 Floriani#Florianstag, 4. Mai#Datierung#St Florian, 4 May
 Flößer#befördert Holz auf Flüssen in Flößen#Beruf#raftsman
 Flur#Feldflur, das landwirtschaftlich genutzte Land einer Gemeinde; auch ein benannter Teil davon#Land und Abgaben#fields of a village; also a named part of them
@@ -1285,6 +1301,7 @@ Fuhrknecht#Knecht, der die Pferde und Fuhren eines Hofes oder Fuhrmanns besorgte
 Fuhrmann#befördert Güter oder Personen mit Pferd und Wagen#Beruf#carter, carrier
 fullo#Walker: verdichtete Wolltuch in der Walkmühle (lat.)#Beruf#fuller, who thickened woollen cloth in the fulling mill (Latin)
 fulmine ictus#vom Blitz getroffen#Latein#struck by lightning
+fundus#Grundstück, Grund und Boden (lat.)#Land und Abgaben#plot of land, real estate (Latin)
 funus#Leichenbegängnis, Begräbnis; auch der Leichnam#Latein#funeral; also the corpse
 fürsichtig#umsichtig (Ehrenbeiwort für Ratsherren und Bürger)#Stand#prudent (honorific of councillors and burghers)
 fürstl.#fürstlich#Abkürzung#princely
@@ -1446,6 +1463,7 @@ großjährig#volljährig#Recht#of full age
 Großknecht#erster, oberster Knecht auf einem Hof#Beruf#head farmhand
 Großmagd#erste, oberste Magd auf einem Hof#Beruf#head maid on a farm
 Großmutter#Mutter des Vaters oder der Mutter (alt Ahne, Altmutter)#Verwandtschaft#grandmother
+grossus#Groschen (von denarius grossus: dicker Pfennig) (lat.)#Maß und Münze#groschen (from denarius grossus: thick penny) (Latin)
 Großvater#Vater des Vaters oder der Mutter (alt Ahn, Ähne, Altvater)#Verwandtschaft#grandfather
 Gruft#unterirdische Grabkammer#Kirche#vault, crypt
 Grundbuch#amtliches Verzeichnis der Grundstücke, ihrer Eigentümer und Lasten#Recht#land register
@@ -1613,6 +1631,7 @@ Hirte#Hüter des Viehs, oft im Dienst der Gemeinde#Beruf#herdsman, often employe
 hitziges Fieber#hohes, akutes Fieber (oft Typhus oder Fleckfieber)#Krankheit#burning fever, acute high fever (often typhus)
 Hitzschlag#Überhitzung des Körpers bei großer Hitze oder schwerer Arbeit#Krankheit#heat stroke
 hl.#Heller<br>auch: heilig#Abkürzung#heller; also: holy, saint
+hoba#Hufe, Hube (mittellateinisch, aus dem Deutschen) (lat.)#Land und Abgaben#hide, Hube (Medieval Latin, from German) (Latin)
 hochedelgeboren#Titel für vornehme Bürgerliche#Stand#title of distinguished commoners
 hochehrwürdig#Titel für höhere Geistliche#Stand#title of higher clergy
 hochgeboren#Titel für Grafen und höheren Adel#Stand#title of counts and higher nobility
@@ -1656,6 +1675,7 @@ Höriger#unfreier Bauer, an Hof und Herrn gebunden#Stand#bondsman, villein
 Hornung#Februar#Datierung#February
 horologiarius#Uhrmacher; auch Wärter der Turmuhr (von horologium: Uhr) (lat.)#Beruf#clockmaker; also keeper of the tower clock (from horologium: clock) (Latin)
 hortulanus#Gärtner: bestellte einen Garten, oft einen herrschaftlichen oder Klostergarten; im deutschen Osten kann Gärtner auch einen Kleinstellenbesitzer meinen (lat.)#Beruf#gardener, often of a lord's or monastery's garden; in eastern Germany Gärtner may also mean a smallholder (Latin)
+hortus#Garten (lat.)#Land und Abgaben#garden (Latin)
 hospes#Wirt; auch Gast, Fremder (lat.)#Beruf#innkeeper; also guest, stranger (Latin)
 hospita#Wirtin; auch Fremde, Gast (lat.)#Latein#hostess, landlady; also stranger, guest (Latin)
 hospitale#Spital, Armen- oder Krankenhaus#Latein#hospital, almshouse
@@ -1697,6 +1717,7 @@ hydrophobia#Wasserscheu: Tollwut (lat.)#Krankheit#hydrophobia: rabies (Latin)
 hydrops#Wassersucht (lat.)#Krankheit#dropsy (Latin)
 hydrops pectoris#Brustwassersucht (lat.)#Krankheit#dropsy of the chest (Latin)
 hydrothorax#Brustwassersucht (lat.)#Krankheit#dropsy of the chest (Latin)
+hypotheca#Hypothek, Pfandrecht an Grund und Boden (lat.)#Recht#mortgage (Latin)
 Hypothek#Pfandrecht an einem Grundstück zur Sicherung einer Schuld#Recht#mortgage, charge on land securing a debt
 Hypothekenbuch#Verzeichnis der Grundstücke und ihrer Belastungen#Recht#mortgage register
 hzgl.#herzoglich#Abkürzung#ducal
@@ -1730,6 +1751,7 @@ impedimentum#Ehehindernis#Latein#impediment to marriage
 impedimentum affinitatis#Ehehindernis der Schwägerschaft (lat.)#Latein#impediment of affinity (Latin)
 impedimentum consanguinitatis#Ehehindernis der Blutsverwandtschaft (lat.)#Latein#impediment of consanguinity (Latin)
 impedimentum publicae honestatis#Ehehindernis der öffentlichen Ehrbarkeit: aus einem früheren Verlöbnis oder einer ungültigen Ehe mit einem Verwandten (lat.)#Latein#impediment of public propriety: from an earlier betrothal or invalid marriage with a relative (Latin)
+imperialis#Reichstaler (lat.)#Maß und Münze#imperial thaler (Latin)
 impraegnata#geschwängert#Latein#made pregnant
 in#in, auf#Latein#in, on
 in aqua suffocatus#im Wasser erstickt, ertrunken#Latein#suffocated in water, drowned
@@ -1799,6 +1821,7 @@ inunctus#gesalbt (mit der Letzten Ölung)#Latein#anointed (with extreme unction)
 Invalide#Kriegsversehrter, ausgedienter Soldat#Beruf#disabled soldier, veteran
 inventa#gefunden (von einem Findelkind, weiblich)#Latein#found (of a foundling, feminine)
 Inventar#Verzeichnis des Vermögens, besonders des Nachlasses#Recht#inventory, especially of an estate
+inventarium#Inventar: Verzeichnis des Nachlasses oder Vermögens (lat.)#Recht#inventory of an estate or property (Latin)
 Inventio crucis#Kreuzauffindung, 3. Mai (lat.)#Datierung#Invention of the Cross, 3 May (Latin)
 Inventio Stephani#Stephans Auffindung, 3. August#Datierung#feast of the Finding of St Stephen, 3 August
 Inventur#Aufnahme eines Vermögensverzeichnisses, besonders nach einem Todesfall#Recht#taking of an inventory, especially after a death
@@ -1852,6 +1875,7 @@ Judaea#Jüdin#Latein#Jewish woman
 Judaeus#Jude#Latein#Jew
 judex#Richter; auf dem Dorf oft: Schultheiß, Dorfrichter (lat.)#Beruf#judge; in villages often: village headman (Latin)
 Judica#fünfter Fastensonntag, 2. Sonntag vor Ostern (Passionssonntag)#Datierung#fifth Sunday in Lent, Passion Sunday, second Sunday before Easter
+jugerum#Joch, Morgen: Ackermaß, regional verschieden (lat.)#Maß und Münze#Joch, Morgen: land measure, regionally different (Latin)
 Julianae#Heiligentag Juliana, 16. Februar#Datierung#feast of St Juliana, 16 February
 julianischer Kalender#alter Kalender; in katholischen Gebieten bis 1582/83, in den meisten evangelischen Gebieten bis 1700 gebraucht#Datierung#Julian calendar; used in Catholic lands until 1582/83, in most Protestant lands until 1700
 Julii#des Juli, im Juli (lat.)#Datierung#of July (Latin)
@@ -2136,6 +2160,7 @@ Leerhäusler#Häusler ganz ohne Land#Stand#cottager without any land
 Leersölde#Sölde fast ohne Grund (leere Sölde), ein Sechzehntel oder weniger nach dem Hoffuß#Land und Abgaben#cottage holding with almost no land, a sixteenth or less in the Hoffuß
 leg.#legitimus, legitima: ehelich (lat.)#Abkürzung#legitimate (Latin)
 Legat#Vermächtnis: einzelne Zuwendung im Testament; auch Stiftung für Arme, Kirche oder Schule#Recht#legacy: single gift by will; also an endowment for the poor, church or school
+legatum#Vermächtnis, Legat (lat.)#Recht#legacy, bequest (Latin)
 legitima#ehelich, rechtmäßig (weiblich)#Latein#legitimate, lawful (feminine)
 legitimata#legitimiert, nachträglich für ehelich erklärt (weiblich)#Latein#legitimated (feminine)
 Legitimation#Ehelicherklärung eines unehelichen Kindes, durch nachfolgende Ehe der Eltern oder durch Erlass des Landesherrn#Recht#legitimation of an illegitimate child, by the parents' later marriage or by decree of the ruler
@@ -2203,6 +2228,7 @@ liber status animarum#Seelenbuch, Familienbuch der Pfarrei mit allen Haushalten 
 liberi#Kinder (eines Elternpaares)#Latein#children (of a couple)
 libertus#Freigelassener (lat.)#Latein#freedman (Latin)
 libitinarius#Leichenbestatter (von Libitina, der Göttin der Begräbnisse) (lat.)#Beruf#undertaker (from Libitina, goddess of funerals) (Latin)
+libra#Pfund, als Gewicht und als Rechnungsgeld (lat.)#Maß und Münze#pound, as weight and as money of account (Latin)
 Lic.#Licentiatus: Lizentiat (akademischer Grad) (lat.)#Abkürzung#licentiate (academic degree) (Latin)
 Lichtmess#Mariä Lichtmess, Mariä Reinigung, 2. Februar; auch Ziel- und Dienstbotenwechseltag#Datierung#Candlemas, 2 February; also a term day for payments and servants changing places
 Lichtzieher#stellte Kerzen aus Talg (Unschlitt) her, indem er Dochte immer wieder in das geschmolzene Fett tauchte und herauszog oder das Fett in Formen goss; oft zugleich Seifensieder, weil beide Talg verarbeiteten; mit Stearin-, Gas- und elektrischem Licht im 19. Jahrhundert verschwunden#Beruf#tallow chandler, who made candles by dipping wicks again and again into melted tallow or by pouring it into moulds; often also a soap boiler, as both worked tallow; the trade vanished with stearin candles, gas and electric light in the 19th century
@@ -2281,6 +2307,7 @@ major domus#Meier: Verwalter eines herrschaftlichen Gutes; in fränkischer Zeit 
 Majorat#Erbfolge des Ältesten; auch das so vererbte Gut#Recht#inheritance by the eldest; also the estate so inherited
 majorennis#volljährig, mündig#Latein#of full age
 majores#Vorfahren, Ahnen#Latein#ancestors
+maldrum#Malter: Getreidemaß (mittellateinisch) (lat.)#Maß und Münze#Malter, grain measure (Medieval Latin) (Latin)
 Malefikant#Verbrecher, besonders ein zum Tod Verurteilter#Recht#criminal, especially one condemned to death
 Malefiz#schweres Verbrechen; Blutgerichtsbarkeit#Recht#felony; criminal jurisdiction
 Maler#strich Häuser, Räume, Möbel und Wagen an oder malte Bilder und Altäre; Anstreicher und Kunstmaler gehörten oft derselben Zunft an, welcher gemeint ist, zeigt der Zusammenhang; heute Maler und Lackierer oder Kunstmaler#Beruf#painted houses, rooms, furniture and carts, or pictures and altars; house painters and artists often belonged to the same guild, the context shows which is meant; today painter and varnisher or artist
@@ -2297,12 +2324,14 @@ Mannrecht#Urkunde über eheliche Geburt, Freiheit und guten Ruf#Recht#certificat
 Mannsbild#Mann#Allgemein#man
 Mannsmahd#Wiesenfläche, die ein Mann an einem Tag mähen kann#Maß und Münze#area of meadow a man can mow in a day
 Mannsperson#Mann, männliche Person#Allgemein#male person
+mansus#Hufe: Bauernstelle mit dem zugehörigen Land (mittellateinisch) (lat.)#Land und Abgaben#hide: peasant holding with its land (Medieval Latin) (Latin)
 Mantelkind#vor der Ehe geborenes Kind, das durch die Heirat der Eltern ehelich wird (bei der Trauung „unter den Mantel genommen“)#Verwandtschaft#child born before the marriage and legitimated by the parents' wedding ("taken under the cloak")
 Manumission#Freilassung aus der Leibeigenschaft#Recht#manumission
 manumissus#freigelassen, aus der Leibeigenschaft entlassen (lat.)#Latein#manumitted, released from bondage (Latin)
 mar.#maritus: Ehemann (lat.)#Abkürzung#husband (Latin)
 marasmus#Entkräftung, Auszehrung (lat.)#Krankheit#marasmus, wasting (Latin)
 marasmus senilis#Altersschwäche (lat.)#Krankheit#senile decay, old age (Latin)
+marca#Mark, als Gewicht und als Rechnungsgeld (mittellateinisch) (lat.)#Maß und Münze#mark, as weight and as money of account (Medieval Latin) (Latin)
 Marcelli#Heiligentag Marcellus, 16. Januar#Datierung#feast of St Marcellus, 16 January
 Marcellini et Petri#Heiligentag Marcellinus und Petrus, 2. Juni#Datierung#feast of St Marcellinus and Petrus, 2 June
 marchio#Markgraf (lat.)#Latein#margrave, marquis (Latin)
@@ -2439,6 +2468,7 @@ Mittelknecht#zweiter Knecht auf einem Hof (zwischen Groß- und Kleinknecht)#Beru
 Mittfasten#Mitte der Fastenzeit; Sonntag Laetare#Datierung#Mid-Lent; Laetare Sunday
 Mk.#Mark (Währung des Deutschen Reichs seit 1873/76, oder ältere Rechenmark)#Abkürzung#mark (currency of the German Empire from 1873/76, or an older money of account)
 Mlt.#Malter (Getreidemaß)#Abkürzung#Malter (grain measure)
+modius#Scheffel, Metze: Getreidemaß, regional verschieden (lat.)#Maß und Münze#bushel, Metze: grain measure, regionally different (Latin)
 mola#Mühle#Latein#mill
 molendinarius#Müller, Betreiber einer Mühle (von molendinum: Mühle) (lat.)#Beruf#miller, keeper of a mill (from molendinum: mill) (Latin)
 molendinum#Mühle#Latein#mill
@@ -2627,7 +2657,9 @@ obierunt#sind gestorben#Latein#died (plural)
 obiit#ist gestorben, verschied#Latein#died
 obiit in Domino#ist im Herrn verschieden#Latein#died in the Lord
 obitus#Tod, Hinscheiden#Latein#death, decease
+obligatio#Schuldverschreibung, Verpflichtung (lat.)#Recht#bond, obligation (Latin)
 Obligation#Schuldschein, Schuldverschreibung#Recht#bond, debenture
+obolus#Heller, halber Pfennig (lat.)#Maß und Münze#heller, half a penny (Latin)
 Obrigkeit#Herrschaft, Behörde#Allgemein#authorities, government
 Obrist#Oberst#Beruf#colonel
 obrutus#verschüttet (lat.)#Latein#buried alive, crushed under earth or rubble (Latin)
@@ -2745,6 +2777,7 @@ partus#Geburt, Entbindung; auch das Neugeborene#Latein#birth, delivery; also the
 partus difficilis#schwere Geburt (lat.)#Krankheit#difficult birth (Latin)
 partus praematurus#Frühgeburt (lat.)#Krankheit#premature birth (Latin)
 Pascha#Ostern (lat.)#Datierung#Easter (Latin)
+pascua#Weide, Weideland (lat.)#Land und Abgaben#pasture (Latin)
 Passionssonntag#Sonntag Judica, 14 Tage vor dem Ostersonntag (Dominica Passionis)#Datierung#Passion Sunday (Judica), 14 days before Easter Sunday
 pastor#Hirte, besonders Schaf- oder Viehhirt (Grundbedeutung, in Kirchenbüchern häufig als Beruf eines Dorfbewohners)<br>Pfarrer, Seelsorger (besonders evangelisch); welcher gemeint ist, zeigt der Zusammenhang: ein Hirte steht unter den Gemeindegliedern, der Pfarrer meist als Amtsträger der Pfarrei (lat.)#Beruf#herdsman, especially shepherd (the basic sense, often an occupation of a villager in church books); parish priest, pastor (especially Protestant); the context tells which: the herdsman appears among the parishioners, the pastor as the office-holder of the parish (Latin)
 Pastor#Pfarrer (besonders evangelisch)#Kirche#pastor
@@ -2858,6 +2891,7 @@ pictor#Maler: Kunstmaler oder Anstreicher, der Zusammenhang zeigt es (lat.)#Beru
 pie defunctus#fromm verstorben#Latein#died piously
 pie obiit#starb fromm, starb gottselig#Latein#died piously
 Pietisten#Anhänger einer evangelischen Frömmigkeitsbewegung (17. und 18. Jahrhundert)#Kirche#Pietists
+pignus#Pfand (lat.)#Recht#pledge (Latin)
 pilearius#Hutmacher (von pileus: Filzkappe, Hut) (lat.)#Beruf#hatter (from pileus: felt cap, hat) (Latin)
 pileator#Hutmacher: formte Hüte aus Filz (von pileus: Filzkappe, Hut) (lat.)#Beruf#hatter, who shaped hats from felt (from pileus: felt cap, hat) (Latin)
 piscator#Fischer: fing Fische in Flüssen, Seen und Teichen, oft mit verliehenem Fischrecht (lat.)#Beruf#fisherman, who fished in rivers, lakes and ponds, often under a granted fishing right (Latin)
@@ -2906,6 +2940,7 @@ Pötter#Töpfer (niederdeutsch)#Beruf#potter (Low German)
 praeceptor#Lehrer, Präzeptor; Hauslehrer (lat.)#Beruf#teacher; private tutor (Latin)
 praeco#Ausrufer; Gerichtsbote, Büttel (lat.)#Beruf#crier; court messenger, beadle (Latin)
 praedictus#vorgenannt, oben genannt#Latein#aforesaid
+praedium#Landgut, Grundstück (lat.)#Land und Abgaben#estate, landed property (Latin)
 praefatus#vorerwähnt, vorgenannt#Latein#aforementioned
 praefectura#Amt, Verwaltungsbezirk#Latein#district, bailiwick
 praefectus#Vorsteher; Amtmann, Vogt (lat.)#Beruf#head, prefect; district officer, bailiff (Latin)
@@ -2923,8 +2958,10 @@ Prager Groschen#böhmische Silbermünze seit 1300, im Mittelalter weit verbreite
 Prairial#Monat des französischen Revolutionskalenders, etwa 20. Mai bis 18. Juni#Datierung#month of the French Republican calendar, about 20 May to 18 June
 Prälat#hoher Geistlicher mit eigener Amtsgewalt: Abt, Propst, Dompropst#Kirche#prelate, high cleric with own jurisdiction: abbot, provost
 Pranger#Schandpfahl zur öffentlichen Zurschaustellung Verurteilter#Recht#pillory
+pratum#Wiese (lat.)#Land und Abgaben#meadow (Latin)
 Praxedis#Heiligentag Praxedis, 21. Juli#Datierung#feast of St Praxedis, 21 July
 Präzeptor#Lehrer; Hauslehrer#Beruf#teacher; private tutor
+precarium#Leihe auf Bitte und Widerruf (lat.)#Land und Abgaben#tenure at will, granted on request and revocable (Latin)
 Prediger#Geistlicher, der predigt; evangelisch oft Pfarrer#Kirche#preacher; Protestant often a minister
 presbyter#Priester (lat.)#Kirche#priest (Latin)
 Presbyterium#Leitungsgremium einer evangelischen, besonders reformierten Gemeinde (Kirchenälteste mit dem Pfarrer)#Kirche#governing body of a Protestant, especially Reformed congregation (elders with the pastor)
@@ -3408,6 +3445,7 @@ Siechtum#langes, zehrendes Kranksein, dessen Ursache meist nicht genannt ist; he
 signifer#Fähnrich, Fahnenträger (lat.)#Beruf#ensign, standard-bearer (Latin)
 Sigrist#Küster (schweizerisch, südwestdeutsch)#Beruf#sexton (Swiss, South-West German)
 Silbergroschen#preußische Münze ab 1821: ein Dreißigstel Taler, 12 Pfennig#Maß und Münze#silver groschen, Prussian coin from 1821: a thirtieth of a thaler, 12 pfennig
+silva#Wald (lat.)#Land und Abgaben#wood, forest (Latin)
 Silvester#letzter Tag des Jahres, 31. Dezember#Datierung#New Year's Eve, St Sylvester, 31 December
 Silvestri#Heiligentag Silvester, 31. Dezember#Datierung#feast of St Silvester, 31 December
 Simmer#Getreidemaß in Hessen und am Rhein; der großherzoglich hessische Simmer rund 32 l#Maß und Münze#grain measure of Hesse and the Rhineland; the grand-ducal Hessian Simmer about 32 litres
@@ -3436,6 +3474,7 @@ Sohnsfrau#Schwiegertochter#Verwandtschaft#daughter-in-law
 Sölde#kleines Bauernanwesen, Haus mit wenig Land (süddeutsch)#Land und Abgaben#smallholding, cottage with little land (South German)
 Söldner#Kleinbauer mit Haus und wenig Land (süddeutsch, von Selde: kleines Haus)<br>auch: Soldat, Söldling#Stand#smallholder with a cottage (South German); also: mercenary soldier
 solemniter#feierlich (lat.)#Latein#solemnly (Latin)
+solidus#Schilling (lat.)#Maß und Münze#shilling (Latin)
 soluta#ledig, ungebunden (von einer Frau); oft von der Mutter eines unehelichen Kindes#Latein#single, unattached (of a woman); often of the mother of an illegitimate child
 solutus#ledig, ungebunden (von einem Mann)#Latein#single, unattached (of a man)
 Sonnabend#Samstag#Datierung#Saturday
@@ -3591,6 +3630,7 @@ syncope#Ohnmacht, plötzliche Bewusstlosigkeit (lat.)#Krankheit#fainting (Latin)
 syndicus#Syndikus, Rechtsberater einer Stadt oder Körperschaft (lat.)#Beruf#syndic, legal adviser of a town or body (Latin)
 Tabakspinner#drehte die Tabakblätter zu Rollen oder Strängen (Rollentabak); in Tabakmanufakturen des 18. und 19. Jahrhunderts#Beruf#twisted tobacco leaves into rolls or ropes; in tobacco manufactories of the 18th and 19th centuries
 tabellarius#Bote, Briefträger (von tabella: Schreibtafel, Brief) (lat.)#Beruf#messenger, letter carrier (from tabella: writing tablet, letter) (Latin)
+taberna#Wirtshaus, Schenke; auch Laden (lat.)#Land und Abgaben#tavern, inn; also shop (Latin)
 tabernarius#Wirt, Schankwirt (lat.)#Beruf#tavern keeper (Latin)
 tabes#Auszehrung, Schwindsucht (lat.)#Krankheit#wasting, consumption (Latin)
 Taferne#Wirtshaus mit Tafernrecht: durfte Gäste beherbergen, bewirten und Hochzeiten ausrichten (bayerisch, österreichisch)#Land und Abgaben#inn with the tavern right to lodge and feed guests and hold weddings (Bavarian, Austrian)
@@ -3625,6 +3665,7 @@ tertio decimo#am dreizehnten (Tag); auch decimo tertio geschrieben#Latein#on the
 Terziar#Mitglied eines Dritten Ordens, das nach einer Ordensregel in der Welt lebte#Kirche#tertiary, member of a Third Order living by a rule in the world
 Testament#letztwillige Verfügung#Recht#will, testament
 Testamentsvollstrecker#vom Erblasser bestimmte Person, die den letzten Willen ausführt (Exekutor)#Recht#executor of a will
+testamentum#Testament, letzter Wille (lat.)#Recht#will, last testament (Latin)
 testes#Zeugen (Tauf- oder Trauzeugen)#Latein#witnesses (at a baptism or wedding)
 testimonium#Zeugnis, Bescheinigung (lat.)#Latein#testimonial, certificate (Latin)
 testis#Zeuge (Tauf- oder Trauzeuge)#Latein#witness (at a baptism or wedding)
@@ -3779,6 +3820,7 @@ Urgroßmutter#Mutter eines Großelternteils#Verwandtschaft#great-grandmother
 Urgroßvater#Vater eines Großelternteils#Verwandtschaft#great-grandfather
 Urkataster#erste genaue Vermessung aller Grundstücke mit Karten und Besitzerlisten im 19. Jahrhundert#Land und Abgaben#first exact survey of all plots with maps and owners' lists in the 19th century
 Urkunde#schriftliches Zeugnis über einen Rechtsvorgang#Recht#deed, charter, document
+urna#Eimer: Flüssigkeitsmaß (lat.)#Maß und Münze#Eimer, liquid measure (Latin)
 Urschlechten#Pocken, Blattern (bayerisch, österreichisch)#Krankheit#smallpox (Bavarian, Austrian)
 Ursulae#Ursulatag, 21. Oktober#Datierung#St Ursula, 21 October
 ut asserit#wie sie (er) angibt, nach ihrer (seiner) Aussage#Latein#as she (he) states
@@ -3806,11 +3848,13 @@ Valentini#Valentinstag, 14. Februar#Datierung#St Valentine, 14 February
 varicellae#Windpocken (lat.)#Krankheit#chickenpox (Latin)
 variolae#Pocken, Blattern (lat.)#Krankheit#smallpox (Latin)
 Vasall#Lehnsmann#Stand#vassal
+vasallus#Lehnsmann, Vasall (lat.)#Land und Abgaben#vassal (Latin)
 Vatergut#das väterliche Erbteil der Kinder#Recht#the children's share from their father's estate
 Vaterschaftsklage#Klage auf Feststellung der Vaterschaft und Unterhalt eines unehelichen Kindes#Recht#paternity suit for an illegitimate child's maintenance
 Veitstanz#Krankheit mit unwillkürlichen, ruckartigen, ungeordneten Bewegungen von Gliedern und Gesicht (nach dem heiligen Veit, der dagegen angerufen wurde); früher ein Sammelname für vielerlei Zuckungen und Krämpfe; heute Chorea: meist Chorea minor (Sydenham) bei Kindern nach Streptokokkeninfekten, seltener die erbliche Chorea Huntington bei Erwachsenen#Krankheit#St Vitus' dance, a disease with involuntary, jerky, disordered movements of the limbs and face (named after St Vitus, invoked against it); formerly a catch-all for many kinds of twitching and fits; today chorea: mostly Sydenham's chorea in children after streptococcal infection, more rarely hereditary Huntington's disease in adults
 venator#Jäger, meist herrschaftlicher Berufsjäger (lat.)#Beruf#huntsman, usually a lord's professional hunter (Latin)
 Vendémiaire#Monat des französischen Revolutionskalenders, etwa 22. September bis 21. Oktober#Datierung#month of the French Republican calendar, about 22 September to 21 October
+venditio#Verkauf (lat.)#Recht#sale (Latin)
 veneno#durch Gift (lat.)#Latein#by poison (Latin)
 venerabilis#ehrwürdig; Anrede für Geistliche und Ordensleute (lat.)#Latein#venerable; address for clergy and members of religious orders (Latin)
 venia aetatis#Volljährigkeitserklärung vor dem gesetzlichen Alter#Recht#declaration of majority before the legal age
@@ -3916,6 +3960,7 @@ villa#Dorf; Landgut#Latein#village; country estate
 villanus#Dorfbewohner, Bauer; im Mittelalter oft höriger Bauer (lat.)#Latein#villager, peasant; in the Middle Ages often an unfree peasant (Latin)
 villicus#Meier, Gutsverwalter (lat.)#Beruf#steward, bailiff of an estate (Latin)
 Vincentii#Vinzenztag, 22. Januar#Datierung#St Vincent, 22 January
+vinea#Weinberg, Weingarten (lat.)#Land und Abgaben#vineyard (Latin)
 vinitor#Winzer, Weingärtner: bestellte Weinberge und kelterte Wein (lat.)#Beruf#vine grower, who tended vineyards and pressed wine (Latin)
 virg.#virgo: Jungfrau, ledige Frau (lat.)#Abkürzung#virgin, unmarried woman (Latin)
 virgo#Jungfrau; in Traueinträgen: ledige Frau#Latein#virgin; in marriage entries: unmarried woman, spinster
