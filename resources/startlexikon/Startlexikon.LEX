@@ -590,7 +590,7 @@ circa#ungefähr, etwa#Latein#about, approximately
 circiter#ungefähr, etwa#Latein#about, approximately
 Circumcisio Domini#Beschneidung des Herrn, Neujahr, 1. Januar (lat.)#Datierung#Circumcision of the Lord, New Year's Day, 1 January (Latin)
 Circumdederunt#Sonntag Septuagesimae (nach dem Introitus): 63 Tage vor dem Ostersonntag#Datierung#Septuagesima Sunday (after the introit): 63 days before Easter Sunday
-circumspectus#umsichtig; Beiwort für Ratsherren und angesehene Bürger (lat.)#Latein#circumspect, prudent; honorific for councillors and leading burghers (Latin)
+circumspectus#umsichtig; ehrendes Beiwort vor dem Namen (lat.)#Latein#circumspect, prudent; honorific before the name (Latin)
 civis#Bürger#Latein#citizen, burgher
 civitas#Stadt; Bürgerschaft#Latein#city; citizenry
 clandestinus#heimlich: ohne Pfarrer und Zeugen geschlossen (Ehe) (lat.)#Latein#clandestine: contracted without priest and witnesses (of a marriage) (Latin)
@@ -907,7 +907,7 @@ eclampsia#Krämpfe; bei Schwangeren und Gebärenden die Eklampsie, bei Kindern d
 Edelmann#Adeliger#Stand#nobleman
 Edler#Adelsprädikat des untersten Adels#Stand#lowest rank of nobility
 Egidii#Ägidientag, 1. September#Datierung#St Giles, 1 September
-egregius#hervorragend, vortrefflich; Beiwort für Gebildete, Beamte und den niederen Adel (lat.)#Latein#excellent, distinguished; honorific for educated men, officials and the lesser nobility (Latin)
+egregius#hervorragend, vortrefflich; ehrendes Beiwort vor dem Namen angesehener Personen (lat.)#Latein#excellent, distinguished; honorific before the names of persons of standing (Latin)
 Ehafte#in Bayern und Österreich ein mit besonderem Recht versehenes Dorfgewerbe: Schmiede, Mühle, Bad und Taverne (Ehaftgewerbe)#Land und Abgaben#in Bavaria and Austria a privileged village trade: smithy, mill, bathhouse and tavern
 Eheberedung#Verhandlung über Heirat und Heiratsgut; der daraus entstandene Ehevertrag#Recht#marriage negotiation; the resulting marriage contract
 Ehebruch#Beischlaf eines Verheirateten mit einer anderen Person#Recht#adultery
@@ -1110,7 +1110,7 @@ Fährmann#setzte Menschen, Vieh und Wagen mit Kahn oder Fähre über einen Fluss
 Fallehen#Lehen oder Leihe, die beim Tod des Inhabers an den Herrn zurückfiel#Land und Abgaben#fief or tenure that fell back to the lord at the holder's death
 fallende Sucht#Epilepsie#Krankheit#epilepsy, falling sickness
 Fallsucht#Epilepsie#Krankheit#epilepsy, falling sickness
-famatus#wohlbeleumundet, angesehen; Beiwort für Bürger und Handwerker (lat.)#Latein#of good repute, respected; honorific for burghers and craftsmen (Latin)
+famatus#wohlbeleumundet, angesehen; ehrendes Beiwort vor dem Namen (lat.)#Latein#of good repute, respected; honorific before the name (Latin)
 fame#vor Hunger: verhungert (lat.)#Latein#of hunger: starved (Latin)
 familia#Familie; Hausgemeinschaft mit dem Gesinde#Latein#family; household including servants
 Familiant#böhmisch-mährischer Jude, der nach den Familiantengesetzen (1726/27) eine der begrenzten Heiratsstellen innehatte#Stand#Bohemian-Moravian Jew holding one of the limited marriage permits under the Familiant laws (1726/27)
@@ -1666,9 +1666,9 @@ hon.#honestus, honesta: ehrbar (lat.)#Abkürzung#honest, respectable (Latin)
 honesta#ehrbar (Beiwort für Frauen einfachen Standes)#Latein#honest, respectable (epithet of women of common rank)
 honestus#ehrbar (Beiwort für Bürger, Bauern und Handwerker)#Latein#honest, respectable (epithet of burghers, farmers and craftsmen)
 honestus juvenis#ehrbarer Junggeselle#Latein#respectable bachelor
-honorata#geehrte, angesehene; Beiwort für Ehefrauen und Witwen (lat.)#Latein#honoured, respected; honorific for wives and widows (Latin)
+honorata#geehrte, angesehene; ehrendes Beiwort vor dem Namen einer Frau (lat.)#Latein#honoured, respected; honorific before a woman's name (Latin)
 Honoratioren#die angesehenen Bürger eines Ortes: Beamte, Geistliche, Ärzte, Lehrer und wohlhabende Kaufleute#Stand#the notables of a place: officials, clergy, doctors, teachers and wealthy merchants
-honoratus#geehrt, angesehen; Beiwort für Bürger und Amtsträger (lat.)#Latein#honoured, respected; honorific for burghers and office-holders (Latin)
+honoratus#geehrt, angesehen; ehrendes Beiwort vor dem Namen (lat.)#Latein#honoured, respected; honorific before the name (Latin)
 hora#Stunde#Latein#hour
 horarum#(im Alter) von ... Stunden#Latein#of ... hours (of age)
 Höriger#unfreier Bauer, an Hof und Herrn gebunden#Stand#bondsman, villein
@@ -1792,7 +1792,7 @@ inflammatio#Entzündung (lat.)#Krankheit#inflammation (Latin)
 Influenza#Grippe#Krankheit#influenza
 infortunio#durch ein Unglück, durch einen Unfall#Latein#by misfortune, by accident
 infra#unten#Latein#below
-ingenuus#freigeboren, aus ehrlicher Geburt; Beiwort für Junggesellen und Handwerker (ingenuus juvenis) (lat.)#Latein#freeborn, of honest birth; honorific for young men and craftsmen (Latin)
+ingenuus#freigeboren, aus ehrlicher Geburt; ehrendes Beiwort (ingenuus juvenis) (lat.)#Latein#freeborn, of honest birth; honorific (Latin)
 Inkorporation#Eingliederung einer Pfarrei in ein Kloster oder Stift, das dann die Einkünfte bezog und den Pfarrer stellte#Kirche#incorporation of a parish into a monastery or chapter, which then took the revenues and provided the priest
 Inleute#Inwohner ohne eigenes Haus, die bei einem Bauern zur Miete wohnten und als Tagelöhner arbeiteten (bayerisch, österreichisch)#Stand#lodgers without a house of their own, renting from a farmer and working as day labourers (Bavarian, Austrian)
 Inmann#Inwohner, Mieter ohne eigenes Haus (bayerisch, österreichisch)#Stand#lodger (Bavarian, Austrian)
@@ -1809,7 +1809,7 @@ institor#Krämer, Kleinhändler (lat.)#Beruf#shopkeeper (Latin)
 Instleute#verheiratete Gutsarbeiter mit Wohnung und Deputat (ostpreußisch)#Stand#married estate labourers (East Prussian)
 Instmann#verheirateter Gutsarbeiter mit Wohnung, Landstück und Deputat (ostpreußisch)#Stand#married estate labourer with a dwelling, plot and pay in kind (East Prussian)
 Instrument#Urkunde, besonders eine notarielle#Recht#instrument, especially a notarial deed
-integerrimus#ganz unbescholten; Beiwort für Ehrenmänner in Nachrufen und Einträgen (lat.)#Latein#most upright, blameless; honorific in obituaries and entries (Latin)
+integerrimus#ganz unbescholten, höchst rechtschaffen; ehrendes Beiwort (lat.)#Latein#most upright, blameless; honorific (Latin)
 inter#zwischen, unter#Latein#between, among
 interfectus#getötet, ermordet#Latein#killed, murdered
 Interimswirt#zweiter Ehemann einer Hofwitwe, der den Hof bis zur Volljährigkeit des Anerben bewirtschaftet (westfälisch)#Recht#stepfather farming a holding until the heir comes of age (Westphalian)
@@ -2114,7 +2114,7 @@ Kutscher#fuhr Kutschen und Wagen für eine Herrschaft oder gegen Lohn#Beruf#drov
 L#50 (römisches Zahlzeichen)#Latein#50 (Roman numeral)
 L. S.#locus sigilli: Stelle des Siegels (lat.)#Abkürzung#place of the seal (Latin)
 laborator#Arbeiter, Tagelöhner (lat.)#Beruf#labourer, day labourer (Latin)
-laboriosus#arbeitsam; in Kirchenbüchern ehrendes Beiwort für Bauern, Häusler und Handwerker (laboriosus vir: der arbeitsame Mann) (lat.)#Latein#industrious; in church books an honorific for peasants, cottagers and craftsmen (Latin)
+laboriosus#arbeitsam, fleißig; in Kirchenbüchern als ehrendes Beiwort vor dem Namen (laboriosus vir: der arbeitsame Mann) (lat.)#Latein#industrious, hard-working; in church books an honorific before the name (Latin)
 Lachter#Längenmaß der Bergleute, regional rund 1,9 bis 2,1 m#Maß und Münze#miners' fathom, regionally about 1.9 to 2.1 m
 Laetare#vierter Fastensonntag, 3. Sonntag vor Ostern (Mittfasten)#Datierung#fourth Sunday in Lent, third Sunday before Easter (Mid-Lent)
 Lagerbuch#Verzeichnis der Güter, Rechte und Abgaben einer Herrschaft (württembergisch)#Land und Abgaben#register of lands, rights and dues (Württemberg)
@@ -3024,7 +3024,7 @@ Provisor#Gehilfe: in der Apotheke der erste Gehilfe, in der Schule ein Hilfslehr
 provisus#versehen (mit den Sterbesakramenten)#Latein#provided (with the last sacraments)
 proximus#nächst; nächstvergangen oder nächstkommend#Latein#next; last or next
 Prozession#feierlicher Umzug der Gemeinde mit Kreuz, Fahnen und Gebet#Kirche#solemn procession of the congregation with cross, banners and prayer
-prudens#klug, verständig; Beiwort für Bürger und Amtsträger (lat.)#Latein#prudent, wise; honorific for burghers and office-holders (Latin)
+prudens#klug, verständig; ehrendes Beiwort vor dem Namen (lat.)#Latein#prudent, wise; honorific before the name (Latin)
 publicanus#Zöllner, Zollpächter (lat.)#Beruf#toll collector, tax farmer (Latin)
 pudica#keusch, züchtig (Beiwort für eine Braut)#Latein#chaste, modest (epithet of a bride)
 puella#Mädchen#Latein#girl
