@@ -1014,7 +1014,7 @@ Erbpacht#erbliche Pacht eines Gutes gegen jährlichen Zins#Land und Abgaben#here
 Erbpächter#Inhaber eines Guts in Erbpacht: erbliches Nutzungsrecht gegen jährlichen Kanon#Stand#hereditary leaseholder of a farm, paying a yearly rent
 Erbrecht#in Bayern und Österreich die beste bäuerliche Leiheform: vererbliches und veräußerliches Nutzungsrecht an einem Hof gegen Zins und Laudemium; sonst das Recht der Erbfolge#Land und Abgaben#in Bavaria and Austria the best peasant tenure: heritable and saleable right to a farm against rent and entry fine; otherwise the law of inheritance
 Erbrichter#Dorfrichter, dessen Amt erblich an einem Gut (Erbgericht) hing, in Sachsen, Schlesien und Böhmen; oft zugleich Wirt oder Brauer; heute Bürgermeister#Beruf#village judge whose office was hereditary with a holding, in Saxony, Silesia and Bohemia; often also innkeeper or brewer; today mayor
-Erbserklärung#österreichisch: Erklärung eines Erben vor Gericht, die Erbschaft anzutreten#Recht#Austrian declaration by an heir before the court that he accepts the inheritance
+Erbserklärung#österreichisch: Erklärung eines Erben vor Gericht, die Erbschaft anzutreten (heute Erbantrittserklärung)#Recht#Austrian declaration by an heir before the court that he accepts the inheritance
 Erbteil#Anteil eines Erben am Nachlass#Recht#share of an inheritance
 Erbteilung#Teilung des Nachlasses unter die Erben#Recht#division of an estate among the heirs
 Erbuntertänigkeit#erbliche Bindung der Bauern an eine Gutsherrschaft (östlich der Elbe)#Recht#hereditary subjection of peasants to an estate (east of the Elbe)
@@ -1274,7 +1274,7 @@ Freimann#Scharfrichter, Henker (süddeutsch)#Beruf#executioner (South German)
 Freimeister#Handwerksmeister außerhalb der Zunft, vom Landesherrn zugelassen#Stand#master craftsman outside the guild, licensed by the ruler
 Freisasse#freier Bauer auf eigenem, nicht grundherrlich gebundenem Gut#Stand#free peasant on his own land, not bound to a manor
 Freistatt#Asyl: Ort, an dem ein Verfolgter vor der Blutrache oder dem Zugriff sicher war (Freiung)#Recht#sanctuary where a fugitive was safe from vengeance or arrest
-Freistift#bayerisch-österreichische Leiheform: Leihe auf Widerruf, die die Herrschaft jedes Jahr kündigen konnte (schlechteste Leiheform)#Land und Abgaben#Bavarian-Austrian tenure at will, which the lord could end every year (the weakest tenure)
+Freistift#bayerisch-österreichische Leiheform: Leihe auf Widerruf oder auf kurze Zeit, bei der die Herrschaft den Grundholden abstiften konnte (schwächste Leiheform, vom Hochmittelalter an zunehmend durch Leibrecht und Erbrecht abgelöst)#Land und Abgaben#Bavarian-Austrian tenure at will or for a short term, under which the lord could remove the tenant (the weakest tenure, increasingly replaced by life and hereditary tenure from the high Middle Ages)
 Freithof#Friedhof (süddeutsch, österreichisch)#Kirche#cemetery (South German, Austrian)
 Fremder#Nicht-Einheimischer, Zugezogener oder Durchreisender#Allgemein#stranger, newcomer or traveller
 fressende Flechte#Hauttuberkulose (Lupus vulgaris)#Krankheit#tuberculosis of the skin (lupus vulgaris)
@@ -3700,7 +3700,7 @@ Töchterlein#kleine Tochter#Verwandtschaft#little daughter
 Tochtermann#Schwiegersohn (süddeutsch, schweizerisch)#Verwandtschaft#son-in-law (South German, Swiss)
 Tödden#wandernde Händler aus dem nördlichen Westfalen, besonders mit Leinen#Beruf#itinerant traders from northern Westphalia, especially in linen
 Todfall#Abgabe beim Tod eines Hörigen#Land und Abgaben#heriot, death duty of a bondsman
-Todfallsaufnahme#österreichisch: amtliche Aufnahme eines Todesfalls mit Angaben zu Erben und Vermögen, Beginn der Verlassenschaftsabhandlung#Recht#Austrian official record of a death with heirs and property, the start of probate
+Todfallsaufnahme#österreichisch: amtliche Aufnahme eines Todesfalls mit Angaben zu Erben und Vermögen, Beginn der Verlassenschaftsabhandlung (heute Todesfallaufnahme)#Recht#Austrian official record of a death with heirs and property, the start of probate
 Tollwut#Virusinfektion durch Tierbiss, früher Hundswut oder Wasserscheu (Rabies)#Krankheit#rabies
 Tonne#Fass; als Maß regional verschieden (für Bier, Hering, Getreide, Salz)#Maß und Münze#barrel, cask; as a measure varying by region (beer, herring, grain, salt)
 tonsor#Barbier, Bartscherer, oft zugleich Wundarzt (von tondere: scheren) (lat.)#Beruf#barber, often also a surgeon (from tondere: to shear) (Latin)
