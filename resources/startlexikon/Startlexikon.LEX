@@ -1113,7 +1113,7 @@ Fallsucht#Epilepsie#Krankheit#epilepsy, falling sickness
 famatus#wohlbeleumundet, angesehen; ehrendes Beiwort vor dem Namen (lat.)#Latein#of good repute, respected; honorific before the name (Latin)
 fame#vor Hunger: verhungert (lat.)#Latein#of hunger: starved (Latin)
 familia#Familie; Hausgemeinschaft mit dem Gesinde#Latein#family; household including servants
-Familiant#böhmisch-mährischer Jude, der nach den Familiantengesetzen (1726/27) eine der begrenzten Heiratsstellen innehatte#Stand#Bohemian-Moravian Jew holding one of the limited marriage permits under the Familiant laws (1726/27)
+Familiant#Jude in Böhmen, Mähren oder Schlesien, der nach den Familiantengesetzen (1726 bis 1859) eine der begrenzten Familiennummern besaß und damit heiraten durfte#Stand#Jew in Bohemia, Moravia or Silesia who held one of the limited family numbers under the Familiant laws (1726 to 1859) and so was allowed to marry
 Familienbuch#Kirchenbuch, das die Einträge nach Familien ordnet#Kirche#family register arranging the entries by family
 famula#Dienerin, Magd (lat.)#Beruf#maidservant (Latin)
 famulus#Diener, Knecht; Gehilfe (lat.)#Beruf#servant, farmhand; assistant (Latin)
