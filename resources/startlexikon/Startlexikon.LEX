@@ -2815,7 +2815,7 @@ pecuarius#Viehhirt, Viehhalter (von pecus: Vieh) (lat.)#Beruf#herdsman, cattle k
 pedes#Fußsoldat, Infanterist (lat.)#Beruf#foot soldier, infantryman (Latin)
 peinliche Frage#Folter zur Erzwingung eines Geständnisses#Recht#judicial torture to extort a confession
 Pelagii#Heiligentag Pelagius, 28. August (Bistum Konstanz)#Datierung#feast of St Pelagius, 28 August (diocese of Konstanz)
-Pellagra#Mangelkrankheit durch einseitige Maiskost (Niacinmangel), etwa in Norditalien und Südtirol#Krankheit#deficiency disease from a diet of maize (lack of niacin), for instance in northern Italy and South Tyrol
+Pellagra#Mangelkrankheit durch einseitige Maiskost (Niacinmangel), etwa in Oberitalien#Krankheit#deficiency disease from a diet of maize (lack of niacin), for instance in northern Italy
 pellifex#Kürschner: verarbeitete Felle zu Pelzwerk (lat.)#Beruf#furrier, who made pelts into furs (Latin)
 pellio#Kürschner: verarbeitete Felle zu Pelzkleidung und Futter (von pellis: Fell) (lat.)#Beruf#furrier, who made pelts into fur garments and linings (from pellis: pelt) (Latin)
 pelliparius#Kürschner (mittellateinisch, von pellis: Fell) (lat.)#Beruf#furrier (Medieval Latin, from pellis: pelt) (Latin)
