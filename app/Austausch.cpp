@@ -75,32 +75,21 @@ Ergebnis importieren(const Einfuhr &e)
     if (QFileInfo::exists(e.ziel) && !e.ersetzen)
         return {false, u"Die Datei "_s + e.ziel + u" gibt es schon; mit --ersetzen wird sie ersetzt."_s};
 
-    const Austauschformat::Gelesen gelesen = Austauschformat::lesen(bytes, e.trenner);
-    if (!gelesen.fehler.isEmpty())
-        return {false, u"Zeile %1: "_s.arg(gelesen.fehlerzeile) + gelesen.fehler};
-    const Austauschformat::Uebernommen uebernommen = Austauschformat::eintraege(gelesen, e.zuordnung, e.mitKopfzeile);
+    Austauschformat::Eingelesen eingelesen = Austauschformat::einlesen(bytes, e.zuordnung, e.mitKopfzeile, e.trenner);
+    if (!eingelesen.fehler.isEmpty())
+        return {false, u"Zeile %1: "_s.arg(eingelesen.fehlerzeile) + eingelesen.fehler};
+    const qsizetype n = qsizetype(eingelesen.zeilen.size());
 
     LexikonTabelle tabelle;
-    Zeilenspeicher zeilen;
-    for (const Eintrag &eintrag : uebernommen.eintraege) {
-        std::array<QByteArray, Eintrag::Spalten> utf8;
-        std::array<QByteArrayView, Eintrag::Spalten> sichten;
-        for (int s = 0; s < Eintrag::Spalten; ++s) {
-            utf8[size_t(s)] = eintrag.cell(s).toUtf8();
-            sichten[size_t(s)] = utf8[size_t(s)];
-        }
-        zeilen.anhaengen(sichten);
-    }
-    tabelle.ersetzeAlle(std::move(zeilen));
+    tabelle.ersetzeAlle(std::move(eingelesen.zeilen));
     const LexikonDatei::Gesichert gesichert = LexikonDatei::schreiben(e.ziel, tabelle);
     if (!gesichert.ok())
         return {false, u"Die Datei "_s + e.ziel + u" konnte nicht geschrieben werden."_s};
 
-    const qsizetype n = uebernommen.eintraege.size();
     QString meldung = n == 1 ? u"1 Eintrag übernommen."_s : u"%1 Einträge übernommen."_s.arg(n);
-    if (!uebernommen.abgelehnt.isEmpty()) {
+    if (!eingelesen.abgelehnt.isEmpty()) {
         meldung += u" Nicht übernommen:"_s;
-        for (const Austauschformat::Abgelehnt &a : uebernommen.abgelehnt)
+        for (const Austauschformat::Abgelehnt &a : eingelesen.abgelehnt)
             meldung += u"\nZeile %1: %2"_s.arg(a.zeile).arg(a.grund);
     }
     return {true, meldung};

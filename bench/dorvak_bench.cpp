@@ -661,8 +661,7 @@ void messeAustausch(Lauf &l, Fenster &f)
                u"of the medians, against the faster Ctrl+S"_s);
     qint64 zeilenzahl = 0;
     const Reihe tLesen = wiederhole(5, {}, [&] {
-        const Austauschformat::Gelesen g = Austauschformat::lesen(bytes);
-        zeilenzahl = Austauschformat::eintraege(g, {0, 1, 2, 3}, true).eintraege.size();
+        zeilenzahl = qint64(Austauschformat::einlesen(bytes, {0, 1, 2, 3}, true).zeilen.size());
     });
     l.tab.zeiten(u"  of which the CSV taken apart"_s, tLesen, keins(),
                  u"the file's bytes in memory; "_s + tausender(zeilenzahl) + u" rows"_s);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "lexicon/Eintrag.h"
+#include "lexicon/Zeilenspeicher.h"
 
 #include <QByteArray>
 #include <QByteArrayView>
@@ -66,6 +67,8 @@ struct Gelesen
 // Reads a CSV or tab-separated file: with or without a UTF-8 byte-order mark, each line UTF-8
 // or else Windows-1252; records may end in CR LF, LF or CR. Without a separator given, it is
 // detected. Tab-separated text (separator tab) knows no quotes and reads "<br>" as a line break.
+// The separator is ";", "," or tab (any other ASCII character but a quote or a line end works
+// too); one beyond ASCII is taken as ";".
 [[nodiscard]] Gelesen lesen(QByteArrayView bytes, std::optional<QChar> trenner = std::nullopt);
 
 // Which source field goes to each of the four columns (-1: left empty).
@@ -87,5 +90,21 @@ struct Uebernommen
 // that the lexicon file cannot hold is listed instead: a "#" in a cell (the file's separator),
 // an empty term, or a term that begins with the title marker.
 [[nodiscard]] Uebernommen eintraege(const Gelesen &gelesen, const Zuordnung &zuordnung, bool mitKopfzeile);
+
+// What an import reads: the entries that eintraege() takes from what lesen() reads, the same
+// rows refused with the same lines, but straight from the file's bytes into the rows' store,
+// without a text of each field on the way.
+struct Eingelesen
+{
+    Format format = Format::Csv;
+    QChar trenner = u';';
+    Zeilenspeicher zeilen;
+    QList<Abgelehnt> abgelehnt;
+    QString fehler; // as Gelesen::fehler: then the rows are only those before the open quote
+    qsizetype fehlerzeile = 0;
+    qsizetype windows1252Zeilen = 0;
+};
+[[nodiscard]] Eingelesen einlesen(QByteArrayView bytes, const Zuordnung &zuordnung, bool mitKopfzeile,
+                                  std::optional<QChar> trenner = std::nullopt);
 
 } // namespace Austauschformat
