@@ -635,8 +635,7 @@ void messeAustausch(Lauf &l, Fenster &f)
         block.reserve(Schreibblock + (64 << 10));
         erzeugt = 0;
         for (size_t i = 0; i < zeilen.size(); ++i) {
-            Austauschformat::anhaengen({zeilen.utf8(i, 0), zeilen.utf8(i, 1), zeilen.utf8(i, 2), zeilen.utf8(i, 3)},
-                                       weise, block);
+            Austauschformat::anhaengen(zeilen.zeile(i), weise, block);
             if (block.size() >= Schreibblock) {
                 erzeugt += block.size();
                 block.truncate(0);

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cstring>
 #include <vector>
 
 using namespace Qt::StringLiterals;
@@ -21,23 +22,21 @@ constexpr QChar Tab = u'\t';
 // Every byte that matters is ASCII, so the bytes are looked at, never decoded.
 void csvFeld(QByteArrayView zelle, char trenner, QByteArray &out)
 {
-    bool quoten = false;
-    for (const char c : zelle) {
-        if (c == trenner || c == '"' || c == '\n' || c == '\r') {
-            quoten = true;
-            break;
-        }
-    }
-    if (!quoten) {
+    const auto besonders = [trenner](char c) { return c == trenner || c == '"' || c == '\n' || c == '\r'; };
+    if (std::none_of(zelle.begin(), zelle.end(), besonders)) {
         out += zelle;
         return;
     }
     out += '"';
-    for (const char c : zelle) {
-        if (c == '"')
-            out += '"';
-        out += c;
+    const char *p = zelle.data();
+    const char *const ende = p + zelle.size();
+    while (const void *q = std::memchr(p, '"', size_t(ende - p))) {
+        const char *const anfuehrung = static_cast<const char *>(q);
+        out.append(p, anfuehrung - p + 1);
+        out += '"';
+        p = anfuehrung + 1;
     }
+    out.append(p, ende - p);
     out += '"';
 }
 
@@ -45,22 +44,30 @@ void csvFeld(QByteArrayView zelle, char trenner, QByteArray &out)
 // U+2028 and U+2029 too).
 void tsvFeld(QByteArrayView zelle, QByteArray &out)
 {
-    for (qsizetype i = 0; i < zelle.size(); ++i) {
-        const char c = zelle[i];
+    const char *von = zelle.data();
+    const char *const ende = von + zelle.size();
+    for (const char *p = von; p < ende; ++p) {
+        const char c = *p;
+        qsizetype laenge = 0; // of what is replaced
+        QByteArrayView ersatz;
         if (c == '\t') {
-            out += ' ';
+            laenge = 1;
+            ersatz = " ";
         } else if (c == '\n' || c == '\r') {
-            if (c == '\r' && i + 1 < zelle.size() && zelle[i + 1] == '\n')
-                ++i;
-            out += "<br>";
-        } else if (c == '\xE2' && i + 2 < zelle.size() && zelle[i + 1] == '\x80'
-                   && (zelle[i + 2] == '\xA8' || zelle[i + 2] == '\xA9')) {
-            i += 2;
-            out += "<br>";
+            laenge = c == '\r' && p + 1 < ende && p[1] == '\n' ? 2 : 1;
+            ersatz = LexikonFormat::Umbruch;
+        } else if (c == '\xE2' && ende - p >= 3 && p[1] == '\x80' && (p[2] == '\xA8' || p[2] == '\xA9')) {
+            laenge = 3;
+            ersatz = LexikonFormat::Umbruch;
         } else {
-            out += c;
+            continue;
         }
+        out.append(von, p - von);
+        out += ersatz;
+        p += laenge - 1;
+        von = p + 1;
     }
+    out.append(von, ende - von);
 }
 
 // The records of a CSV or tab-separated file, read from its bytes a line at a time. Each line
@@ -388,12 +395,60 @@ QByteArray anfang(const Schreibweise &w)
     return out;
 }
 
+void anhaengen(const Zeilenspeicher::Zeile &zeile, const Schreibweise &w, QByteArray &out)
+{
+    // Most rows need nothing quoted or replaced: their bytes go out as they are, with the
+    // separator in place of the row's three between the cells. Any other row is written cell
+    // by cell. (In tab-separated text the lead byte 0xE2 of U+2028 and U+2029 sends it there.)
+    const bool csv = w.format == Format::Csv;
+    const char trenner = csv ? char(w.trenner.unicode()) : '\t';
+    const char besonders = csv ? '"' : '\xE2';
+    const char *const t = zeile.text;
+    const qsizetype n = zeile.laenge();
+    std::array<qsizetype, Eintrag::Spalten - 1> stellen{};
+    size_t k = 0;
+    bool schlicht = true;
+    qsizetype i = 0;
+    for (; schlicht && i + Bytesuche::Blockbreite <= n; i += Bytesuche::Blockbreite) {
+        const Bytesuche::Block v(t + i);
+        if (v.gleich('\n', '\r') | v.gleich(trenner, besonders)) {
+            schlicht = false;
+            break;
+        }
+        for (unsigned m = v.gleich(Zeilenspeicher::Trenner); m && k < stellen.size(); m &= m - 1)
+            stellen[k++] = i + std::countr_zero(m);
+    }
+    for (; schlicht && i < n; ++i) {
+        const char c = t[i];
+        if (c == '\n' || c == '\r' || c == trenner || c == besonders)
+            schlicht = false;
+        else if (c == Zeilenspeicher::Trenner && k < stellen.size())
+            stellen[k++] = i;
+    }
+    if (!schlicht || k != stellen.size()) {
+        anhaengen({zeile.zelle(0), zeile.zelle(1), zeile.zelle(2), zeile.zelle(3)}, w, out);
+        return;
+    }
+    const QByteArrayView zeilenende = csv ? QByteArrayView("\r\n") : QByteArrayView("\n");
+    const qsizetype alt = out.size();
+    out.resize(alt + n + zeilenende.size());
+    char *const ziel = out.data() + alt;
+    std::memcpy(ziel, t, size_t(n));
+    for (const qsizetype s : stellen)
+        ziel[s] = trenner;
+    std::memcpy(ziel + n, zeilenende.data(), size_t(zeilenende.size()));
+}
+
 void anhaengen(const Eintrag &eintrag, const Schreibweise &w, QByteArray &out)
 {
-    std::array<QByteArray, Eintrag::Spalten> utf8;
-    for (int s = 0; s < Eintrag::Spalten; ++s)
-        utf8[size_t(s)] = eintrag.cell(s).toUtf8();
-    anhaengen({utf8[0], utf8[1], utf8[2], utf8[3]}, w, out);
+    // The entry's cells as UTF-8, side by side, as a row of the store holds them.
+    QByteArray text;
+    for (int s = 0; s < Eintrag::Spalten; ++s) {
+        if (s > 0)
+            text += Zeilenspeicher::Trenner;
+        text += eintrag.cell(s).toUtf8();
+    }
+    anhaengen(Zeilenspeicher::Zeile::aus(text.constData(), text.size()), w, out);
 }
 
 QByteArray schreiben(std::span<const Eintrag> eintraege, const Schreibweise &w)

@@ -37,9 +37,10 @@ struct Schreibweise
 
 // The file's first bytes: the byte-order mark of a CSV file and the header record.
 [[nodiscard]] QByteArray anfang(const Schreibweise &weise);
-// Appends the record of an entry, or of its four cells as UTF-8 (as the row store keeps them).
+// Appends the record of an entry, of its four cells as UTF-8, or of a row of the rows' store.
 void anhaengen(const Eintrag &eintrag, const Schreibweise &weise, QByteArray &out);
 void anhaengen(const std::array<QByteArrayView, Eintrag::Spalten> &utf8, const Schreibweise &weise, QByteArray &out);
+void anhaengen(const Zeilenspeicher::Zeile &zeile, const Schreibweise &weise, QByteArray &out);
 // A whole file.
 [[nodiscard]] QByteArray schreiben(std::span<const Eintrag> eintraege, const Schreibweise &weise);
 
