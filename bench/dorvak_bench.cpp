@@ -623,7 +623,7 @@ void messeAustausch(Lauf &l, Fenster &f)
     const QByteArray bytes = leseGanz(csv);
     l.tab.zeiten(u"export A as CSV (dorvaklin export)"_s, tExport, keins(),
                  (ausGut ? QString() : u"FAILED, "_s) + zahl(double(bytes.size()) / MiB)
-                     + u" MiB; LexikonDatei::lesen, the CSV lines, SichereDatei"_s);
+                     + u" MiB; LexikonDatei::durchlaufen, the CSV lines, SichereDatei"_s);
     l.tab.wert(u"  export / Ctrl+S"_s, median(tExport.werte) / sichern, u"×"_s, hoechstens(2.0),
                u"of the medians, against the faster Ctrl+S"_s);
 
@@ -634,17 +634,19 @@ void messeAustausch(Lauf &l, Fenster &f)
         QByteArray block = Austauschformat::anfang(weise);
         block.reserve(Schreibblock + (64 << 10));
         erzeugt = 0;
-        for (size_t i = 0; i < zeilen.size(); ++i) {
+        (void)zeilen.durchlaufe(0, zeilen.size(), [&](size_t i) {
             Austauschformat::anhaengen(zeilen.zeile(i), weise, block);
             if (block.size() >= Schreibblock) {
                 erzeugt += block.size();
                 block.truncate(0);
             }
-        }
+            return true;
+        });
         erzeugt += block.size();
     });
     l.tab.zeiten(u"  (not in the above) the CSV lines from the table's rows"_s, tZeilen, keins(),
-                 u"Austauschformat::anhaengen, a 4 MiB block used again; "_s + zahl(double(erzeugt) / MiB) + u" MiB"_s);
+                 u"Austauschformat::anhaengen in a row walk, a 4 MiB block used again; "_s + zahl(double(erzeugt) / MiB)
+                     + u" MiB"_s);
 
     // The same CSV file in as a new lexicon file.
     Austausch::Einfuhr einfuhr;
