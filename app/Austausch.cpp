@@ -1,5 +1,6 @@
 #include "Austausch.h"
 
+#include "lexicon/Grossspeicher.h"
 #include "lexicon/LexikonDatei.h"
 #include "lexicon/LexikonTabelle.h"
 #include "lexicon/SichereDatei.h"
@@ -10,6 +11,8 @@
 #include <QFileInfo>
 #include <QPdfWriter>
 
+#include <algorithm>
+#include <cstring>
 #include <memory>
 
 using namespace Qt::StringLiterals;
@@ -33,34 +36,101 @@ QString lesefehler(LexikonDatei::Gelesen::Status status, const QString &pfad)
     }
 }
 
+// A file read whole into memory from the kernel, in huge pages where it offers them: the
+// file of a million entries costs a few page faults, not one every 4 KiB.
+class Quelle
+{
+public:
+    Quelle() = default;
+    ~Quelle() { Grossspeicher::gib(m_daten, size_t(m_groesse)); }
+    Quelle(const Quelle &) = delete;
+    Quelle &operator=(const Quelle &) = delete;
+
+    // Reads to the end, also a file that grows meanwhile or whose size is not known (a pipe).
+    [[nodiscard]] bool lies(QFile &datei)
+    {
+        // One byte more than the file has, so that the read that finds its end needs no more room.
+        platz(std::max<qint64>(datei.size(), 0) + 1);
+        for (;;) {
+            if (m_laenge == m_groesse)
+                platz(2 * m_groesse);
+            const qint64 n = datei.read(m_daten + m_laenge, m_groesse - m_laenge);
+            if (n < 0)
+                return false;
+            if (n == 0)
+                return true;
+            m_laenge += n;
+        }
+    }
+    [[nodiscard]] QByteArrayView bytes() const { return {m_daten, m_laenge}; }
+
+private:
+    void platz(qsizetype groesse)
+    {
+        auto *neu = static_cast<char *>(Grossspeicher::hole(size_t(groesse)));
+        if (m_laenge > 0)
+            std::memcpy(neu, m_daten, size_t(m_laenge));
+        Grossspeicher::gib(m_daten, size_t(m_groesse));
+        m_daten = neu;
+        m_groesse = groesse;
+    }
+
+    char *m_daten = nullptr;
+    qsizetype m_groesse = 0;
+    qsizetype m_laenge = 0;
+};
+
 } // namespace
 
 Ergebnis exportieren(const QString &lexikon, const QString &ziel, const Austauschformat::Schreibweise &weise,
                      const std::function<bool(QByteArrayView)> &ausgabe)
 {
-    const LexikonDatei::Gelesen gelesen = LexikonDatei::lesen(lexikon);
-    if (gelesen.status != LexikonDatei::Gelesen::Status::Gelesen)
-        return {false, lesefehler(gelesen.status, lexikon)};
-    const Zeilenspeicher &zeilen = gelesen.inhalt.zeilen;
-
     std::unique_ptr<SichereDatei> datei;
-    if (!ziel.isEmpty()) {
-        datei = std::make_unique<SichereDatei>(ziel);
-        if (!datei->oeffnen())
-            return {false, u"Die Datei "_s + ziel + u" kann nicht geschrieben werden."_s};
-    }
-    auto weiter = [&](const QByteArray &stueck) { return datei ? datei->schreiben(stueck) : ausgabe(stueck); };
-    QByteArray puffer = Austauschformat::anfang(weise);
-    for (size_t i = 0; i < zeilen.size(); ++i) {
-        Austauschformat::anhaengen({zeilen.utf8(i, 0), zeilen.utf8(i, 1), zeilen.utf8(i, 2), zeilen.utf8(i, 3)}, weise,
-                                   puffer);
-        if (puffer.size() >= Stueck) {
-            if (!weiter(puffer))
-                return {false, u"Die Einträge konnten nicht ausgegeben werden."_s};
-            puffer.clear();
+    bool geschrieben = true;
+    auto weiter = [&](const QByteArray &stueck) {
+        geschrieben = datei ? datei->schreiben(stueck) : ausgabe(stueck);
+        return geschrieben;
+    };
+    // The file is read a piece at a time, and the lines of each piece are made and written
+    // while the next one is read. Nothing is written before the file is seen to be a lexicon.
+    QByteArray puffer;
+    bool angefangen = false;
+    auto anfangen = [&] {
+        if (angefangen)
+            return true;
+        angefangen = true;
+        if (!ziel.isEmpty()) {
+            datei = std::make_unique<SichereDatei>(ziel);
+            if (!datei->oeffnen())
+                return false;
         }
-    }
-    if (!weiter(puffer) || (datei && !datei->abschliessen()))
+        puffer = Austauschformat::anfang(weise);
+        puffer.reserve(Stueck + (64 << 10));
+        return true;
+    };
+    bool geoeffnet = true;
+    const auto status = LexikonDatei::durchlaufen(lexikon, [&](const Zeilenspeicher &zeilen) {
+        if (!anfangen()) {
+            geoeffnet = false;
+            return false;
+        }
+        return zeilen.durchlaufe(0, zeilen.size(), [&](size_t i) {
+            Austauschformat::anhaengen(zeilen.zeile(i), weise, puffer);
+            if (puffer.size() < Stueck)
+                return true;
+            const bool ok = weiter(puffer);
+            puffer.truncate(0);
+            return ok;
+        }) == zeilen.size();
+    });
+    using S = LexikonDatei::Gelesen::Status;
+    if (status == S::Gelesen && !anfangen())
+        geoeffnet = false;
+    if (!geoeffnet)
+        return {false, u"Die Datei "_s + ziel + u" kann nicht geschrieben werden."_s};
+    if (status != S::Gelesen && status != S::Abgebrochen)
+        return {false, lesefehler(status, lexikon)};
+    if (status == S::Abgebrochen || !geschrieben || !weiter(puffer) || (datei && !datei->abschliessen()))
         return {false, ziel.isEmpty() ? u"Die Einträge konnten nicht ausgegeben werden."_s
                                       : u"Die Datei "_s + ziel + u" konnte nicht geschrieben werden."_s};
     return {true, {}};
@@ -71,36 +141,28 @@ Ergebnis importieren(const Einfuhr &e)
     QFile quelle(e.quelle);
     if (!quelle.open(QIODevice::ReadOnly))
         return {false, u"Die Datei "_s + e.quelle + u" konnte nicht gelesen werden."_s};
-    const QByteArray bytes = quelle.readAll();
+    Quelle bytes;
+    if (!bytes.lies(quelle))
+        return {false, u"Die Datei "_s + e.quelle + u" konnte nicht gelesen werden."_s};
     if (QFileInfo::exists(e.ziel) && !e.ersetzen)
         return {false, u"Die Datei "_s + e.ziel + u" gibt es schon; mit --ersetzen wird sie ersetzt."_s};
 
-    const Austauschformat::Gelesen gelesen = Austauschformat::lesen(bytes, e.trenner);
-    if (!gelesen.fehler.isEmpty())
-        return {false, u"Zeile %1: "_s.arg(gelesen.fehlerzeile) + gelesen.fehler};
-    const Austauschformat::Uebernommen uebernommen = Austauschformat::eintraege(gelesen, e.zuordnung, e.mitKopfzeile);
+    Austauschformat::Eingelesen eingelesen =
+        Austauschformat::einlesen(bytes.bytes(), e.zuordnung, e.mitKopfzeile, e.trenner);
+    if (!eingelesen.fehler.isEmpty())
+        return {false, u"Zeile %1: "_s.arg(eingelesen.fehlerzeile) + eingelesen.fehler};
+    const qsizetype n = qsizetype(eingelesen.zeilen.size());
 
     LexikonTabelle tabelle;
-    Zeilenspeicher zeilen;
-    for (const Eintrag &eintrag : uebernommen.eintraege) {
-        std::array<QByteArray, Eintrag::Spalten> utf8;
-        std::array<QByteArrayView, Eintrag::Spalten> sichten;
-        for (int s = 0; s < Eintrag::Spalten; ++s) {
-            utf8[size_t(s)] = eintrag.cell(s).toUtf8();
-            sichten[size_t(s)] = utf8[size_t(s)];
-        }
-        zeilen.anhaengen(sichten);
-    }
-    tabelle.ersetzeAlle(std::move(zeilen));
+    tabelle.ersetzeAlle(std::move(eingelesen.zeilen));
     const LexikonDatei::Gesichert gesichert = LexikonDatei::schreiben(e.ziel, tabelle);
     if (!gesichert.ok())
         return {false, u"Die Datei "_s + e.ziel + u" konnte nicht geschrieben werden."_s};
 
-    const qsizetype n = uebernommen.eintraege.size();
     QString meldung = n == 1 ? u"1 Eintrag übernommen."_s : u"%1 Einträge übernommen."_s.arg(n);
-    if (!uebernommen.abgelehnt.isEmpty()) {
+    if (!eingelesen.abgelehnt.isEmpty()) {
         meldung += u" Nicht übernommen:"_s;
-        for (const Austauschformat::Abgelehnt &a : uebernommen.abgelehnt)
+        for (const Austauschformat::Abgelehnt &a : eingelesen.abgelehnt)
             meldung += u"\nZeile %1: %2"_s.arg(a.zeile).arg(a.grund);
     }
     return {true, meldung};

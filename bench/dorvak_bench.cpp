@@ -5,17 +5,21 @@
 //
 //   dorvak_bench [entries]                 (default 1000000)
 //   dorvak_bench --volltext [entries]      only the search window (and the files it needs)
+//   dorvak_bench --austausch [entries]     only Ctrl+S, CSV export and import
+//   dorvak_bench --tabelle [entries]       only the table without a window: load, sort, find
 //   dorvak_bench --erzeuge FILE [entries]  writes the generated lexicon A and exits
 //
 // The start with a file and its memory are measured in fresh child processes, as a user
 // meets them: the benchmark starts itself again with --kind-lesen FILE (the reference: a
 // plain read() of the file), --kind-kern FILE or --kind-fenster FILE.
 
+#include "app/Austausch.h"
 #include "calendar/Datierung.h"
 #include "calendar/Festkalender.h"
 #include "calendar/Sonntage.h"
 #include "history/Verlauf.h"
 #include "history/Wiederherstellung.h"
+#include "lexicon/Austauschformat.h"
 #include "lexicon/LexikonDatei.h"
 #include "lexicon/LexikonFormat.h"
 #include "lexicon/LexikonTabelle.h"
@@ -34,6 +38,7 @@
 #include "TestDialoge.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
@@ -583,6 +588,88 @@ void messeSichern(Lauf &l, Fenster &f)
     QFile::remove(l.gesichert2);
 }
 
+// ---- Exchange with spreadsheet programs, against a save ----
+
+// Ctrl+S as the user waits for it (the sort by term, then the save), and the export and
+// import of the same rows on the command line: each should take at most about twice that.
+void messeAustausch(Lauf &l, Fenster &f)
+{
+    const QString csv = QDir(l.ordnerPfad).filePath(u"austausch.csv"_s);
+    const QString eingefuehrt = QDir(l.ordnerPfad).filePath(u"eingefuehrt.LEX"_s);
+    const auto frischGeladen = [&] {
+        f.lade(l.dateiA);
+        f.w.setLexikonDatei(l.gesichert);
+    };
+    Reihe tStrgS, tStrgSSortiert;
+    for (int k = 0; k < 5; ++k) {
+        frischGeladen();
+        tStrgS.miss([&] { f.w._fileLexikonsichern_Action(); });
+        QCoreApplication::processEvents();
+        tStrgSSortiert.miss([&] { f.w._fileLexikonsichern_Action(); });
+        QCoreApplication::processEvents();
+    }
+    f.meldungenPruefen("Strg+S");
+    const double sichern = std::min(median(tStrgS.werte), median(tStrgSSortiert.werte));
+    l.tab.zeiten(u"Ctrl+S, rows in file order"_s, tStrgS, keins(),
+                 u"sortiere(0) + LexikonSichern(), the first save after a load"_s);
+    l.tab.zeiten(u"Ctrl+S, rows already sorted"_s, tStrgSSortiert, keins(),
+                 u"the same again: the save the figures below are held to"_s);
+
+    // The command line: the file read, then the CSV written into its file.
+    const Austauschformat::Schreibweise weise{Austauschformat::Format::Csv, u';', true};
+    bool ausGut = true;
+    const Reihe tExport =
+        wiederhole(5, {}, [&] { ausGut = Austausch::exportieren(l.dateiA, csv, weise, {}).ok && ausGut; });
+    const QByteArray bytes = leseGanz(csv);
+    l.tab.zeiten(u"export A as CSV (dorvaklin export)"_s, tExport, keins(),
+                 (ausGut ? QString() : u"FAILED, "_s) + zahl(double(bytes.size()) / MiB)
+                     + u" MiB; LexikonDatei::durchlaufen, the CSV lines, SichereDatei"_s);
+    l.tab.wert(u"  export / Ctrl+S"_s, median(tExport.werte) / sichern, u"×"_s, hoechstens(2.0),
+               u"of the medians, against the faster Ctrl+S"_s);
+
+    // The export's lines alone, from the rows of the window's table, as a save makes its own.
+    const LexikonTabelle::Zeilen &zeilen = f.tabelle().zeilen();
+    qint64 erzeugt = 0;
+    const Reihe tZeilen = wiederhole(3, {}, [&] {
+        QByteArray block = Austauschformat::anfang(weise);
+        block.reserve(Schreibblock + (64 << 10));
+        erzeugt = 0;
+        (void)zeilen.durchlaufe(0, zeilen.size(), [&](size_t i) {
+            Austauschformat::anhaengen(zeilen.zeile(i), weise, block);
+            if (block.size() >= Schreibblock) {
+                erzeugt += block.size();
+                block.truncate(0);
+            }
+            return true;
+        });
+        erzeugt += block.size();
+    });
+    l.tab.zeiten(u"  (not in the above) the CSV lines from the table's rows"_s, tZeilen, keins(),
+                 u"Austauschformat::anhaengen in a row walk, a 4 MiB block used again; "_s + zahl(double(erzeugt) / MiB)
+                     + u" MiB"_s);
+
+    // The same CSV file in as a new lexicon file.
+    Austausch::Einfuhr einfuhr;
+    einfuhr.quelle = csv;
+    einfuhr.ziel = eingefuehrt;
+    einfuhr.ersetzen = true;
+    Austausch::Ergebnis ein;
+    const Reihe tImport = wiederhole(5, {}, [&] { ein = Austausch::importieren(einfuhr); });
+    l.tab.zeiten(u"import of that CSV (dorvaklin import)"_s, tImport, keins(),
+                 (ein.ok ? QString() : u"FAILED, "_s) + ein.meldung.section(u'\n', 0, 0)
+                     + u" read, taken apart, LexikonDatei::schreiben"_s);
+    l.tab.wert(u"  import / Ctrl+S"_s, median(tImport.werte) / sichern, u"×"_s, hoechstens(2.0),
+               u"of the medians, against the faster Ctrl+S"_s);
+    qint64 zeilenzahl = 0;
+    const Reihe tLesen = wiederhole(5, {}, [&] {
+        zeilenzahl = qint64(Austauschformat::einlesen(bytes, {0, 1, 2, 3}, true).zeilen.size());
+    });
+    l.tab.zeiten(u"  of which the CSV taken apart"_s, tLesen, keins(),
+                 u"the file's bytes in memory; "_s + tausender(zeilenzahl) + u" rows"_s);
+    QFile::remove(csv);
+    QFile::remove(eingefuehrt);
+}
+
 void messeHinzu(Lauf &l, Fenster &f)
 {
     LexikonTabelle &wt = f.tabelle();
@@ -1087,6 +1174,8 @@ int usage()
                          "       dorvak_bench --volltext [entries]      only the search window\n"
                          "       dorvak_bench --tippen [entries]        only typing in the editor, with the record\n"
                          "                                              of unsaved changes\n"
+                         "       dorvak_bench --austausch [entries]     only Ctrl+S, CSV export and import\n"
+                         "       dorvak_bench --tabelle [entries]       only the table without a window\n"
                          "       dorvak_bench --erzeuge FILE [entries]  writes the benchmark's lexicon A to FILE\n"
                          "                                              (for profiling a load) and exits\n");
     return 2;
@@ -1142,7 +1231,9 @@ int main(int argc, char **argv)
     qint64 anzahl = 1'000'000;
     const bool nurVolltext = argc >= 2 && qstrcmp(argv[1], "--volltext") == 0;
     const bool nurTippen = argc >= 2 && qstrcmp(argv[1], "--tippen") == 0;
-    const int zahlArgument = nurVolltext || nurTippen ? 2 : 1;
+    const bool nurAustausch = argc >= 2 && qstrcmp(argv[1], "--austausch") == 0;
+    const bool nurTabelle = argc >= 2 && qstrcmp(argv[1], "--tabelle") == 0;
+    const int zahlArgument = nurVolltext || nurTippen || nurAustausch || nurTabelle ? 2 : 1;
     if (argc > zahlArgument + 1)
         return usage();
     if (argc == zahlArgument + 1) {
@@ -1184,6 +1275,24 @@ int main(int argc, char **argv)
         return 0;
     }
 
+    if (nurAustausch) {
+        l.tab.abschnitt(u"Exchange against Ctrl+S (offscreen window, "_s + l.anzahlText + u" rows)"_s);
+        Fenster f(std::make_unique<TestDialoge>());
+        messeAustausch(l, f);
+        druckeErgebnis(l);
+        return 0;
+    }
+
+    if (nurTabelle) {
+        l.tab.abschnitt(u"Lexicon table without a window ("_s + l.anzahlText + u" rows)"_s);
+        LexikonTabelle tabelle;
+        messeLaden(l, tabelle);
+        messeSortieren(l, tabelle);
+        messeFind(l, tabelle);
+        druckeErgebnis(l);
+        return 0;
+    }
+
     l.tab.abschnitt(u"Start with file A in a fresh process, memory never touched (" + QString::number(Kinderlaeufe)
                     + u" runs of each, interleaved)");
     messeStart(l);
@@ -1207,6 +1316,7 @@ int main(int argc, char **argv)
     Fenster f(std::make_unique<TestDialoge>());
     messeLexikonLaden(l, f);
     messeSichern(l, f);
+    messeAustausch(l, f);
     messeHinzu(l, f);
     messeLoeschen(l, f);
     messeDoppelteBegriffe(l, f);

@@ -8,6 +8,8 @@
 //     again gives the same fields: the writer quotes whatever the reader would otherwise split.
 //  3. No entry taken for the lexicon holds a "#", has an empty term or a term that begins with
 //     "<Title>", and every record is either taken or listed as refused.
+//  4. An import, which reads the bytes straight into the rows' store, takes the same entries
+//     and refuses the same records on the same lines as reading the records and taking them.
 //
 // A break of any of them prints where it differs and aborts, which libFuzzer reports as a
 // crash and keeps the input.
@@ -50,6 +52,27 @@ QStringList vierFelder(const QStringList &felder)
     return vier;
 }
 
+// Property 4 for one choice of columns.
+void vergleicheEinlesen(QByteArrayView x, std::optional<QChar> trenner, const Gelesen &g, const Zuordnung &zuordnung,
+                        bool mitKopfzeile)
+{
+    const Uebernommen u = eintraege(g, zuordnung, mitKopfzeile);
+    const Eingelesen e = einlesen(x, zuordnung, mitKopfzeile, trenner);
+    if (e.trenner != g.trenner || e.fehler != g.fehler || e.fehlerzeile != g.fehlerzeile
+        || e.windows1252Zeilen != g.windows1252Zeilen)
+        abweichung("an import reads the file otherwise", 0);
+    if (qsizetype(e.zeilen.size()) != u.eintraege.size() || e.abgelehnt.size() != u.abgelehnt.size())
+        abweichung("an import takes another number of entries", qsizetype(e.zeilen.size()));
+    for (qsizetype i = 0; i < u.eintraege.size(); ++i) {
+        if (e.zeilen.eintrag(size_t(i)) != u.eintraege[i])
+            abweichung("an import takes an entry otherwise", i);
+    }
+    for (qsizetype i = 0; i < u.abgelehnt.size(); ++i) {
+        if (e.abgelehnt[i].zeile != u.abgelehnt[i].zeile || e.abgelehnt[i].grund != u.abgelehnt[i].grund)
+            abweichung("an import refuses a record otherwise", i);
+    }
+}
+
 void pruefe(QByteArrayView x, std::optional<QChar> trenner)
 {
     const Gelesen g = lesen(x, trenner);
@@ -81,6 +104,9 @@ void pruefe(QByteArrayView x, std::optional<QChar> trenner)
                 abweichung("a written record reads back otherwise", s);
         }
     }
+
+    vergleicheEinlesen(x, trenner, g, {0, 1, 2, 3}, false);
+    vergleicheEinlesen(x, trenner, g, {2, 0, -1, 1}, true);
 
     const Uebernommen u = eintraege(g, {0, 1, 2, 3}, false);
     if (u.eintraege.size() + u.abgelehnt.size() != g.saetze.size())

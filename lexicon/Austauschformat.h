@@ -1,6 +1,7 @@
 #pragma once
 
 #include "lexicon/Eintrag.h"
+#include "lexicon/Zeilenspeicher.h"
 
 #include <QByteArray>
 #include <QByteArrayView>
@@ -36,9 +37,10 @@ struct Schreibweise
 
 // The file's first bytes: the byte-order mark of a CSV file and the header record.
 [[nodiscard]] QByteArray anfang(const Schreibweise &weise);
-// Appends the record of an entry, or of its four cells as UTF-8 (as the row store keeps them).
+// Appends the record of an entry, of its four cells as UTF-8, or of a row of the rows' store.
 void anhaengen(const Eintrag &eintrag, const Schreibweise &weise, QByteArray &out);
 void anhaengen(const std::array<QByteArrayView, Eintrag::Spalten> &utf8, const Schreibweise &weise, QByteArray &out);
+void anhaengen(const Zeilenspeicher::Zeile &zeile, const Schreibweise &weise, QByteArray &out);
 // A whole file.
 [[nodiscard]] QByteArray schreiben(std::span<const Eintrag> eintraege, const Schreibweise &weise);
 
@@ -66,6 +68,8 @@ struct Gelesen
 // Reads a CSV or tab-separated file: with or without a UTF-8 byte-order mark, each line UTF-8
 // or else Windows-1252; records may end in CR LF, LF or CR. Without a separator given, it is
 // detected. Tab-separated text (separator tab) knows no quotes and reads "<br>" as a line break.
+// The separator is ";", "," or tab (any other ASCII character but a quote or a line end works
+// too); one beyond ASCII is taken as ";".
 [[nodiscard]] Gelesen lesen(QByteArrayView bytes, std::optional<QChar> trenner = std::nullopt);
 
 // Which source field goes to each of the four columns (-1: left empty).
@@ -87,5 +91,21 @@ struct Uebernommen
 // that the lexicon file cannot hold is listed instead: a "#" in a cell (the file's separator),
 // an empty term, or a term that begins with the title marker.
 [[nodiscard]] Uebernommen eintraege(const Gelesen &gelesen, const Zuordnung &zuordnung, bool mitKopfzeile);
+
+// What an import reads: the entries that eintraege() takes from what lesen() reads, the same
+// rows refused with the same lines, but straight from the file's bytes into the rows' store,
+// without a text of each field on the way.
+struct Eingelesen
+{
+    Format format = Format::Csv;
+    QChar trenner = u';';
+    Zeilenspeicher zeilen;
+    QList<Abgelehnt> abgelehnt;
+    QString fehler; // as Gelesen::fehler: then the rows are only those before the open quote
+    qsizetype fehlerzeile = 0;
+    qsizetype windows1252Zeilen = 0;
+};
+[[nodiscard]] Eingelesen einlesen(QByteArrayView bytes, const Zuordnung &zuordnung, bool mitKopfzeile,
+                                  std::optional<QChar> trenner = std::nullopt);
 
 } // namespace Austauschformat

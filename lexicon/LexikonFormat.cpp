@@ -231,6 +231,22 @@ char *zelleKopieren(QByteArrayView b, bool deutsch, char *ziel)
     return ziel;
 }
 
+} // namespace
+
+char *ausWindows1252(QByteArrayView bytes, char *ziel)
+{
+    for (const char b : bytes) {
+        const uchar c = uchar(b);
+        if (c < 0x80)
+            *ziel++ = b;
+        else
+            ziel = utf8Zeichen(c < 0xA0 ? Cp1252Mitte[c - 0x80] : char16_t(c), ziel);
+    }
+    return ziel;
+}
+
+namespace {
+
 // One entry from a data line into the rows. The fields are the text up to the fourth "#":
 // "#" is one byte in both encodings, so text after the field separator that would start
 // one field too many is cut off unread.
@@ -274,11 +290,7 @@ void eintragAus(QByteArrayView zeile, const Blick &blick, qsizetype nummer, Deko
         if (k > 0)
             *p++ = Zeilenspeicher::Trenner;
         umgesetzt.resize(3 * felder[size_t(k)].size());
-        char *u = umgesetzt.data();
-        for (const char b : felder[size_t(k)]) {
-            const uchar c = uchar(b);
-            u = utf8Zeichen(c >= 0x80 && c < 0xA0 ? Cp1252Mitte[c - 0x80] : char16_t(c), u);
-        }
+        char *const u = ausWindows1252(felder[size_t(k)], umgesetzt.data());
         p = zelleKopieren(QByteArrayView(umgesetzt.constData(), u - umgesetzt.constData()), k == Eintrag::Deutsch, p);
     }
     zeilen.fertig(text, p - text);
@@ -598,7 +610,8 @@ inline bool istLeer(char32_t c)
     return c < 0x80 ? (c == ' ' || (c >= '\t' && c <= '\r')) : QChar::isSpace(c);
 }
 
-// The cell without white space at either end, as QString::trimmed() takes it away.
+} // namespace
+
 QByteArrayView getrimmt(QByteArrayView b)
 {
     qsizetype von = 0;
@@ -619,6 +632,8 @@ QByteArrayView getrimmt(QByteArrayView b)
     }
     return b.sliced(von, bis - von);
 }
+
+namespace {
 
 // A line break in a cell: LF, CR (CR LF counts once), and the Unicode line and paragraph
 // separators U+2028 and U+2029, which readers of the file would take for line ends as well.

@@ -83,6 +83,13 @@ private:
 // as Windows-1252.
 [[nodiscard]] bool istUtf8(QByteArrayView bytes);
 
+// The UTF-8 of bytes read as Windows-1252, written to ziel, which has room for three bytes
+// a byte; returns the end of what was written.
+char *ausWindows1252(QByteArrayView bytes, char *ziel);
+
+// The UTF-8 of a cell without white space at either end, as QString::trimmed() takes it away.
+[[nodiscard]] QByteArrayView getrimmt(QByteArrayView utf8);
+
 // The text of a line's bytes as the reader takes it: UTF-8, or Windows-1252 when they are not
 // valid UTF-8. A byte-order mark at its start stays in the text.
 [[nodiscard]] QString dekodieren(QByteArrayView zeile);

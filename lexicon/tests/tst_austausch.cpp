@@ -158,6 +158,59 @@ private slots:
         QCOMPARE(eintraege(g, Geradeaus, false).eintraege, QList<Eintrag>{e});
     }
 
+    // The corners of the reader: what a quote does and does not start, line ends of every kind,
+    // each line decoded by itself, "<br>" in tab-separated text. An import, which reads the bytes
+    // straight into the rows, takes the same fields.
+    void lesen_cornersOfTheFormat_data()
+    {
+        QTest::addColumn<QByteArray>("datei");
+        QTest::addColumn<QChar>("trenner");
+        QTest::addColumn<QList<QStringList>>("felder");
+        QTest::addColumn<QList<qsizetype>>("zeilen");
+        QTest::newRow("a quoted field over a UTF-8 and a Windows-1252 line")
+            << QByteArray("a;\"K\xC3\xBCr\r\nM\xFCller\"\nb;c") << QChar(u';')
+            << QList<QStringList>{{u"a"_s, u"Kür\r\nMüller"_s}, {u"b"_s, u"c"_s}} << QList<qsizetype>{1, 3};
+        QTest::newRow("text after the closing quote belongs to the field")
+            << QByteArray("\"ab\"c\"d;e\n") << QChar(u';') << QList<QStringList>{{u"abc\"d"_s, u"e"_s}}
+            << QList<qsizetype>{1};
+        QTest::newRow("a quote inside a field is text")
+            << QByteArray("a\"b;\"\"\"\"\n") << QChar(u';') << QList<QStringList>{{u"a\"b"_s, u"\""_s}}
+            << QList<qsizetype>{1};
+        QTest::newRow("CR alone ends a line, a quoted empty line is no record")
+            << QByteArray("a,b\r\"\"\rc,\r\n\r\nd") << QChar(u',')
+            << QList<QStringList>{{u"a"_s, u"b"_s}, {u"c"_s, QString()}, {u"d"_s}} << QList<qsizetype>{1, 3, 5};
+        QTest::newRow("tab-separated: <br> in any case, quotes are text")
+            << QByteArray("a\tx<BR>y<bR><br/>\t\"b\n") << QChar(u'\t')
+            << QList<QStringList>{{u"a"_s, u"x\ny\n<br/>"_s, u"\"b"_s}} << QList<qsizetype>{1};
+    }
+    void lesen_cornersOfTheFormat()
+    {
+        QFETCH(QByteArray, datei);
+        QFETCH(QChar, trenner);
+        QFETCH(QList<QStringList>, felder);
+        QFETCH(QList<qsizetype>, zeilen);
+        const Gelesen g = lesen(datei);
+        QVERIFY(g.fehler.isEmpty());
+        QCOMPARE(g.trenner, trenner);
+        QList<QStringList> gelesen;
+        QList<qsizetype> anfaenge;
+        for (const Datensatz &d : g.saetze) {
+            gelesen.append(d.felder);
+            anfaenge.append(d.zeile);
+        }
+        QCOMPARE(gelesen, felder);
+        QCOMPARE(anfaenge, zeilen);
+
+        const Eingelesen e = einlesen(datei, {1, 0, -1, -1}, false);
+        const Uebernommen u = eintraege(g, {1, 0, -1, -1}, false);
+        QCOMPARE(qsizetype(e.zeilen.size()), u.eintraege.size());
+        for (qsizetype i = 0; i < u.eintraege.size(); ++i)
+            QCOMPARE(e.zeilen.eintrag(size_t(i)), u.eintraege[i]);
+        QCOMPARE(e.abgelehnt.size(), u.abgelehnt.size());
+        for (qsizetype i = 0; i < u.abgelehnt.size(); ++i)
+            QCOMPARE(e.abgelehnt[i].zeile, u.abgelehnt[i].zeile);
+    }
+
     void unclosedQuote_isAnErrorWithItsLine()
     {
         const Gelesen g = lesen("a;b\nc;\"d\ne;f\n");
