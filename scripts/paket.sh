@@ -27,7 +27,9 @@ mkdir -p "$ziel"
 ziel=$(cd "$ziel" && pwd)
 
 if [ -z "${SOURCE_DATE_EPOCH:-}" ]; then
-  SOURCE_DATE_EPOCH=$(git -C "$quelle" log -1 --format=%ct)
+  # Outside a git clone: the time of the newest file of the sources.
+  SOURCE_DATE_EPOCH=$(git -C "$quelle" log -1 --format=%ct 2>/dev/null ||
+    find "$quelle" -path "$quelle/build" -prune -o -type f -printf '%T@\n' | sort -n | tail -1 | cut -d. -f1)
 fi
 export SOURCE_DATE_EPOCH
 # The same names and order whatever the machine's language.
