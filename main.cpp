@@ -6,6 +6,8 @@
 #include <QApplication>
 #include <QSessionManager>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 QStringList argumente(int argc, char *argv[])
@@ -14,6 +16,17 @@ QStringList argumente(int argc, char *argv[])
     for (int i = 0; i < argc; ++i)
         liste << QString::fromLocal8Bit(argv[i]);
     return liste;
+}
+
+// Whether a window could open: the environment names a display or a platform, or the
+// command line asks Qt for a platform ("-platform NAME", Qt also takes "--platform").
+bool anzeigeDa(const QStringList &argumente)
+{
+    for (const char *name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) {
+        if (!qEnvironmentVariableIsEmpty(name))
+            return true;
+    }
+    return argumente.contains(u"-platform"_s) || argumente.contains(u"--platform"_s);
 }
 
 } // namespace
@@ -30,7 +43,11 @@ int main(int argc, char *argv[])
     }
 
     // A PDF needs fonts but no display: the offscreen platform, unless one is asked for.
-    if (Kommandozeile::ohneBildschirm(argumente(argc, argv)) && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+    // Without any display the command line is read on it too, so that a wrong one gets
+    // its message rather than Qt's abort at a display it cannot open.
+    const bool ohneAnzeige = !anzeigeDa(argumente(argc, argv));
+    if ((Kommandozeile::ohneBildschirm(argumente(argc, argv)) || ohneAnzeige)
+        && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     Anwendung::fensterEinrichten();
@@ -38,6 +55,11 @@ int main(int argc, char *argv[])
     const Aufruf aufruf = Kommandozeile::auswerten(QCoreApplication::arguments());
     if (aufruf.art != Aufruf::Art::Fenster)
         return Kommandozeile::ausgeben(aufruf);
+    if (ohneAnzeige) {
+        return Kommandozeile::ausgeben({Aufruf::Art::Fehler, QString(),
+                                        u"Das Lexikonfenster braucht eine grafische Oberfläche; es ist keine da "
+                                        u"(DISPLAY und WAYLAND_DISPLAY sind leer)."_s});
+    }
 
     // The lexicon window is the main window; the about window is shown once at start and
     // makes the lexicon window visible when it closes.

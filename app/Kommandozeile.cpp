@@ -4,7 +4,6 @@
 #include "calendar/Festkalender.h"
 #include "calendar/Lebensalter.h"
 #include "calendar/Republikanisch.h"
-#include "lexicon/FileTypes.h"
 #include "lexicon/LexikonDatei.h"
 #include "lexicon/LexikonFormat.h"
 #include "search/Dateisuche.h"
@@ -94,7 +93,8 @@ struct Parser
             u"                                               eine CSV-Datei als neue Lexikondatei\n"
             u"  dorvaklin pdf Lexikon Ziel.pdf               das Lexikon als Glossar zum Drucken (A4)\n\n"
             u"  dorvaklin suche [--klang] TEXT [Lexikon]     die Einträge, in denen jedes Wort von TEXT vorkommt\n"
-            u"Ohne Lexikon wird im Standardlexikon gesucht. Groß- und Kleinschreibung und Akzente zählen nicht; "
+            u"Ohne Lexikon wird im Standardlexikon gesucht, solange es keines gibt im Startlexikon. Groß- und "
+            u"Kleinschreibung und Akzente zählen nicht; "
             u"ein Teil in \"Anführungszeichen\" wird genau so gesucht. Jeder Eintrag ist eine Zeile: Begriff, deutsch, "
             u"Art, englisch, durch Tabulatoren geteilt; Zeilenumbrüche stehen als <br>, Tabulatoren als Leerzeichen."_s);
         parser.addPositionalArgument(u"Lexikon"_s, u"Die Lexikondatei, die statt des Standardlexikons geöffnet wird."_s,
@@ -287,9 +287,10 @@ Aufruf suche(const QStringList &argumente, bool nachKlang)
         return fehler(u"Bitte einen Suchtext angeben: suche [--klang] TEXT [Lexikon]"_s);
     if (argumente.size() > 3)
         return fehler(u"Es kann nur in einer Lexikondatei gesucht werden."_s);
+    // Without a file, what a start shows: the default lexicon, or the starter lexicon while
+    // there is none.
     const QString pfad = argumente.size() == 3 ? QDir::cleanPath(QFileInfo(argumente[2]).absoluteFilePath())
-                                               : QDir(Startlexikon::ordner(QCoreApplication::applicationDirPath()))
-                                                     .filePath(FileTypes::StandardDatei.toString());
+                                               : Startlexikon::gezeigteDatei(QCoreApplication::applicationDirPath());
     Aufruf a{Aufruf::Art::Suche, pfad, argumente[1]};
     a.klang = nachKlang;
     return a;
@@ -466,36 +467,28 @@ Aufruf auswerten(const QStringList &argumente)
                       u"import."_s);
     if (p.parser.isSet(p.klang) && !istSuche)
         return fehler(u"--klang gilt nur für suche."_s);
-    if (istSuche) {
-        if (p.parser.isSet(p.gebiet))
-            return fehler(u"--gebiet gilt nur für kalender, datum, alter und republikanisch."_s);
-        return suche(dateien, p.parser.isSet(p.klang));
-    }
     const bool istUnterbefehlsaufruf =
         !dateien.isEmpty() && istUnterbefehl(dateien[0]) && argumente.size() > 1 && argumente[1] == dateien[0];
+    // Only the subcommands that work in a territory's calendar take one.
+    static const QStringList MitGebiet{u"kalender"_s, u"datum"_s, u"alter"_s, u"republikanisch"_s};
+    const bool mitGebiet = istUnterbefehlsaufruf && MitGebiet.contains(dateien[0]);
+    if (p.parser.isSet(p.gebiet) && !mitGebiet)
+        return fehler(u"--gebiet gilt nur für kalender, datum, alter und republikanisch."_s);
+    if (istSuche)
+        return suche(dateien, p.parser.isSet(p.klang));
     if (!dateien.isEmpty() && dateien[0] == u"pdf" && argumente.size() > 1 && argumente[1] == dateien[0]) {
-        if (p.parser.isSet(p.gebiet))
-            return fehler(u"--gebiet gilt nur für kalender, datum, alter und republikanisch."_s);
         if (dateien.size() != 3)
             return fehler(u"Bitte angeben: pdf Lexikon Ziel.pdf"_s);
         Aufruf a{Aufruf::Art::Pdf, QDir::cleanPath(QFileInfo(dateien[1]).absoluteFilePath()), QString()};
         a.ziel = QDir::cleanPath(QFileInfo(dateien[2]).absoluteFilePath());
         return a;
     }
-    if (istAustausch) {
-        if (p.parser.isSet(p.gebiet))
-            return fehler(u"--gebiet gilt nur für kalender, datum, alter und republikanisch."_s);
+    if (istAustausch)
         return austausch(dateien, p);
-    }
-    if (istUnterbefehlsaufruf && dateien[0] == u"gebiete") {
-        if (p.parser.isSet(p.gebiet))
-            return fehler(u"--gebiet gilt nur für kalender, datum, alter und republikanisch."_s);
+    if (istUnterbefehlsaufruf && dateien[0] == u"gebiete")
         return gebiete(dateien);
-    }
     if (istUnterbefehlsaufruf)
         return unterbefehl(dateien, p.parser.value(p.gebiet));
-    if (p.parser.isSet(p.gebiet))
-        return fehler(u"--gebiet gilt nur für kalender, datum, alter und republikanisch."_s);
     if (dateien.size() > 1)
         return {Aufruf::Art::Fehler, QString(), u"Es kann nur eine Lexikondatei geöffnet werden."_s};
     if (dateien.isEmpty() || dateien[0].isEmpty())

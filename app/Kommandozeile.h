@@ -25,7 +25,8 @@ struct Aufruf
 
     Art art = Art::Fenster;
     // Fenster: the lexicon file to open instead of the default one, as an absolute path;
-    // empty: the default lexicon. Suche: the lexicon file searched, as an absolute path.
+    // empty: the default lexicon. Suche: the lexicon file searched, as an absolute path, or
+    // the starter lexicon (a resource path) while the user has no default lexicon.
     QString datei;
     // Hilfe, Version and Ausgabe: the text to print; Suche: the text sought; Fehler: the
     // message.
@@ -51,8 +52,8 @@ namespace Kommandozeile {
 [[nodiscard]] bool ohneBildschirm(const QStringList &argumente);
 
 // Reads the arguments, the program's name first. Needs the application object, whose name
-// and version the help and version texts show. A search names the lexicon file (the
-// default lexicon when none is named); suchen() runs it.
+// and version the help and version texts show. A search names the lexicon file (when none
+// is named, the one a start shows: Startlexikon::gezeigteDatei()); suchen() runs it.
 [[nodiscard]] Aufruf auswerten(const QStringList &argumente);
 
 // Runs a search (Suche): reads the lexicon file piece by piece and hands the lines of the

@@ -15,6 +15,11 @@ namespace Startlexikon {
 // data folder.
 [[nodiscard]] QString ordner(const QString &programmOrdner);
 
+// The lexicon file a start without a file shows: the default lexicon when it exists,
+// otherwise the starter lexicon (Lexikon::StartlexikonDatei). Looks only, and creates
+// nothing, not even the data folder.
+[[nodiscard]] QString gezeigteDatei(const QString &programmOrdner);
+
 // The lexicon window of a start: on the default lexicon, or on the file named on the
 // command line, which is loaded as "Lexikon öffnen" loads a file, with the same notices.
 [[nodiscard]] std::unique_ptr<Lexikon> oeffnen(const Aufruf &aufruf, const QString &programmOrdner,

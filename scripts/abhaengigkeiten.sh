@@ -6,8 +6,9 @@ pakete=(g++ cmake ninja-build qt6-base-dev qt6-qpa-plugins fonts-dejavu-core uti
         # Qt's own German texts (file dialogs, context menus, standard buttons)
         qt6-translations-l10n
         # installing and packaging: the checks of the desktop files, the MIME database,
-        # CPack's DEB generator (dpkg-shlibdeps, file) and the manual page
-        desktop-file-utils appstream shared-mime-info libglib2.0-bin dpkg-dev file groff-base
+        # CPack's DEB generator (dpkg-shlibdeps, file), the manual pages and Debian's check
+        # of the package
+        desktop-file-utils appstream shared-mime-info libglib2.0-bin dpkg-dev file groff-base lintian
         # the fuzz target (scripts/fuzz.sh): clang, and its runtimes of libFuzzer, ASan and UBSan
         clang libclang-rt-14-dev
         # the test of the printed glossary reads its PDF back as text

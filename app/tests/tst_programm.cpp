@@ -1,6 +1,8 @@
 // The program itself: --help and --version print and end without a window, so they work
-// without a display; a wrong command line ends with a message and a failure.
+// without a display; a wrong command line ends with a message and a failure, with or
+// without a display.
 
+#include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -19,14 +21,19 @@ struct Lauf
 };
 
 // Runs the program with the environment of a session that has no display at all, or with
-// Qt's offscreen platform.
-Lauf starte(const QStringList &argumente, bool offscreen)
+// Qt's offscreen platform; with heim, as a user whose home and data folders lie in it.
+Lauf starte(const QStringList &argumente, bool offscreen, const QString &heim = {})
 {
     QProcessEnvironment umgebung = QProcessEnvironment::systemEnvironment();
     for (const QString &name : {u"DISPLAY"_s, u"WAYLAND_DISPLAY"_s, u"QT_QPA_PLATFORM"_s})
         umgebung.remove(name);
     if (offscreen)
         umgebung.insert(u"QT_QPA_PLATFORM"_s, u"offscreen"_s);
+    if (!heim.isEmpty()) {
+        umgebung.insert(u"HOME"_s, heim);
+        for (const QString &name : {u"XDG_DATA_HOME"_s, u"XDG_CONFIG_HOME"_s, u"XDG_CACHE_HOME"_s, u"XDG_STATE_HOME"_s})
+            umgebung.insert(name, heim + u'/' + name.toLower());
+    }
     QProcess p;
     p.setProcessEnvironment(umgebung);
     p.start(QString::fromUtf8(DORVAKLIN), argumente);
@@ -121,19 +128,62 @@ private slots:
         QCOMPARE(l.aus, u"Dorf\0mitte\tOrt\t\t\nDorfkrug\tWirtshaus\t\t\n"_s);
     }
 
+    // A user without a lexicon of their own searches the starter lexicon, as the window
+    // shows it at a first start, and the search leaves no folder behind; a default lexicon
+    // of their own is searched instead.
+    void suche_ohneStandardlexikon_suchtImStartlexikon()
+    {
+        const QTemporaryDir heim;
+        const Lauf l = starte({u"suche"_s, u"Taufe"_s}, false, heim.path());
+        QVERIFY(l.beendet);
+        QCOMPARE(l.fehler, QString());
+        QCOMPARE(l.code, 0);
+        for (const QString &zeile : {u"baptisma\tTaufe\tLatein\tbaptism\n"_s,
+                                     u"Haustaufe\tTaufe im Haus statt in der Kirche\tKirche\tbaptism at home "
+                                     u"instead of in church\n"_s})
+            QVERIFY2(l.aus.contains(zeile), qPrintable(l.aus));
+        QCOMPARE(QDir(heim.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), QStringList());
+
+        const QString daten = heim.path() + u"/xdg_data_home/Dorvak"_s;
+        QVERIFY(QDir().mkpath(daten));
+        QFile f(daten + u"/Lexikon.LEX"_s);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("Stammgeflecht - Lexikondatei\n\nTaufstein#Stein der Taufe##font\nPate#Taufzeuge##\n");
+        f.close();
+        const Lauf eigen = starte({u"suche"_s, u"Taufe"_s}, false, heim.path());
+        QVERIFY(eigen.beendet);
+        QCOMPARE(eigen.code, 0);
+        QCOMPARE(eigen.aus, u"Taufstein\tStein der Taufe\t\tfont\n"_s);
+    }
+
+    // Also without any display a wrong command line gets its message, not Qt's abort at
+    // the display; Qt's own options are still taken out first.
     void falscheKommandozeile_endetMitMeldung_data()
     {
         QTest::addColumn<QStringList>("argumente");
+        QTest::addColumn<bool>("offscreen");
         QTest::addColumn<QString>("meldung");
-        QTest::newRow("unknown option") << QStringList{u"--farbe"_s} << u"Unbekannte Option 'farbe'."_s;
-        QTest::newRow("two files") << QStringList{u"a.LEX"_s, u"b.LEX"_s}
+        const QString unbekannt = u"Unbekannte Option 'bogus'."_s;
+        QTest::newRow("unknown option") << QStringList{u"--bogus"_s} << true << unbekannt;
+        QTest::newRow("unknown option, no display") << QStringList{u"--bogus"_s} << false << unbekannt;
+        QTest::newRow("after a Qt option, no display")
+            << QStringList{u"-style"_s, u"Fusion"_s, u"--bogus"_s} << false << unbekannt;
+        QTest::newRow("two files") << QStringList{u"a.LEX"_s, u"b.LEX"_s} << true
                                    << u"Es kann nur eine Lexikondatei geöffnet werden."_s;
+        QTest::newRow("two files, no display")
+            << QStringList{u"a.LEX"_s, u"b.LEX"_s} << false << u"Es kann nur eine Lexikondatei geöffnet werden."_s;
+        QTest::newRow("the window, no display")
+            << QStringList() << false
+            << u"Das Lexikonfenster braucht eine grafische Oberfläche; es ist keine da (DISPLAY und WAYLAND_DISPLAY "
+               u"sind leer)."_s;
     }
     void falscheKommandozeile_endetMitMeldung()
     {
         QFETCH(QStringList, argumente);
+        QFETCH(bool, offscreen);
         QFETCH(QString, meldung);
-        const Lauf l = starte(argumente, true);
+        const QTemporaryDir heim;
+        const Lauf l = starte(argumente, offscreen, heim.path());
         QVERIFY(l.beendet);
         QCOMPARE(l.code, 1);
         QCOMPARE(l.aus, QString());

@@ -1,6 +1,6 @@
 // What `cmake --install` and the Debian package put on a machine: the program, its desktop
-// entry, AppStream metainfo, icons, MIME type and manual page, each checked by the tool
-// the desktop itself uses to read it.
+// entry, AppStream metainfo, icons, MIME type, manual pages, changelog and copyright, each
+// checked by the tool the desktop itself uses to read it.
 
 #include <QDir>
 #include <QDirIterator>
@@ -8,6 +8,7 @@
 #include <QImage>
 #include <QMimeDatabase>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -55,7 +56,11 @@ const QStringList &erwarteteDateien()
                       u"share/metainfo/"_s + Kennung + u".metainfo.xml"_s,
                       u"share/mime/packages/"_s + Kennung + u".xml"_s,
                       u"share/icons/hicolor/scalable/apps/"_s + Kennung + u".svg"_s,
-                      u"share/man/man1/dorvaklin.1.gz"_s};
+                      u"share/man/man1/dorvaklin.1.gz"_s,
+                      u"share/man/de/man1/dorvaklin.1.gz"_s,
+                      u"share/doc/dorvak/changelog.gz"_s,
+                      u"share/doc/dorvak/copyright"_s,
+                      u"share/lintian/overrides/dorvak"_s};
         for (const int n : {16, 22, 24, 32, 48, 64, 128, 256, 512})
             d << u"share/icons/hicolor/%1x%1/apps/"_s.arg(n) + Kennung + u".png"_s;
         d.sort();
@@ -121,9 +126,11 @@ private slots:
         QTest::newRow("AppStream metainfo")
             << u"appstreamcli"_s
             << QStringList{u"validate"_s, u"--no-net"_s, u"share/metainfo/"_s + Kennung + u".metainfo.xml"_s};
-        QTest::newRow("manual page") << u"sh"_s
-                                     << QStringList{u"-c"_s, u"gzip -dc share/man/man1/dorvaklin.1.gz | "
-                                                             u"groff -k -man -ww -z -Tutf8 && echo gelesen"_s};
+        for (const QString &seite : {u"share/man/man1/dorvaklin.1.gz"_s, u"share/man/de/man1/dorvaklin.1.gz"_s}) {
+            QTest::newRow(qPrintable(seite))
+                << u"sh"_s
+                << QStringList{u"-c"_s, u"gzip -dc "_s + seite + u" | groff -k -man -ww -z -Tutf8 && echo gelesen"_s};
+        }
     }
     void pruefer_nehmenDieDateienAn()
     {
@@ -135,6 +142,91 @@ private slots:
         // No warning and no hint either.
         for (const QString &zeile : e.aus.split(u'\n', Qt::SkipEmptyParts))
             QVERIFY2(zeile.contains(u"successful"_s) || zeile == u"gelesen"_s, qPrintable(e.aus));
+    }
+
+    // Both manual pages name every subcommand and every option that --help names.
+    void handbuch_nenntAllesAusDerHilfe_data()
+    {
+        QTest::addColumn<QString>("seite");
+        QTest::newRow("English") << u"share/man/man1/dorvaklin.1.gz"_s;
+        QTest::newRow("German") << u"share/man/de/man1/dorvaklin.1.gz"_s;
+    }
+    void handbuch_nenntAllesAusDerHilfe()
+    {
+        QFETCH(QString, seite);
+        QProcessEnvironment ohneAnzeige = QProcessEnvironment::systemEnvironment();
+        for (const QString &name : {u"DISPLAY"_s, u"WAYLAND_DISPLAY"_s, u"QT_QPA_PLATFORM"_s})
+            ohneAnzeige.remove(name);
+        const Ergebnis hilfe = fuehreAus(m_prefix + u"/bin/dorvaklin"_s, {u"--help"_s}, {}, ohneAnzeige);
+        QVERIFY2(hilfe.code == 0, qPrintable(hilfe.fehler));
+        // The subcommands stand at the start of an indented line after the program's name,
+        // the options (short and long) at the start of an indented line of their own.
+        QStringList befehle;
+        static const QRegularExpression Befehl(u"^ +dorvaklin ([a-z]+)"_s, QRegularExpression::MultilineOption);
+        for (auto it = Befehl.globalMatch(hilfe.aus); it.hasNext();)
+            befehle << it.next().captured(1);
+        QStringList optionen;
+        static const QRegularExpression Option(u"^ +((?:-[a-z], )?--[a-z-]+)"_s, QRegularExpression::MultilineOption);
+        for (auto it = Option.globalMatch(hilfe.aus); it.hasNext();)
+            optionen << it.next().captured(1).split(u", "_s);
+        befehle.removeDuplicates();
+        QCOMPARE(befehle.size(), 9);
+        QVERIFY2(optionen.contains(u"--gebiet"_s) && optionen.contains(u"--klang"_s) && optionen.contains(u"-v"_s),
+                 qPrintable(optionen.join(u' ')));
+
+        // The page as man shows it, in one long line per paragraph and without hyphenation.
+        const Ergebnis text = fuehreAus(
+            u"sh"_s, {u"-c"_s, u"gzip -dc "_s + seite + u" | groff -man -Tutf8 -rLL=1000n -P-cbou"_s}, m_prefix);
+        QVERIFY2(text.code == 0, qPrintable(text.fehler));
+        QString seitentext = text.aus;
+        seitentext.replace(QChar(0x2010), u'-').replace(QChar(0x2212), u'-');
+        for (const QString &befehl : std::as_const(befehle)) {
+            QVERIFY2(seitentext.contains(u"dorvaklin "_s + befehl + u' '), qPrintable(befehl));
+            QVERIFY2(seitentext.contains(u"\n       dorvaklin "_s + befehl), qPrintable(u"synopsis: "_s + befehl));
+        }
+        for (const QString &option : std::as_const(optionen)) {
+            static const QRegularExpression Grenze(u"[^a-z-]"_s);
+            bool gefunden = false;
+            for (qsizetype i = seitentext.indexOf(option); i >= 0 && !gefunden; i = seitentext.indexOf(option, i + 1)) {
+                const qsizetype ende = i + option.size();
+                gefunden = (i == 0 || Grenze.match(seitentext.mid(i - 1, 1)).hasMatch())
+                           && (ende == seitentext.size() || Grenze.match(seitentext.mid(ende, 1)).hasMatch());
+            }
+            QVERIFY2(gefunden, qPrintable(option));
+        }
+    }
+
+    // Compressed as Debian wants it: the best compression, no time stamp and no name in the
+    // header (RFC 1952: MTIME in bytes 4 to 7, XFL 2 for the slowest compression, FLG without
+    // FNAME), so that the bytes stay the same from build to build.
+    void gzip_ohneZeitUndNamen_data()
+    {
+        QTest::addColumn<QString>("datei");
+        for (const QString &datei : {u"share/man/man1/dorvaklin.1.gz"_s, u"share/man/de/man1/dorvaklin.1.gz"_s,
+                                     u"share/doc/dorvak/changelog.gz"_s})
+            QTest::newRow(qPrintable(datei)) << datei;
+    }
+    void gzip_ohneZeitUndNamen()
+    {
+        QFETCH(QString, datei);
+        const QByteArray kopf = lies(m_prefix + u'/' + datei).left(10);
+        QCOMPARE(kopf.size(), 10);
+        QCOMPARE(kopf.left(3), QByteArray("\x1f\x8b\x08"));
+        QCOMPARE(int(kopf[3]) & 0x08, 0);
+        QCOMPARE(kopf.mid(4, 4), QByteArray(4, '\0'));
+        QCOMPARE(int(kopf[8]), 2);
+    }
+
+    // The copyright in Debian's machine-readable form, with the terms of LICENSE.
+    void copyright_hatDieNutzungsbedingungen()
+    {
+        const QString copyright = QString::fromUtf8(lies(m_prefix + u"/share/doc/dorvak/copyright"_s));
+        QVERIFY(
+            copyright.startsWith(u"Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/\n"_s));
+        QVERIFY(copyright.contains(u"\nFiles: *\n"_s));
+        QVERIFY(
+            copyright.contains(u"\n Dorvak darf für die Familienforschung frei benutzt und unverändert an andere\n"_s));
+        QVERIFY(copyright.contains(u"\n .\n Die Benutzung geschieht auf eigene Gefahr."_s));
     }
 
     void desktopEintrag_oeffnetLexikonDateien()
