@@ -12,9 +12,6 @@ using namespace DatierungIntern;
 
 namespace {
 
-constexpr std::array<QStringView, 7> DeutscheWochentage{u"Sonntag",    u"Montag",  u"Dienstag", u"Mittwoch",
-                                                        u"Donnerstag", u"Freitag", u"Samstag"};
-
 QString lateinischerWochentag(int tag)
 {
     if (tag == 0)
@@ -127,7 +124,8 @@ std::optional<Ergebnis> Leser::quatember(size_t a, size_t b) const
     static constexpr std::array<QStringView, 4> Latein{u"Quadragesimae", u"Pentecostes", u"Crucis", u"Luciae"};
     Treffer t;
     t.tag = mittwoch + (tag - 3);
-    t.deutsch = u"Quatember"_s % DeutscheWochentage[size_t(tag)].toString().toLower() % u' ' % Deutsch[size_t(zeit)];
+    t.deutsch =
+        u"Quatember"_s % Tagzaehlung::Wochentagsnamen[size_t(tag)].toString().toLower() % u' ' % Deutsch[size_t(zeit)];
     t.latein = lateinischerWochentag(tag) % u" quatuor temporum " % Latein[size_t(zeit)];
     alsBezug(t);
     Ergebnis e;
@@ -251,7 +249,7 @@ std::optional<Ergebnis> Leser::festtagDerWoche(size_t a, size_t b) const
             if (fest == 2)
                 continue;
             for (int t = 1; t < 7; ++t)
-                r.insert(falten(QString(Staemme[size_t(fest)] + DeutscheWochentage[size_t(t)])), {fest, t});
+                r.insert(falten(QString(Staemme[size_t(fest)] + Tagzaehlung::Wochentagsnamen[size_t(t)])), {fest, t});
             r.insert(falten(QString(Staemme[size_t(fest)] + u"sonnabend"_s)), {fest, 6});
         }
         return r;
@@ -398,7 +396,7 @@ std::optional<Ergebnis> Leser::wochentagsform(size_t a, size_t b) const
             Treffer t;
             t.tag = bezug.tag + *tag;
             t.regel = bezug.regel;
-            t.deutsch = DeutscheWochentage[size_t(*tag)] % u" nach " % bezug.deutschBezug;
+            t.deutsch = Tagzaehlung::Wochentagsnamen[size_t(*tag)] % u" nach " % bezug.deutschBezug;
             t.latein = lateinischerWochentag(*tag) % u' ' % bezug.lateinGenitiv;
             alsBezug(t);
             e.treffer.append(t);
@@ -452,7 +450,7 @@ std::optional<Ergebnis> Leser::wochentagsform(size_t a, size_t b) const
                                         text(zahlAnfang, zahlEnde));
             }
         }
-        const QString wt = DeutscheWochentage[size_t(*tag)].toString();
+        const QString wt = Tagzaehlung::Wochentagsnamen[size_t(*tag)].toString();
         t.deutsch = (anzahl > 1 || gezaehlt ? QString(QString::number(anzahl) % u". " % wt) : wt)
                     % (nach ? u" nach "_s : u" vor "_s) % bezug.deutschBezug;
         if (*tag == 0) {
