@@ -1,4 +1,5 @@
 #include "calendar/DatierungIntern.h"
+#include "calendar/Sonntagsnamen.h"
 
 #include <QStringBuilder>
 
@@ -9,19 +10,6 @@
 
 using namespace Qt::StringLiterals;
 using namespace DatierungIntern;
-
-namespace {
-
-QString lateinischerWochentag(int tag)
-{
-    if (tag == 0)
-        return u"dominica"_s;
-    if (tag == 6)
-        return u"sabbato"_s;
-    return u"feria "_s + Zahlwoerter::lateinischeOrdnungszahl(tag + 1);
-}
-
-} // namespace
 
 namespace DatierungIntern {
 
@@ -126,7 +114,7 @@ std::optional<Ergebnis> Leser::quatember(size_t a, size_t b) const
     t.tag = mittwoch + (tag - 3);
     t.deutsch =
         u"Quatember"_s % Tagzaehlung::Wochentagsnamen[size_t(tag)].toString().toLower() % u' ' % Deutsch[size_t(zeit)];
-    t.latein = lateinischerWochentag(tag) % u" quatuor temporum " % Latein[size_t(zeit)];
+    t.latein = Sonntagsnamen::feria(tag) % u" quatuor temporum " % Latein[size_t(zeit)];
     alsBezug(t);
     Ergebnis e;
     e.treffer.append(t);
@@ -284,7 +272,7 @@ std::optional<Ergebnis> Leser::festtagDerWoche(size_t a, size_t b) const
     t.tag = start + tagDerWoche;
     t.deutsch = QString::number(tagDerWoche + 1) % u". " % Deutsch[size_t(it->fest)];
     if (it->fest < 2)
-        t.latein = lateinischerWochentag(tagDerWoche % 7) % u' ' % Latein[size_t(it->fest)];
+        t.latein = Sonntagsnamen::feria(tagDerWoche % 7) % u' ' % Latein[size_t(it->fest)];
     alsBezug(t);
     Ergebnis e;
     e.treffer.append(t);
@@ -397,7 +385,7 @@ std::optional<Ergebnis> Leser::wochentagsform(size_t a, size_t b) const
             t.tag = bezug.tag + *tag;
             t.regel = bezug.regel;
             t.deutsch = Tagzaehlung::Wochentagsnamen[size_t(*tag)] % u" nach " % bezug.deutschBezug;
-            t.latein = lateinischerWochentag(*tag) % u' ' % bezug.lateinGenitiv;
+            t.latein = Sonntagsnamen::feria(*tag) % u' ' % bezug.lateinGenitiv;
             alsBezug(t);
             e.treffer.append(t);
         }
@@ -458,7 +446,7 @@ std::optional<Ergebnis> Leser::wochentagsform(size_t a, size_t b) const
                 anzahl > 1 || gezaehlt ? QString(Zahlwoerter::lateinischeOrdnungszahl(anzahl) + u' ') : QString();
             t.latein = u"Dominica "_s % zaehlung % (nach ? u"post "_s : u"ante "_s) % bezug.lateinBezug;
         } else if (anzahl == 1)
-            t.latein = lateinischerWochentag(*tag) % (nach ? u" post "_s : u" ante "_s) % bezug.lateinBezug;
+            t.latein = Sonntagsnamen::feria(*tag) % (nach ? u" post "_s : u" ante "_s) % bezug.lateinBezug;
         alsBezug(t);
         e.treffer.append(t);
     }
