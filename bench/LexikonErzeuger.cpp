@@ -405,9 +405,9 @@ Eintrag eintrag(const Auftrag &a, qint64 index)
 
 } // namespace
 
-LexikonTabelle::Zeilen eintraege(const Auftrag &auftrag)
+Zeilenspeicher eintraege(const Auftrag &auftrag)
 {
-    LexikonTabelle::Zeilen zeilen;
+    Zeilenspeicher zeilen;
     zeilen.reserve(size_t(auftrag.anzahl));
     for (qint64 i = 0; i < auftrag.anzahl; ++i)
         zeilen.push_back(eintrag(auftrag, i));

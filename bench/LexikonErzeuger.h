@@ -22,7 +22,7 @@ struct Auftrag
 };
 
 // The entries, in the order of their index.
-[[nodiscard]] LexikonTabelle::Zeilen eintraege(const Auftrag &auftrag);
+[[nodiscard]] Zeilenspeicher eintraege(const Auftrag &auftrag);
 
 // Writes the entries to a lexicon file the way the program saves one.
 // The file's size in bytes, or -1 when it could not be written.

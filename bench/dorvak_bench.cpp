@@ -311,7 +311,7 @@ void messeSortieren(Lauf &l, LexikonTabelle &tabelle)
 {
     static constexpr std::array<QStringView, LexikonTabelle::Spalten> Namen{u"Begriff", u"deutsch", u"Art",
                                                                             u"englisch"};
-    const LexikonTabelle::Zeilen unsortiert = tabelle.zeilen();
+    const Zeilenspeicher unsortiert = tabelle.zeilen();
     for (int spalte = 0; spalte < LexikonTabelle::Spalten; ++spalte) {
         l.tab.zeiten(u"sortByColumn(" + QString::number(spalte) + u"), file order",
                      wiederhole(
@@ -322,7 +322,7 @@ void messeSortieren(Lauf &l, LexikonTabelle &tabelle)
     // search: a sorted file is the longest pass, a file in no order ends at once.
     tabelle.ersetzeAlle(unsortiert);
     tabelle.sortByColumn(0);
-    const LexikonTabelle::Zeilen sortiert = tabelle.zeilen();
+    const Zeilenspeicher sortiert = tabelle.zeilen();
     volatile int ordnung = 0;
     l.tab.zeiten(u"ordnung(0), a sorted file: one pass"_s,
                  wiederhole(
@@ -555,7 +555,7 @@ void messeSichern(Lauf &l, Fenster &f)
     // The two halves of a save, rebuilt with the same functions: the lines made block by
     // block from the table's rows, and the writing of the bytes.
     const LexikonTabelle &wt = f.tabelle();
-    const LexikonTabelle::Zeilen &zeilen = wt.zeilen();
+    const Zeilenspeicher &zeilen = wt.zeilen();
     Reihe tBytes, tSchreiben;
     qint64 erzeugt = 0;
     for (int k = 0; k < 3; ++k) {

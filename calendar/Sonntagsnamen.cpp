@@ -1,6 +1,7 @@
 #include "calendar/Sonntagsnamen.h"
 
 #include "calendar/Festtabellen.h"
+#include "calendar/Tagzaehlung.h"
 
 #include <QStringBuilder>
 
@@ -30,9 +31,6 @@ constexpr std::array Eigene{
     Festname{u"NativitasDomini", u"Nativitas Domini", u"Christtag"},
     Festname{u"DominicaPostNativitas", u"Dominica post Nativitatem", u"Sonntag nach Weihnachten"},
 };
-
-constexpr std::array<QStringView, 7> Wochentage{u"Sonntag",    u"Montag",  u"Dienstag", u"Mittwoch",
-                                                u"Donnerstag", u"Freitag", u"Samstag"};
 
 constexpr std::array<QStringView, 7> Ferien{u"dominica",     u"feria secunda", u"feria tertia", u"feria quarta",
                                             u"feria quinta", u"feria sexta",   u"sabbato"};
@@ -86,8 +84,8 @@ QString imKirchenjahr(int wochentag, const Sonntagsname &s)
     const bool mitArtikel = s.deutsch.front().isDigit() || s.deutsch.startsWith(u"Sonntag")
                             || s.deutsch.endsWith(u"sonntag") || s.deutsch.endsWith(u"Advent");
     const QString lateinNach = s.latein.startsWith(u"Dominica ") ? u"Dominicam" % s.latein.mid(8) : s.latein;
-    return Wochentage.at(wochentag) % (mitArtikel ? u" nach dem "_s : u" nach "_s) % s.deutsch % u" ("
-           % feria(wochentag) % u" post " % lateinNach % u')';
+    return Tagzaehlung::Wochentagsnamen.at(size_t(wochentag)) % (mitArtikel ? u" nach dem "_s : u" nach "_s) % s.deutsch
+           % u" (" % feria(wochentag) % u" post " % lateinNach % u')';
 }
 
 } // namespace Sonntagsnamen

@@ -67,9 +67,7 @@ int wochentag(qint64 tagnummer)
 
 QString wochentagsname(qint64 tagnummer)
 {
-    constexpr std::array<QStringView, 7> Namen{u"Sonntag",    u"Montag",  u"Dienstag", u"Mittwoch",
-                                               u"Donnerstag", u"Freitag", u"Samstag"};
-    return Namen[size_t(wochentag(tagnummer))].toString();
+    return Wochentagsnamen[size_t(wochentag(tagnummer))].toString();
 }
 
 Datum ostern(int jahr, Kalenderart art)

@@ -3,6 +3,7 @@
 #include <QString>
 #include <QtGlobal>
 
+#include <array>
 #include <compare>
 
 // Days counted across the two calendars of the church books. A day number is the Julian Day
@@ -38,6 +39,9 @@ inline constexpr int LetztesJahr = 9999;
 
 // 0 Sunday, 1 Monday, … 6 Saturday.
 [[nodiscard]] int wochentag(qint64 tagnummer);
+// The German weekdays in that order: every German weekday name of the calendar comes from here.
+inline constexpr std::array<QStringView, 7> Wochentagsnamen{u"Sonntag",    u"Montag",  u"Dienstag", u"Mittwoch",
+                                                            u"Donnerstag", u"Freitag", u"Samstag"};
 [[nodiscard]] QString wochentagsname(qint64 tagnummer);
 
 // Easter Sunday of a year by the calendar's own rule, as a date of that calendar.

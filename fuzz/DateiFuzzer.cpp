@@ -66,7 +66,7 @@ QByteArray sichtbar(QStringView text)
     std::abort();
 }
 
-void vergleicheZeilen(const char *was, const LexikonTabelle::Zeilen &erwartet, const LexikonTabelle::Zeilen &gelesen)
+void vergleicheZeilen(const char *was, const Zeilenspeicher &erwartet, const Zeilenspeicher &gelesen)
 {
     const size_t n = std::min(erwartet.size(), gelesen.size());
     for (size_t r = 0; r < n; ++r) {
@@ -144,9 +144,9 @@ QString normierteZelle(QStringView zelle, int spalte)
     return out;
 }
 
-LexikonTabelle::Zeilen normiert(const LexikonTabelle::Zeilen &zeilen)
+Zeilenspeicher normiert(const Zeilenspeicher &zeilen)
 {
-    LexikonTabelle::Zeilen out;
+    Zeilenspeicher out;
     out.reserve(zeilen.size());
     for (const Eintrag &e : zeilen) {
         std::array<QString, Eintrag::Spalten> zellen;
@@ -162,7 +162,7 @@ LexikonTabelle::Zeilen normiert(const LexikonTabelle::Zeilen &zeilen)
 }
 
 // What a save writes, made in memory.
-QByteArray gesichert(const LexikonTabelle::Zeilen &zeilen)
+QByteArray gesichert(const Zeilenspeicher &zeilen)
 {
     QByteArray out = LexikonFormat::dateiAnfang();
     for (const Eintrag &e : zeilen)

@@ -527,7 +527,7 @@ void Wiederherstellung::uebernimm(const Fund &fund)
     jetztSchreiben();
 }
 
-bool Wiederherstellung::anwenden(const QByteArray &schritte, LexikonTabelle::Zeilen &zeilen, QString *fehler)
+bool Wiederherstellung::anwenden(const QByteArray &schritte, Zeilenspeicher &zeilen, QString *fehler)
 {
     // Applied to a copy of the records: a change that does not fit leaves the rows as they were.
     Zeilenspeicher::Zeilen saetze = zeilen.zeilen();

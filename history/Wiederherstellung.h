@@ -92,7 +92,7 @@ public:
     [[nodiscard]] static std::vector<Fund> verwaiste(const QString &ordner);
     // Replays the changes on the rows of the base. False, with the reason, when they do
     // not fit these rows (the base file was changed meanwhile); zeilen stays as it was.
-    [[nodiscard]] static bool anwenden(const QByteArray &schritte, LexikonTabelle::Zeilen &zeilen, QString *fehler);
+    [[nodiscard]] static bool anwenden(const QByteArray &schritte, Zeilenspeicher &zeilen, QString *fehler);
     // Removes a record that was restored or given up.
     static void entferne(const Fund &fund);
     // Continues a restored record: its changes are this record's first ones, written now.

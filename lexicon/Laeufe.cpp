@@ -15,14 +15,14 @@ constexpr size_t KurzerLauf = 8;
 
 } // namespace
 
-size_t ende(const LexikonTabelle::Zeilen &zeilen, size_t von, int column)
+size_t ende(const Zeilenspeicher &zeilen, size_t von, int column)
 {
     return zeilen.durchlaufe(von + 1, zeilen.size(), [&](size_t i) {
         return Sortierschluessel::gleichUtf8(zeilen.utf8(i - 1, column), zeilen.utf8(i, column));
     });
 }
 
-void wiederholungen(const LexikonTabelle::Zeilen &zeilen, size_t von, size_t bis, const Vergleich &vergleich,
+void wiederholungen(const Zeilenspeicher &zeilen, size_t von, size_t bis, const Vergleich &vergleich,
                     std::vector<quint32> &hilfe, const std::function<void(size_t erste, size_t i)> &melde)
 {
     if (bis - von < 2)

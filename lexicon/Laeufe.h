@@ -16,12 +16,12 @@ namespace Laeufe {
 using Vergleich = std::function<int(const Zeilenspeicher &zeilen, size_t a, size_t b)>;
 
 // One past the last row of the run that begins at row von.
-[[nodiscard]] size_t ende(const LexikonTabelle::Zeilen &zeilen, size_t von, int column);
+[[nodiscard]] size_t ende(const Zeilenspeicher &zeilen, size_t von, int column);
 
 // Calls melde(erste, i) for every row i of the rows [von, bis) that vergleich finds equal
 // to an earlier row among them; erste is the first of those rows. hilfe is scratch space,
 // kept by the caller so that a pass over many runs allocates once.
-void wiederholungen(const LexikonTabelle::Zeilen &zeilen, size_t von, size_t bis, const Vergleich &vergleich,
+void wiederholungen(const Zeilenspeicher &zeilen, size_t von, size_t bis, const Vergleich &vergleich,
                     std::vector<quint32> &hilfe, const std::function<void(size_t erste, size_t i)> &melde);
 
 } // namespace Laeufe

@@ -25,7 +25,7 @@ constexpr size_t EinzelneBereicheHoechstens = 8;
 // Drops every row i for which weg(i) holds, asked in ascending order, in one pass in
 // place: each kept row moves up once.
 template<typename Weg>
-void verdichte(LexikonTabelle::Zeilen &tabelle, Weg weg)
+void verdichte(Zeilenspeicher &tabelle, Weg weg)
 {
     auto &zeilen = tabelle.zeilen();
     size_t ziel = 0;
@@ -180,7 +180,7 @@ void LexikonTabelle::setHeadings(QStringView tabGetrennt)
     emit headerDataChanged(Qt::Horizontal, 0, Spalten - 1);
 }
 
-void LexikonTabelle::ersetzeAlle(Zeilen zeilen)
+void LexikonTabelle::ersetzeAlle(Zeilenspeicher zeilen)
 {
     beginResetModel();
     m_zeilen = std::move(zeilen);
@@ -190,7 +190,7 @@ void LexikonTabelle::ersetzeAlle(Zeilen zeilen)
         m_protokoll->neuerInhalt();
 }
 
-void LexikonTabelle::haengeAn(Zeilen zeilen)
+void LexikonTabelle::haengeAn(Zeilenspeicher zeilen)
 {
     if (zeilen.empty())
         return;

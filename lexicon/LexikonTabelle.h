@@ -23,7 +23,6 @@ class LexikonTabelle final : public QAbstractTableModel
     Q_OBJECT
 
 public:
-    using Zeilen = Zeilenspeicher;
     // Disjoint row ranges [first, last], ascending.
     using Bereiche = std::vector<std::pair<qint64, qint64>>;
 
@@ -117,10 +116,10 @@ public:
     [[nodiscard]] QString heading(int column) const { return m_ueberschriften[size_t(column)]; }
 
     // Bulk operations
-    [[nodiscard]] const Zeilen &zeilen() const { return m_zeilen; }
+    [[nodiscard]] const Zeilenspeicher &zeilen() const { return m_zeilen; }
     [[nodiscard]] Eintrag eintrag(qint64 row) const { return m_zeilen.eintrag(size_t(row)); }
-    void ersetzeAlle(Zeilen zeilen);
-    void haengeAn(Zeilen zeilen);
+    void ersetzeAlle(Zeilenspeicher zeilen);
+    void haengeAn(Zeilenspeicher zeilen);
     // Removes every row in the ranges, in one pass.
     void entferneBereiche(const Bereiche &bereiche);
     // Removes every row that gleich() finds equal to the row before it, in one pass.
@@ -167,7 +166,7 @@ private:
     // Every change of the rows forgets the runs the last sort found, and the columns' order.
     void vergissLaeufe() noexcept;
 
-    Zeilen m_zeilen;
+    Zeilenspeicher m_zeilen;
     // After a sort by column: for each row, whether its key equals that of the row before.
     struct BekannteLaeufe
     {

@@ -462,7 +462,7 @@ void Lexikon::wiederherstellen(const Wiederherstellung::Fund &f)
 {
     // The changes are replayed on the file they were made to, read anew.
     brichLadenAb();
-    LexikonTabelle::Zeilen zeilen;
+    Zeilenspeicher zeilen;
     std::optional<QString> ueberschriften;
     if (!f.basis.isEmpty()) {
         auto gelesen = LexikonDatei::lesen(f.basis);

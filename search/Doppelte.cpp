@@ -72,7 +72,7 @@ bool gleicherEintrag(const Eintrag &a, const Eintrag &b)
 
 qint64 naechsterDoppelterBegriff(const LexikonTabelle &tabelle, qint64 ausgewaehlt)
 {
-    const LexikonTabelle::Zeilen &zeilen = tabelle.zeilen();
+    const Zeilenspeicher &zeilen = tabelle.zeilen();
     std::vector<quint32> hilfe;
     const Laeufe::Vergleich begriffe = [](const Zeilenspeicher &z, size_t a, size_t b) {
         return vergleicheBegriff(z, a, b);

@@ -12,6 +12,11 @@
 
 class LexikonTabelle;
 
+// The blocks of slots and what else the index keeps are its own (VolltextindexIntern.h).
+namespace VolltextindexIntern {
+struct Block;
+}
+
 // The folded text of every row of a lexicon table, kept beside the table for the full-text
 // search and the search by sound (Volltext::suche, Volltext::sucheKlang), so that a search
 // can run on another thread while the table changes.
@@ -74,18 +79,13 @@ public:
         bool abgebrochen = false;
     };
 
-    struct Text;
-    struct Zuordnung;
-    struct Block
-    {
-        std::shared_ptr<const Text> text;
-        std::shared_ptr<const Zuordnung> zuordnung;
-    };
-
     // The index as it was at one moment: it never changes, and may be read on any thread.
     class Stand
     {
     public:
+        Stand();
+        ~Stand();
+
         // Another number for every change of the index.
         [[nodiscard]] quint64 nummer() const { return m_nummer; }
         [[nodiscard]] qint64 zeilen() const { return m_zeilen; }
@@ -98,7 +98,7 @@ public:
 
     private:
         friend class Volltextindex;
-        std::vector<Block> m_bloecke;
+        std::vector<VolltextindexIntern::Block> m_bloecke;
         qint64 m_zeilen = 0;
         quint64 m_nummer = 0;
     };
@@ -163,7 +163,7 @@ private:
     bool stimmt();
 
     const LexikonTabelle &m_tabelle;
-    std::vector<Block> m_bloecke;
+    std::vector<VolltextindexIntern::Block> m_bloecke;
     qint64 m_zeilen = 0;
     qint64 m_slots = 0;
     qint64 m_tote = 0;

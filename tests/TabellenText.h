@@ -5,7 +5,7 @@
 #include <QStringList>
 
 // Rows as "Begriff|deutsch|Art|englisch", for compact expectations in tests.
-inline QStringList alsText(const LexikonTabelle::Zeilen &zeilen)
+inline QStringList alsText(const Zeilenspeicher &zeilen)
 {
     QStringList r;
     for (const Eintrag &e : zeilen)
@@ -14,9 +14,9 @@ inline QStringList alsText(const LexikonTabelle::Zeilen &zeilen)
 }
 
 // The rows of texts written as alsText() writes them.
-inline LexikonTabelle::Zeilen zeilenAus(const QStringList &texte)
+inline Zeilenspeicher zeilenAus(const QStringList &texte)
 {
-    LexikonTabelle::Zeilen z;
+    Zeilenspeicher z;
     for (const QString &zeile : texte) {
         const QStringList c = zeile.split(u'|');
         z.emplace_back(c.value(0), c.value(1), c.value(2), c.value(3));

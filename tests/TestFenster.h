@@ -33,16 +33,16 @@ struct Zeile
     const char16_t *englisch;
 };
 
-inline LexikonTabelle::Zeilen zeilen(std::initializer_list<Zeile> liste)
+inline Zeilenspeicher zeilen(std::initializer_list<Zeile> liste)
 {
-    LexikonTabelle::Zeilen z;
+    Zeilenspeicher z;
     for (const Zeile &e : liste)
         z.emplace_back(QStringView(e.begriff), QStringView(e.deutsch), QStringView(e.art), QStringView(e.englisch));
     return z;
 }
 
 // Five entries; the Art column stays empty so that a cell's background can be sampled.
-inline LexikonTabelle::Zeilen fuenfZeilen()
+inline Zeilenspeicher fuenfZeilen()
 {
     return zeilen({{u"Abt", u"Vorsteher eines Klosters", u"", u"abbot"},
                    {u"Pate", u"Pate\nTaufzeuge", u"", u"godfather"},
@@ -82,7 +82,7 @@ struct Fenster
     explicit Fenster(const QString &programmOrdner) { oeffnen(programmOrdner); }
 
     // On a fresh, empty folder of its own, holding these rows in place of a loaded lexicon.
-    explicit Fenster(LexikonTabelle::Zeilen zeilen) : Fenster() { w->tabelle().ersetzeAlle(std::move(zeilen)); }
+    explicit Fenster(Zeilenspeicher zeilen) : Fenster() { w->tabelle().ersetzeAlle(std::move(zeilen)); }
 
     Lexikon *operator->() const { return w.get(); }
 
@@ -107,7 +107,7 @@ struct Fenster
     // Replaces the lexicon by rows that hold only these terms.
     void fuelle(const QStringList &begriffe) const
     {
-        LexikonTabelle::Zeilen z;
+        Zeilenspeicher z;
         for (const QString &b : begriffe)
             z.emplace_back(b, u"", u"", u"");
         w->tabelle().ersetzeAlle(std::move(z));

@@ -15,9 +15,9 @@ namespace {
 using Schritt = std::function<void(LexikonTabelle &)>;
 
 // Twenty rows with repeated terms, so that the duplicate removals find some.
-LexikonTabelle::Zeilen beispiel()
+Zeilenspeicher beispiel()
 {
-    LexikonTabelle::Zeilen z;
+    Zeilenspeicher z;
     for (int i = 0; i < 20; ++i) {
         const QString b = u"Begriff %1"_s.arg((i * 7) % 13);
         z.emplace_back(b, u"Bedeutung %1\nzweite Zeile"_s.arg(i % 5), i % 3 ? u"m"_s : u"f"_s, u"meaning %1"_s.arg(i));
@@ -25,9 +25,9 @@ LexikonTabelle::Zeilen beispiel()
     return z;
 }
 
-LexikonTabelle::Zeilen weitere(int n)
+Zeilenspeicher weitere(int n)
 {
-    LexikonTabelle::Zeilen z;
+    Zeilenspeicher z;
     for (int i = 0; i < n; ++i)
         z.emplace_back(u"Neu %1"_s.arg(i % 4), u"neu"_s, QString(), u"new"_s);
     return z;
@@ -234,7 +234,7 @@ private slots:
         QCOMPARE(alsText(t), alsText([] {
                      LexikonTabelle g;
                      g.ersetzeAlle(beispiel());
-                     return LexikonTabelle::Zeilen(g.zeilen());
+                     return Zeilenspeicher(g.zeilen());
                  }()));
     }
 
@@ -247,7 +247,7 @@ private slots:
         Verlauf v(t);
         const size_t vorher = t.zeilen().textspeicher();
         const QStringList allein = alsText(t);
-        LexikonTabelle::Zeilen hinzu;
+        Zeilenspeicher hinzu;
         for (int i = 0; i < 5000; ++i)
             hinzu.emplace_back(u"Hinzu %1"_s.arg(i), QString(200, u'h'), QString(), u"added"_s);
         const QStringList zusammen = allein + alsText(hinzu);

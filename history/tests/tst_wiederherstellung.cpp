@@ -18,18 +18,18 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-LexikonTabelle::Zeilen beispiel()
+Zeilenspeicher beispiel()
 {
-    LexikonTabelle::Zeilen z;
+    Zeilenspeicher z;
     for (int i = 0; i < 20; ++i)
         z.emplace_back(u"Begriff %1"_s.arg((i * 7) % 13), u"Bedeutung %1\nzweite Zeile"_s.arg(i % 5),
                        i % 3 ? u"m"_s : u"f"_s, u"meaning %1 ä€😀"_s.arg(i));
     return z;
 }
 
-LexikonTabelle::Zeilen weitere(int n)
+Zeilenspeicher weitere(int n)
 {
-    LexikonTabelle::Zeilen z;
+    Zeilenspeicher z;
     for (int i = 0; i < n; ++i)
         z.emplace_back(u"Neu %1"_s.arg(i % 4), u"neu\nmit Umbruch"_s, QString(), u"new"_s);
     return z;
@@ -74,7 +74,7 @@ Wiederherstellung::Fund einziger(const QString &ordner)
 
 QStringList nachgespielt(const QByteArray &schritte, bool *ok = nullptr, QString *fehler = nullptr)
 {
-    LexikonTabelle::Zeilen zeilen = beispiel();
+    Zeilenspeicher zeilen = beispiel();
     const bool gut = Wiederherstellung::anwenden(schritte, zeilen, fehler);
     if (ok)
         *ok = gut;
@@ -231,7 +231,7 @@ private slots:
         a.tabelle.removeRows(0, 1);
         a.absturz();
         const Wiederherstellung::Fund f = einziger(a.ordner.path());
-        LexikonTabelle::Zeilen andere = weitere(5);
+        Zeilenspeicher andere = weitere(5);
         const QStringList vorher = alsText(andere);
         QString fehler;
         QVERIFY(!Wiederherstellung::anwenden(f.schritte, andere, &fehler));

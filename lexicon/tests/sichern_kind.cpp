@@ -26,7 +26,7 @@ int main(int argc, char *argv[])
             c = QChar(u'a' + char16_t(zufall() % 26));
         return w;
     };
-    LexikonTabelle::Zeilen zeilen;
+    Zeilenspeicher zeilen;
     zeilen.reserve(size_t(anzahl));
     for (qint64 i = 0; i < anzahl; ++i)
         zeilen.emplace_back(wort(8 + int(zufall() % 12)), wort(20 + int(zufall() % 60)), u"n"_s, wort(10));

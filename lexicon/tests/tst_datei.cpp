@@ -566,7 +566,7 @@ private slots:
     // some rows need trimming or line breaks turned into markers.
     void schreiben_vieleStuecke_inDerReihenfolgeDerTabelle()
     {
-        LexikonTabelle::Zeilen zeilen;
+        Zeilenspeicher zeilen;
         for (int n = 0; n < 150'000; ++n) {
             if (n == 70'000)
                 zeilen.emplace_back(u"Lang", QString(6 << 20, u'ä'), u"", u"long");

@@ -305,7 +305,7 @@ private slots:
 
     void geschriebenUndGelesen_ergibtDieselbenZeilen()
     {
-        const LexikonTabelle::Zeilen zeilen{
+        const Zeilenspeicher zeilen{
             Eintrag(u"Ahne", u"Vorfahr\nauch: Großmutter", u"Verwandtschaft", u""),
             Eintrag(u" Taufe ", u"  ", u"", u"baptism"),
             Eintrag(u"", u"", u"", u""),

@@ -66,7 +66,7 @@ private slots:
         }
         // Several pieces, so that both threads write.
         LexikonTabelle tabelle;
-        LexikonTabelle::Zeilen zeilen;
+        Zeilenspeicher zeilen;
         for (int n = 0; n < 100'000; ++n)
             zeilen.emplace_back(u"Begriff %1"_s.arg(n), QString(90, u'b'), u"", u"");
         tabelle.ersetzeAlle(std::move(zeilen));
@@ -124,7 +124,7 @@ private slots:
         QTemporaryDir ordner;
         const QString ziel = ordner.filePath(u"Lexikon.LEX"_s);
         LexikonTabelle tabelle;
-        LexikonTabelle::Zeilen zeilen;
+        Zeilenspeicher zeilen;
         for (int n = 0; n < 100'000; ++n) {
             if (n == zeile)
                 zeilen.emplace_back(u"Lang", QString(6 << 20, u'x'), u"", u"long");

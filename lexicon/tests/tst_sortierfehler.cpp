@@ -22,7 +22,7 @@ private slots:
         int fehlschlaege = 0;
         for (long erlaubt = 0;; ++erlaubt) {
             LexikonTabelle t;
-            LexikonTabelle::Zeilen zeilen;
+            Zeilenspeicher zeilen;
             for (const QString &b : unsortiert)
                 zeilen.emplace_back(b, QString(u"d:" + b), QStringView(), QStringView());
             t.ersetzeAlle(std::move(zeilen));

@@ -32,7 +32,7 @@ QByteArray lies(const QString &datei)
 }
 
 // The starter lexicon as loaded by the program.
-LexikonTabelle::Zeilen geladen()
+Zeilenspeicher geladen()
 {
     auto gelesen = LexikonDatei::lesen(pfad());
     if (gelesen.status != LexikonDatei::Gelesen::Status::Gelesen)

@@ -15,7 +15,7 @@ namespace {
 
 void fuelle(LexikonTabelle &t, const QStringList &begriffe)
 {
-    LexikonTabelle::Zeilen z;
+    Zeilenspeicher z;
     for (const QString &b : begriffe)
         z.emplace_back(b, QString(u"d:" + b), QStringView(), QStringView());
     t.ersetzeAlle(std::move(z));
@@ -197,7 +197,7 @@ private slots:
         QFETCH(QString, zelle);
         QFETCH(bool, ganz);
         LexikonTabelle t;
-        LexikonTabelle::Zeilen z;
+        Zeilenspeicher z;
         z.emplace_back(u"a", zelle, u"", u"");
         t.ersetzeAlle(std::move(z));
         const QString gezeigt = t.index(0, 1).data(Qt::DisplayRole).toString();
@@ -460,7 +460,7 @@ private slots:
         else if (aenderung == u"removeRow")
             QVERIFY(t.removeRow(0));
         else if (aenderung == u"haengeAn")
-            t.haengeAn(LexikonTabelle::Zeilen{Eintrag(u"C", u"", u"", u"")});
+            t.haengeAn(Zeilenspeicher{Eintrag(u"C", u"", u"", u"")});
         else if (aenderung == u"entferneBereiche")
             t.entferneBereiche({{0, 0}});
         else if (aenderung == u"verschiebeZeilen")
@@ -499,7 +499,7 @@ private slots:
         LexikonTabelle t;
         QAbstractItemModelTester tester(&t, QAbstractItemModelTester::FailureReportingMode::QtTest);
         fuelle(t, {"a"});
-        LexikonTabelle::Zeilen neu;
+        Zeilenspeicher neu;
         neu.emplace_back(u"b", u"", u"", u"");
         t.haengeAn(std::move(neu));
         QCOMPARE(begriffe(t), (QStringList{"a", "b"}));

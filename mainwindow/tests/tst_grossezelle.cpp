@@ -54,7 +54,7 @@ private slots:
         Fenster f;
         const QString begriff(Riesig, u'B');
         const QString bedeutung = u"erste Zeile\n"_s + QString(Riesig, u'd');
-        LexikonTabelle::Zeilen z;
+        Zeilenspeicher z;
         z.emplace_back(begriff, bedeutung, u"", u"");
         z.emplace_back(u"Abt", u"Vorsteher", u"", u"abbot");
         f->tabelle().ersetzeAlle(std::move(z));

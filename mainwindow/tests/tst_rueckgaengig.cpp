@@ -20,7 +20,7 @@ namespace {
 using Befehl = std::function<void(Fenster &)>;
 
 // Eight rows: two terms twice (once equal entries), unsorted.
-LexikonTabelle::Zeilen achtZeilen()
+Zeilenspeicher achtZeilen()
 {
     return fenstertest::zeilen({{u"Zins", u"Abgabe", u"f", u"tax"},
                                 {u"Abt", u"Vorsteher eines Klosters", u"m", u"abbot"},

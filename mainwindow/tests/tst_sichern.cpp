@@ -285,7 +285,7 @@ private slots:
         const QByteArray alt = Kopf + "\nalt#bleibt##\n";
         schreibe(datei, alt);
         Fenster f(ordner.path());
-        LexikonTabelle::Zeilen viele;
+        Zeilenspeicher viele;
         for (int i = 0; i < zeilen; ++i)
             viele.emplace_back(u"Begriff %1"_s.arg(i, 6, 10, QChar(u'0')), QString(60, u'x'), u"", u"");
         f->tabelle().ersetzeAlle(std::move(viele));

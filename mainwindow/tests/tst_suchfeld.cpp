@@ -202,7 +202,7 @@ private slots:
     void doppelteEntfernen_setztDieSortierspalte()
     {
         Suchfenster f;
-        LexikonTabelle::Zeilen z;
+        Zeilenspeicher z;
         for (const auto &[b, a] : {std::pair{u"Zunft", u"a"}, {u"Abt", u"z"}, {u"Abt", u"z"}, {u"Pate", u"m"}})
             z.emplace_back(QStringView(b), u"", QStringView(a), u"");
         f.w->tabelle().ersetzeAlle(std::move(z));

@@ -20,7 +20,7 @@ using fenstertest::Fenster;
 namespace {
 
 // Eight entries with terms of like sound, umlauts, a sharp s and a meaning of two lines.
-LexikonTabelle::Zeilen lexikon()
+Zeilenspeicher lexikon()
 {
     return fenstertest::zeilen({
         {u"Häusler", u"Kleinbauer mit Haus,\nohne Land", u"Beruf", u"cottager"},
@@ -35,9 +35,9 @@ LexikonTabelle::Zeilen lexikon()
 }
 
 // Rows "Taufe 0" … "Taufe n-1", each followed by a row that holds no "taufe".
-LexikonTabelle::Zeilen taufen(int n)
+Zeilenspeicher taufen(int n)
 {
-    LexikonTabelle::Zeilen z;
+    Zeilenspeicher z;
     for (int i = 0; i < n; ++i) {
         z.emplace_back(u"Taufe %1"_s.arg(i), u"Kirchenbuch"_s, QString(), u"baptism"_s);
         z.emplace_back(u"Pate %1"_s.arg(i), u"Zeuge"_s, QString(), u"godparent"_s);
@@ -263,7 +263,7 @@ private slots:
     void return_hitFarDown_scrolledTo()
     {
         Fenster f;
-        LexikonTabelle::Zeilen z = taufen(200);
+        Zeilenspeicher z = taufen(200);
         z.emplace_back(u"Zielwort"_s, u"ganz unten"_s, QString(), QString());
         f->tabelle().ersetzeAlle(std::move(z));
         Suche s(f);

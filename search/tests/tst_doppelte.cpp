@@ -13,7 +13,7 @@ using Zeile = std::array<QString, 4>;
 
 void fuelle(LexikonTabelle &t, const QList<Zeile> &zeilen)
 {
-    LexikonTabelle::Zeilen z;
+    Zeilenspeicher z;
     for (const Zeile &r : zeilen)
         z.emplace_back(r[0], r[1], r[2], r[3]);
     t.ersetzeAlle(std::move(z));

@@ -12,7 +12,7 @@ namespace {
 LexikonTabelle *tabelle(const QStringList &begriffe, QObject *parent)
 {
     auto *t = new LexikonTabelle(parent);
-    LexikonTabelle::Zeilen z;
+    Zeilenspeicher z;
     for (const QString &b : begriffe)
         z.emplace_back(b, u"", u"", u"");
     t->ersetzeAlle(std::move(z));

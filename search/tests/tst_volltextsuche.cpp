@@ -13,9 +13,9 @@ using namespace Qt::StringLiterals;
 namespace {
 
 // Rows "Taufe 0" … with every third also holding "Pate", and a meaning each.
-LexikonTabelle::Zeilen zeilen(int anzahl)
+Zeilenspeicher zeilen(int anzahl)
 {
-    LexikonTabelle::Zeilen z;
+    Zeilenspeicher z;
     for (int i = 0; i < anzahl; ++i)
         z.emplace_back(u"Taufe %1"_s.arg(i), i % 3 == 0 ? u"Pate, Täufling"_s : u"Kirche"_s, u"Subst."_s, u"baptism"_s);
     return z;
