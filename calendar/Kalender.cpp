@@ -7,6 +7,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QRegularExpression>
 #include <QRegularExpressionValidator>
 #include <QSignalBlocker>
@@ -58,7 +59,8 @@ void Kalender::PopupMenu1_Change()
     const auto datum = SonntagDatum(m_TextField1->text(), zeile);
     if (!datum)
         return;
-    m_StaticText4->setText(u"= "_s + LangesDatum(*datum));
+    // The program is German, whatever the user's locale.
+    m_StaticText4->setText(u"= "_s + LangesDatum(*datum, QLocale(QLocale::German, QLocale::Germany)));
 }
 
 void Kalender::Popuperzeugenneu()

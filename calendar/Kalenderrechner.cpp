@@ -214,6 +214,11 @@ Kalenderrechner::Kalenderrechner(QWidget *parent) : QDialog(parent)
     m_seiten->addTab(republik, u"Republikanischer Kalender"_s);
     auto *fenster = new QVBoxLayout(this);
     fenster->addWidget(m_seiten);
+
+    // Tab follows the page from top to bottom: the form, then the list of feasts below it.
+    const QWidget *reihenfolge[] = {m_jahr, m_gebiet, m_datum, m_datumKalender, m_name, m_feste};
+    for (size_t i = 0; i + 1 < std::size(reihenfolge); ++i)
+        setTabOrder(const_cast<QWidget *>(reihenfolge[i]), const_cast<QWidget *>(reihenfolge[i + 1]));
     resize(720, 640);
 
     // The editor's text, not the value: the spin box signals nothing while its text is no

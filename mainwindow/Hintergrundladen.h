@@ -25,6 +25,7 @@ struct Hintergrundladen
 
     bool hinzu = false;
     QString zurueck;                   // the file to go back to when this one is refused
+    QString datei;                     // the file being read
     QList<QPointer<QAction>> gesperrt; // the commands held back until the table is complete
 
     ~Hintergrundladen()

@@ -26,6 +26,7 @@
 #include <QLineEdit>
 #include <QMimeData>
 #include <QPushButton>
+#include <QScopedValueRollback>
 #include <QStringBuilder>
 #include <QTextEdit>
 #include <QTimer>
@@ -81,6 +82,11 @@ public:
         const Offen o(m_offen);
         m_dialoge->hinweis(parent, text);
     }
+    void hinweisMitDetails(QWidget *parent, const QString &text, const QString &details) override
+    {
+        const Offen o(m_offen);
+        m_dialoge->hinweisMitDetails(parent, text, details);
+    }
     void fehlerbericht(QWidget *parent, const QString &meldung) override
     {
         const Offen o(m_offen);
@@ -96,10 +102,11 @@ public:
         const Offen o(m_offen);
         return m_dialoge->dateiOeffnen(parent, titel, ordner, filter);
     }
-    QString dateiSichern(QWidget *parent, const QString &vorschlag, const QString &filter) override
+    QString dateiSichern(QWidget *parent, const QString &vorschlag, const QString &filter,
+                         const QString &ordner) override
     {
         const Offen o(m_offen);
-        return m_dialoge->dateiSichern(parent, vorschlag, filter);
+        return m_dialoge->dateiSichern(parent, vorschlag, filter, ordner);
     }
     bool ueberschreiben(QWidget *parent, const QString &datei) override
     {
@@ -275,6 +282,7 @@ void Lexikon::Event_Open(const QString &programmOrdner)
         m_Label3->clear();
         m_LexikonDatei =
             programmOrdner.isEmpty() ? QString() : QDir(programmOrdner).filePath(FileTypes::StandardDatei.toString());
+        m_standardDatei = m_LexikonDatei;
         // A link there that leads to no file is read too, so that the window says so.
         if (!m_LexikonDatei.isEmpty() && (QFileInfo::exists(m_LexikonDatei) || QFileInfo(m_LexikonDatei).isSymLink()))
             LexikonLaden();
@@ -288,6 +296,12 @@ void Lexikon::hinweis(const QString &text)
 {
     const AndereFensterVerbergen verbergen;
     m_dialoge->hinweis(this, text);
+}
+
+void Lexikon::hinweisMitDetails(const QString &text, const QString &details)
+{
+    const AndereFensterVerbergen verbergen;
+    m_dialoge->hinweisMitDetails(this, text, details);
 }
 
 void Lexikon::Fehlerbehandlung(const QString &routineName, std::exception_ptr failure)
@@ -386,6 +400,7 @@ void Lexikon::_editRueckgaengig_Action()
     try {
         // What an open cell editor holds becomes a step first, and is the first undone.
         zelleUebernehmen();
+        const QScopedValueRollback imVerlauf(m_imVerlauf, true);
         m_verlauf->rueckgaengig();
     } catch (...) {
         Fehlerbehandlung(u"Lexikon/Rueckgaengig"_s, std::current_exception());
@@ -398,6 +413,7 @@ void Lexikon::_editWiederholen_Action()
         return;
     try {
         zelleUebernehmen();
+        const QScopedValueRollback imVerlauf(m_imVerlauf, true);
         m_verlauf->wiederholen();
     } catch (...) {
         Fehlerbehandlung(u"Lexikon/Wiederholen"_s, std::current_exception());
@@ -465,6 +481,7 @@ bool Lexikon::eventFilter(QObject *watched, QEvent *event)
 
 void Lexikon::zeigeZeilenzahl()
 {
+    dateiZeigen();
     if (m_laden) {
         const qint64 gesamt = std::max<qint64>(m_laden->gesamt, 1);
         m_Label2->setText(u"Lädt … %1 %"_s.arg(std::min<qint64>(100, 100 * m_laden->gelesen / gesamt)));

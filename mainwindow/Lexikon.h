@@ -7,6 +7,7 @@
 #include "platform/Dialoge.h"
 #include "platform/Melder.h"
 
+#include <QHash>
 #include <QMainWindow>
 #include <QPersistentModelIndex>
 #include <QPointer>
@@ -50,6 +51,8 @@ public:
 
     // Notices and error reports
     void hinweis(const QString &text) override;
+    // A notice with what it concerns below its text.
+    void hinweisMitDetails(const QString &text, const QString &details);
     void Fehlerbehandlung(const QString &routineName, std::exception_ptr failure = nullptr) override;
 
     // Document and view state
@@ -161,6 +164,22 @@ public:
     // The divider
     void hoeheanpassen(qint64 dy);
 
+    // Keyboard ways to what the mouse does, and what the window tells of itself
+    // (LexikonTastatur.cpp).
+    // Moves the selected rows one place up (-1) or down (1), as dragging them does.
+    void zeilenVerschieben(int schritt);
+    // Sorts by a column in a direction, as the "Sortieren nach" menu does.
+    void sortiereNach(int spalte, Qt::SortOrder richtung);
+    // Moves the divider by this many pixels, as dragging it does.
+    static constexpr int TrennerSchritt = 10;
+    // The current file as the user reads it: its path, or what stands in for one.
+    [[nodiscard]] QString dateiBeschreibung() const;
+    // The default lexicon file, which the window was opened on.
+    [[nodiscard]] QString standardDatei() const { return m_standardDatei; }
+    // The folder a save dialog starts in: the desktop, or the default lexicon's folder
+    // when there is no desktop folder.
+    [[nodiscard]] QString sichernOrdner() const;
+
     [[nodiscard]] Anker &anker() const { return *m_anker; }
     [[nodiscard]] Kalender &kalender() const { return *m_kalender; }
 
@@ -201,7 +220,8 @@ private:
     void zeigeZeilenzahl();
     void leseDatei(bool hinzu, const QString &zurueck);
     // What a read gave, into the table and the notices.
-    void uebernimm(LexikonDatei::Gelesen &gelesen, bool hinzu, const QString &zurueck);
+    // datei: the file that was read.
+    void uebernimm(LexikonDatei::Gelesen &gelesen, bool hinzu, const QString &zurueck, const QString &datei);
     void ladeImHintergrund(bool hinzu, const QString &zurueck, qint64 groesse);
     // A file read while it changed on the disk: the user may read it again.
     void geaendertBeimLesen(bool hinzu, const QString &zurueck);
@@ -242,6 +262,15 @@ private:
     void zellenEditorErstellt(QLineEdit *editor, const QModelIndex &index);
     // Opens or raises the search window with the search chosen.
     void sucheZeigen(bool klang);
+    // Keyboard ways, menu letters and the file shown (LexikonTastatur.cpp).
+    void tastaturAnlegen();
+    void dateiZeigen();
+    // The sort column and direction follow the history: a step undone brings back the
+    // sort the list had then.
+    void sortierungMerken();
+    void sortierungWiederherstellen();
+    // The text below "Falsche Daten": which file, and what its beginning holds.
+    [[nodiscard]] static QString falscheDatenDetails(const QString &datei);
 
     std::unique_ptr<Dialoge> m_dialoge;
     std::unique_ptr<Hintergrundladen> m_laden; // while a file is read in the background
@@ -256,7 +285,8 @@ private:
     QPointer<QWidget> m_suchfenster; // the search window (Suchfenster), once opened
 
     // Document state
-    QString m_LexikonDatei; // empty: none
+    QString m_LexikonDatei;  // empty: none
+    QString m_standardDatei; // the default lexicon file, empty when there is none
     // The file as it was when this window last read or wrote it, and which file that was:
     // a save asks before it replaces a version that another program wrote meanwhile.
     QString m_bekannteDatei;
@@ -303,6 +333,10 @@ private:
     bool m_editorFolgt = false;         // the editor is given the table's text
     std::optional<int> m_sortierspalte; // the column the list is sorted by, with its direction
     Qt::SortOrder m_sortRichtung = Qt::AscendingOrder;
+    // The sort after each state of the history, by the history's index; none: unsorted.
+    QHash<int, std::optional<std::pair<int, Qt::SortOrder>>> m_sortNachStand;
+    bool m_imVerlauf = false;          // a step is being undone or redone
+    QAction *m_dateiEintrag = nullptr; // the File menu's line that names the current file
     // What the two file buttons do. While Alt is held, PushButton1 adds a lexicon to the
     // table and the save button asks for a new file; the timer follows the key.
     enum class Dateiknoepfe { LadenSichern, HinzuSichernAls };

@@ -124,6 +124,7 @@ bool Lexikon::sortiereSicher(int spalte, Qt::SortOrder richtung)
     m_sortierspalte = spalte;
     m_sortRichtung = richtung;
     m_ListBox1->horizontalHeader()->setSortIndicator(spalte, richtung);
+    sortierungMerken();
     return true;
 }
 

@@ -12,6 +12,7 @@
 #include <QAction>
 #include <QDir>
 #include <QFileInfo>
+#include <QLabel>
 #include <QLocale>
 #include <QMenu>
 #include <QPushButton>
@@ -85,7 +86,9 @@ void Lexikon::leseDatei(bool hinzu, const QString &zurueck)
         auto gelesen = LexikonDatei::lesen(m_LexikonDatei, [this](qint64 groesse, qint64 bedarf, qint64 frei) {
             return m_dialoge->trotzGroesseLaden(this, groesse, bedarf, frei);
         });
-        uebernimm(gelesen, hinzu, zurueck);
+        // A copy: a refused file puts the one before back into m_LexikonDatei.
+        const QString gelesenAus = m_LexikonDatei;
+        uebernimm(gelesen, hinzu, zurueck, gelesenAus);
     } catch (...) {
         if (!hinzu)
             sperreNachfuehren();
@@ -93,7 +96,7 @@ void Lexikon::leseDatei(bool hinzu, const QString &zurueck)
     }
 }
 
-void Lexikon::uebernimm(LexikonDatei::Gelesen &gelesen, bool hinzu, const QString &zurueck)
+void Lexikon::uebernimm(LexikonDatei::Gelesen &gelesen, bool hinzu, const QString &zurueck, const QString &datei)
 {
     using Status = LexikonDatei::Gelesen::Status;
     // A file that turns out not to be a lexicon must not become the target of the
@@ -112,7 +115,7 @@ void Lexikon::uebernimm(LexikonDatei::Gelesen &gelesen, bool hinzu, const QStrin
         break;
     case Status::FalscheDaten:
         zurueckZurVorigen();
-        hinweis(u"Falsche Daten"_s);
+        hinweisMitDetails(u"Falsche Daten"_s, falscheDatenDetails(datei));
         break;
     case Status::Abgebrochen:
         // The user chose not to load a file too large for the free memory.
@@ -139,6 +142,8 @@ void Lexikon::uebernimm(LexikonDatei::Gelesen &gelesen, bool hinzu, const QStrin
             m_wiederherstellung->neueBasis(m_LexikonDatei, gelesen.stand);
             setLexChanged(false);
             ListBox1_Change();
+            // The term of the lexicon before is no row of this one.
+            m_Label3->clear();
         }
         if (inhalt.kodierung == LexikonFormat::Kodierung::Windows1252)
             hinweis(windows1252Hinweis(inhalt.windows1252Zeilen, inhalt.ersteWindows1252Zeile));
@@ -181,6 +186,7 @@ void Lexikon::ladeImHintergrund(bool hinzu, const QString &zurueck, qint64 groes
     auto laden = std::make_unique<Hintergrundladen>();
     laden->hinzu = hinzu;
     laden->zurueck = zurueck;
+    laden->datei = m_LexikonDatei;
     laden->gesamt = groesse;
     sperreBefehle(*laden);
     Hintergrundladen *const l = laden.get();
@@ -212,7 +218,7 @@ void Lexikon::hintergrundFertig()
     try {
         if (laden->fehler)
             std::rethrow_exception(laden->fehler);
-        uebernimm(laden->ergebnis, laden->hinzu, laden->zurueck);
+        uebernimm(laden->ergebnis, laden->hinzu, laden->zurueck, laden->datei);
     } catch (...) {
         Fehlerbehandlung(routine, std::current_exception());
     }
@@ -249,8 +255,9 @@ void Lexikon::sperreBefehle(Hintergrundladen &laden)
 {
     // No command may act on a table that is not complete: the menus' commands and the
     // controls wait until the file is read.
+    // Quitting always works: it gives the reading up.
     for (QAction *a : findChildren<QAction *>()) {
-        if (a->isEnabled() && !a->menu()) {
+        if (a->isEnabled() && !a->menu() && a->menuRole() != QAction::QuitRole) {
             a->setEnabled(false);
             laden.gesperrt.append(a);
         }
@@ -273,7 +280,8 @@ bool Lexikon::LexikonSichern()
     QString Fehlerstelle;
     try {
         if (m_LexikonDatei.isEmpty())
-            m_LexikonDatei = m_dialoge->dateiSichern(this, FileTypes::StandardDatei.toString(), FileTypes::All());
+            m_LexikonDatei =
+                m_dialoge->dateiSichern(this, FileTypes::StandardDatei.toString(), FileTypes::All(), sichernOrdner());
         Fehlerstelle = u"1"_s;
         if (m_LexikonDatei.isEmpty())
             return false;

@@ -144,15 +144,25 @@ void Lexikon::Layout()
 
     // What a screen reader says of each control: the caption of its label or its purpose.
     const std::pair<QWidget *, QString> namen[] = {
-        {m_EditField1, u"Suchtext"_s},    {m_ListBox1, u"Lexikon"_s},
-        {m_EditField2, u"Bedeutung"_s},   {m_Label3, u"Begriff"_s},
-        {m_Label2, u"Zeilenzahl"_s},      {m_StaticText3, u"Soundexcode"_s},
-        {m_PopupMenu1, u"Bezeichnung"_s}, {m_TextField1, u"Jahr"_s},
-        {m_StaticText4, u"Datum"_s},      {m_Canvas1, u"Trenner zwischen Liste und Bedeutung"_s},
+        {m_EditField1, u"Suchtext"_s},  {m_ListBox1, u"Lexikon"_s},
+        {m_EditField2, u"Bedeutung"_s}, {m_PopupMenu1, u"Bezeichnung"_s},
+        {m_TextField1, u"Jahr"_s},      {m_Canvas1, u"Trenner zwischen Liste und Bedeutung"_s},
         {m_Canvas2, u"Dorvak"_s},
     };
     for (const auto &[w, name] : namen)
         w->setAccessibleName(name);
+    // An output label is read by what it shows, which is its accessible name as long as it
+    // has none of its own; its purpose is the description.
+    const std::pair<QLabel *, QString> ausgaben[] = {
+        {m_Label3, u"Begriff"_s},
+        {m_Label2, u"Zeilenzahl"_s},
+        {m_StaticText3, u"Soundexcode"_s},
+        {m_StaticText4, u"Datum"_s},
+    };
+    for (const auto &[label, zweck] : ausgaben) {
+        label->setAccessibleDescription(zweck);
+        label->setTextFormat(Qt::PlainText);
+    }
     findChild<QLabel *>(u"StaticText7"_s)->setBuddy(m_PopupMenu1);
     findChild<QLabel *>(u"StaticText5"_s)->setBuddy(m_TextField1);
 
@@ -268,6 +278,8 @@ void Lexikon::menueAnlegen()
     extras->setObjectName(u"ExtrasMenu"_s);
     eintrag(extras, "ExtrasKalenderrechner", u"Kalenderrechner…"_s, "Ctrl+K", &Lexikon::_extrasKalenderrechner_Action);
     eintrag(extras, "ExtrasStartlexikon", u"Startlexikon hinzufügen"_s, "", &Lexikon::_extrasStartlexikon_Action);
+
+    tastaturAnlegen();
 }
 
 void Lexikon::hoeheanpassen(qint64 dy)

@@ -14,13 +14,15 @@
 #include <QLineEdit>
 #include <QLocale>
 #include <QRadioButton>
+#include <QScreen>
 #include <QTimer>
 #include <QTreeView>
 
 using namespace Qt::StringLiterals;
 
-Suchfenster::Suchfenster(Lexikon &lexikon) : QWidget(&lexikon, Qt::Window), m_lexikon(lexikon)
+Suchfenster::Suchfenster(Lexikon &lexikon) : QDialog(&lexikon), m_lexikon(lexikon)
 {
+    setModal(false);
     setObjectName(u"Suchfenster"_s);
     setWindowTitle(u"Suche im Lexikon"_s);
 
@@ -54,7 +56,8 @@ Suchfenster::Suchfenster(Lexikon &lexikon) : QWidget(&lexikon, Qt::Window), m_le
 
     m_zahl = new QLabel(this);
     m_zahl->setObjectName(u"Trefferzahl"_s);
-    m_zahl->setAccessibleName(u"Trefferzahl"_s);
+    // A screen reader reads the number; the purpose is the description.
+    m_zahl->setAccessibleDescription(u"Trefferzahl"_s);
 
     auto *art = new QHBoxLayout;
     art->addWidget(m_volltext);
@@ -88,9 +91,27 @@ QString Suchfenster::trefferText(qint64 anzahl, qsizetype gelistet)
     return u"%1 Treffer"_s.arg(deutsch.toString(anzahl));
 }
 
+QPoint Suchfenster::platzNeben(const QRect &fenster, QSize groesse, const QRect &bildschirm)
+{
+    const int oben = std::clamp(fenster.top(), bildschirm.top(),
+                                std::max(bildschirm.top(), bildschirm.bottom() + 1 - groesse.height()));
+    if (fenster.right() + 1 + groesse.width() <= bildschirm.right() + 1)
+        return {fenster.right() + 1, oben};
+    if (fenster.left() - groesse.width() >= bildschirm.left())
+        return {fenster.left() - groesse.width(), oben};
+    // No room beside it: over the lexicon's right part, clear of the list's left columns.
+    return {std::max(bildschirm.left(), bildschirm.right() + 1 - groesse.width()), oben};
+}
+
 void Suchfenster::zeigen(bool klang)
 {
     (klang ? m_klang : m_volltext)->setChecked(true);
+    if (!m_platziert && !isVisible()) {
+        const QScreen *bildschirm = m_lexikon.screen();
+        if (bildschirm)
+            move(platzNeben(m_lexikon.frameGeometry(), frameGeometry().size(), bildschirm->availableGeometry()));
+        m_platziert = true;
+    }
     show();
     raise();
     activateWindow();
@@ -100,14 +121,14 @@ void Suchfenster::zeigen(bool klang)
 
 void Suchfenster::showEvent(QShowEvent *event)
 {
-    QWidget::showEvent(event);
+    QDialog::showEvent(event);
     if (!m_suche)
         ladenGeaendert(m_lexikon.laedt());
 }
 
 void Suchfenster::hideEvent(QHideEvent *event)
 {
-    QWidget::hideEvent(event);
+    QDialog::hideEvent(event);
     // Minimised, the window keeps its index; closed, it gives the memory back.
     if (event->spontaneous())
         return;
@@ -188,7 +209,7 @@ void Suchfenster::keyPressEvent(QKeyEvent *event)
         close();
         return;
     }
-    QWidget::keyPressEvent(event);
+    QDialog::keyPressEvent(event);
 }
 
 bool Suchfenster::eventFilter(QObject *watched, QEvent *event)
@@ -211,5 +232,5 @@ bool Suchfenster::eventFilter(QObject *watched, QEvent *event)
             break;
         }
     }
-    return QWidget::eventFilter(watched, event);
+    return QDialog::eventFilter(watched, event);
 }

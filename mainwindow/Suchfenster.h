@@ -2,7 +2,7 @@
 
 #include "search/Volltext.h"
 
-#include <QWidget>
+#include <QDialog>
 
 #include <memory>
 
@@ -23,7 +23,10 @@ class Volltextsuche;
 // While the window is shown it keeps an index of the lexicon (Volltextsuche), and the hits
 // follow the table: a change of it searches again, a hit whose row is gone leaves the list
 // at once. While a file is read in the background, the window shows no hits and waits.
-class Suchfenster final : public QWidget
+//
+// It is a window of its own (a dialog that does not block), so that opening it is announced,
+// and it first opens beside the lexicon window on the same screen.
+class Suchfenster final : public QDialog
 {
     Q_OBJECT
 
@@ -36,6 +39,9 @@ public:
 
     // The texts of the number of hits.
     [[nodiscard]] static QString trefferText(qint64 anzahl, qsizetype gelistet);
+    // Where a window of this size goes beside the window frame on a screen's free area:
+    // right of it, else left of it, else at the screen's right edge; never above its top.
+    [[nodiscard]] static QPoint platzNeben(const QRect &fenster, QSize groesse, const QRect &bildschirm);
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -61,4 +67,5 @@ private:
     std::unique_ptr<Volltextsuche> m_suche; // while the window is shown and no file is read
     QString m_gesucht;                      // the query of the hits shown
     bool m_gesuchtKlang = false;
+    bool m_platziert = false; // placed beside the lexicon once; then where the user puts it
 };

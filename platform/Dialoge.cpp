@@ -1,6 +1,8 @@
 #include "platform/Dialoge.h"
 
+#include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -142,6 +144,13 @@ void QtDialoge::hinweis(QWidget *parent, const QString &text)
     Meldungsfenster::meldung(parent, text, u"OK"_s)->exec();
 }
 
+void QtDialoge::hinweisMitDetails(QWidget *parent, const QString &text, const QString &details)
+{
+    const auto box = Meldungsfenster::meldung(parent, text, u"OK"_s);
+    box->setInformativeText(details);
+    box->exec();
+}
+
 void QtDialoge::fehlerbericht(QWidget *parent, const QString &meldungText)
 {
     Meldungsfenster::meldung(parent, meldungText, u"Weiter"_s)->exec();
@@ -194,7 +203,10 @@ QString QtDialoge::dateiOeffnen(QWidget *parent, const QString &titel, const QSt
     return QFileDialog::getOpenFileName(parent, titel, ordner, filter);
 }
 
-QString QtDialoge::dateiSichern(QWidget *parent, const QString &vorschlag, const QString &filter)
+QString QtDialoge::dateiSichern(QWidget *parent, const QString &vorschlag, const QString &filter, const QString &ordner)
 {
-    return QFileDialog::getSaveFileName(parent, QString(), vorschlag, filter);
+    // A name without a folder starts in the given one, not wherever the platform's dialog was last.
+    const QString start =
+        ordner.isEmpty() || QFileInfo(vorschlag).isAbsolute() ? vorschlag : QDir(ordner).filePath(vorschlag);
+    return QFileDialog::getSaveFileName(parent, QString(), start, filter);
 }

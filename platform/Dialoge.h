@@ -19,6 +19,8 @@ public:
     virtual ~Dialoge() = default;
 
     virtual void hinweis(QWidget *parent, const QString &text) = 0;
+    // A notice with what it concerns (a file, what was wrong with it) below its text.
+    virtual void hinweisMitDetails(QWidget *parent, const QString &text, const QString &details) = 0;
     // The whole message of an error report, acknowledged with "Weiter".
     virtual void fehlerbericht(QWidget *parent, const QString &meldung) = 0;
     // "Das Lexikon wurde verändert. Wollen Sie es sichern?"
@@ -26,7 +28,9 @@ public:
     // The chosen file's path, or an empty text when the user cancelled.
     virtual QString dateiOeffnen(QWidget *parent, const QString &titel, const QString &ordner,
                                  const QString &filter) = 0;
-    virtual QString dateiSichern(QWidget *parent, const QString &vorschlag, const QString &filter) = 0;
+    // vorschlag: the suggested file name; ordner: the folder the dialog starts in.
+    virtual QString dateiSichern(QWidget *parent, const QString &vorschlag, const QString &filter,
+                                 const QString &ordner) = 0;
     // Another program changed the file since it was read: true when it may be overwritten.
     virtual bool ueberschreiben(QWidget *parent, const QString &datei) = 0;
     // A lexicon file needs more memory than is free (sizes in bytes): true to load it anyway.
@@ -47,10 +51,12 @@ class QtDialoge final : public Dialoge
 {
 public:
     void hinweis(QWidget *parent, const QString &text) override;
+    void hinweisMitDetails(QWidget *parent, const QString &text, const QString &details) override;
     void fehlerbericht(QWidget *parent, const QString &meldung) override;
     Antwort speicherfrage(QWidget *parent) override;
     QString dateiOeffnen(QWidget *parent, const QString &titel, const QString &ordner, const QString &filter) override;
-    QString dateiSichern(QWidget *parent, const QString &vorschlag, const QString &filter) override;
+    QString dateiSichern(QWidget *parent, const QString &vorschlag, const QString &filter,
+                         const QString &ordner) override;
     bool ueberschreiben(QWidget *parent, const QString &datei) override;
     bool trotzGroesseLaden(QWidget *parent, qint64 groesse, qint64 bedarf, qint64 frei) override;
     bool wiederherstellen(QWidget *parent, const QString &beschreibung) override;

@@ -17,10 +17,12 @@ public:
         QString titel;
         QString ordner;
         QString filter;
+        QString startordner = {}; // the folder a save dialog starts in
     };
 
     QStringList hinweise;
     QStringList fehlerberichte;
+    QStringList hinweisDetails; // what a notice said below its text, one entry a notice with details
     int speicherfragen = 0;
     std::deque<Antwort> antworten;
     std::deque<QString> oeffnenAntworten;
@@ -45,6 +47,11 @@ public:
     std::deque<Sperrantwort> sperrAntworten;
 
     void hinweis(QWidget *, const QString &text) override { hinweise << text; }
+    void hinweisMitDetails(QWidget *, const QString &text, const QString &details) override
+    {
+        hinweise << text;
+        hinweisDetails << details;
+    }
     void fehlerbericht(QWidget *, const QString &meldung) override { fehlerberichte << meldung; }
     Antwort speicherfrage(QWidget *) override
     {
@@ -87,9 +94,9 @@ public:
         sperrFragen.append({datei, rechner, prozess});
         return naechste(sperrAntworten, Sperrantwort::TrotzdemOeffnen);
     }
-    QString dateiSichern(QWidget *, const QString &vorschlag, const QString &filter) override
+    QString dateiSichern(QWidget *, const QString &vorschlag, const QString &filter, const QString &ordner) override
     {
-        sichernDialoge.append({QString(), vorschlag, filter});
+        sichernDialoge.append({QString(), vorschlag, filter, ordner});
         return naechste(sichernAntworten, QString());
     }
 

@@ -81,6 +81,33 @@ private slots:
                     .startsWith(u"Donnerstag, 19.09.1650 julianisch = 29.09.1650 gregorianisch"_s));
     }
 
+    // Tab walks the church-year page from top to bottom: the form's fields in their order,
+    // then the list of feasts below them; Shift+Tab walks back.
+    void tab_followsThePageFromTopToBottom()
+    {
+        Kalenderrechner r;
+        r.show();
+        QVERIFY(QTest::qWaitForWindowActive(&r));
+        control<QSpinBox>(r, u"Jahr"_s)->setFocus();
+        // A spin box hands its focus to its line edit.
+        auto fokus = [] {
+            QWidget *w = QApplication::focusWidget();
+            if (w && qobject_cast<QSpinBox *>(w->parentWidget()))
+                w = w->parentWidget();
+            return w ? w->objectName() : QString();
+        };
+        const QStringList vorwaerts{u"Jahr"_s,          u"Gebiet"_s,   u"Datum"_s,
+                                    u"DatumKalender"_s, u"Festname"_s, u"Festliste"_s};
+        QStringList gesehen{fokus()};
+        for (qsizetype i = 1; i < vorwaerts.size(); ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            gesehen << fokus();
+        }
+        QCOMPARE(gesehen, vorwaerts);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+        QCOMPARE(fokus(), u"Festname"_s);
+    }
+
     // Each territory of the box tells its switch, its other names and the sources' doubts.
     void gebiet_itemShowsSwitchAliasesAndNote()
     {

@@ -83,6 +83,7 @@ private slots:
     void nonDigitKeys_areRefused();
     void programmaticTextWithNonDigit_isCutToDigits_noRebuild();
     void retypingYear_rebuildsList();
+    void englishLocale_dateStaysGerman();
 
 private:
     QLocale m_vorher;
@@ -284,6 +285,19 @@ void StreifenTest::retypingYear_rebuildsList()
     QCOMPARE(s.PopupMenu1->itemText(0), u"Circumcisio"_s);
     QCOMPARE(s.PopupMenu1->currentIndex(), 0);
     QCOMPARE(s.StaticText4->text(), langesDatum(2012, 1, 1));
+}
+
+// The program is German: the long date does not follow an English locale. The first Sunday
+// of 2019 was 6 January (Church in Wales lectionary, "The Epiphany of the Lord falls on
+// Sunday 6th January 2019", https://www.churchinwales.org.uk/lectionary/?cat=Year%20B).
+void StreifenTest::englishLocale_dateStaysGerman()
+{
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    Streifen s;
+    s.TextField1->setText(u"2019"_s);
+    const QString text = s.StaticText4->text();
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    QCOMPARE(text, u"= Sonntag, 6. Januar 2019"_s);
 }
 
 QTEST_MAIN(StreifenTest)

@@ -67,6 +67,11 @@ public:
         m_waehrend();
         skript.hinweis(p, text);
     }
+    void hinweisMitDetails(QWidget *p, const QString &text, const QString &details) override
+    {
+        m_waehrend();
+        skript.hinweisMitDetails(p, text, details);
+    }
     void fehlerbericht(QWidget *p, const QString &meldung) override
     {
         m_waehrend();
@@ -82,10 +87,10 @@ public:
         m_waehrend();
         return skript.dateiOeffnen(p, titel, ordner, filter);
     }
-    QString dateiSichern(QWidget *p, const QString &vorschlag, const QString &filter) override
+    QString dateiSichern(QWidget *p, const QString &vorschlag, const QString &filter, const QString &ordner) override
     {
         m_waehrend();
-        return skript.dateiSichern(p, vorschlag, filter);
+        return skript.dateiSichern(p, vorschlag, filter, ordner);
     }
     bool ueberschreiben(QWidget *p, const QString &datei) override
     {

@@ -5,6 +5,7 @@
 #include "TestFenster.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QComboBox>
 #include <QLabel>
 #include <QMenuBar>
@@ -492,6 +493,16 @@ void FensterTest::controls_haveAccessibleNames_data()
     QTest::newRow("year") << u"TextField1"_s << u"Jahr"_s << u"StaticText5"_s;
     QTest::newRow("Sunday names") << u"PopupMenu1"_s << u"Bezeichnung"_s << u"StaticText7"_s;
     QTest::newRow("Sunday date") << u"StaticText4"_s << u"Datum"_s << QString();
+    QTest::newRow("row count") << u"Label2"_s << u"Zeilenzahl"_s << QString();
+    QTest::newRow("term") << u"Label3"_s << u"Begriff"_s << QString();
+    QTest::newRow("soundex") << u"StaticText3"_s << u"Soundexcode"_s << QString();
+    QTest::newRow("divider") << u"Canvas1"_s << u"Trenner zwischen Liste und Bedeutung"_s << QString();
+    QTest::newRow("logo") << u"Canvas2"_s << u"Dorvak"_s << QString();
+    QTest::newRow("search button") << u"SuchenButton"_s << u"Suchen"_s << QString();
+    QTest::newRow("new row") << u"neu"_s << u"Neue Zeile"_s << QString();
+    QTest::newRow("delete rows") << u"loeschen"_s << u"Zeile löschen"_s << QString();
+    QTest::newRow("load") << u"PushButton1"_s << u"Lexikon laden"_s << QString();
+    QTest::newRow("save") << u"sichern"_s << u"Lexikon sichern"_s << QString();
 }
 
 void FensterTest::controls_haveAccessibleNames()
@@ -502,7 +513,20 @@ void FensterTest::controls_haveAccessibleNames()
     Fenster f;
     auto *w = f.w->findChild<QWidget *>(control);
     QVERIFY(w);
-    QCOMPARE(w->accessibleName(), name);
+    // What a screen reader is told: the name of a field; an output label's purpose is its
+    // description, its name what it shows.
+    QAccessibleInterface *zugang = QAccessible::queryAccessibleInterface(w);
+    QVERIFY(zugang);
+    if (auto *label = qobject_cast<QLabel *>(w); label && label->pixmap().isNull()) {
+        QCOMPARE(zugang->text(QAccessible::Description), name);
+        QCOMPARE(zugang->text(QAccessible::Name), label->text());
+    } else if (auto *popup = qobject_cast<QComboBox *>(w)) {
+        // Qt names a popup on Linux by its value and its label by the label relation.
+        QCOMPARE(w->accessibleName(), name);
+        QCOMPARE(zugang->text(QAccessible::Value), popup->currentText());
+    } else {
+        QCOMPARE(zugang->text(QAccessible::Name), name);
+    }
     if (!beschriftung.isEmpty())
         QCOMPARE(f.w->findChild<QLabel *>(beschriftung)->buddy(), w);
 }

@@ -7,11 +7,13 @@
 
 #include "TestFenster.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QFile>
 #include <QItemSelectionModel>
 #include <QLabel>
 #include <QRadioButton>
+#include <QScreen>
 #include <QTreeView>
 
 using namespace Qt::StringLiterals;
@@ -138,6 +140,56 @@ private slots:
         QVERIFY(s.w->findChild<QRadioButton *>(u"Volltext"_s)->isChecked());
         QCOMPARE(f->findChildren<Suchfenster *>().size(), 1);
         QVERIFY(QTest::qWaitForWindowActive(s.w));
+    }
+
+    // A screen reader meets the search window as a window of its own, which opens beside the
+    // lexicon on its screen; the number of hits is read as it stands.
+    void suchfenster_istFensterNebenDemLexikon()
+    {
+        Fenster f(taufen(3));
+        Suche s(f);
+        QVERIFY(s.w);
+        QAccessibleInterface *fenster = QAccessible::queryAccessibleInterface(s.w);
+        QVERIFY(fenster);
+        QVERIFY(fenster->role() == QAccessible::Dialog || fenster->role() == QAccessible::Window);
+        QCOMPARE(s.w->screen(), f->screen());
+        const QRect bildschirm = f->screen()->availableGeometry();
+        // The lexicon is wider than the room beside it here: the window stands at the
+        // screen's right edge, over the lexicon's right part, not over the list's start.
+        QVERIFY(bildschirm.contains(s.w->frameGeometry().topLeft()));
+        QVERIFY(s.w->x() > bildschirm.left() + bildschirm.width() / 10);
+
+        s.tippe(u"taufe"_s);
+        auto *zahl = s.w->findChild<QLabel *>(u"Trefferzahl"_s);
+        QTRY_VERIFY(!zahl->text().isEmpty() && !zahl->text().endsWith(u"…"_s));
+        QAccessibleInterface *label = QAccessible::queryAccessibleInterface(zahl);
+        QCOMPARE(label->text(QAccessible::Name), zahl->text());
+        QCOMPARE(label->text(QAccessible::Description), u"Trefferzahl"_s);
+    }
+
+    // Beside the lexicon where there is room, right first; never above the screen.
+    void platzNeben_data()
+    {
+        QTest::addColumn<QRect>("fenster");
+        QTest::addColumn<QSize>("groesse");
+        QTest::addColumn<QPoint>("platz");
+        const QRect schirm(0, 0, 1920, 1080);
+        QTest::newRow("room on the right") << QRect(100, 50, 650, 600) << QSize(640, 420) << QPoint(750, 50);
+        QTest::newRow("room on the left only") << QRect(1200, 50, 650, 600) << QSize(640, 420) << QPoint(560, 50);
+        QTest::newRow("no room: at the right edge") << QRect(500, 50, 1000, 600) << QSize(640, 420) << QPoint(1280, 50);
+        QTest::newRow("low window: lifted onto the screen")
+            << QRect(100, 900, 650, 600) << QSize(640, 420) << QPoint(750, 660);
+        QTest::newRow("window above the screen") << QRect(100, -40, 650, 600) << QSize(640, 420) << QPoint(750, 0);
+        QTest::newRow("second screen") << QRect(2000, 100, 650, 600) << QSize(640, 420) << QPoint(2650, 100);
+    }
+
+    void platzNeben()
+    {
+        QFETCH(QRect, fenster);
+        QFETCH(QSize, groesse);
+        QFETCH(QPoint, platz);
+        const QRect schirm = fenster.left() >= 1920 ? QRect(1920, 0, 1920, 1080) : QRect(0, 0, 1920, 1080);
+        QCOMPARE(Suchfenster::platzNeben(fenster, groesse, schirm), platz);
     }
 
     void tippen_query_listsHits_data()
