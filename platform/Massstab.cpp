@@ -13,6 +13,7 @@ namespace {
 
 constexpr const char *BeschriebenePixel = "dorvakBeschriebenePixel";
 constexpr const char *BeschriebenerOrt = "dorvakBeschriebenerOrt";
+constexpr const char *NatuerlicheSchrift = "dorvakNatuerlicheSchrift";
 
 int skaliereKante(int kante, int prozent)
 {
@@ -106,6 +107,25 @@ void ortSkalieren(QWidget *control, int prozent)
         control->setProperty(BeschriebenerOrt, beschrieben);
     }
     control->setGeometry(skaliert(beschrieben.toRect(), prozent));
+}
+
+void systemschriftSkalieren(QWidget *control, int prozent)
+{
+    QVariant natuerlich = control->property(NatuerlicheSchrift);
+    if (!natuerlich.isValid()) {
+        natuerlich = QVariant::fromValue(control->font());
+        control->setProperty(NatuerlicheSchrift, natuerlich);
+    }
+    if (prozent == Normal) {
+        control->setFont(QFont()); // nothing of its own: the inherited font again
+        return;
+    }
+    QFont font = natuerlich.value<QFont>();
+    if (font.pointSizeF() > 0)
+        font.setPointSizeF(font.pointSizeF() * prozent / 100.0);
+    else if (font.pixelSize() > 0)
+        font.setPixelSize(skaliert(font.pixelSize(), prozent));
+    control->setFont(font);
 }
 
 } // namespace Massstab

@@ -41,5 +41,8 @@ inline constexpr double BeschriebenePunkte = 13;
 // remembers what it has as described, and each call sets it to the scale.
 void schriftSkalieren(QWidget *control, int prozent);
 void ortSkalieren(QWidget *control, int prozent);
+// A control in the desktop's font (the list's header): the font it had before the first
+// call, at the scale; at normal size it follows the desktop again.
+void systemschriftSkalieren(QWidget *control, int prozent);
 
 } // namespace Massstab
