@@ -76,6 +76,8 @@ int main(int argc, char *argv[])
     QObject::connect(&app, &QGuiApplication::commitDataRequest, lexikon.get(),
                      [&lexikon](QSessionManager &) { lexikon->sofortBeenden(); });
 #endif
+    // The scale chosen last in Ansicht, or the one that matches a large system font.
+    lexikon->ansichtWiederherstellen();
     lexikon->show();
     lexikon->wiederherstellungAnbieten();
     aboutme::zeigen(lexikon.get());

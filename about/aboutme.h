@@ -35,6 +35,12 @@ public:
 
     // Top-left corner of the window, centred on a screen of the given size.
     [[nodiscard]] static QPoint mittigePosition(const QSize &bildschirm);
+    [[nodiscard]] static QPoint mittigePosition(const QSize &bildschirm, const QSize &fenster);
+
+    // The scale of the window's layout and fonts in percent, the lexicon window's (Ansicht):
+    // for the window now open and for every one opened later.
+    static void setzeMassstab(int prozent);
+    [[nodiscard]] static int massstab();
 
     void setLexikonFenster(QWidget *lexikonFenster);
     [[nodiscard]] QWidget *lexikonFenster() const { return m_lexikonFenster; }
@@ -44,9 +50,15 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
+    void changeEvent(QEvent *event) override;
 
 private:
     void lexikonZeigen();
+    // The colours of the texts and links and the logo's backing, for the present palette.
+    void farbenAnpassen();
+    void massstabAnwenden();
+    // A link the desktop could not open: the notice says so and shows the address.
+    void nichtGeoeffnet(const QUrl &adresse);
 
     QPointer<QWidget> m_lexikonFenster;
 };

@@ -181,6 +181,15 @@ public:
     [[nodiscard]] QString sichernOrdner() const;
 
     [[nodiscard]] Anker &anker() const { return *m_anker; }
+
+    // The view (LexikonAnsicht.cpp): the scale of the window's described layout and fonts in
+    // percent, one of Massstab::Stufen, chosen in the Ansicht menu and kept in the settings.
+    // The about window follows it.
+    [[nodiscard]] int massstab() const;
+    void setzeMassstab(int prozent);
+    // At a start: the scale the user chose last; before any choice, the one that matches a
+    // system font larger than the described text size.
+    void ansichtWiederherstellen();
     [[nodiscard]] Kalender &kalender() const { return *m_kalender; }
 
     // Texts of the context menu
@@ -201,6 +210,9 @@ protected:
 private:
     void Layout();
     void menueAnlegen();
+    // The Ansicht menu, and the logo that follows the scale and the palette (LexikonAnsicht.cpp).
+    void ansichtMenueAnlegen();
+    void logoZeigen();
     void Event_Open(const QString &programmOrdner);
     bool Event_CancelClose();
     // Before a changed table is closed or replaced: the save question, and the save when the

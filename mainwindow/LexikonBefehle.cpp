@@ -4,11 +4,13 @@
 #include "history/Verlauf.h"
 #include "lexicon/LexikonTabelle.h"
 #include "lexicon/Zellentext.h"
+#include "mainwindow/Anker.h"
 #include "mainwindow/EintragEditor.h"
 #include "mainwindow/Lexikon.h"
 #include "mainwindow/LexikonListe.h"
 #include "mainwindow/Suchfenster.h"
 #include "mainwindow/Zwischenablage.h"
+#include "platform/Massstab.h"
 #include "platform/Plattform.h"
 #include "search/Doppelte.h"
 #include "search/Soundex.h"
@@ -53,13 +55,13 @@ private:
 constexpr int EditorPixel = 13;
 
 // Whether only the first line of the editor is bold, all of it in the editor's size.
-bool nurErsteZeileFett(const QTextDocument &dokument)
+bool nurErsteZeileFett(const QTextDocument &dokument, int pixel)
 {
     for (QTextBlock b = dokument.firstBlock(); b.isValid(); b = b.next()) {
         const bool fett = b == dokument.firstBlock();
         for (auto teil = b.begin(); !teil.atEnd(); ++teil) {
             const QTextCharFormat f = teil.fragment().charFormat();
-            if ((f.fontWeight() >= QFont::Bold) != fett || f.intProperty(QTextFormat::FontPixelSize) != EditorPixel)
+            if ((f.fontWeight() >= QFont::Bold) != fett || f.intProperty(QTextFormat::FontPixelSize) != pixel)
                 return false;
         }
     }
@@ -306,7 +308,9 @@ void Lexikon::EditField2_LostFocus()
 
 void Lexikon::ErsteZeileHervorheben()
 {
-    if (nurErsteZeileFett(*m_EditField2->document()))
+    // The editor's text size at the window's scale (Ansicht).
+    const int pixel = Massstab::skaliert(EditorPixel, m_anker->massstab());
+    if (nurErsteZeileFett(*m_EditField2->document(), pixel))
         return;
     m_hervorheben = true;
     try {
@@ -316,7 +320,7 @@ void Lexikon::ErsteZeileHervorheben()
         QTextCursor c(m_EditField2->document());
         c.joinPreviousEditBlock();
         QTextCharFormat groesse;
-        groesse.setProperty(QTextFormat::FontPixelSize, EditorPixel);
+        groesse.setProperty(QTextFormat::FontPixelSize, pixel);
         groesse.setFontWeight(QFont::Normal);
         c.select(QTextCursor::Document);
         c.mergeCharFormat(groesse);
@@ -326,7 +330,7 @@ void Lexikon::ErsteZeileHervorheben()
         c.setPosition(erste.position() + erste.length() - 1, QTextCursor::KeepAnchor);
         QTextCharFormat fett;
         fett.setFontWeight(QFont::Bold);
-        fett.setProperty(QTextFormat::FontPixelSize, EditorPixel);
+        fett.setProperty(QTextFormat::FontPixelSize, pixel);
         c.mergeCharFormat(fett);
         c.endEditBlock();
     } catch (...) {

@@ -9,6 +9,7 @@
 #include "mainwindow/Lexikon.h"
 #include "mainwindow/LexikonListe.h"
 #include "mainwindow/Trenner.h"
+#include "platform/Massstab.h"
 #include "platform/Schrift.h"
 #include "resources/Bilder.h"
 
@@ -111,6 +112,9 @@ void Lexikon::Layout()
     m_StaticText3 = control<QLabel>(flaeche, "StaticText3", 13);
     m_StaticText3->setText(u"Soundexcode ="_s);
     m_anker->setze(m_StaticText3, {262, 46, 183, 22}, K::Oben | K::Rechts);
+    // In a window narrower than built it would slide over the logo: it stops below the
+    // search field's left edge.
+    m_anker->setzeLinkeGrenze(m_StaticText3, m_EditField1);
 
     m_Separator3 = control<QFrame>(flaeche, "Separator3");
     m_Separator3->setFrameShape(QFrame::HLine);
@@ -279,6 +283,7 @@ void Lexikon::menueAnlegen()
     eintrag(extras, "ExtrasKalenderrechner", u"Kalenderrechner…"_s, "Ctrl+K", &Lexikon::_extrasKalenderrechner_Action);
     eintrag(extras, "ExtrasStartlexikon", u"Startlexikon hinzufügen"_s, "", &Lexikon::_extrasStartlexikon_Action);
 
+    ansichtMenueAnlegen();
     tastaturAnlegen();
 }
 
@@ -289,7 +294,10 @@ void Lexikon::hoeheanpassen(qint64 dy)
     const QRect editor = m_anker->geometrie(m_EditField2);
     const qint64 t = trenner.top() + dy;
     const int fensterhoehe = centralWidget()->height();
-    if (!(t > 150 && t < fensterhoehe - 150 && editor.height() - dy > 50))
+    // The limits are described pixels and grow with the window's scale (Ansicht).
+    const int rand = Massstab::skaliert(150, m_anker->massstab());
+    const int editorMindestens = Massstab::skaliert(50, m_anker->massstab());
+    if (!(t > rand && t < fensterhoehe - rand && editor.height() - dy > editorMindestens))
         return;
     m_anker->setzeGeometrie(m_Canvas1, trenner.translated(0, d));
     QRect liste = m_anker->geometrie(m_ListBox1);

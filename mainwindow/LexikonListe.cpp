@@ -1,6 +1,7 @@
 #include "mainwindow/LexikonListe.h"
 
 #include "mainwindow/EintragEditor.h"
+#include "platform/Farben.h"
 
 #include <QDrag>
 #include <QDropEvent>
@@ -17,7 +18,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-constexpr int Zeilenhoehe = 19;
 constexpr int SchriftPixel = 13;
 const QColor Spaltenlinie{160, 160, 160};
 } // namespace
@@ -37,6 +37,20 @@ QColor ListenDelegate::textfarbe(bool selected, const QColor &highlight)
     return helligkeit > 250 ? Qt::black : Qt::white;
 }
 
+ListenDelegate::Zeilenfarben ListenDelegate::farben(int zeile, bool selected, const QPalette &palette)
+{
+    const QColor highlight = palette.color(QPalette::Active, QPalette::Highlight);
+    const QColor grund = palette.color(QPalette::Active, QPalette::Base);
+    if (!Farben::dunkel(grund))
+        return {hintergrund(zeile, selected, highlight), textfarbe(selected, highlight)};
+    if (selected)
+        return {highlight, Farben::lesbar(textfarbe(true, highlight), highlight,
+                                          palette.color(QPalette::Active, QPalette::HighlightedText))};
+    const QColor zeilengrund =
+        zeile % 2 == 0 ? Farben::mischen(grund, Hellcyan, 0.14) : Farben::mischen(grund, Hellgrau, 0.06);
+    return {zeilengrund, Farben::lesbar(Qt::black, zeilengrund, palette.color(QPalette::Active, QPalette::Text))};
+}
+
 QString ListenDelegate::sichtbarerText(QStringView zelle, int breite)
 {
     // No character is narrower than a pixel that is worth drawing; a few more for marks.
@@ -48,16 +62,16 @@ QString ListenDelegate::sichtbarerText(QStringView zelle, int breite)
 void ListenDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const
 {
     const bool selected = option.state.testFlag(QStyle::State_Selected);
-    const QColor highlight = option.palette.color(QPalette::Active, QPalette::Highlight);
+    const Zeilenfarben f = farben(index.row(), selected, option.palette);
     painter->save();
     try {
-        painter->fillRect(option.rect, hintergrund(index.row(), selected, highlight));
+        painter->fillRect(option.rect, f.hintergrund);
     } catch (...) {
         melde(u"Lexikon/ListBox1/CellBackgroundPaint"_s, nullptr);
     }
     painter->setClipRect(option.rect);
     painter->setFont(option.font);
-    painter->setPen(textfarbe(selected, highlight));
+    painter->setPen(f.text);
     try {
         // One line, neither wrapped nor shortened; line breaks of a meaning show as blanks.
         // The lexicon's cells are read in place, only as far as the column shows them.
@@ -66,7 +80,9 @@ void ListenDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option
             tabelle ? sichtbarerText(tabelle->anfang(index.row(), index.column(), anfangFuer(option.rect.width())),
                                      option.rect.width())
                     : sichtbarerText(index.data(Qt::DisplayRole).toString(), option.rect.width());
-        painter->drawText(QPointF(option.rect.left() + 2, option.rect.top() + SchriftPixel), text);
+        // The baseline stands the text size below the cell's top.
+        const int groesse = option.font.pixelSize() > 0 ? option.font.pixelSize() : SchriftPixel;
+        painter->drawText(QPointF(option.rect.left() + 2, option.rect.top() + groesse), text);
     } catch (...) {
         melde(u"Listbox1/CellTextPaint"_s, std::current_exception());
     }
@@ -75,7 +91,7 @@ void ListenDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option
     painter->drawLine(option.rect.topRight(), option.rect.bottomRight());
     // The current cell of the focused list is outlined.
     if (option.state.testFlag(QStyle::State_HasFocus)) {
-        painter->setPen(textfarbe(selected, highlight));
+        painter->setPen(f.text);
         painter->drawRect(option.rect.adjusted(0, 0, -1, -1));
     }
     painter->restore();

@@ -27,6 +27,17 @@ public:
     // Text colour: black, or for a selected row black or white by the highlight's brightness.
     [[nodiscard]] static QColor textfarbe(bool selected, const QColor &highlight);
 
+    // The colours a row is painted in under a palette. Under a light one they are the
+    // described ones above. Under a dark one the light rows would glare and the desktop's
+    // text colour would be unreadable on them: the rows take the palette's base colour with
+    // a tint of the described cyan and grey, and text readable on it.
+    struct Zeilenfarben
+    {
+        QColor hintergrund = {};
+        QColor text = {};
+    };
+    [[nodiscard]] static Zeilenfarben farben(int zeile, bool selected, const QPalette &palette);
+
     // Cells longer than this are shown, but not opened for editing: a text field would take
     // minutes to lay out a text of hundreds of megabytes.
     static constexpr qsizetype BearbeitbareLaenge = 20'000;
@@ -75,6 +86,9 @@ class LexikonListe final : public QTableView
     Q_OBJECT
 
 public:
+    // The described height of a row in pixels, for the described text size of 13.
+    static constexpr int Zeilenhoehe = 19;
+
     explicit LexikonListe(QWidget *parent = nullptr);
 
     [[nodiscard]] LexikonTabelle *tabelle() const;

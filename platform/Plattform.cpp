@@ -3,6 +3,10 @@
 #include <QApplication>
 #include <QDesktopServices>
 #include <QGuiApplication>
+#include <QProcess>
+#include <QStandardPaths>
+
+using namespace Qt::StringLiterals;
 
 namespace Plattform {
 namespace {
@@ -19,10 +23,26 @@ std::function<void()> &piepFunktion()
     return f;
 }
 
-std::function<void(const QUrl &)> &oeffnenFunktion()
+std::function<bool(const QUrl &)> &oeffnenFunktion()
 {
-    static std::function<void(const QUrl &)> f;
+    static std::function<bool(const QUrl &)> f;
     return f;
+}
+
+// Whether the desktop has a program for mailto: addresses. Without one, xdg-open is still
+// found and started, so QDesktopServices::openUrl reports success and nothing happens; the
+// desktop's association, which xdg-open itself consults, tells beforehand. When it cannot
+// be asked, the answer is yes and openUrl decides.
+bool mailprogrammEingerichtet()
+{
+    const QString xdgMime = QStandardPaths::findExecutable(u"xdg-mime"_s);
+    if (xdgMime.isEmpty())
+        return true;
+    QProcess frage;
+    frage.start(xdgMime, {u"query"_s, u"default"_s, u"x-scheme-handler/mailto"_s});
+    if (!frage.waitForFinished(3000) || frage.exitStatus() != QProcess::NormalExit || frage.exitCode() != 0)
+        return true;
+    return !frage.readAllStandardOutput().trimmed().isEmpty();
 }
 
 } // namespace
@@ -41,11 +61,13 @@ void piepen()
     QApplication::beep();
 }
 
-void adresseOeffnen(const QUrl &adresse)
+bool adresseOeffnen(const QUrl &adresse)
 {
     if (const auto &f = oeffnenFunktion())
         return f(adresse);
-    QDesktopServices::openUrl(adresse);
+    if (adresse.scheme() == u"mailto"_s && !mailprogrammEingerichtet())
+        return false;
+    return QDesktopServices::openUrl(adresse);
 }
 
 void setzeTasten(std::function<Qt::KeyboardModifiers()> f)
@@ -57,6 +79,17 @@ void setzePiepen(std::function<void()> f)
     piepFunktion() = std::move(f);
 }
 void setzeAdresseOeffnen(std::function<void(const QUrl &)> f)
+{
+    if (!f) {
+        oeffnenFunktion() = nullptr;
+        return;
+    }
+    oeffnenFunktion() = [f = std::move(f)](const QUrl &adresse) {
+        f(adresse);
+        return true;
+    };
+}
+void setzeAdresseOeffnenErgebnis(std::function<bool(const QUrl &)> f)
 {
     oeffnenFunktion() = std::move(f);
 }

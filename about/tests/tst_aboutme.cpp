@@ -1,4 +1,7 @@
 #include "about/aboutme.h"
+#include "platform/Farben.h"
+#include "platform/Massstab.h"
+#include "platform/Melder.h"
 #include "platform/Plattform.h"
 #include "resources/Bilder.h"
 
@@ -22,6 +25,52 @@ QColor textfarbe(const QLabel *label)
 {
     return label->palette().color(QPalette::WindowText);
 }
+
+// The lexicon window as the about window sees it: a window that takes notices.
+class Meldefenster final
+    : public QWidget
+    , public Melder
+{
+public:
+    QStringList hinweise;
+    void hinweis(const QString &text) override { hinweise << text; }
+    void Fehlerbehandlung(const QString &routineName, std::exception_ptr) override { hinweise << routineName; }
+};
+
+// A dark desktop theme that sets only the main colours; links keep Qt's pure blue.
+QPalette dunklePalette()
+{
+    QPalette p = QApplication::palette();
+    for (const auto &[rolle, farbe] :
+         {std::pair{QPalette::Window, QColor(43, 43, 43)}, std::pair{QPalette::WindowText, QColor(225, 225, 225)},
+          std::pair{QPalette::Base, QColor(30, 30, 30)}, std::pair{QPalette::Text, QColor(225, 225, 225)},
+          std::pair{QPalette::Button, QColor(55, 55, 55)}, std::pair{QPalette::ButtonText, QColor(225, 225, 225)}})
+        p.setColor(rolle, farbe);
+    p.setColor(QPalette::Link, QColor(0, 0, 255));
+    return p;
+}
+
+// While it lives, the application has the dark palette. The windows take a new
+// application palette from the event loop.
+class DunklesThema
+{
+public:
+    DunklesThema() : m_vorher(QApplication::palette())
+    {
+        QApplication::setPalette(dunklePalette());
+        QCoreApplication::processEvents();
+    }
+    ~DunklesThema()
+    {
+        QApplication::setPalette(m_vorher);
+        QCoreApplication::processEvents();
+    }
+    DunklesThema(const DunklesThema &) = delete;
+    DunklesThema &operator=(const DunklesThema &) = delete;
+
+private:
+    QPalette m_vorher;
+};
 
 int anzahlAboutFenster()
 {
@@ -65,12 +114,19 @@ private slots:
     void link_turnsRedThenBlueAndOpensOnce_data();
     void link_turnsRedThenBlueAndOpensOnce();
     void links_reachedWithTabAndOpenedWithTheKeyboard();
+    void link_notOpened_noticeShowsTheAddress_data();
+    void link_notOpened_noticeShowsTheAddress();
+
+    void darkPalette_everyTextReadableAndLogoBacked();
+    void massstab_scalesPlacesFontsAndPictures_data();
+    void massstab_scalesPlacesFontsAndPictures();
 };
 
 void tst_aboutme::cleanup()
 {
     delete aboutme::instanz();
     Plattform::setzeAdresseOeffnen({});
+    aboutme::setzeMassstab(Massstab::Normal);
 }
 
 void tst_aboutme::shouldHaveWindowDefaults()
@@ -433,6 +489,174 @@ void tst_aboutme::links_reachedWithTabAndOpenedWithTheKeyboard()
     QVERIFY(dlg.isVisible());
     for (const QString &name : {u"StaticText3"_s, u"StaticText5"_s})
         QVERIFY(!dlg.findChild<QLabel *>(name)->accessibleName().isEmpty());
+}
+
+void tst_aboutme::link_notOpened_noticeShowsTheAddress_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("adresse"); // as the notice shows it
+    QTest::addColumn<QString>("grund");
+    QTest::addColumn<bool>("tastatur");
+
+    QTest::newRow("mail, clicked") << u"StaticText3"_s << mailAdresse << u"kein E-Mail-Programm"_s << false;
+    QTest::newRow("mail, Space") << u"StaticText3"_s << mailAdresse << u"kein E-Mail-Programm"_s << true;
+    QTest::newRow("web, clicked") << u"StaticText5"_s << webAdresse << u"Internetseite"_s << false;
+}
+
+void tst_aboutme::link_notOpened_noticeShowsTheAddress()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, adresse);
+    QFETCH(QString, grund);
+    QFETCH(bool, tastatur);
+
+    Meldefenster lexikon;
+    aboutme *dlg = aboutme::zeigen(&lexikon);
+    QVERIFY(QTest::qWaitForWindowActive(dlg));
+    auto *label = dlg->findChild<QLabel *>(name);
+    QVERIFY(label);
+    auto klicken = [&] {
+        if (tastatur) {
+            label->setFocus();
+            QTest::keyClick(label, Qt::Key_Space);
+        } else {
+            QTest::mouseClick(label, Qt::LeftButton, {}, label->rect().center());
+        }
+    };
+
+    // Opened: nothing to say.
+    int versuche = 0;
+    Plattform::setzeAdresseOeffnenErgebnis([&versuche](const QUrl &) {
+        ++versuche;
+        return true;
+    });
+    klicken();
+    QCOMPARE(versuche, 1);
+    QVERIFY(lexikon.hinweise.isEmpty());
+
+    // No program for the address: the notice says so and shows the address to copy.
+    Plattform::setzeAdresseOeffnenErgebnis([&versuche](const QUrl &) {
+        ++versuche;
+        return false;
+    });
+    klicken();
+    QCOMPARE(versuche, 2);
+    QCOMPARE(lexikon.hinweise.size(), 1);
+    QVERIFY2(lexikon.hinweise.front().contains(grund), qPrintable(lexikon.hinweise.front()));
+    QVERIFY2(lexikon.hinweise.front().endsWith(u'\n' + adresse), qPrintable(lexikon.hinweise.front()));
+    // The link is blue again and the window stays open.
+    QCOMPARE(textfarbe(label), QColor(0, 0, 255));
+    QVERIFY(dlg->isVisible());
+}
+
+void tst_aboutme::darkPalette_everyTextReadableAndLogoBacked()
+{
+    const QStringList texte{u"StaticText1"_s, u"Versionsdatum"_s, u"StaticText4"_s};
+    const QStringList verweise{u"StaticText5"_s, u"StaticText3"_s};
+    const QPoint nebenDemBild(222, 25); // right of the word, where the logo is transparent
+
+    aboutme dlg;
+    dlg.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dlg));
+    const QImage hellesLogo = dlg.findChild<QLabel *>(u"Canvas2"_s)->pixmap().toImage();
+    QCOMPARE(hellesLogo.pixelColor(nebenDemBild).alpha(), 0);
+    {
+        const DunklesThema thema;
+        const QColor grund = dlg.palette().color(QPalette::Window);
+        QCOMPARE(grund, QColor(43, 43, 43));
+        for (const QString &name : texte + verweise) {
+            const auto *label = dlg.findChild<QLabel *>(name);
+            QVERIFY2(Farben::kontrast(textfarbe(label), grund) >= Farben::Mindestkontrast, qPrintable(name));
+        }
+        // Texts take the palette's text colour; links stay a blue, only lighter.
+        QCOMPARE(textfarbe(dlg.findChild<QLabel *>(u"StaticText1"_s)), QColor(225, 225, 225));
+        const QColor verweis = textfarbe(dlg.findChild<QLabel *>(u"StaticText3"_s));
+        QCOMPARE(verweis.hue(), 240);
+
+        // Held down, a link is red, and readable too.
+        auto *mail = dlg.findChild<QLabel *>(u"StaticText3"_s);
+        Plattform::setzeAdresseOeffnen([](const QUrl &) {});
+        QTest::mousePress(mail, Qt::LeftButton, {}, mail->rect().center());
+        QCOMPARE(textfarbe(mail).hue(), 0);
+        QVERIFY(Farben::kontrast(textfarbe(mail), grund) >= Farben::Mindestkontrast);
+        QTest::mouseRelease(mail, Qt::LeftButton, {}, mail->rect().center());
+        QCOMPARE(textfarbe(mail), verweis);
+
+        // The dark green logo has a light backing; the emblem brings its own ground.
+        const auto *logo = dlg.findChild<QLabel *>(u"Canvas2"_s);
+        QCOMPARE(logo->pixmap().toImage().pixelColor(nebenDemBild), Farben::Bildgrund);
+        QCOMPARE(dlg.findChild<QLabel *>(u"Canvas1"_s)->pixmap().cacheKey(), sg128Bild().cacheKey());
+    }
+    // Back on the light palette the described colours and the picture return.
+    QCOMPARE(textfarbe(dlg.findChild<QLabel *>(u"StaticText1"_s)), QColor(0, 0, 0));
+    for (const QString &name : verweise)
+        QCOMPARE(textfarbe(dlg.findChild<QLabel *>(name)), QColor(0, 0, 255));
+    QCOMPARE(dlg.findChild<QLabel *>(u"Canvas2"_s)->pixmap().cacheKey(), dorvakBild().cacheKey());
+}
+
+void tst_aboutme::massstab_scalesPlacesFontsAndPictures_data()
+{
+    QTest::addColumn<int>("prozent");
+    QTest::addColumn<bool>("offen"); // the scale changes while the window is open
+    QTest::newRow("150, opened after") << 150 << false;
+    QTest::newRow("200, opened after") << 200 << false;
+    QTest::newRow("125, while open") << 125 << true;
+}
+
+void tst_aboutme::massstab_scalesPlacesFontsAndPictures()
+{
+    QFETCH(int, prozent);
+    QFETCH(bool, offen);
+
+    const struct
+    {
+        const char *name;
+        QRect ort;
+        int pixel;
+    } controls[] = {
+        {"StaticText1", {20, 82, 360, 224}, 13},    {"StaticText5", {20, 126, 360, 20}, 13},
+        {"Versionsdatum", {174, 306, 200, 16}, 14}, {"StaticText4", {161, 353, 50, 15}, 12},
+        {"StaticText3", {161, 368, 205, 20}, 14},   {"AboutOK", {314, 407, 60, 28}, 12},
+        {"Canvas2", {78, 20, 224, 50}, 0},          {"Canvas1", {20, 306, 128, 128}, 0},
+    };
+
+    QWidget lexikon;
+    if (!offen)
+        aboutme::setzeMassstab(prozent);
+    aboutme *dlg = aboutme::zeigen(&lexikon);
+    QVERIFY(QTest::qWaitForWindowExposed(dlg));
+    const QPoint mitte = dlg->geometry().center();
+    if (offen)
+        aboutme::setzeMassstab(prozent);
+
+    QCOMPARE(aboutme::massstab(), prozent);
+    const QSize groesse(Massstab::skaliert(400, prozent), Massstab::skaliert(450, prozent));
+    QCOMPARE(dlg->size(), groesse);
+    QCOMPARE(dlg->minimumSize(), groesse);
+    QCOMPARE(dlg->maximumSize(), groesse);
+    if (offen)
+        QVERIFY((dlg->geometry().center() - mitte).manhattanLength() <= 1);
+    for (const auto &c : controls) {
+        const auto *w = dlg->findChild<QWidget *>(QLatin1StringView(c.name));
+        QVERIFY2(w, c.name);
+        QCOMPARE(w->geometry(), Massstab::skaliert(c.ort, prozent));
+        if (c.pixel > 0)
+            QCOMPARE(w->font().pixelSize(), Massstab::skaliert(c.pixel, prozent));
+    }
+    // The links stay underlined, the pictures fill their larger areas.
+    QVERIFY(dlg->findChild<QLabel *>(u"StaticText3"_s)->font().underline());
+    QCOMPARE(dlg->findChild<QLabel *>(u"Canvas1"_s)->pixmap().size(),
+             QSize(Massstab::skaliert(128, prozent), Massstab::skaliert(128, prozent)));
+    // The web link still lies over the program text's empty lines.
+    const auto *web = dlg->findChild<QLabel *>(u"StaticText5"_s);
+    QCOMPARE(dlg->childAt(web->geometry().center()), web);
+
+    // Back to normal size: everything as described.
+    aboutme::setzeMassstab(Massstab::Normal);
+    QCOMPARE(dlg->size(), QSize(400, 450));
+    for (const auto &c : controls)
+        QCOMPARE(dlg->findChild<QWidget *>(QLatin1StringView(c.name))->geometry(), c.ort);
+    QCOMPARE(dlg->findChild<QLabel *>(u"Canvas2"_s)->pixmap().cacheKey(), dorvakBild().cacheKey());
 }
 
 QTEST_MAIN(tst_aboutme)

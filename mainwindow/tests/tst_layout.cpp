@@ -67,6 +67,10 @@ QRect verankert(const Platz &p, int dx, int dy)
         else
             r.translate(0, dy);
     }
+    // The soundex line stops below the search field's left edge rather than slide over
+    // the logo in a narrower window.
+    if (QLatin1StringView(p.name) == "StaticText3" && r.left() < 262)
+        r.moveLeft(262);
     return r;
 }
 

@@ -90,11 +90,12 @@ private slots:
         Fenster f;
         QCOMPARE(f.w->menuBar()->objectName(), u"MenuBar1"_s);
         const auto menus = f.w->menuBar()->actions();
-        QCOMPARE(menus.size(), 4);
+        QCOMPARE(menus.size(), 5);
         QCOMPARE(menus[0]->text(), u"&File"_s);
         QCOMPARE(menus[1]->text(), u"&Edit"_s);
-        QCOMPARE(menus[2]->text(), u"&Suchen"_s);
-        QCOMPARE(menus[3]->text(), u"E&xtras"_s);
+        QCOMPARE(menus[2]->text(), u"&Ansicht"_s);
+        QCOMPARE(menus[3]->text(), u"&Suchen"_s);
+        QCOMPARE(menus[4]->text(), u"E&xtras"_s);
     }
 
     // Ctrl+K opens the one calculator window beside the lexicon.
