@@ -255,18 +255,15 @@ void Lexikon::menueAnlegen()
             b == Befehl::Ausschneiden ? bereich->cut() : b == Befehl::Kopieren ? bereich->copy() : bereich->paste();
         }
     };
-    const QList<QAction *> textAktionen{
-        eintrag(bearbeiten, "EditCut", u"Ausschneiden"_s, "Ctrl+X", [ausfuehren] { ausfuehren(Befehl::Ausschneiden); }),
-        eintrag(bearbeiten, "EditCopy", u"Kopieren"_s, "Ctrl+C", [ausfuehren] { ausfuehren(Befehl::Kopieren); }),
-        eintrag(bearbeiten, "EditPaste", u"Einfügen"_s, "Ctrl+V", [ausfuehren] { ausfuehren(Befehl::Einfuegen); }),
-    };
-    auto textAktionenFreigeben = [textAktionen](QWidget *, QWidget *jetzt) {
-        const bool text = qobject_cast<QLineEdit *>(jetzt) || qobject_cast<QTextEdit *>(jetzt);
-        for (QAction *a : textAktionen)
-            a->setEnabled(text);
-    };
-    textAktionenFreigeben(nullptr, nullptr);
-    connect(qApp, &QApplication::focusChanged, this, textAktionenFreigeben);
+    // Enabled only while a text control has the focus (tastaturAnlegen keeps that up to date,
+    // also when the Edit menu is opened from the keyboard).
+    for (QAction *a : {
+             eintrag(bearbeiten, "EditCut", u"Ausschneiden"_s, "Ctrl+X",
+                     [ausfuehren] { ausfuehren(Befehl::Ausschneiden); }),
+             eintrag(bearbeiten, "EditCopy", u"Kopieren"_s, "Ctrl+C", [ausfuehren] { ausfuehren(Befehl::Kopieren); }),
+             eintrag(bearbeiten, "EditPaste", u"Einfügen"_s, "Ctrl+V", [ausfuehren] { ausfuehren(Befehl::Einfuegen); }),
+         })
+        a->setEnabled(false);
     bearbeiten->addSeparator();
     eintrag(bearbeiten, "EditNeueZeile", u"Neue Zeile"_s, "Ctrl+N", &Lexikon::_editneueZeile_Action);
     eintrag(bearbeiten, "EditZeileLoeschen", u"Zeile löschen"_s, "Ctrl+L", &Lexikon::_editzeileLoeschen_Action);

@@ -278,10 +278,10 @@ void Lexikon::tastaturAnlegen()
         }
     };
     connect(qApp, &QApplication::focusChanged, this, [vorher, textbefehleFreigeben](QWidget *, QWidget *jetzt) {
+        // When the menu bar takes the focus, the control before it still counts.
         if (jetzt && !qobject_cast<QMenuBar *>(jetzt) && !qobject_cast<QMenu *>(jetzt))
             *vorher = jetzt;
-        else if (jetzt)
-            textbefehleFreigeben(); // the menu bar took the focus: the control before counts
+        textbefehleFreigeben();
     });
     connect(bearbeiten, &QMenu::aboutToShow, this, textbefehleFreigeben);
 
