@@ -346,6 +346,29 @@ private slots:
             QVERIFY2(!text.contains(andere), qPrintable(andere));
     }
 
+    // The hits of the search window, as it lists them, and no other row.
+    void pdf_ofSearchHits_holdsOnlyTheHits()
+    {
+        Fenster f(fuenfZeilen());
+        QVERIFY(f.zeigen());
+        taste(f, Qt::Key_F, Qt::ControlModifier);
+        auto *suche = f->findChild<QWidget *>(u"Suchfenster"_s);
+        QVERIFY(suche && suche->isVisible());
+        auto *feld = suche->findChild<QLineEdit *>(u"Suchtext"_s);
+        QTest::keyClicks(feld, u"father"_s);
+        QTRY_COMPARE(suche->findChild<QLabel *>(u"Trefferzahl"_s)->text(), u"1 Treffer"_s);
+
+        const QString ziel = f.eigenerOrdner->filePath(u"treffer.pdf"_s);
+        f.dialoge->sichernAntworten.push_back(ziel);
+        f.dialoge->dialogAntworten.push_back(waehle({u"UmfangTreffer"_s}));
+        aktion(f, "FileAlsPdf")->trigger();
+        QVERIFY(f.dialoge->alleMeldungen().isEmpty());
+        const QString text = pdfText(ziel);
+        QVERIFY2(text.contains(u"godfather"_s), qPrintable(text));
+        for (const QString &andere : {u"Abt"_s, u"Amme"_s, u"Ahne"_s, u"Zins"_s})
+            QVERIFY2(!text.contains(andere), qPrintable(andere));
+    }
+
     // Printing shows the preview of an A4 page.
     void print_showsPreviewOnA4()
     {
