@@ -11,11 +11,13 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QMenu>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QProcess>
+#include <QProgressDialog>
 #include <QRadioButton>
 #include <QStandardPaths>
 #include <QTableWidget>
@@ -102,6 +104,25 @@ void pruefeZugang(QDialog &d)
         QVERIFY2(w->focusPolicy() & Qt::TabFocus, qPrintable(w->objectName()));
     }
 }
+
+// Cancels the glossary's progress dialog when it is shown.
+class Abbrecher : public QObject
+{
+public:
+    bool gezeigt = false;
+
+protected:
+    bool eventFilter(QObject *o, QEvent *e) override
+    {
+        if (e->type() == QEvent::Show && o->objectName() == u"Glossarfortschritt"_s) {
+            if (auto *d = qobject_cast<QProgressDialog *>(o)) {
+                gezeigt = true;
+                d->cancel();
+            }
+        }
+        return false;
+    }
+};
 
 } // namespace
 
@@ -367,6 +388,27 @@ private slots:
         QVERIFY2(text.contains(u"godfather"_s), qPrintable(text));
         for (const QString &andere : {u"Abt"_s, u"Amme"_s, u"Ahne"_s, u"Zins"_s})
             QVERIFY2(!text.contains(andere), qPrintable(andere));
+    }
+
+    // Cancelled in its progress dialog, the PDF is not written and nothing is reported.
+    void pdf_cancelledWhileLaidOut_writesNothing()
+    {
+        Fenster f;
+        QStringList begriffe;
+        for (int i = 0; i < 2000; ++i)
+            begriffe << u"Wort%1"_s.arg(i);
+        f.fuelle(begriffe);
+        const QString ziel = f.eigenerOrdner->filePath(u"abgebrochen.pdf"_s);
+        f.dialoge->sichernAntworten.push_back(ziel);
+        f.dialoge->dialogAntworten.push_back(waehle({u"UmfangAlle"_s}));
+        // The user presses "Abbrechen" as soon as the progress shows.
+        Abbrecher abbrecher;
+        qApp->installEventFilter(&abbrecher);
+        aktion(f, "FileAlsPdf")->trigger();
+        qApp->removeEventFilter(&abbrecher);
+        QVERIFY(abbrecher.gezeigt);
+        QVERIFY(!QFileInfo::exists(ziel));
+        QVERIFY(f.dialoge->alleMeldungen().isEmpty());
     }
 
     // Printing shows the preview of an A4 page.
