@@ -4,12 +4,15 @@
 #include "calendar/Festkalender.h"
 #include "calendar/Lebensalter.h"
 #include "calendar/Republikanisch.h"
+#include "platform/Dialoge.h"
 
 #include <QComboBox>
 #include <QFormLayout>
+#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QSpinBox>
 #include <QStringBuilder>
@@ -103,7 +106,9 @@ QString republikanischeAntwort(qint64 tag)
 
 } // namespace
 
-Kalenderrechner::Kalenderrechner(QWidget *parent) : QDialog(parent)
+Kalenderrechner::Kalenderrechner(QWidget *parent, Dialoge *dialoge)
+    : QDialog(parent), m_eigeneDialoge(dialoge ? nullptr : std::make_unique<QtDialoge>()),
+      m_dialoge(dialoge ? dialoge : m_eigeneDialoge.get())
 {
     setObjectName(u"Kalenderrechner"_s);
     setWindowTitle(u"Kalenderrechner"_s);
@@ -155,6 +160,20 @@ Kalenderrechner::Kalenderrechner(QWidget *parent) : QDialog(parent)
     layout->addLayout(form);
     layout->addWidget(m_hinweise);
     layout->addWidget(m_feste, 1);
+    // The list of the year on paper: the same rows, on A4 with page numbers.
+    auto *druck = new QHBoxLayout;
+    auto *drucken =
+        benannt(new QPushButton(u"D&rucken…"_s, kirchenjahr), u"FestlisteDrucken"_s, u"Festliste drucken"_s);
+    auto *pdf = benannt(new QPushButton(u"Als &PDF speichern…"_s, kirchenjahr), u"FestlistePdf"_s,
+                        u"Festliste als PDF speichern"_s);
+    for (QPushButton *k : {drucken, pdf}) {
+        k->setAutoDefault(false);
+        druck->addWidget(k);
+    }
+    druck->addStretch();
+    layout->addLayout(druck);
+    connect(drucken, &QPushButton::clicked, this, &Kalenderrechner::festlisteDrucken);
+    connect(pdf, &QPushButton::clicked, this, &Kalenderrechner::festlisteAlsPdf);
 
     // The age: from the day of death and the age the birth, from two days the age.
     auto *alter = new QWidget;
@@ -247,6 +266,8 @@ Kalenderrechner::Kalenderrechner(QWidget *parent) : QDialog(parent)
     connect(m_gregorianisch, &QLineEdit::textChanged, this, &Kalenderrechner::gregorianischBeantworten);
     festeZeigen();
 }
+
+Kalenderrechner::~Kalenderrechner() = default;
 
 std::optional<int> Kalenderrechner::jahr() const
 {

@@ -1,9 +1,13 @@
 #pragma once
 
+#include "print/Festliste.h"
+
 #include <QDialog>
 
+#include <memory>
 #include <optional>
 
+class Dialoge;
 class QComboBox;
 class QLabel;
 class QLineEdit;
@@ -21,7 +25,10 @@ class Kalenderrechner final : public QDialog
     Q_OBJECT
 
 public:
-    explicit Kalenderrechner(QWidget *parent = nullptr);
+    // dialoge: the seam of the file dialogs, the notices and the print preview; without one
+    // the calculator shows the real dialogs.
+    explicit Kalenderrechner(QWidget *parent = nullptr, Dialoge *dialoge = nullptr);
+    ~Kalenderrechner() override;
 
     // The three answers, recomputed whenever an input changes.
     void festeZeigen();
@@ -33,9 +40,19 @@ public:
     void republikanischBeantworten();
     void gregorianischBeantworten();
 
+    // The feast list of the year and territory chosen, on paper through the print preview or
+    // as a PDF file, on A4 with page numbers (KalenderrechnerDruck.cpp).
+    void festlisteDrucken();
+    void festlisteAlsPdf();
+
 private:
     // The year typed, when it is one of 1 to 9999.
     [[nodiscard]] std::optional<int> jahr() const;
+    // The feast list as the window shows it, for printing; none while no year is typed.
+    [[nodiscard]] std::optional<Festliste::Inhalt> festlisteInhalt() const;
+
+    std::unique_ptr<Dialoge> m_eigeneDialoge;
+    Dialoge *m_dialoge;
 
     QSpinBox *m_jahr;
     QComboBox *m_gebiet;

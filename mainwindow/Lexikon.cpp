@@ -133,6 +133,11 @@ public:
         const Offen o(m_offen);
         return m_dialoge->gesperrt(parent, datei, rechner, prozess);
     }
+    bool zeigen(QDialog &dialog) override
+    {
+        const Offen o(m_offen);
+        return m_dialoge->zeigen(dialog);
+    }
 
 private:
     class Offen

@@ -14,6 +14,8 @@
 
 #include <memory>
 #include <optional>
+#include <utility>
+#include <vector>
 
 class Anker;
 class EintragEditor;
@@ -32,6 +34,15 @@ class QTimer;
 class Trenner;
 class Verlauf;
 class QAction;
+class QMenu;
+class QPagedPaintDevice;
+enum class Umfang;
+namespace Austauschformat {
+struct Schreibweise;
+}
+namespace Glossar {
+struct Ergebnis;
+}
 
 // The lexicon window: the list of entries with its search field, the entry editor, the
 // file buttons and the church-year calendar strip. It owns the lexicon table and the
@@ -113,6 +124,14 @@ public:
     // The Suchen menu: the one search window, with the full-text search or the search by sound.
     void _suchenVolltext_Action();
     void _suchenKlang_Action();
+    // Exchange and print (LexikonAustausch.cpp): the lexicon, the selected rows or the search
+    // window's hits out as CSV or tab-separated text; a spreadsheet's rows in, replacing the
+    // rows or added as a merge adds, as one step of the history; the rows as a printed
+    // glossary, on paper or as a PDF file.
+    void _fileExportieren_Action();
+    void _fileImportieren_Action();
+    void _fileDrucken_Action();
+    void _fileAlsPdf_Action();
 
     // The starter lexicon that comes with the program; it is read, never written.
     static constexpr QStringView StartlexikonDatei = u":/startlexikon/Startlexikon.LEX";
@@ -283,6 +302,18 @@ private:
     void sortierungWiederherstellen();
     // The text below "Falsche Daten": which file, and what its beginning holds.
     [[nodiscard]] static QString falscheDatenDetails(const QString &datei);
+    // Exchange and print (LexikonAustausch.cpp).
+    void austauschMenueAnlegen(QMenu *datei);
+    // The rows of the search window's hits, in its order; none while it is not shown.
+    [[nodiscard]] std::vector<qint64> trefferZeilen() const;
+    [[nodiscard]] std::vector<qint64> zeilenFuer(Umfang umfang) const;
+    [[nodiscard]] QList<Eintrag> eintraegeFuer(Umfang umfang) const;
+    // Which rows (and for an export, the form), chosen by the user; none when cancelled.
+    std::optional<std::pair<Umfang, Austauschformat::Schreibweise>> umfangWaehlen(const QString &titel, bool mitFormat);
+    // A file name in the current file's folder, named as it, with the ending given.
+    [[nodiscard]] QString vorschlag(const QString &endung) const;
+    // Lays the entries out as a glossary on the device, with a progress dialog that can stop it.
+    Glossar::Ergebnis glossarSetzen(QPagedPaintDevice &geraet, const QList<Eintrag> &eintraege);
 
     std::unique_ptr<Dialoge> m_dialoge;
     std::unique_ptr<Hintergrundladen> m_laden; // while a file is read in the background

@@ -474,7 +474,7 @@ void Lexikon::_extrasKalenderrechner_Action()
 {
     // One calculator, kept open beside the lexicon while the user wants it.
     if (!m_rechner)
-        m_rechner = new Kalenderrechner(this);
+        m_rechner = new Kalenderrechner(this, m_dialoge.get());
     m_rechner->show();
     m_rechner->raise();
     m_rechner->activateWindow();

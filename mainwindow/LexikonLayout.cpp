@@ -219,6 +219,7 @@ void Lexikon::menueAnlegen()
     eintrag(datei, "FileLexikonsichern", u"Lexikon sichern"_s, "Ctrl+S", &Lexikon::_fileLexikonsichern_Action);
     eintrag(datei, "FileLexikonsichernals", u"Lexikon sichern als..."_s, "Ctrl+Shift+S",
             &Lexikon::_fileLexikonsichernals_Action);
+    austauschMenueAnlegen(datei);
     datei->addSeparator();
     QAction *beenden = eintrag(datei, "FileQuit", u"Beenden"_s, "Ctrl+Q", [this] {
         // The close check runs first; a refused close stops the quit.

@@ -1,5 +1,6 @@
 #include "platform/Dialoge.h"
 
+#include <QDialog>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -201,6 +202,11 @@ Dialoge::Sperrantwort QtDialoge::gesperrt(QWidget *parent, const QString &datei,
 QString QtDialoge::dateiOeffnen(QWidget *parent, const QString &titel, const QString &ordner, const QString &filter)
 {
     return QFileDialog::getOpenFileName(parent, titel, ordner, filter);
+}
+
+bool QtDialoge::zeigen(QDialog &dialog)
+{
+    return dialog.exec() == QDialog::Accepted;
 }
 
 QString QtDialoge::dateiSichern(QWidget *parent, const QString &vorschlag, const QString &filter, const QString &ordner)

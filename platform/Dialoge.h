@@ -4,6 +4,7 @@
 
 #include <memory>
 
+class QDialog;
 class QMessageBox;
 class QWidget;
 
@@ -44,6 +45,9 @@ public:
     // only to read, open it anyway, or not at all. rechner and prozess name the holder; they
     // are empty and 0 when its lock names none.
     virtual Sperrantwort gesperrt(QWidget *parent, const QString &datei, const QString &rechner, qint64 prozess) = 0;
+    // A dialog of the program's own (the choices of an export, an import or a print, a print
+    // preview), shown modally: true when the user accepted it.
+    virtual bool zeigen(QDialog &dialog) = 0;
 };
 
 // The real dialogs: QMessageBox and QFileDialog.
@@ -62,6 +66,7 @@ public:
     bool wiederherstellen(QWidget *parent, const QString &beschreibung) override;
     bool erneutLaden(QWidget *parent, const QString &datei) override;
     Sperrantwort gesperrt(QWidget *parent, const QString &datei, const QString &rechner, qint64 prozess) override;
+    bool zeigen(QDialog &dialog) override;
 };
 
 // The message boxes that QtDialoge shows, built but not yet shown. Every text in them is

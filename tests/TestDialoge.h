@@ -2,9 +2,11 @@
 
 #include "platform/Dialoge.h"
 
+#include <QDialog>
 #include <QStringList>
 
 #include <deque>
+#include <functional>
 
 // Scripted dialogs for tests: records every message and answers from prepared lists.
 // A file dialog without a prepared answer is cancelled; the save question without one
@@ -45,6 +47,10 @@ public:
     };
     QList<Sperrfrage> sperrFragen;
     std::deque<Sperrantwort> sperrAntworten;
+    // The program's own dialogs shown, by object name; each prepared answer may set the
+    // dialog's controls and says whether it is accepted.
+    QStringList gezeigteDialoge;
+    std::deque<std::function<bool(QDialog &)>> dialogAntworten;
 
     void hinweis(QWidget *, const QString &text) override { hinweise << text; }
     void hinweisMitDetails(QWidget *, const QString &text, const QString &details) override
@@ -93,6 +99,13 @@ public:
     {
         sperrFragen.append({datei, rechner, prozess});
         return naechste(sperrAntworten, Sperrantwort::TrotzdemOeffnen);
+    }
+    // A dialog of the program's own; without a prepared answer it is cancelled.
+    bool zeigen(QDialog &dialog) override
+    {
+        gezeigteDialoge << dialog.objectName();
+        const auto antwort = naechste(dialogAntworten, std::function<bool(QDialog &)>());
+        return antwort && antwort(dialog);
     }
     QString dateiSichern(QWidget *, const QString &vorschlag, const QString &filter, const QString &ordner) override
     {

@@ -117,6 +117,11 @@ public:
         m_waehrend();
         return skript.gesperrt(p, datei, rechner, prozess);
     }
+    bool zeigen(QDialog &dialog) override
+    {
+        m_waehrend();
+        return skript.zeigen(dialog);
+    }
 
 private:
     std::function<void()> m_waehrend;
