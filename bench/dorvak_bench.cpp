@@ -628,7 +628,7 @@ void messeAustausch(Lauf &l, Fenster &f)
                u"of the medians, against the faster Ctrl+S"_s);
 
     // The export's lines alone, from the rows of the window's table, as a save makes its own.
-    const LexikonTabelle::Zeilen &zeilen = f.tabelle().zeilen();
+    const Zeilenspeicher &zeilen = f.tabelle().zeilen();
     qint64 erzeugt = 0;
     const Reihe tZeilen = wiederhole(3, {}, [&] {
         QByteArray block = Austauschformat::anfang(weise);

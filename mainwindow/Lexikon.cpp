@@ -272,6 +272,8 @@ Lexikon::~Lexikon()
     // reach the handlers of a window that is half gone.
     for (QObject *o : findChildren<QObject *>())
         o->disconnect(this);
+    // Nor the application's: a control losing its focus on the way out reports it there.
+    qApp->disconnect(this);
     // What the table still does while it is taken down is no step, and reads no selection.
     // The record goes first: it hears of the history's changes.
     delete m_wiederherstellung;

@@ -214,7 +214,7 @@ void Lexikon::_fileImportieren_Action()
             Austauschformat::eintraege(gelesen, dialog.zuordnung(), dialog.mitKopfzeile());
 
         if (!uebernommen.eintraege.isEmpty()) {
-            LexikonTabelle::Zeilen zeilen;
+            Zeilenspeicher zeilen;
             zeilen.reserve(size_t(uebernommen.eintraege.size()));
             for (const Eintrag &e : uebernommen.eintraege)
                 zeilen.push_back(e);

@@ -137,7 +137,8 @@ private slots:
             QFAIL("pdftotext (poppler-utils) is needed; scripts/abhaengigkeiten.sh installs it");
     }
 
-    // The new entries stand in the File menu after the file commands and before "Beenden".
+    // The new entries stand in the File menu after the file commands and before "Beenden"
+    // (the line naming the current file closes the menu).
     void menu_newEntries_standBeforeQuit()
     {
         Fenster f;
@@ -149,7 +150,7 @@ private slots:
                 namen << a->objectName();
         QCOMPARE(namen, (QStringList{u"FileLexikonOeffnen"_s, u"FileLexikonhinzu"_s, u"FileLexikonsichern"_s,
                                      u"FileLexikonsichernals"_s, u"FileExportieren"_s, u"FileImportieren"_s,
-                                     u"FileDrucken"_s, u"FileAlsPdf"_s, u"FileQuit"_s}));
+                                     u"FileDrucken"_s, u"FileAlsPdf"_s, u"FileQuit"_s, u"FileAktuelleDatei"_s}));
         QCOMPARE(aktion(f, "FileExportieren")->text(), u"Exportieren…"_s);
         QCOMPARE(aktion(f, "FileImportieren")->text(), u"Importieren…"_s);
         QCOMPARE(aktion(f, "FileDrucken")->text(), u"Drucken…"_s);
@@ -395,7 +396,9 @@ private slots:
     {
         Fenster f;
         QStringList begriffe;
-        for (int i = 0; i < 2000; ++i)
+        // Enough rows that the whole layout would last far longer than the progress dialog
+        // waits before it shows, on a fast machine too; the cancel ends it early.
+        for (int i = 0; i < 50000; ++i)
             begriffe << u"Wort%1"_s.arg(i);
         f.fuelle(begriffe);
         const QString ziel = f.eigenerOrdner->filePath(u"abgebrochen.pdf"_s);

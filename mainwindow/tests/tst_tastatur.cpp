@@ -119,6 +119,8 @@ private slots:
         f->tabelle().setCell(2, 2, u"geändert"_s);
         if (pfad.back() == u"EditWiederholen")
             f->verlauf().rueckgaengig();
+        if (pfad.back() == u"AnsichtKleiner")
+            f->findChild<QAction *>(u"AnsichtGroesser"_s)->trigger();
         f.control("EditField1")->setFocus();
         QSignalSpy ausgeloest(ziel, &QAction::triggered);
 
