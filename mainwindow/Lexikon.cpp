@@ -79,79 +79,67 @@ public:
 
     void hinweis(QWidget *parent, const QString &text) override
     {
-        const Offen o(m_offen);
+        const Lexikon::DialogOffen o(m_offen);
         m_dialoge->hinweis(parent, text);
     }
     void hinweisMitDetails(QWidget *parent, const QString &text, const QString &details) override
     {
-        const Offen o(m_offen);
+        const Lexikon::DialogOffen o(m_offen);
         m_dialoge->hinweisMitDetails(parent, text, details);
     }
     void fehlerbericht(QWidget *parent, const QString &meldung) override
     {
-        const Offen o(m_offen);
+        const Lexikon::DialogOffen o(m_offen);
         m_dialoge->fehlerbericht(parent, meldung);
     }
     Antwort speicherfrage(QWidget *parent) override
     {
-        const Offen o(m_offen);
+        const Lexikon::DialogOffen o(m_offen);
         return m_dialoge->speicherfrage(parent);
     }
     QString dateiOeffnen(QWidget *parent, const QString &titel, const QString &ordner, const QString &filter) override
     {
-        const Offen o(m_offen);
+        const Lexikon::DialogOffen o(m_offen);
         return m_dialoge->dateiOeffnen(parent, titel, ordner, filter);
     }
     QString dateiSichern(QWidget *parent, const QString &vorschlag, const QString &filter,
                          const QString &ordner) override
     {
-        const Offen o(m_offen);
+        const Lexikon::DialogOffen o(m_offen);
         return m_dialoge->dateiSichern(parent, vorschlag, filter, ordner);
     }
     bool ueberschreiben(QWidget *parent, const QString &datei) override
     {
-        const Offen o(m_offen);
+        const Lexikon::DialogOffen o(m_offen);
         return m_dialoge->ueberschreiben(parent, datei);
     }
     bool trotzGroesseLaden(QWidget *parent, qint64 groesse, qint64 bedarf, qint64 frei) override
     {
-        const Offen o(m_offen);
+        const Lexikon::DialogOffen o(m_offen);
         return m_dialoge->trotzGroesseLaden(parent, groesse, bedarf, frei);
     }
     bool wiederherstellen(QWidget *parent, const QString &beschreibung) override
     {
-        const Offen o(m_offen);
+        const Lexikon::DialogOffen o(m_offen);
         return m_dialoge->wiederherstellen(parent, beschreibung);
     }
     bool erneutLaden(QWidget *parent, const QString &datei) override
     {
-        const Offen o(m_offen);
+        const Lexikon::DialogOffen o(m_offen);
         return m_dialoge->erneutLaden(parent, datei);
     }
     Sperrantwort gesperrt(QWidget *parent, const QString &datei, const QString &rechner, qint64 prozess) override
     {
-        const Offen o(m_offen);
+        const Lexikon::DialogOffen o(m_offen);
         return m_dialoge->gesperrt(parent, datei, rechner, prozess);
     }
     bool zeigen(QDialog &dialog) override
     {
-        const Offen o(m_offen);
+        const Lexikon::DialogOffen o(m_offen);
         return m_dialoge->zeigen(dialog);
     }
 
 private:
-    class Offen
-    {
-    public:
-        explicit Offen(int &n) : m_n(n) { ++m_n; }
-        ~Offen() { --m_n; }
-        Offen(const Offen &) = delete;
-        Offen &operator=(const Offen &) = delete;
-
-    private:
-        int &m_n;
-    };
-
     std::unique_ptr<Dialoge> m_dialoge;
     int &m_offen;
 };

@@ -54,6 +54,19 @@ class Lexikon final
     Q_OBJECT
 
 public:
+    // Counts a modal dialog of the window's own as open while it lives: the timer's tick waits.
+    class DialogOffen
+    {
+    public:
+        explicit DialogOffen(int &n) : m_n(n) { ++m_n; }
+        ~DialogOffen() { --m_n; }
+        DialogOffen(const DialogOffen &) = delete;
+        DialogOffen &operator=(const DialogOffen &) = delete;
+
+    private:
+        int &m_n;
+    };
+
     // programmOrdner: the folder that holds the program and its default lexicon file
     // (empty when it cannot be determined). The window runs its open step at once.
     explicit Lexikon(const QString &programmOrdner, std::unique_ptr<Dialoge> dialoge = nullptr,
