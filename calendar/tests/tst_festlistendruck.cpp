@@ -2,12 +2,12 @@
 
 #include "calendar/Kalenderrechner.h"
 
+#include "PdfText.h"
 #include "TestDialoge.h"
 
 #include <QFile>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
-#include <QProcess>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QStandardPaths>
@@ -15,19 +15,6 @@
 #include <QTest>
 
 using namespace Qt::StringLiterals;
-
-namespace {
-
-QString pdfText(const QString &pdf)
-{
-    QProcess p;
-    p.start(u"pdftotext"_s, {u"-layout"_s, pdf, u"-"_s});
-    if (!p.waitForFinished(30000) || p.exitCode() != 0)
-        return {};
-    return QString::fromUtf8(p.readAllStandardOutput());
-}
-
-} // namespace
 
 class FestlistendruckTest : public QObject
 {
@@ -70,7 +57,7 @@ private slots:
         QTest::mouseClick(r.findChild<QPushButton *>(u"FestlistePdf"_s), Qt::LeftButton);
         QVERIFY(dialoge.alleMeldungen().isEmpty());
         QCOMPARE(dialoge.sichernDialoge.size(), 1);
-        const QString text = pdfText(ziel);
+        const QString text = pdftest::text(ziel);
         QVERIFY2(text.contains(u"Feste des Jahres 2019 – Evangelische Reichsstände"_s), qPrintable(text));
         bool ostern = false;
         for (const QString &zeile : text.split(u'\n'))

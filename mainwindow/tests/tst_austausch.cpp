@@ -4,6 +4,7 @@
 #include "history/Verlauf.h"
 #include "lexicon/Austauschformat.h"
 
+#include "PdfText.h"
 #include "TestFenster.h"
 
 #include <QAction>
@@ -16,7 +17,6 @@
 #include <QMenu>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
-#include <QProcess>
 #include <QProgressDialog>
 #include <QRadioButton>
 #include <QStandardPaths>
@@ -79,16 +79,6 @@ void markiere(const Fenster &f, std::initializer_list<int> zeilen)
     s->clearSelection();
     for (int r : zeilen)
         s->select(f->tabelle().index(r, 0), QItemSelectionModel::Select | QItemSelectionModel::Rows);
-}
-
-// The text of a PDF, by poppler's pdftotext.
-QString pdfText(const QString &pdf)
-{
-    QProcess p;
-    p.start(u"pdftotext"_s, {u"-layout"_s, pdf, u"-"_s});
-    if (!p.waitForFinished(30000) || p.exitCode() != 0)
-        return {};
-    return QString::fromUtf8(p.readAllStandardOutput());
 }
 
 // Every control a user operates in the dialog can be reached with Tab and is named for a
@@ -360,7 +350,7 @@ private slots:
         aktion(f, "FileAlsPdf")->trigger();
         QCOMPARE(f.dialoge->gezeigteDialoge, QStringList{u"Druckdialog"_s});
         QVERIFY(f.dialoge->alleMeldungen().isEmpty());
-        const QString text = pdfText(ziel);
+        const QString text = pdftest::text(ziel);
         QVERIFY2(text.contains(u"Seite 1 von 1"_s), qPrintable(text));
         for (const QString &gewaehlt : {u"Pate"_s, u"Ahne"_s, u"Taufzeuge"_s, u"Vorfahr"_s})
             QVERIFY2(text.contains(gewaehlt), qPrintable(gewaehlt));
@@ -385,7 +375,7 @@ private slots:
         f.dialoge->dialogAntworten.push_back(waehle({u"UmfangTreffer"_s}));
         aktion(f, "FileAlsPdf")->trigger();
         QVERIFY(f.dialoge->alleMeldungen().isEmpty());
-        const QString text = pdfText(ziel);
+        const QString text = pdftest::text(ziel);
         QVERIFY2(text.contains(u"godfather"_s), qPrintable(text));
         for (const QString &andere : {u"Abt"_s, u"Amme"_s, u"Ahne"_s, u"Zins"_s})
             QVERIFY2(!text.contains(andere), qPrintable(andere));

@@ -1,7 +1,7 @@
+#include "PdfText.h"
 #include "print/Glossar.h"
 
 #include <QPdfWriter>
-#include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -28,11 +28,7 @@ QList<Eintrag> fixture(int anzahl)
 // The text of each page of a PDF, by poppler's pdftotext.
 QStringList seitentexte(const QString &pdf)
 {
-    QProcess p;
-    p.start(u"pdftotext"_s, {u"-layout"_s, pdf, u"-"_s});
-    if (!p.waitForFinished(30000) || p.exitCode() != 0)
-        return {};
-    QStringList seiten = QString::fromUtf8(p.readAllStandardOutput()).split(u'\f');
+    QStringList seiten = pdftest::text(pdf).split(u'\f');
     if (!seiten.isEmpty() && seiten.back().trimmed().isEmpty())
         seiten.removeLast();
     return seiten;
