@@ -62,6 +62,9 @@ public:
     Einfuhrdialog(QByteArray bytes, const QString &dateiname, QWidget *parent = nullptr);
 
     [[nodiscard]] const Austauschformat::Gelesen &gelesen() const { return m_gelesen; }
+    // The file as it was read, and the separator it is read with.
+    [[nodiscard]] const QByteArray &bytes() const { return m_bytes; }
+    [[nodiscard]] QChar trenner() const { return m_gelesen.trenner; }
     [[nodiscard]] Austauschformat::Zuordnung zuordnung() const;
     [[nodiscard]] bool mitKopfzeile() const;
     [[nodiscard]] bool ersetzen() const;

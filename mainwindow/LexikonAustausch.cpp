@@ -42,19 +42,6 @@ QString nichtGeschrieben(const QString &pfad)
     return u"Die Datei "_s % QDir::toNativeSeparators(pfad) % u" konnte nicht geschrieben werden."_s;
 }
 
-// A modal dialog of the window's own is open while this lives: the timer's tick waits.
-class Offen
-{
-public:
-    explicit Offen(int &n) : m_n(n) { ++m_n; }
-    ~Offen() { --m_n; }
-    Offen(const Offen &) = delete;
-    Offen &operator=(const Offen &) = delete;
-
-private:
-    int &m_n;
-};
-
 } // namespace
 
 void Lexikon::austauschMenueAnlegen(QMenu *datei)
@@ -210,23 +197,21 @@ void Lexikon::_fileImportieren_Action()
             hinweis(u"Zeile %1: %2 Es wurde nichts übernommen."_s.arg(gelesen.fehlerzeile).arg(gelesen.fehler));
             return;
         }
-        const Austauschformat::Uebernommen uebernommen =
-            Austauschformat::eintraege(gelesen, dialog.zuordnung(), dialog.mitKopfzeile());
-
-        if (!uebernommen.eintraege.isEmpty()) {
-            Zeilenspeicher zeilen;
-            zeilen.reserve(size_t(uebernommen.eintraege.size()));
-            for (const Eintrag &e : uebernommen.eintraege)
-                zeilen.push_back(e);
+        // The rows straight from the file's bytes into the table's store, as the command
+        // line's import reads them; the dialog's reading served the preview.
+        Austauschformat::Eingelesen uebernommen =
+            Austauschformat::einlesen(dialog.bytes(), dialog.zuordnung(), dialog.mitKopfzeile(), dialog.trenner());
+        const bool genommen = !uebernommen.zeilen.empty();
+        if (genommen) {
             // One step of the history, whichever way: "Rückgängig" brings the rows before back.
             const Verlauf::Befehl befehl(*m_verlauf, u"Importieren"_s);
             if (dialog.ersetzen()) {
                 if (m_tabelle->rowCount() > 0)
                     m_tabelle->entferneBereiche({{0, m_tabelle->lastRow()}});
-                m_tabelle->haengeAn(std::move(zeilen));
+                m_tabelle->haengeAn(std::move(uebernommen.zeilen));
             } else {
                 // As a merge: added, sorted, and duplicate entries removed.
-                m_tabelle->haengeAn(std::move(zeilen));
+                m_tabelle->haengeAn(std::move(uebernommen.zeilen));
                 DoppelteEintraegeEntfernen();
             }
             ListBox1_Change();
@@ -234,7 +219,7 @@ void Lexikon::_fileImportieren_Action()
         zeigeZeilenzahl();
 
         QStringList meldung;
-        if (uebernommen.eintraege.isEmpty())
+        if (!genommen)
             meldung << u"Es wurde keine Zeile übernommen; das Lexikon bleibt, wie es war."_s;
         if (!uebernommen.abgelehnt.isEmpty()) {
             const qsizetype n = uebernommen.abgelehnt.size();
@@ -246,9 +231,9 @@ void Lexikon::_fileImportieren_Action()
                 meldung << u"… und %1 weitere, die erste davon in Zeile %2."_s.arg(n - GenannteAbgelehnte)
                                .arg(uebernommen.abgelehnt[GenannteAbgelehnte].zeile);
         }
-        if (gelesen.windows1252Zeilen > 0)
+        if (uebernommen.windows1252Zeilen > 0)
             meldung << u"%1 Zeilen der Datei sind nicht in UTF-8 geschrieben und wurden als Windows-1252 gelesen."_s
-                           .arg(gelesen.windows1252Zeilen);
+                           .arg(uebernommen.windows1252Zeilen);
         if (!meldung.isEmpty())
             hinweis(meldung.join(u'\n'));
     } catch (...) {
@@ -279,7 +264,7 @@ Glossar::Ergebnis Lexikon::glossarSetzen(QPagedPaintDevice &geraet, const QList<
     fortschritt.setWindowModality(Qt::WindowModal);
     fortschritt.setMinimumDuration(300);
     fortschritt.setAutoReset(false);
-    const Offen offen(m_dialogeOffen);
+    const DialogOffen offen(m_dialogeOffen);
     const Glossar::Ergebnis ergebnis =
         Glossar::drucken(geraet, std::span<const Eintrag>(eintraege.cbegin(), eintraege.cend()), titel,
                          [&fortschritt](qsizetype getan, qsizetype gesamt) {
