@@ -2,7 +2,6 @@
 #include "calendar/Festtabellen.h"
 #include "calendar/Gebiete.h"
 
-#include <QElapsedTimer>
 #include <QTest>
 
 #include <array>
@@ -674,7 +673,9 @@ private slots:
         QCOMPARE(isoDesProgramms(g, a.lesarten.front().tagnummer), erwartet);
     }
 
-    void lesen_isFast()
+    // The index of names is built once and serves every later formula and year alike (how fast
+    // a formula is read, dorvak_bench measures).
+    void lesen_manyYears_oneReadingEach()
     {
         const QStringList formeln{u"Dominica 5 post Trinitatis"_s,
                                   u"feria tertia post Oculi"_s,
@@ -685,8 +686,6 @@ private slots:
                                   u"Oculy"_s};
         const Gebiet &g = ::gebiet(u"Evangelische Reichsstände"_s);
         (void)Datierung::lesen(u"Martini", g, 1650); // builds the index
-        QElapsedTimer uhr;
-        uhr.start();
         constexpr int Runden = 300;
         qsizetype gelesen = 0;
         for (int i = 0; i < Runden; ++i) {
@@ -694,8 +693,6 @@ private slots:
                 gelesen += Datierung::lesen(f, g, 1600 + i).lesarten.size();
         }
         QCOMPARE(gelesen, Runden * (formeln.size() - 1));
-        const double msJeFormel = double(uhr.elapsed()) / (Runden * formeln.size());
-        QVERIFY2(msJeFormel < 0.3, qPrintable(u"%1 ms per formula"_s.arg(msJeFormel)));
     }
 };
 
