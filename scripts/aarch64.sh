@@ -36,7 +36,9 @@ for eintrag in json.load(open(befehle)):
         if a in ('-o', '-c', '-MF', '-MT', '-MQ'):
             i += 2
             continue
-        if a in ('-MD', '-MMD') or a.startswith(('-march', '-mtune', '-m64', '-msse', '-mavx')):
+        # The vector paths are checked as a build for ARM with them switched on would see
+        # them, also when the build read from has them off.
+        if a in ('-MD', '-MMD', '-DDORVAK_OHNE_SIMD') or a.startswith(('-march', '-mtune', '-m64', '-msse', '-mavx')):
             i += 1
             continue
         neu.append(a)

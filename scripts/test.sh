@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Everything CI checks, in one command (.ci/run calls it). Installs what is missing, checks
-# the format, builds Dorvak with warnings as errors and runs every test, builds and tests
-# again with the sanitizers and with the scalar twins of the vector paths, fuzzes the file
-# layer for a minute, and compiles the libraries without widgets for 64-bit ARM. Stops at
+# the format, builds Dorvak with warnings as errors and the scalar twins of the vector paths
+# and runs every test, builds and tests again with the sanitizers and the vector paths (so
+# each path runs the whole suite once), fuzzes the file layer for a minute, and compiles the
+# libraries without widgets for 64-bit ARM. Stops at
 # the first failure. CONTRIBUTING.md tells each step by hand, and clang-tidy
 # (scripts/tidy.sh), which takes too long for CI.
 set -euo pipefail
@@ -22,22 +23,16 @@ schritt "format"
 bash scripts/formatpruefung.sh
 fertig
 
-schritt "test build and tests"
+schritt "test build (scalar paths) and tests"
 cmake --preset ci
 cmake --build --preset ci -j2
 ctest --preset ci
 fertig
 
-schritt "sanitizers: build and tests"
+schritt "sanitizers (vector paths): build and tests"
 cmake --preset sanitize
 cmake --build --preset sanitize -j2
 ctest --preset sanitize
-fertig
-
-schritt "scalar paths: build and tests"
-cmake --preset ohne-simd
-cmake --build --preset ohne-simd -j2
-ctest --preset ohne-simd
 fertig
 
 schritt "fuzzing"
