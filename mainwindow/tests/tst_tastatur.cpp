@@ -14,6 +14,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QSignalSpy>
+#include <QStandardPaths>
 
 using namespace Qt::StringLiterals;
 using fenstertest::Fenster;
@@ -87,7 +88,11 @@ class TastaturTest : public QObject
     Q_OBJECT
 
 private slots:
-    void cleanup() { Plattform::setzeTasten({}); }
+    void cleanup()
+    {
+        Plattform::setzeTasten({});
+        QStandardPaths::setTestModeEnabled(false);
+    }
 
     // Every command of the menus, reached by keys alone: Alt and the menu's letter, then
     // the entry's letter (and a submenu's); it reaches its action exactly once.
@@ -119,6 +124,9 @@ private slots:
         f->tabelle().setCell(2, 2, u"geändert"_s);
         if (pfad.back() == u"EditWiederholen")
             f->verlauf().rueckgaengig();
+        // The scale is stored in the settings: in a folder of the tests, never the user's.
+        if (pfad.front() == u"AnsichtMenu")
+            QStandardPaths::setTestModeEnabled(true);
         if (pfad.back() == u"AnsichtKleiner")
             f->findChild<QAction *>(u"AnsichtGroesser"_s)->trigger();
         f.control("EditField1")->setFocus();
